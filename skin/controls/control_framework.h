@@ -1,0 +1,164 @@
+#pragma once
+// What every skinned control family shares: finding a control's record from its window properties,
+// registering and subclassing a control, the form-wide hover bookkeeping, the control's font, and the
+// marks that make containers and kept pictures paint afresh. UI thread only.
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "skin/core/record_list.h"
+#include "skin/core/skin_options.h"
+#include "skin/core/skin_registry.h"
+#include "skin/core/window_props.h"
+
+// Which family last showed a control hot (SkinFormRecord::hoverKind). A list index names a control
+// only together with its family's code.
+inline constexpr int kHoverButtons = 0;
+inline constexpr int kHoverEdits = 1;
+inline constexpr int kHoverTrackbars = 2;
+inline constexpr int kHoverComboBoxes = 3;
+inline constexpr int kHoverListControls = 4;
+inline constexpr int kHoverUpDowns = 8;
+inline constexpr int kHoverHeaders = 9;
+
+// The font a control draws its text with: GDI+ family name, em size in pixels and style bits.
+struct ControlFontInfo {
+    std::string face;
+    int size = 12;
+    int style = 0;
+};
+
+// The control's WM_GETFONT font as GDI+ sees it on the control's DC; "宋体", 12, regular for a control
+// without a font (and for an empty family name or a size GDI+ reports as 0).
+ControlFontInfo GetControlFontInfo(HWND window);
+
+// The window's text; empty, never missing, for a window without one.
+std::string GetWindowTextAsText(HWND window);
+
+// Hands the message to the procedure the skin replaced (Hw_hProc), or to DefWindowProcA when the
+// window carries none.
+LRESULT CallPreviousProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// A style bit, or group of bits, counts as set when OR-ing it into the style leaves the style unchanged.
+inline bool HasStyleBits(LONG_PTR style, LONG_PTR bits)
+{
+    return (style | bits) == style;
+}
+
+// Index of the window in the list, 0 when it is not there.
+template <class Record>
+int FindListIndex(const RecordList<Record>& list, HWND window)
+{
+    for (int i = 1; i <= RecordCount(list); ++i) {
+        if (window && RecordAt(list, i)->hwnd == window)
+            return i;
+    }
+    return 0;
+}
+
+// The record the window's Hw_FuID and Hw_lbID name in the given list of its form, or nullptr when
+// either number is out of range or the record belongs to another window: then the control is none of
+// the skin's business and its messages go straight on.
+template <class Record>
+Record* FindOwnRecord(HWND window, RecordList<Record> SkinFormRecord::*list, SkinFormRecord** form = nullptr)
+{
+    SkinFormRecord* owner = SkinFormAt(GetWindowPropNumber(window, kPropHwFormNumber));
+    if (!owner)
+        return nullptr;
+    Record* record = RecordAt(owner->*list, GetWindowPropNumber(window, kPropHwListIndex));
+    if (!record || record->hwnd != window)
+        return nullptr;
+    if (form)
+        *form = owner;
+    return record;
+}
+
+// The shared visit of an installer: the direct children of `parent` with the window class, in the order
+// FindWindowExA gives them, that the list of form `formNumber` does not hold yet, each handed to
+// `take`. A control already listed is never registered or subclassed again. Nothing happens while
+// g_skinChildControls is off or when the number names no form.
+template <class Record, class Take>
+void ForEachNewChild(int formNumber, HWND parent, const char* className, RecordList<Record> SkinFormRecord::*list,
+                     Take take)
+{
+    if (!g_skinChildControls || !SkinFormAt(formNumber))
+        return;
+    HWND child = nullptr;
+    while ((child = FindWindowExA(parent, child, className, nullptr)) != nullptr) {
+        const SkinFormRecord* form = SkinFormAt(formNumber);
+        if (form && FindListIndex(form->*list, child) == 0)
+            take(child);
+    }
+}
+
+// Record `listIndex` of the list of form `formNumber` when both numbers are in range and its control
+// still exists; nullptr otherwise.
+template <class Record>
+Record* LiveRecordAt(int formNumber, int listIndex, RecordList<Record> SkinFormRecord::*list)
+{
+    const SkinFormRecord* form = SkinFormAt(formNumber);
+    Record* record = form ? RecordAt(form->*list, listIndex) : nullptr;
+    return record && IsWindow(record->hwnd) ? record : nullptr;
+}
+
+// Appends the record (whose hwnd is the control) to the list, sets the control's Hw_lbID and Hw_FuID,
+// subclasses it with `procedure` and keeps the procedure it replaced in the record and in Hw_hProc.
+// Returns the control's list index.
+template <class Record>
+int RegisterSkinnedControl(int formNumber, RecordList<Record>& list, std::unique_ptr<Record> record,
+                           WNDPROC procedure)
+{
+    Record& added = *record;
+    const int index = AppendRecord(list, std::move(record));
+    SetWindowProp(added.hwnd, kPropHwListIndex, index);
+    SetWindowProp(added.hwnd, kPropHwFormNumber, formNumber);
+    added.previousProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(added.hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure)));
+    SetWindowProp(added.hwnd, kPropHwProc, reinterpret_cast<LONG_PTR>(added.previousProc));
+    return index;
+}
+
+// The hover protocol on WM_MOUSEMOVE: asks for WM_MOUSELEAVE, makes the control the form's current hot
+// one and returns true when it must now be painted hot (another control, or one of another family,
+// was shown hot last); the form then records it as shown hot.
+bool EnterControlHover(HWND window, SkinFormRecord& form, int listIndex, int hoverCode);
+
+// WM_ERASEBKGND of controls that paint their own background: the context's background mode becomes
+// transparent and its text colour the control's Kj_Ztys; the previous text colour is the result.
+LRESULT EraseWithTextColour(HWND window, WPARAM dc);
+
+class GdipGraphics;
+
+// The start of every painter: a registered width x height memory context holding what lies behind
+// the control (CreateBackgroundDC), with the layers drawn straight into its pixels. 0 when the control
+// belongs to no skinned form. The caller publishes and copies the picture and releases the context.
+HDC RenderOverBackground(HWND window, int width, int height, const std::function<void(GdipGraphics&)>& drawLayers);
+
+// The painter pipeline of the controls drawn over their whole window rectangle (track bars, progress
+// bars): a width x height memory context holding what lies behind the control, the layers drawn
+// straight into its pixels, the copy into the form's back buffer (the client area, or with
+// publishWholeWindow the window rectangle) and onto the window's own DC, border included.
+void PaintOverWholeWindow(HWND window, int width, int height, bool publishWholeWindow,
+                          const std::function<void(GdipGraphics&)>& drawLayers);
+
+// The procedure rows those controls share: WM_WINDOWPOSCHANGING marks the container, WM_MOVE paints
+// (both then go on to the native code); WM_ERASEBKGND only makes the background mode transparent and
+// answers 1; WM_PAINT paints between BeginPaint and EndPaint and answers what DefWindowProcA does;
+// WM_NCPAINT paints and answers 1. True, with `result` set, when the message is answered here.
+bool HandleWholeWindowPaint(HWND window, UINT message, WPARAM wParam, LPARAM lParam, void (*paint)(HWND),
+                            LRESULT& result);
+
+// Whether a control that keeps its last picture in the form's back buffer paints afresh: while its form
+// is dragged by the caption only when it is also being resized, otherwise while the form is active.
+// The form comes from Kj_FuID (useKjNumber) or Hw_FuID; false when that names no form.
+bool FormAllowsControlRepaint(HWND window, bool useKjNumber = false);
+
+// Called when a control is about to move or resize: the registered container it lies in (not a drawing
+// board) repaints its background at its next paint. Nothing happens for a control on the form itself.
+void MarkContainerDirty(HWND window);
+
+// Deletes the brush and bitmap a skinned parent handed the control for WM_CTLCOLOR* (never a stock
+// brush) and removes them from the control, so that nobody deletes them a second time.
+void FreeControlColourObjects(HWND control);

@@ -1,0 +1,79 @@
+// Hover repaints of skinned buttons on a skinned form: a mouse move that paints the control hot
+// (memory context, layers, back buffer, screen), for a push button and for a checked check box, whose
+// tick is decoded, recoloured and encoded again at every paint. Mean and worst of 200 repaints each.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "skin/core/engine_startup.h"
+#include "skin/core/form_skinning.h"
+#include "skin/core/skin_options.h"
+#include "skin/core/skin_registry.h"
+#include "skin/core/skin_test_support.h"
+
+namespace {
+
+constexpr int kRepaints = 200;
+
+struct Timing {
+    double mean = 0;
+    double worst = 0;
+};
+
+// Each move comes after the form has forgotten the hot control, so each one repaints.
+Timing TimeHoverRepaints(SkinFormRecord& form, HWND control)
+{
+    LARGE_INTEGER frequency, start, end;
+    QueryPerformanceFrequency(&frequency);
+    Timing t;
+    for (int i = 0; i < kRepaints; ++i) {
+        form.prevHotIndex = 0;
+        QueryPerformanceCounter(&start);
+        SendMessageA(control, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+        QueryPerformanceCounter(&end);
+        const double ms =
+            1000.0 * static_cast<double>(end.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
+        t.mean += ms / kRepaints;
+        t.worst = std::max(t.worst, ms);
+    }
+    return t;
+}
+
+HWND Button(HWND parent, const char* text, DWORD style, int y)
+{
+    return CreateWindowExA(0, "Button", text, WS_CHILD | WS_VISIBLE | style, 20, y, 100, 24, parent, nullptr,
+                           GetModuleHandleA(nullptr), nullptr);
+}
+
+}  // namespace
+
+int main()
+{
+    InitSkinEngine();
+    g_skinBaseColour = RGB(214, 226, 236);
+    HWND window = CreateFrameForm(40, 40, 400, 300, 0, false);
+    HWND push = Button(window, "确定", BS_PUSHBUTTON, 60);
+    HWND check = Button(window, "记住姓氏", BS_AUTOCHECKBOX, 100);
+    SetSkinOptions(true, 0);
+    SkinForm(window);
+    ShowWindow(window, SW_SHOWNOACTIVATE);
+    UpdateWindow(window);
+    SendMessageA(check, BM_SETCHECK, BST_CHECKED, 0);
+    SkinFormRecord* form = SkinFormAt(FindSkinnedWindow(window));
+    if (!form) {
+        std::printf("control_paint_benchmark: the form was not skinned\n");
+        return 1;
+    }
+    const Timing pushTiming = TimeHoverRepaints(*form, push);
+    const Timing checkTiming = TimeHoverRepaints(*form, check);
+    std::printf("Hover repaint of a skinned 100 x 24 push button: mean %.2f ms, worst %.2f ms of %d "
+                "(target: under 2 ms)\n",
+                pushTiming.mean, pushTiming.worst, kRepaints);
+    std::printf("Hover repaint of a checked 100 x 24 check box: mean %.2f ms, worst %.2f ms of %d "
+                "(target: under 8 ms)\n",
+                checkTiming.mean, checkTiming.worst, kRepaints);
+    DestroyWindow(window);
+    ShutdownGdiplus(g_gdiplusToken);
+    return 0;
+}
