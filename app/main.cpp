@@ -1,7 +1,7 @@
 // BabyName.exe: the Windows entry point.
 #include <windows.h>
 
-#include "app/program_startup.h"
+#include "app/startup/program_startup.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
 {

@@ -1,5 +1,5 @@
 #include "db/database.h"
-#include "runtime/unique_temp_path.h"
+#include "runtime/testing/unique_temp_path.h"
 
 #include <gtest/gtest.h>
 

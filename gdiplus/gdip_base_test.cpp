@@ -15,7 +15,7 @@
 #include "gdiplus/gdip_pen.h"
 #include "gdiplus/gdip_region.h"
 #include "gdiplus/gdip_string_format.h"
-#include "gdiplus/gdip_test_support.h"
+#include "gdiplus/testing/gdip_test_support.h"
 
 namespace {
 

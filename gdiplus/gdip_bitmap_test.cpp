@@ -9,7 +9,7 @@
 #include "gdiplus/gdip_path.h"
 #include "gdiplus/gdip_path_gradient.h"
 #include "gdiplus/gdip_region.h"
-#include "gdiplus/gdip_test_support.h"
+#include "gdiplus/testing/gdip_test_support.h"
 #include "gdiplus/gdip_texture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "gdiplus/gdip_brush.h"
 #include "gdiplus/gdip_matrix.h"
 #include "gdiplus/gdip_pen.h"
-#include "gdiplus/gdip_test_support.h"
+#include "gdiplus/testing/gdip_test_support.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "gdiplus/gdip_codecs.h"
 #include "gdiplus/gdip_graphics.h"
 #include "gdiplus/gdip_image.h"
-#include "gdiplus/gdip_test_support.h"
+#include "gdiplus/testing/gdip_test_support.h"
 
 namespace {
 

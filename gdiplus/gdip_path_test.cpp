@@ -3,7 +3,7 @@
 
 #include "gdiplus/gdip_font.h"
 #include "gdiplus/gdip_path.h"
-#include "gdiplus/gdip_test_support.h"
+#include "gdiplus/testing/gdip_test_support.h"
 
 namespace {
 

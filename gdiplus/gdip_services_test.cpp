@@ -13,7 +13,7 @@
 #include "gdiplus/gdip_path_gradient.h"
 #include "gdiplus/gdip_pen.h"
 #include "gdiplus/gdip_string_format.h"
-#include "gdiplus/gdip_test_support.h"
+#include "gdiplus/testing/gdip_test_support.h"
 #include "gdiplus/gdip_texture.h"
 
 namespace {

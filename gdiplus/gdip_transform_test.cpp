@@ -7,7 +7,7 @@
 #include "gdiplus/gdip_graphics.h"
 #include "gdiplus/gdip_matrix.h"
 #include "gdiplus/gdip_pen.h"
-#include "gdiplus/gdip_test_support.h"
+#include "gdiplus/testing/gdip_test_support.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <map>
 #include <sstream>
 
-#include "calendar/fixture_file.h"
+#include "calendar/testing/fixture_file.h"
 #include "codepage/codepage.h"
 #include "naming/birth_chart_analysis.h"
 #include "naming/name_report.h"
 #include "naming/pillars.h"
-#include "naming/sc_fixture.h"
+#include "naming/testing/sc_fixture.h"
 #include "naming/three_talents.h"
 #include "naming/zodiac_advice.h"
 #include "runtime/text.h"

@@ -5,7 +5,7 @@
 
 
 #include "naming/name_score.h"
-#include "naming/sc_fixture.h"
+#include "naming/testing/sc_fixture.h"
 #include "services/codepage/codepage.h"
 
 namespace {

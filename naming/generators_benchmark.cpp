@@ -10,7 +10,7 @@
 #include "naming/name_lists.h"
 #include "naming/nicknames.h"
 #include "naming/random_names.h"
-#include "naming/sc_fixture.h"
+#include "naming/testing/sc_fixture.h"
 #include "runtime/textset.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "naming/name_score.h"
 #include "naming/pillars.h"
 #include "naming/report_input.h"
-#include "naming/sc_fixture.h"
+#include "naming/testing/sc_fixture.h"
 #include "naming/three_talents.h"
 #include "naming/zodiac_advice.h"
 #include "runtime/text.h"

@@ -10,7 +10,7 @@
 #include "naming/char_data.h"
 #include "naming/name_score.h"
 #include "naming/name_score_reference.h"
-#include "naming/sc_fixture.h"
+#include "naming/testing/sc_fixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "naming/name_lists.h"
 #include "runtime/text.h"
 #include "naming/name_score_reference.h"
-#include "naming/sc_fixture.h"
+#include "naming/testing/sc_fixture.h"
 
 namespace {
 

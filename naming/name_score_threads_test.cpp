@@ -8,7 +8,7 @@
 
 #include "naming/char_data.h"
 #include "naming/name_score.h"
-#include "naming/sc_fixture.h"
+#include "naming/testing/sc_fixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "naming/char_data.h"
 #include "naming/name_lists.h"
 #include "naming/name_score.h"
-#include "naming/sc_fixture.h"
+#include "naming/testing/sc_fixture.h"
 #include "naming/surname_text.h"
 #include "runtime/random.h"
 #include "runtime/text.h"

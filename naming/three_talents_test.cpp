@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "naming/sc_fixture.h"
+#include "naming/testing/sc_fixture.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #endif
 
 #include "runtime/file_replace.h"
-#include "runtime/unique_temp_path.h"
+#include "runtime/testing/unique_temp_path.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "runtime/files.h"
-#include "runtime/unique_temp_path.h"
+#include "runtime/testing/unique_temp_path.h"
 
 namespace {
 

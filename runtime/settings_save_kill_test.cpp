@@ -10,7 +10,7 @@
 
 #include "runtime/files.h"
 #include "runtime/ini.h"
-#include "runtime/unique_temp_path.h"
+#include "runtime/testing/unique_temp_path.h"
 
 namespace {
 

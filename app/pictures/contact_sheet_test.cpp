@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/pictures/pictures.h"
-#include "app/pictures/pictures_test_support.h"
+#include "app/pictures/testing/pictures_test_support.h"
 #include "app/pictures/program_resource_ids.h"
 #include "gdiplus/gdip_bitmap.h"
 #include "gdiplus/gdip_brush.h"

@@ -1,5 +1,5 @@
 // Database units wrap the database layer; the save-dialog unit asks through the platform actions.
-#include "runtime/forms/forms_test_support.h"
+#include "runtime/forms/testing/forms_test_support.h"
 
 #include <cstdio>
 

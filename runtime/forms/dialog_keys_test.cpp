@@ -1,6 +1,6 @@
 // The keyboard of dialog boxes in the program's windows: key presses are posted to the focused window
 // and go through the message loop, as typed keys do.
-#include "runtime/forms/forms_test_support.h"
+#include "runtime/forms/testing/forms_test_support.h"
 
 #include <commctrl.h>
 

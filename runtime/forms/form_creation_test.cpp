@@ -1,6 +1,6 @@
 // A window made from a definition: every unit kind with its real class under its container, the
 // windowless units, the created event and the unit properties handlers rely on.
-#include "runtime/forms/forms_test_support.h"
+#include "runtime/forms/testing/forms_test_support.h"
 #include "runtime/forms/test_window.h"
 
 #include "runtime/datetime.h"

@@ -1,6 +1,6 @@
 // Events reach the handlers bound to them, with the right sender, when the controls are driven the
 // way the user drives them (messages to the native windows).
-#include "runtime/forms/forms_test_support.h"
+#include "runtime/forms/testing/forms_test_support.h"
 
 #include <commctrl.h>
 #include "runtime/forms/test_window.h"

@@ -1,6 +1,6 @@
 // Modal and modeless windows, the program's message loop, handlers that process pending messages,
 // and handlers that close their own window.
-#include "runtime/forms/forms_test_support.h"
+#include "runtime/forms/testing/forms_test_support.h"
 
 namespace forms_test {
 namespace {

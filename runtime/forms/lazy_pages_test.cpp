@@ -1,7 +1,7 @@
 // A window with kFormLazyPages: the units of pages not shown first have no window until their page is
 // shown or they are used, are found by name all along, come in their definition's order and are
 // handed to the window-made handler.
-#include "runtime/forms/forms_test_support.h"
+#include "runtime/forms/testing/forms_test_support.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 // Report-style list views: rows appended at the end, cells, the selected row, row data, what the
 // native list view shows and answers of the unit's rows, and appends reaching it once pending
 // messages are processed.
-#include "runtime/forms/forms_test_support.h"
+#include "runtime/forms/testing/forms_test_support.h"
 
 #include <commctrl.h>
 

@@ -1,6 +1,6 @@
 // The lunar month calendar and the lunar date box as units: their dates (solar and lunar), what they
 // refuse, the events the user's actions raise, and what the calendar paints.
-#include "runtime/forms/forms_test_support.h"
+#include "runtime/forms/testing/forms_test_support.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -10,7 +10,7 @@
 #include "calendar/calendar.h"
 #include "runtime/datetime.h"
 #include "runtime/forms/lunar_controls.h"
-#include "runtime/forms/test_canvas.h"
+#include "runtime/forms/testing/test_canvas.h"
 
 namespace forms_test {
 namespace {

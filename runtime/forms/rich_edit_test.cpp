@@ -1,5 +1,5 @@
 // Rich edit boxes: formatted pieces appended the way the name report writes them, read back.
-#include "runtime/forms/forms_test_support.h"
+#include "runtime/forms/testing/forms_test_support.h"
 
 namespace forms_test {
 namespace {

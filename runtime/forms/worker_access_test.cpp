@@ -1,6 +1,6 @@
 // Worker threads reach units through the user-interface thread; after the window closed, an access
 // does nothing and reports failure.
-#include "runtime/forms/forms_test_support.h"
+#include "runtime/forms/testing/forms_test_support.h"
 
 #include <atomic>
 #include <thread>

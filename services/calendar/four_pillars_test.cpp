@@ -3,8 +3,8 @@
 #include "calendar/calendar.h"
 
 #include "codepage/codepage.h"
-#include "fixture_file.h"
-#include "oracle_terms.h"
+#include "calendar/testing/fixture_file.h"
+#include "calendar/testing/oracle_terms.h"
 
 #include <gtest/gtest.h>
 

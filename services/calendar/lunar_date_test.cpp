@@ -4,7 +4,7 @@
 
 #include "calendar/astro_time.h"
 #include "calendar/lunar_months.h"
-#include "fixture_file.h"
+#include "calendar/testing/fixture_file.h"
 
 #include <gtest/gtest.h>
 

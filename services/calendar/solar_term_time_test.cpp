@@ -5,7 +5,7 @@
 #include "calendar/astro_time.h"
 #include "calendar/solar_term_table.h"
 
-#include "oracle_terms.h"
+#include "calendar/testing/oracle_terms.h"
 
 #include <gtest/gtest.h>
 

@@ -10,16 +10,16 @@
 
 #include "gdiplus/gdip_bitmap.h"
 #include "gdiplus/gdip_graphics.h"
-#include "gdiplus/gdip_test_support.h"
+#include "gdiplus/testing/gdip_test_support.h"
 #include "skin/controls/button_family.h"
 #include "skin/controls/control_installers.h"
-#include "skin/controls/control_test_support.h"
+#include "skin/controls/testing/control_test_support.h"
 #include "skin/controls/paint_helpers.h"
 #include "skin/controls/progress_family.h"
 #include "skin/controls/trackbar_family.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"
-#include "skin/core/skin_test_support.h"
+#include "skin/core/testing/skin_test_support.h"
 #include "skin/core/window_props.h"
 
 namespace {

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "skin/controls/control_test_support.h"
+#include "skin/controls/testing/control_test_support.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"
-#include "skin/core/skin_test_support.h"
+#include "skin/core/testing/skin_test_support.h"
 
 TEST(ButtonClickTest, ARealClickPaintsThePressedLookAndReachesTheApplication)
 {

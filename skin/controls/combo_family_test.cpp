@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "gdiplus/gdip_graphics.h"
-#include "gdiplus/gdip_test_support.h"
+#include "gdiplus/testing/gdip_test_support.h"
 #include "skin/controls/combo_family.h"
-#include "skin/controls/control_test_support.h"
+#include "skin/controls/testing/control_test_support.h"
 #include "skin/core/form_skinning.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"
-#include "skin/core/skin_test_support.h"
+#include "skin/core/testing/skin_test_support.h"
 #include "skin/core/window_props.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include "skin/controls/button_family.h"
 #include "skin/controls/container_records.h"
 #include "skin/controls/control_framework.h"
-#include "skin/controls/control_test_support.h"
+#include "skin/controls/testing/control_test_support.h"
 #include "skin/controls/draw_item.h"
 #include "skin/core/skin_registry.h"
-#include "skin/core/skin_test_support.h"
+#include "skin/core/testing/skin_test_support.h"
 #include "skin/core/window_props.h"
 
 TEST(ControlFrameworkTest, ControlFontAsGdiplusSeesIt)

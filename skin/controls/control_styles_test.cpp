@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "skin/controls/control_styles.h"
-#include "skin/core/skin_test_support.h"
+#include "skin/core/testing/skin_test_support.h"
 
 TEST(ControlStylesTest, OnlyOwnerDrawnListBoxesCount)
 {

@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "gdiplus/gdip_bitmap.h"
-#include "gdiplus/gdip_test_support.h"
+#include "gdiplus/testing/gdip_test_support.h"
 #include "skin/controls/arrow_pictures.h"
 #include "skin/controls/back_buffer_copies.h"
 #include "skin/controls/message_words.h"
 #include "skin/controls/text_measure.h"
 #include "skin/core/memory_dc.h"
-#include "skin/core/skin_test_support.h"
+#include "skin/core/testing/skin_test_support.h"
 
 TEST(SharedRoutinesTest, MessageWords)
 {

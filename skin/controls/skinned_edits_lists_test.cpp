@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "skin/controls/control_test_support.h"
+#include "skin/controls/testing/control_test_support.h"
 #include "skin/controls/scroll_overlays.h"
 #include "skin/core/memory_dc.h"
-#include "skin/core/screenshot.h"
+#include "skin/core/testing/screenshot.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"
-#include "skin/core/skin_test_support.h"
+#include "skin/core/testing/skin_test_support.h"
 #include "skin/core/window_props.h"
 
 namespace {

@@ -6,16 +6,16 @@
 
 #include <string>
 
-#include "gdiplus/gdip_test_support.h"
+#include "gdiplus/testing/gdip_test_support.h"
 #include "skin/controls/button_family.h"
 #include "skin/controls/button_painters.h"
 #include "skin/controls/combo_family.h"
-#include "skin/controls/control_test_support.h"
+#include "skin/controls/testing/control_test_support.h"
 #include "skin/controls/paint_helpers.h"
 #include "skin/controls/static_family.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"
-#include "skin/core/skin_test_support.h"
+#include "skin/core/testing/skin_test_support.h"
 
 namespace {
 

@@ -12,19 +12,19 @@
 #include <vector>
 
 #include "gdiplus/gdip_graphics.h"
-#include "gdiplus/gdip_test_support.h"
+#include "gdiplus/testing/gdip_test_support.h"
 #include "skin/controls/container_family.h"
 #include "skin/controls/control_framework.h"
-#include "skin/controls/control_test_support.h"
+#include "skin/controls/testing/control_test_support.h"
 #include "skin/controls/toolbar_family.h"
 #include "skin/controls/updown_family.h"
 #include "skin/core/drawing_core.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/on_request_skinning.h"
-#include "skin/core/screenshot.h"
+#include "skin/core/testing/screenshot.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"
-#include "skin/core/skin_test_support.h"
+#include "skin/core/testing/skin_test_support.h"
 #include "skin/core/window_props.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "skin/core/attached_pages.h"
-#include "skin/core/skin_test_support.h"
+#include "skin/core/testing/skin_test_support.h"
 
 namespace {
 

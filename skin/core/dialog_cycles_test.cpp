@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "skin/core/dialog_frame_proc.h"
-#include "skin/core/dialog_test_support.h"
+#include "skin/core/testing/dialog_test_support.h"
 #include "skin/core/form_skinning.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/message_box.h"
 #include "skin/core/skin_menus.h"
 #include "skin/core/skin_registry.h"
-#include "skin/core/skin_test_support.h"
+#include "skin/core/testing/skin_test_support.h"
 #include "skin/core/window_props.h"
 
 TEST(DialogCyclesTest, NothingIsLeftBehind)

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "skin/core/dialog_frame_proc.h"
-#include "skin/core/dialog_test_support.h"
+#include "skin/core/testing/dialog_test_support.h"
 #include "skin/core/skin_registry.h"
-#include "skin/core/skin_test_support.h"
+#include "skin/core/testing/skin_test_support.h"
 #include "skin/core/skinned_dialog.h"
 #include "skin/core/window_props.h"
 

@@ -7,13 +7,13 @@
 
 #include "skin/core/benchmark_timing.h"
 #include "skin/core/dialog_painting.h"
-#include "skin/core/dialog_test_support.h"
+#include "skin/core/testing/dialog_test_support.h"
 #include "skin/core/engine_startup.h"
 #include "skin/core/form_skinning.h"
 #include "skin/core/menu_painting.h"
 #include "skin/core/skin_menus.h"
 #include "skin/core/skin_options.h"
-#include "skin/core/skin_test_support.h"
+#include "skin/core/testing/skin_test_support.h"
 #include "skin/core/skinned_dialog.h"
 
 namespace {

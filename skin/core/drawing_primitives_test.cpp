@@ -11,7 +11,7 @@
 #include "gdiplus/gdip_string_format.h"
 #include "skin/core/drawing_primitives.h"
 #include "skin/core/memory_dc.h"
-#include "skin/core/skin_test_support.h"
+#include "skin/core/testing/skin_test_support.h"
 
 TEST(SkinPrimitivesTest, ColourReferenceToArgb)
 {

@@ -6,7 +6,7 @@
 #include "skin/core/engine_startup.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/skin_options.h"
-#include "skin/core/skin_test_support.h"
+#include "skin/core/testing/skin_test_support.h"
 
 namespace {
 

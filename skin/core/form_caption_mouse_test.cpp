@@ -6,11 +6,11 @@
 #include "gdiplus/gdip_graphics.h"
 #include "skin/core/caption_buttons.h"
 #include "skin/core/form_caption_mouse.h"
-#include "skin/core/form_rows_test_support.h"
+#include "skin/core/testing/form_rows_test_support.h"
 #include "skin/core/form_skinning.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"
-#include "skin/core/skin_test_support.h"
+#include "skin/core/testing/skin_test_support.h"
 
 namespace {
 

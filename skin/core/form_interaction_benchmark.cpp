@@ -9,10 +9,10 @@
 #include "skin/core/engine_startup.h"
 #include "skin/core/form_caption_mouse.h"
 #include "skin/core/form_skinning.h"
-#include "skin/core/form_test_support.h"
+#include "skin/core/testing/form_test_support.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"
-#include "skin/core/skin_test_support.h"
+#include "skin/core/testing/skin_test_support.h"
 
 int main()
 {

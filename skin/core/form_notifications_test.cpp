@@ -7,12 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "skin/controls/edit_family.h"
-#include "skin/core/form_rows_test_support.h"
+#include "skin/core/testing/form_rows_test_support.h"
 #include "skin/core/form_skinning.h"
 #include "skin/core/on_request_skinning.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"
-#include "skin/core/skin_test_support.h"
+#include "skin/core/testing/skin_test_support.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "skin/core/caption_title.h"
 #include "skin/core/engine_startup.h"
 #include "skin/core/form_caption_mouse.h"
-#include "skin/core/form_rows_test_support.h"
+#include "skin/core/testing/form_rows_test_support.h"
 #include "skin/core/form_skinning.h"
 #include "skin/core/skin_appearance.h"
 #include "skin/core/form_window_proc.h"
@@ -17,7 +17,7 @@
 #include "skin/core/skin_menus.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"
-#include "skin/core/skin_test_support.h"
+#include "skin/core/testing/skin_test_support.h"
 
 namespace {
 

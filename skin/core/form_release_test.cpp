@@ -10,7 +10,7 @@
 #include "skin/core/form_release.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/skin_registry.h"
-#include "skin/core/skin_test_support.h"
+#include "skin/core/testing/skin_test_support.h"
 #include "skin/core/window_props.h"
 
 namespace {

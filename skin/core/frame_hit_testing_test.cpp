@@ -5,7 +5,7 @@
 #include "skin/core/form_skinning.h"
 #include "skin/core/frame_hit_testing.h"
 #include "skin/core/skin_registry.h"
-#include "skin/core/skin_test_support.h"
+#include "skin/core/testing/skin_test_support.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "skin/core/memory_dc.h"
-#include "skin/core/skin_test_support.h"
+#include "skin/core/testing/skin_test_support.h"
 
 TEST(SkinMemoryDcTest, ReleaseDeletesTheContextWithItsBitmap)
 {

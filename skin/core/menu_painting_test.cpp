@@ -8,13 +8,13 @@
 #include "gdiplus/gdip_bitmap.h"
 #include "gdiplus/gdip_brush.h"
 #include "gdiplus/gdip_graphics.h"
-#include "gdiplus/gdip_test_support.h"
+#include "gdiplus/testing/gdip_test_support.h"
 #include "skin/controls/draw_item.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/menu_painting.h"
 #include "skin/core/skin_menus.h"
 #include "skin/core/skin_options.h"
-#include "skin/core/skin_test_support.h"
+#include "skin/core/testing/skin_test_support.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 
 #include "skin/controls/static_family.h"
 #include "skin/core/dialog_frame_proc.h"
-#include "skin/core/dialog_test_support.h"
+#include "skin/core/testing/dialog_test_support.h"
 #include "skin/core/form_skinning.h"
 #include "skin/core/message_box.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"
-#include "skin/core/skin_test_support.h"
+#include "skin/core/testing/skin_test_support.h"
 #include "skin/core/window_props.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "skin/core/on_request_skinning.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"
-#include "skin/core/skin_test_support.h"
+#include "skin/core/testing/skin_test_support.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include "gdiplus/gdip_brush.h"
 #include "gdiplus/gdip_graphics.h"
 #include "skin/controls/draw_item.h"
-#include "skin/core/dialog_test_support.h"
+#include "skin/core/testing/dialog_test_support.h"
 #include "skin/core/form_skinning.h"
 #include "skin/core/skin_menus.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"
-#include "skin/core/skin_test_support.h"
+#include "skin/core/testing/skin_test_support.h"
 #include "skin/core/window_props.h"
 
 namespace {

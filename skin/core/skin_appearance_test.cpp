@@ -6,13 +6,13 @@
 #include "gdiplus/gdip_bitmap.h"
 #include "gdiplus/gdip_types.h"
 #include "skin/core/caption_picture.h"
-#include "skin/core/form_rows_test_support.h"
+#include "skin/core/testing/form_rows_test_support.h"
 #include "skin/core/form_skinning.h"
-#include "skin/core/form_test_support.h"
+#include "skin/core/testing/form_test_support.h"
 #include "skin/core/skin_appearance.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"
-#include "skin/core/skin_test_support.h"
+#include "skin/core/testing/skin_test_support.h"
 #include "skin/core/skinned_labels.h"
 
 namespace {

@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "skin/core/form_caption_mouse.h"
-#include "skin/core/form_rows_test_support.h"
+#include "skin/core/testing/form_rows_test_support.h"
 #include "skin/core/form_skinning.h"
-#include "skin/core/form_test_support.h"
+#include "skin/core/testing/form_test_support.h"
 #include "skin/core/memory_dc.h"
-#include "skin/core/screenshot.h"
+#include "skin/core/testing/screenshot.h"
 #include "skin/core/skin_appearance.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"
-#include "skin/core/skin_test_support.h"
+#include "skin/core/testing/skin_test_support.h"
 #include "skin/core/skinned_labels.h"
 #include "skin/core/window_props.h"
 

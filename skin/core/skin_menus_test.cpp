@@ -7,7 +7,7 @@
 #include "skin/core/form_skinning.h"
 #include "skin/core/skin_menus.h"
 #include "skin/core/skin_registry.h"
-#include "skin/core/skin_test_support.h"
+#include "skin/core/testing/skin_test_support.h"
 #include "skin/core/window_props.h"
 
 namespace {

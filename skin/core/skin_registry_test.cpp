@@ -6,7 +6,7 @@
 
 #include "skin/core/drawing_core.h"
 #include "skin/core/skin_registry.h"
-#include "skin/core/skin_test_support.h"
+#include "skin/core/testing/skin_test_support.h"
 #include "skin/core/window_props.h"
 
 TEST(SkinRegistryTest, WindowsFindTheFormTheyBelongTo)

@@ -4,14 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "skin/core/form_skinning.h"
-#include "skin/core/form_test_support.h"
+#include "skin/core/testing/form_test_support.h"
 #include "skin/core/form_window_proc.h"
 #include "skin/core/frame_painting.h"
 #include "skin/core/memory_dc.h"
-#include "skin/core/screenshot.h"
+#include "skin/core/testing/screenshot.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"
-#include "skin/core/skin_test_support.h"
+#include "skin/core/testing/skin_test_support.h"
 #include "skin/core/window_props.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "skin/core/skin_test_support.h"
+#include "skin/core/testing/skin_test_support.h"
 #include "skin/core/working_set_trim.h"
 
 namespace {

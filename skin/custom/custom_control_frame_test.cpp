@@ -6,10 +6,10 @@
 #include "skin/controls/form_repaint.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/skin_registry.h"
-#include "skin/core/skin_test_support.h"
+#include "skin/core/testing/skin_test_support.h"
 #include "skin/core/window_props.h"
 #include "skin/custom/nav_bar_painting.h"
-#include "skin/custom/nav_bar_test_support.h"
+#include "skin/custom/testing/nav_bar_test_support.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "skin/core/screenshot.h"
-#include "skin/core/skin_test_support.h"
+#include "skin/core/testing/screenshot.h"
+#include "skin/core/testing/skin_test_support.h"
 #include "skin/custom/group_list.h"
-#include "skin/custom/nav_bar_test_support.h"
-#include "skin/custom/screen_test_support.h"
+#include "skin/custom/testing/nav_bar_test_support.h"
+#include "skin/custom/testing/screen_test_support.h"
 #include "skin/custom/scroll_bar.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "gdiplus/gdip_graphics.h"
-#include "gdiplus/gdip_test_support.h"
+#include "gdiplus/testing/gdip_test_support.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/skin_options.h"
-#include "skin/core/skin_test_support.h"
+#include "skin/core/testing/skin_test_support.h"
 #include "skin/custom/group_list.h"
-#include "skin/custom/nav_bar_test_support.h"
+#include "skin/custom/testing/nav_bar_test_support.h"
 #include "skin/custom/scroll_bar.h"
 
 namespace {

@@ -5,12 +5,12 @@
 
 #include <cstdio>
 
-#include "skin/custom/nav_bar_test_support.h"
+#include "skin/custom/testing/nav_bar_test_support.h"
 #include "gdiplus/gdip_bitmap.h"
 #include "skin/core/benchmark_timing.h"
 #include "skin/core/engine_startup.h"
 #include "skin/core/skin_options.h"
-#include "skin/core/skin_test_support.h"
+#include "skin/core/testing/skin_test_support.h"
 #include "skin/custom/nav_bar.h"
 #include "skin/custom/nav_bar_images.h"
 #include "skin/custom/nav_bar_painting.h"

@@ -9,7 +9,7 @@
 
 #include "gdiplus/gdip_bitmap.h"
 #include "skin/custom/nav_bar_images.h"
-#include "skin/custom/nav_bar_test_support.h"
+#include "skin/custom/testing/nav_bar_test_support.h"
 
 namespace {
 

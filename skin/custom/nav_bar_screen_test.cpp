@@ -7,15 +7,15 @@
 #include <gtest/gtest.h>
 
 #include "skin/core/form_skinning.h"
-#include "skin/core/form_test_support.h"
+#include "skin/core/testing/form_test_support.h"
 #include "skin/core/memory_dc.h"
-#include "skin/core/screenshot.h"
+#include "skin/core/testing/screenshot.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"
-#include "skin/core/skin_test_support.h"
+#include "skin/core/testing/skin_test_support.h"
 #include "skin/custom/nav_bar_painting.h"
-#include "skin/custom/nav_bar_test_support.h"
-#include "skin/custom/screen_test_support.h"
+#include "skin/custom/testing/nav_bar_test_support.h"
+#include "skin/custom/testing/screen_test_support.h"
 #include "skin/custom/tab_strip.h"
 
 namespace {

@@ -6,10 +6,10 @@
 
 #include "skin/core/attached_pages.h"
 #include "skin/core/skin_registry.h"
-#include "skin/core/skin_test_support.h"
+#include "skin/core/testing/skin_test_support.h"
 #include "skin/core/window_rects.h"
 #include "skin/custom/nav_bar_painting.h"
-#include "skin/custom/nav_bar_test_support.h"
+#include "skin/custom/testing/nav_bar_test_support.h"
 
 namespace {
 

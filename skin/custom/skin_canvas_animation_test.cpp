@@ -6,11 +6,11 @@
 #include <memory>
 #include <random>
 
-#include "gdiplus/gdip_test_support.h"
+#include "gdiplus/testing/gdip_test_support.h"
 #include "skin/core/memory_dc.h"
-#include "skin/core/skin_test_support.h"
+#include "skin/core/testing/skin_test_support.h"
 #include "skin/custom/skin_canvas_painting.h"
-#include "skin/custom/skin_canvas_test_support.h"
+#include "skin/custom/testing/skin_canvas_test_support.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <cstdio>
 
 #include "gdiplus/gdip_image.h"
-#include "gdiplus/gdip_test_support.h"
+#include "gdiplus/testing/gdip_test_support.h"
 #include "skin/core/benchmark_timing.h"
 #include "skin/core/engine_startup.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/skin_options.h"
-#include "skin/core/skin_test_support.h"
-#include "skin/custom/nav_bar_test_support.h"
+#include "skin/core/testing/skin_test_support.h"
+#include "skin/custom/testing/nav_bar_test_support.h"
 #include "skin/custom/skin_canvas.h"
 #include "skin/custom/skin_canvas_painting.h"
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "gdiplus/gdip_graphics.h"
-#include "gdiplus/gdip_test_support.h"
-#include "skin/core/skin_test_support.h"
-#include "skin/custom/nav_bar_test_support.h"
+#include "gdiplus/testing/gdip_test_support.h"
+#include "skin/core/testing/skin_test_support.h"
+#include "skin/custom/testing/nav_bar_test_support.h"
 #include "skin/custom/skin_canvas_painting.h"
 
 namespace {

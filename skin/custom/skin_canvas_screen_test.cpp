@@ -2,13 +2,13 @@
 // and a screenshot of boards of every shape on a skinned form.
 #include <gtest/gtest.h>
 
-#include "skin/custom/nav_bar_test_support.h"
-#include "gdiplus/gdip_test_support.h"
+#include "skin/custom/testing/nav_bar_test_support.h"
+#include "gdiplus/testing/gdip_test_support.h"
 #include "skin/core/form_skinning.h"
-#include "skin/core/screenshot.h"
+#include "skin/core/testing/screenshot.h"
 #include "skin/core/skin_options.h"
-#include "skin/core/skin_test_support.h"
-#include "skin/custom/skin_canvas_test_support.h"
+#include "skin/core/testing/skin_test_support.h"
+#include "skin/custom/testing/skin_canvas_test_support.h"
 
 TEST(SkinCanvasScreenTest, RealMouseRestingAndLeavingCallTheHandlers)
 {

@@ -4,14 +4,14 @@
 
 #include <random>
 
-#include "gdiplus/gdip_test_support.h"
+#include "gdiplus/testing/gdip_test_support.h"
 #include "skin/core/drawing_core.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"
-#include "skin/core/skin_test_support.h"
+#include "skin/core/testing/skin_test_support.h"
 #include "skin/custom/skin_canvas_painting.h"
-#include "skin/custom/skin_canvas_test_support.h"
+#include "skin/custom/testing/skin_canvas_test_support.h"
 
 namespace {
 

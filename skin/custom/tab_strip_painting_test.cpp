@@ -7,18 +7,18 @@
 #include <functional>
 
 #include "gdiplus/gdip_graphics.h"
-#include "gdiplus/gdip_test_support.h"
-#include "skin/controls/control_test_support.h"
+#include "gdiplus/testing/gdip_test_support.h"
+#include "skin/controls/testing/control_test_support.h"
 #include "skin/controls/paint_helpers.h"
 #include "skin/core/drawing_primitives.h"
-#include "skin/core/screenshot.h"
+#include "skin/core/testing/screenshot.h"
 #include "skin/core/skin_options.h"
-#include "skin/core/skin_test_support.h"
-#include "skin/custom/nav_bar_test_support.h"
+#include "skin/core/testing/skin_test_support.h"
+#include "skin/custom/testing/nav_bar_test_support.h"
 #include "skin/custom/tab_strip.h"
 #include "skin/custom/tab_strip_highlights.h"
 #include "skin/custom/tab_strip_painting.h"
-#include "skin/custom/tab_strip_test_support.h"
+#include "skin/custom/testing/tab_strip_test_support.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
-#include "skin/controls/control_test_support.h"
+#include "skin/controls/testing/control_test_support.h"
 #include "skin/core/memory_dc.h"
-#include "skin/core/skin_test_support.h"
+#include "skin/core/testing/skin_test_support.h"
 #include "skin/core/window_props.h"
-#include "skin/custom/nav_bar_test_support.h"
+#include "skin/custom/testing/nav_bar_test_support.h"
 #include "skin/custom/tab_strip.h"
-#include "skin/custom/tab_strip_test_support.h"
+#include "skin/custom/testing/tab_strip_test_support.h"
 
 namespace {
 

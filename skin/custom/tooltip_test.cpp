@@ -4,7 +4,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
-#include "skin/custom/nav_bar_test_support.h"
+#include "skin/custom/testing/nav_bar_test_support.h"
 #include "skin/custom/tooltip.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "fuzz_support.h"
 #include "naming/char_data.h"
 #include "naming/name_score.h"
-#include "naming/sc_fixture.h"
+#include "naming/testing/sc_fixture.h"
 #include "hanzi/pinyin.h"
 #include "hanzi/traditional.h"
 #include "runtime/text.h"

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/program_launch_support.h"
+#include "app/startup/testing/program_launch_support.h"
 
 namespace {
 
