@@ -50,13 +50,13 @@ TEST_F(DataUnitsTest, RecordSetOfOneWindowUsesTheConnectionOfAnother)
     forms::Form* report = forms::OpenModeless(DataWindow(601, "NameReportWindow"));
     ASSERT_NE(main, nullptr);
     ASSERT_NE(report, nullptr);
-    DbConnection* connection = main->Get("数据库连接1").Connection();
+    DbConnection* connection = main->Get(forms::UnitName("数据库连接1")).Connection();
     ASSERT_NE(connection, nullptr);
     ASSERT_TRUE(connection->Open(path_)) << connection->LastError() << " " << path_;
     ASSERT_TRUE(connection->Execute("create table mz (id integer primary key, 名字 text)"));
 
-    forms::Unit& records = report->Get("记录集3");
-    ASSERT_TRUE(records.AttachTo(main->Get("数据库连接1")));
+    forms::Unit& records = report->Get(forms::UnitName("记录集3"));
+    ASSERT_TRUE(records.AttachTo(main->Get(forms::UnitName("数据库连接1"))));
     DbRecordSet* set = records.RecordSet();
     ASSERT_TRUE(set->OpenTable("mz"));
     ASSERT_TRUE(set->AddNew());
@@ -69,14 +69,14 @@ TEST_F(DataUnitsTest, RecordSetOfOneWindowUsesTheConnectionOfAnother)
     ASSERT_TRUE(set->OpenTable("mz"));
     ASSERT_EQ(set->RecordCount(), 1);
     EXPECT_EQ(set->Field(1), "张三丰");
-    EXPECT_FALSE(records.AttachTo(report->Get("通用对话框保存")));
+    EXPECT_FALSE(records.AttachTo(report->Get(forms::UnitName("通用对话框保存"))));
 }
 
 TEST_F(DataUnitsTest, SaveDialogAsksThroughThePlatformActions)
 {
     forms::Form* form = forms::OpenModeless(DataWindow(602, "ExportWindow"));
     ASSERT_NE(form, nullptr);
-    forms::Unit& dialog = form->Get("通用对话框保存");
+    forms::Unit& dialog = form->Get(forms::UnitName("通用对话框保存"));
     Log().savePathToGive = "";
     EXPECT_FALSE(dialog.ShowSaveDialog());
     EXPECT_EQ(dialog.FileName(), "");

@@ -132,7 +132,7 @@ protected:
         }
         return seen;
     }
-    static bool IsChecked(forms::Form& form, const char* name) { return form.Get(name).Checked(); }
+    static bool IsChecked(forms::Form& form, const char* name) { return form.Get(forms::UnitName(name)).Checked(); }
     static std::string FocusName(forms::Form& form)
     {
         HWND focus = GetFocus();
@@ -152,7 +152,7 @@ TEST_F(DialogKeysTest, TabWalksTheTabStopsInCreationOrderIntoContainersAndRound)
 {
     forms::Form* form = Open();
     ASSERT_NE(form, nullptr);
-    SetFocus(form->Get("编辑框名字").Window());
+    SetFocus(form->Get(forms::UnitName("编辑框名字")).Window());
     // Hidden units and the other tab page are passed over; each radio group is one stop, its checked
     // radio; the tab control's tabs come before its page; a multi-line edit box does not keep Tab, a
     // rich edit box does.
@@ -160,20 +160,20 @@ TEST_F(DialogKeysTest, TabWalksTheTabStopsInCreationOrderIntoContainersAndRound)
     EXPECT_EQ(FocusAfterEach(*form, tabs),
               (std::vector<std::string>{"选择框1", "按钮生成", "按钮停止", "组合框年", "单选框男", "单选框甲",
                                         "选择夹1", "列表1", "编辑框备注", "富文本框"}));
-    EXPECT_EQ(form->Get("编辑框备注").Text(), "") << "Tab typed into the multi-line edit box";
+    EXPECT_EQ(form->Get(forms::UnitName("编辑框备注")).Text(), "") << "Tab typed into the multi-line edit box";
     Type(VK_TAB);
     EXPECT_EQ(FocusName(*form), "富文本框");
-    EXPECT_NE(form->Get("富文本框").Text().find('\t'), std::string::npos) << "the rich edit box types Tab";
+    EXPECT_NE(form->Get(forms::UnitName("富文本框")).Text().find('\t'), std::string::npos) << "the rich edit box types Tab";
 
     // The checked radio of a group is its stop, in both directions; backwards the walk goes round.
-    form->Get("单选框女").SetChecked(true);
-    form->Get("单选框男").SetChecked(false);
-    form->Get("单选框丙").SetChecked(true);
-    form->Get("单选框甲").SetChecked(false);
-    SetFocus(form->Get("选择框1").Window());
+    form->Get(forms::UnitName("单选框女")).SetChecked(true);
+    form->Get(forms::UnitName("单选框男")).SetChecked(false);
+    form->Get(forms::UnitName("单选框丙")).SetChecked(true);
+    form->Get(forms::UnitName("单选框甲")).SetChecked(false);
+    SetFocus(form->Get(forms::UnitName("选择框1")).Window());
     HoldShift(true);
     EXPECT_EQ(FocusAfterEach(*form, {VK_TAB, VK_TAB}), (std::vector<std::string>{"编辑框名字", "富文本框"}));
-    SetFocus(form->Get("选择夹1").Window());
+    SetFocus(form->Get(forms::UnitName("选择夹1")).Window());
     EXPECT_EQ(FocusAfterEach(*form, {VK_TAB, VK_TAB, VK_TAB}),
               (std::vector<std::string>{"单选框丙", "单选框女", "组合框年"}));
     HoldShift(false);
@@ -189,7 +189,7 @@ TEST_F(DialogKeysTest, ArrowKeysMoveWithinARadioGroupAndCheckAsAClickDoes)
 {
     forms::Form* form = Open();
     ASSERT_NE(form, nullptr);
-    SetFocus(form->Get("单选框男").Window());
+    SetFocus(form->Get(forms::UnitName("单选框男")).Window());
     struct Case {
         WPARAM key;
         const char* focus;
@@ -208,7 +208,7 @@ TEST_F(DialogKeysTest, ArrowKeysMoveWithinARadioGroupAndCheckAsAClickDoes)
 
     // The disabled radio is passed over.
     Log2().clicks.clear();
-    SetFocus(form->Get("单选框甲").Window());
+    SetFocus(form->Get(forms::UnitName("单选框甲")).Window());
     EXPECT_EQ(FocusAfterEach(*form, {VK_RIGHT, VK_RIGHT, VK_LEFT}),
               (std::vector<std::string>{"单选框丙", "单选框甲", "单选框丙"}));
     EXPECT_TRUE(IsChecked(*form, "单选框丙"));
@@ -216,7 +216,7 @@ TEST_F(DialogKeysTest, ArrowKeysMoveWithinARadioGroupAndCheckAsAClickDoes)
     EXPECT_FALSE(IsChecked(*form, "单选框乙"));
 
     // Elsewhere the arrow keys stay the control's own.
-    SetFocus(form->Get("编辑框名字").Window());
+    SetFocus(form->Get(forms::UnitName("编辑框名字")).Window());
     Type(VK_RIGHT);
     EXPECT_EQ(FocusName(*form), "编辑框名字");
     EXPECT_EQ(Log2().clicks.size(), 3u);
@@ -226,13 +226,13 @@ TEST_F(DialogKeysTest, ControlWithTabOrPageKeysTurnsThePagesAndFreesAFocusLeftOn
 {
     forms::Form* form = Open();
     ASSERT_NE(form, nullptr);
-    forms::Unit& tabs = form->Get("选择夹1");
-    SetFocus(form->Get("编辑框备注").Window());
+    forms::Unit& tabs = form->Get(forms::UnitName("选择夹1"));
+    SetFocus(form->Get(forms::UnitName("编辑框备注")).Window());
     Hold(VK_CONTROL, true);
     Type(VK_TAB);
     EXPECT_EQ(tabs.CurrentPage(), 1);
-    EXPECT_TRUE(IsWindowVisible(form->Get("编辑框第二页").Window()));
-    EXPECT_FALSE(IsWindowVisible(form->Get("编辑框备注").Window()));
+    EXPECT_TRUE(IsWindowVisible(form->Get(forms::UnitName("编辑框第二页")).Window()));
+    EXPECT_FALSE(IsWindowVisible(form->Get(forms::UnitName("编辑框备注")).Window()));
     EXPECT_EQ(GetFocus(), tabs.Window()) << "the focus went to the tabs";
     EXPECT_EQ(static_cast<int>(SendMessageA(tabs.Window(), TCM_GETCURSEL, 0, 0)), 1) << "the tabs show the page";
 
@@ -249,14 +249,14 @@ TEST_F(DialogKeysTest, ControlWithTabOrPageKeysTurnsThePagesAndFreesAFocusLeftOn
         EXPECT_EQ(tabs.CurrentPage(), c.page) << c.key << " " << c.shift;
     }
     // From outside every tab control the window's tab control turns; the focus stays where it is.
-    SetFocus(form->Get("编辑框名字").Window());
+    SetFocus(form->Get(forms::UnitName("编辑框名字")).Window());
     Type(VK_TAB);
     // From a multi-line edit box on a page too: it types no tab.
-    SetFocus(form->Get("编辑框第二页备注").Window());
+    SetFocus(form->Get(forms::UnitName("编辑框第二页备注")).Window());
     Type(VK_TAB);
     Hold(VK_CONTROL, false);
     EXPECT_EQ(tabs.CurrentPage(), 0);
-    EXPECT_EQ(form->Get("编辑框第二页备注").Text(), "");
+    EXPECT_EQ(form->Get(forms::UnitName("编辑框第二页备注")).Text(), "");
     EXPECT_EQ(Log2().pages, (std::vector<int>{1, 0, 1, 0, 1, 0, 1, 0}));
 }
 
@@ -276,17 +276,17 @@ TEST_F(DialogKeysTest, EnterPressesTheFocusedButtonOrElseTheDefaultOne)
     };
     for (const Case& c : cases) {
         Log2().clicks.clear();
-        SetFocus(form->Get(c.focus).Window());
+        SetFocus(form->Get(forms::UnitName(c.focus)).Window());
         Type(VK_RETURN);
         EXPECT_EQ(Log2().clicks, c.clicks) << c.focus;
     }
-    EXPECT_NE(form->Get("编辑框备注").Text().find("\r\n"), std::string::npos);
+    EXPECT_NE(form->Get(forms::UnitName("编辑框备注")).Text().find("\r\n"), std::string::npos);
     EXPECT_TRUE(form->IsAlive());
 
     // Without an enabled default button Enter presses nothing.
-    form->Get("按钮生成").SetEnabled(false);
+    form->Get(forms::UnitName("按钮生成")).SetEnabled(false);
     Log2().clicks.clear();
-    SetFocus(form->Get("编辑框名字").Window());
+    SetFocus(form->Get(forms::UnitName("编辑框名字")).Window());
     Type(VK_RETURN);
     EXPECT_TRUE(Log2().clicks.empty());
 }
@@ -307,7 +307,7 @@ TEST_F(DialogKeysTest, AControlThatAsksForEnterGetsIt)
 {
     forms::Form* form = Open();
     ASSERT_NE(form, nullptr);
-    HWND list = form->Get("列表1").Window();
+    HWND list = form->Get(forms::UnitName("列表1")).Window();
     g_enterSeen = 0;
     g_listProc = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrA(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(AsksForEnter)));
@@ -323,7 +323,7 @@ TEST_F(DialogKeysTest, EscapeClosesASecondaryWindowAsItsCloseButtonDoes)
     forms::Form* form = Open();
     ASSERT_NE(form, nullptr);
     HWND window = form->Window();
-    SetFocus(form->Get("编辑框备注").Window());  // also from a multi-line edit box
+    SetFocus(form->Get(forms::UnitName("编辑框备注")).Window());  // also from a multi-line edit box
     Type(VK_ESCAPE);
     EXPECT_EQ(Log2().closeRequests, 1);
     EXPECT_FALSE(IsWindow(window));
@@ -337,25 +337,25 @@ TEST_F(DialogKeysTest, EscapeLeavesTheMainWindowAndItsContainersOpen)
     const struct {
         const char* focus;
         HWND after;
-    } cases[] = {{"编辑框名字", form->Get("编辑框名字").Window()},
-                 {"编辑框备注", form->Get("选择夹1").Window()},
-                 {"按钮生成", form->Get("按钮生成").Window()}};
+    } cases[] = {{"编辑框名字", form->Get(forms::UnitName("编辑框名字")).Window()},
+                 {"编辑框备注", form->Get(forms::UnitName("选择夹1")).Window()},
+                 {"按钮生成", form->Get(forms::UnitName("按钮生成")).Window()}};
     for (const auto& c : cases) {
-        SetFocus(form->Get(c.focus).Window());
+        SetFocus(form->Get(forms::UnitName(c.focus)).Window());
         Type(VK_ESCAPE);
         EXPECT_EQ(GetFocus(), c.after) << c.focus;
     }
     EXPECT_EQ(Log2().closeRequests, 0);
     EXPECT_TRUE(form->IsAlive());
-    EXPECT_TRUE(IsWindow(form->Get("分组框1").Window()));
-    EXPECT_TRUE(IsWindow(form->Get("选择夹1").Window()));
+    EXPECT_TRUE(IsWindow(form->Get(forms::UnitName("分组框1")).Window()));
+    EXPECT_TRUE(IsWindow(form->Get(forms::UnitName("选择夹1")).Window()));
 }
 
 TEST_F(DialogKeysTest, TheFocusGoesBackToItsControlWhenTheWindowIsActiveAgain)
 {
     forms::Form* form = Open(forms::kFormMain);
     ASSERT_NE(form, nullptr);
-    HWND list = form->Get("列表1").Window();
+    HWND list = form->Get(forms::UnitName("列表1")).Window();
     SetFocus(list);
     // A box the window owns comes and goes, as a message box does.
     for (int round = 0; round < 2; ++round) {
@@ -374,7 +374,7 @@ TEST_F(DialogKeysTest, TheFocusGoesBackToItsControlWhenTheWindowIsActiveAgain)
     HWND box = CreateWindowExA(0, "Static", "", WS_POPUP | WS_VISIBLE, 100, 100, 120, 60, form->Window(), nullptr,
                                GetModuleHandleA(nullptr), nullptr);
     SetActiveWindow(box);
-    form->Get("选择夹1").SetCurrentPage(1);
+    form->Get(forms::UnitName("选择夹1")).SetCurrentPage(1);
     DestroyWindow(box);
     forms::ProcessPendingMessages();
     EXPECT_EQ(GetFocus(), form->Window());
@@ -384,10 +384,10 @@ TEST_F(DialogKeysTest, AControlDisabledWithTheFocusHandsItOnAndAWindowWithoutFoc
 {
     forms::Form* form = Open();
     ASSERT_NE(form, nullptr);
-    SetFocus(form->Get("按钮生成").Window());
-    form->Get("按钮生成").SetEnabled(false);
+    SetFocus(form->Get(forms::UnitName("按钮生成")).Window());
+    form->Get(forms::UnitName("按钮生成")).SetEnabled(false);
     EXPECT_EQ(FocusName(*form), "按钮停止");
-    form->Get("编辑框名字").SetEnabled(false);
+    form->Get(forms::UnitName("编辑框名字")).SetEnabled(false);
     EXPECT_EQ(FocusName(*form), "按钮停止") << "a control without the focus changes nothing";
 
     // With no focus the system gives keys to the active window as system keys.
@@ -411,8 +411,8 @@ TEST_F(DialogKeysTest, TabGoesThroughTheListsOfALunarDateBox)
     forms::Form* form = forms::OpenModeless(d);
     ASSERT_NE(form, nullptr);
     SetForegroundWindow(form->Window());
-    HWND box = form->Get("农历日期框1").Window();
-    SetFocus(form->Get("编辑框名字").Window());
+    HWND box = form->Get(forms::UnitName("农历日期框1")).Window();
+    SetFocus(form->Get(forms::UnitName("编辑框名字")).Window());
     std::vector<HWND> seen;
     for (int i = 0; i < 4; ++i) {
         Type(VK_TAB);
@@ -422,7 +422,7 @@ TEST_F(DialogKeysTest, TabGoesThroughTheListsOfALunarDateBox)
         EXPECT_EQ(GetParent(seen[static_cast<size_t>(i)]), box) << i;
     EXPECT_NE(seen[0], seen[1]);
     EXPECT_NE(seen[1], seen[2]);
-    EXPECT_EQ(seen[3], form->Get("编辑框名字").Window()) << "round to the start";
+    EXPECT_EQ(seen[3], form->Get(forms::UnitName("编辑框名字")).Window()) << "round to the start";
 }
 
 TEST_F(DialogKeysTest, ControlWithTabTypesNoTabWhereThereAreNoPagesToTurn)
@@ -437,7 +437,7 @@ TEST_F(DialogKeysTest, ControlWithTabTypesNoTabWhereThereAreNoPagesToTurn)
     forms::Form* form = forms::OpenModeless(d);
     ASSERT_NE(form, nullptr);
     SetForegroundWindow(form->Window());
-    SetFocus(form->Get("编辑框备注").Window());
+    SetFocus(form->Get(forms::UnitName("编辑框备注")).Window());
     for (bool shift : {false, true}) {
         HoldShift(shift);
         Hold(VK_CONTROL, true);
@@ -445,7 +445,7 @@ TEST_F(DialogKeysTest, ControlWithTabTypesNoTabWhereThereAreNoPagesToTurn)
         Hold(VK_CONTROL, false);
         HoldShift(false);
     }
-    EXPECT_EQ(form->Get("编辑框备注").Text(), "");
+    EXPECT_EQ(form->Get(forms::UnitName("编辑框备注")).Text(), "");
     EXPECT_EQ(FocusName(*form), "编辑框备注");
 }
 
@@ -465,7 +465,7 @@ TEST_F(DialogKeysTest, ShiftF10AndTheMenuKeyOpenTheListMenuAtTheSelectedRow)
     } menuGuard;
     forms::Form* form = Open();
     ASSERT_NE(form, nullptr);
-    forms::Unit& list = form->Get("列表1");
+    forms::Unit& list = form->Get(forms::UnitName("列表1"));
     for (const char* name : {"王一", "王二", "王三", "王四"})
         list.AppendRow({name});
     list.SelectRow(2);
@@ -483,7 +483,7 @@ TEST_F(DialogKeysTest, ShiftF10AndTheMenuKeyOpenTheListMenuAtTheSelectedRow)
         EXPECT_TRUE(PtInRect(&row, at)) << at.x << "," << at.y;
 
     // Elsewhere the keys open nothing.
-    SetFocus(form->Get("编辑框名字").Window());
+    SetFocus(form->Get(forms::UnitName("编辑框名字")).Window());
     Type(VK_APPS);
     EXPECT_EQ(Log2().menuRows.size(), 2u);
 }

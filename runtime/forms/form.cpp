@@ -266,10 +266,15 @@ void Form::ShowPageUnits(Unit& tab)
             UnitAccess::SetOnCurrentPage(*unit, unit->Page() == tab.currentPage_);
 }
 
-Unit* Form::Find(const std::string& name) const
+Unit* Form::FindMade(const std::string& name) const
 {
     auto found = byName_.find(name);
     return found == byName_.end() ? nullptr : found->second;
+}
+
+Unit* Form::Find(UnitName name) const
+{
+    return FindMade(name.Text());
 }
 
 Unit* Form::Find(int id) const
@@ -286,7 +291,7 @@ Unit& InertUnit()
 }
 }  // namespace
 
-Unit& Form::Get(const std::string& name) const
+Unit& Form::Get(UnitName name) const
 {
     Unit* unit = Find(name);
     return unit ? *unit : InertUnit();

@@ -34,11 +34,16 @@ public:
 
     // The window's own unit: caption, outer rectangle on the screen, visibility, enabled state.
     Unit& Self() { return *self_; }
-    // Units by name or id; Get gives an inert unit (every operation fails) when there is none.
-    Unit* Find(const std::string& name) const;
+    // Units by name or id; Get gives an inert unit (every operation fails) when there is none. Names
+    // come as the constants the window declares beside its definition (unit_name.h), never as text.
+    Unit* Find(UnitName name) const;
     Unit* Find(int id) const;
-    Unit& Get(const std::string& name) const;
+    Unit& Get(UnitName name) const;
     Unit& Get(int id) const;
+    // A unit by a name made while the program runs (a copy's "name#id", Unit::Name()).
+    Unit* FindMade(const std::string& name) const;
+    // Bare text, while the windows move to their declared names.
+    Unit& Get(const std::string& name) const { Unit* unit = FindMade(name); return unit ? *unit : Get(0); }
     const std::vector<std::unique_ptr<Unit>>& Units() const { return units_; }
 
     // A copy of a windowed unit under the same container, with the template's properties and

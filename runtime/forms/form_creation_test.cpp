@@ -50,16 +50,16 @@ TEST_F(FormsTest, EveryUnitGetsItsRealClassUnderItsContainer)
     };
     for (const Expected& e : expected) {
         SCOPED_TRACE(e.name);
-        forms::Unit* unit = form->Find(e.name);
+        forms::Unit* unit = form->Find(forms::UnitName(e.name));
         ASSERT_NE(unit, nullptr);
         ASSERT_NE(unit->Window(), nullptr);
         EXPECT_EQ(ClassOf(unit->Window()), e.className);
-        HWND container = e.container ? form->Get(e.container).Window() : form->Window();
+        HWND container = e.container ? form->Get(forms::UnitName(e.container)).Window() : form->Window();
         EXPECT_EQ(GetParent(unit->Window()), container);
     }
     // Labels and picture boxes hear the mouse only with SS_NOTIFY.
     for (const char* name : {"标签1", "透明标签1", "图片框1"})
-        EXPECT_TRUE(GetWindowLongPtrA(form->Get(name).Window(), GWL_STYLE) & SS_NOTIFY) << name;
+        EXPECT_TRUE(GetWindowLongPtrA(form->Get(forms::UnitName(name)).Window(), GWL_STYLE) & SS_NOTIFY) << name;
     // Control ids stay below the skin's menu commands.
     for (const auto& unit : form->Units()) {
         if (unit->Window()) {
@@ -68,16 +68,16 @@ TEST_F(FormsTest, EveryUnitGetsItsRealClassUnderItsContainer)
     }
 
     for (const char* name : {"时钟1", "通用对话框保存", "右键菜单", "名字评分", "数据库连接1", "记录集3"}) {
-        forms::Unit* unit = form->Find(name);
+        forms::Unit* unit = form->Find(forms::UnitName(name));
         ASSERT_NE(unit, nullptr) << name;
         EXPECT_EQ(unit->Window(), nullptr) << name;
         EXPECT_TRUE(unit->IsAlive()) << name;
     }
-    EXPECT_GT(form->Get("名字评分").CommandId(), 0);
-    EXPECT_LT(form->Get("复制此名").CommandId(), 1000);
-    EXPECT_NE(form->Get("名字评分").CommandId(), form->Get("复制此名").CommandId());
-    EXPECT_NE(form->Get("数据库连接1").Connection(), nullptr);
-    EXPECT_NE(form->Get("记录集3").RecordSet(), nullptr);
+    EXPECT_GT(form->Get(forms::UnitName("名字评分")).CommandId(), 0);
+    EXPECT_LT(form->Get(forms::UnitName("复制此名")).CommandId(), 1000);
+    EXPECT_NE(form->Get(forms::UnitName("名字评分")).CommandId(), form->Get(forms::UnitName("复制此名")).CommandId());
+    EXPECT_NE(form->Get(forms::UnitName("数据库连接1")).Connection(), nullptr);
+    EXPECT_NE(form->Get(forms::UnitName("记录集3")).RecordSet(), nullptr);
 
     // The created event came once, after every unit existed, and the window was shown after it.
     ASSERT_EQ(RecordedOf(forms::EventKind::Created).size(), 1u);
@@ -89,21 +89,21 @@ TEST_F(FormsTest, TabPagesShowOnlyTheUnitsOfTheCurrentPage)
 {
     forms::Form* form = forms::OpenModeless(EveryUnitWindow());
     ASSERT_NE(form, nullptr);
-    forms::Unit& tab = form->Get("高级选择夹1");
+    forms::Unit& tab = form->Get(forms::UnitName("高级选择夹1"));
     EXPECT_EQ(tab.CurrentPage(), 0);
     EXPECT_EQ(tab.PageCount(), 3);
-    EXPECT_TRUE(IsWindowVisible(form->Get("超级列表框1").Window()));
-    EXPECT_FALSE(IsWindowVisible(form->Get("选择框X").Window()));
+    EXPECT_TRUE(IsWindowVisible(form->Get(forms::UnitName("超级列表框1")).Window()));
+    EXPECT_FALSE(IsWindowVisible(form->Get(forms::UnitName("选择框X")).Window()));
     ASSERT_TRUE(tab.SetCurrentPage(1));
-    EXPECT_FALSE(IsWindowVisible(form->Get("超级列表框1").Window()));
-    EXPECT_TRUE(IsWindowVisible(form->Get("选择框X").Window()));
+    EXPECT_FALSE(IsWindowVisible(form->Get(forms::UnitName("超级列表框1")).Window()));
+    EXPECT_TRUE(IsWindowVisible(form->Get(forms::UnitName("选择框X")).Window()));
     // The unit's own visibility is kept apart from its page's.
-    EXPECT_TRUE(form->Get("超级列表框1").Visible());
-    form->Get("选择框X").SetVisible(false);
-    EXPECT_FALSE(IsWindowVisible(form->Get("选择框X").Window()));
+    EXPECT_TRUE(form->Get(forms::UnitName("超级列表框1")).Visible());
+    form->Get(forms::UnitName("选择框X")).SetVisible(false);
+    EXPECT_FALSE(IsWindowVisible(form->Get(forms::UnitName("选择框X")).Window()));
     ASSERT_TRUE(tab.SetCurrentPage(0));
     ASSERT_TRUE(tab.SetCurrentPage(1));
-    EXPECT_FALSE(IsWindowVisible(form->Get("选择框X").Window()));
+    EXPECT_FALSE(IsWindowVisible(form->Get(forms::UnitName("选择框X")).Window()));
     EXPECT_FALSE(tab.SetCurrentPage(3));
 }
 
@@ -112,7 +112,7 @@ TEST_F(FormsTest, UnitPropertiesReadBackWhatWasWritten)
     forms::Form* form = forms::OpenModeless(EveryUnitWindow());
     ASSERT_NE(form, nullptr);
 
-    forms::Unit& edit = form->Get("编辑框_姓1");
+    forms::Unit& edit = form->Get(forms::UnitName("编辑框_姓1"));
     EXPECT_EQ(edit.Text(), "张");
     ASSERT_TRUE(edit.SetText("欧阳"));
     EXPECT_EQ(edit.Text(), "欧阳");
@@ -127,7 +127,7 @@ TEST_F(FormsTest, UnitPropertiesReadBackWhatWasWritten)
     EXPECT_FALSE(edit.Enabled());
 
     // The combo box's rectangle is its edit field's, whatever the drop-down list measures.
-    forms::Unit& combo = form->Get("组合框年1");
+    forms::Unit& combo = form->Get(forms::UnitName("组合框年1"));
     ASSERT_TRUE(combo.SetHeight(combo.Height()));
     const int comboHeight = combo.Height();
     EXPECT_LT(comboHeight, 40);
@@ -138,13 +138,13 @@ TEST_F(FormsTest, UnitPropertiesReadBackWhatWasWritten)
     EXPECT_EQ(combo.Text(), "2012");
     ASSERT_TRUE(combo.SetText("1999"));
     EXPECT_EQ(combo.Text(), "1999");
-    forms::Unit& lengths = form->Get("组合框设置名字个数");
+    forms::Unit& lengths = form->Get(forms::UnitName("组合框设置名字个数"));
     EXPECT_EQ(lengths.Text(), "二字");
     ASSERT_TRUE(lengths.SetCurrentIndex(1));
     EXPECT_EQ(lengths.Text(), "三字");
     EXPECT_FALSE(lengths.SetText("四字"));
 
-    forms::Unit& list = form->Get("列表框_五行");
+    forms::Unit& list = form->Get(forms::UnitName("列表框_五行"));
     ASSERT_TRUE(list.ClearItems());
     EXPECT_EQ(list.AddItem("--------"), 0);
     EXPECT_EQ(list.AddItem("【木】2"), 1);
@@ -153,13 +153,13 @@ TEST_F(FormsTest, UnitPropertiesReadBackWhatWasWritten)
     EXPECT_EQ(list.ItemText(1), "【木】2");
     EXPECT_EQ(list.ItemText(5), "");
 
-    forms::Unit& checks = form->Get("选择列表框1");
+    forms::Unit& checks = form->Get(forms::UnitName("选择列表框1"));
     EXPECT_FALSE(checks.ItemChecked(1));
     ASSERT_TRUE(checks.SetItemChecked(1, true));
     EXPECT_TRUE(checks.ItemChecked(1));
     EXPECT_FALSE(checks.ItemChecked(0));
 
-    forms::Unit& check = form->Get("选择框X");
+    forms::Unit& check = form->Get(forms::UnitName("选择框X"));
     ASSERT_TRUE(check.SetChecked(true));
     EXPECT_TRUE(check.Checked());
     ASSERT_TRUE(check.SetTag("真"));
@@ -167,21 +167,21 @@ TEST_F(FormsTest, UnitPropertiesReadBackWhatWasWritten)
     // A text colour is published for the skin in "Kj_Ztys".
     ASSERT_TRUE(check.SetTextColour(0x0000FF));
     EXPECT_EQ(reinterpret_cast<LONG_PTR>(GetPropA(check.Window(), "Kj_Ztys")), 0x0000FF);
-    ASSERT_TRUE(form->Get("标签1").SetTextColour(0x808000));
-    EXPECT_EQ(reinterpret_cast<LONG_PTR>(GetPropA(form->Get("标签1").Window(), "Kj_Ztys")), 0x808000);
+    ASSERT_TRUE(form->Get(forms::UnitName("标签1")).SetTextColour(0x808000));
+    EXPECT_EQ(reinterpret_cast<LONG_PTR>(GetPropA(form->Get(forms::UnitName("标签1")).Window(), "Kj_Ztys")), 0x808000);
 
-    forms::Unit& progress = form->Get("进度条1");
+    forms::Unit& progress = form->Get(forms::UnitName("进度条1"));
     EXPECT_EQ(progress.Maximum(), 60);
     ASSERT_TRUE(progress.SetRange(0, 3600));
     ASSERT_TRUE(progress.SetPosition(42));
     EXPECT_EQ(progress.Position(), 42);
     EXPECT_EQ(progress.Maximum(), 3600);
-    EXPECT_EQ(form->Get("滑块条1").Position(), 10);
+    EXPECT_EQ(form->Get(forms::UnitName("滑块条1")).Position(), 10);
 
     double date = 0;
     ASSERT_TRUE(MakeDateTime(2012, 5, 12, 0, 0, 0, date));
     for (const char* name : {"公历日期框", "月历1"}) {
-        forms::Unit& picker = form->Get(name);
+        forms::Unit& picker = form->Get(forms::UnitName(name));
         ASSERT_TRUE(picker.SetDate(date)) << name;
         const DateTimeParts parts = SplitDateTime(picker.Date());
         EXPECT_EQ(parts.year, 2012) << name;
@@ -189,10 +189,10 @@ TEST_F(FormsTest, UnitPropertiesReadBackWhatWasWritten)
         EXPECT_EQ(parts.day, 12) << name;
     }
 
-    EXPECT_EQ(form->Get("颜色选择器1").Colour(), 0x0000FFu);
-    ASSERT_TRUE(form->Get("颜色选择器1").SetColour(0x123456));
-    EXPECT_EQ(form->Get("颜色选择器1").Colour(), 0x123456u);
-    EXPECT_EQ(form->Get("超文本浏览框2").Text(), "http://example.invalid/page");
+    EXPECT_EQ(form->Get(forms::UnitName("颜色选择器1")).Colour(), 0x0000FFu);
+    ASSERT_TRUE(form->Get(forms::UnitName("颜色选择器1")).SetColour(0x123456));
+    EXPECT_EQ(form->Get(forms::UnitName("颜色选择器1")).Colour(), 0x123456u);
+    EXPECT_EQ(form->Get(forms::UnitName("超文本浏览框2")).Text(), "http://example.invalid/page");
 
     forms::Unit& self = form->Self();
     EXPECT_EQ(self.Text(), "全部单元");
@@ -206,8 +206,8 @@ TEST_F(FormsTest, MissingUnitsAndWrongKindsFailQuietly)
 {
     forms::Form* form = forms::OpenModeless(EveryUnitWindow());
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(form->Find("不存在"), nullptr);
-    forms::Unit& missing = form->Get("不存在");
+    EXPECT_EQ(form->Find(forms::UnitName("不存在")), nullptr);
+    forms::Unit& missing = form->Get(forms::UnitName("不存在"));
     EXPECT_FALSE(missing.IsAlive());
     EXPECT_FALSE(missing.SetText("x"));
     EXPECT_EQ(missing.Text(), "");
@@ -215,10 +215,10 @@ TEST_F(FormsTest, MissingUnitsAndWrongKindsFailQuietly)
     EXPECT_EQ(missing.Tag(), "");
     EXPECT_EQ(missing.AppendRow({"a"}), -1);
     // Properties of other kinds.
-    EXPECT_EQ(form->Get("按钮生成").AppendRow({"a"}), -1);
-    EXPECT_FALSE(form->Get("按钮生成").SetCurrentPage(1));
-    EXPECT_EQ(form->Get("标签1").ItemCount(), 0);
-    EXPECT_FALSE(form->Get("编辑框_姓1").SetDate(1.0));
+    EXPECT_EQ(form->Get(forms::UnitName("按钮生成")).AppendRow({"a"}), -1);
+    EXPECT_FALSE(form->Get(forms::UnitName("按钮生成")).SetCurrentPage(1));
+    EXPECT_EQ(form->Get(forms::UnitName("标签1")).ItemCount(), 0);
+    EXPECT_FALSE(form->Get(forms::UnitName("编辑框_姓1")).SetDate(1.0));
 }
 
 TEST_F(FormsTest, PicturesComeFromBytesAndUndecodableBytesFail)
@@ -233,7 +233,7 @@ TEST_F(FormsTest, PicturesComeFromBytesAndUndecodableBytesFail)
         255, 0, 0, 0, 0, 255, 0, 0,                      // pixels, rows padded to 4 bytes
     };
     const std::string bytes(reinterpret_cast<const char*>(bmp), sizeof bmp);
-    forms::Unit& picture = form->Get("图片框1");
+    forms::Unit& picture = form->Get(forms::UnitName("图片框1"));
     ASSERT_TRUE(picture.SetPicture(bytes));
     EXPECT_EQ(picture.Picture(), bytes);
     EXPECT_NE(SendMessageA(picture.Window(), STM_GETIMAGE, IMAGE_BITMAP, 0), 0);
@@ -247,7 +247,7 @@ TEST_F(FormsTest, DrawingPanelKeepsItsPictureAcrossResizes)
 {
     forms::Form* form = forms::OpenModeless(EveryUnitWindow());
     ASSERT_NE(form, nullptr);
-    forms::Unit& panel = form->Get("画板1");
+    forms::Unit& panel = form->Get(forms::UnitName("画板1"));
     ASSERT_TRUE(panel.Clear());
     ASSERT_TRUE(panel.SetPen(RGB(255, 0, 0), 3));
     ASSERT_TRUE(panel.DrawLine(0, 50, 99, 50));
@@ -263,7 +263,7 @@ TEST_F(FormsTest, DrawingPanelKeepsItsPictureAcrossResizes)
     dc = panel.PanelDC();
     EXPECT_EQ(GetPixel(dc, 10, 50), RGB(255, 0, 0));
     EXPECT_EQ(GetPixel(dc, 150, 50), RGB(255, 255, 255));
-    EXPECT_FALSE(form->Get("标签1").DrawLine(0, 0, 1, 1));
+    EXPECT_FALSE(form->Get(forms::UnitName("标签1")).DrawLine(0, 0, 1, 1));
 }
 
 TEST_F(FormsTest, FramelessWindowsHaveNoSystemFrame)

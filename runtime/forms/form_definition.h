@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/forms/unit_name.h"
+
 namespace forms {
 
 class Form;
@@ -184,6 +186,12 @@ inline UnitDef Define(UnitKind kind, int id, std::string name, RectDef rect = {}
     def.rect = rect;
     def.text = std::move(text);
     return def;
+}
+
+// A unit the window's code reaches: defined under the constant the code names it by.
+inline UnitDef Define(UnitKind kind, int id, UnitName name, RectDef rect = {}, std::string text = {})
+{
+    return Define(kind, id, std::string(name.Text()), rect, std::move(text));
 }
 
 struct Event {

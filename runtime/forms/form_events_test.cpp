@@ -30,7 +30,7 @@ protected:
         ASSERT_NE(form_, nullptr);
         Recorded().clear();
     }
-    forms::Unit& U(const char* name) { return form_->Get(name); }
+    forms::Unit& U(const char* name) { return form_->Get(forms::UnitName(name)); }
     forms::Form* form_ = nullptr;
 };
 
@@ -189,7 +189,7 @@ TEST_F(EventsTest, ClonesShareTheTemplatesHandlersAndCanBeDestroyed)
     forms::Unit* copy = form_->CloneUnit(original);
     ASSERT_NE(copy, nullptr);
     EXPECT_NE(copy->Id(), original.Id());
-    EXPECT_EQ(form_->Find(copy->Name()), copy);
+    EXPECT_EQ(form_->FindMade(copy->Name()), copy);
     EXPECT_EQ(GetParent(copy->Window()), GetParent(original.Window()));
     EXPECT_EQ(copy->Tag(), "假");
     EXPECT_EQ(copy->Text(), "春");
@@ -206,7 +206,7 @@ TEST_F(EventsTest, ClonesShareTheTemplatesHandlersAndCanBeDestroyed)
     HWND window = copy->Window();
     ASSERT_TRUE(form_->DestroyUnit(*copy));
     EXPECT_FALSE(IsWindow(window));
-    EXPECT_EQ(form_->Find(name), nullptr);
+    EXPECT_EQ(form_->FindMade(name), nullptr);
     EXPECT_FALSE(form_->DestroyUnit(U("不存在")));
 }
 

@@ -21,7 +21,7 @@ void OnModalCreated(forms::Event& e)
     forms::Form* opener = forms::FindForm("Opener");
     Trace().push_back(opener && !IsWindowEnabled(opener->Window()) ? "modal created, opener disabled"
                                                                    : "modal created, opener enabled");
-    e.form.Get("时钟1").SetInterval(10);
+    e.form.Get(forms::UnitName("时钟1")).SetInterval(10);
 }
 void OnModalTick(forms::Event& e)
 {
@@ -77,7 +77,7 @@ TEST_F(FormsTest, ModalWindowBlocksItsOpenerUntilItCloses)
     Trace().clear();
     forms::Form* opener = forms::OpenModeless(OpenerWindow());
     ASSERT_NE(opener, nullptr);
-    SendMessageA(opener->Get("按钮1").Window(), BM_CLICK, 0, 0);
+    SendMessageA(opener->Get(forms::UnitName("按钮1")).Window(), BM_CLICK, 0, 0);
     const std::vector<std::string> expected = {"opening", "modal created, opener disabled", "modal tick",
                                                "modal tick", "modal destroying", "modal returned, opener enabled"};
     EXPECT_EQ(Trace(), expected);
@@ -196,7 +196,7 @@ void OnClickDestroys(forms::Event& e) { e.form.Destroy(); }
 void OnClickLater(forms::Event&) { ++g_laterHandlerCalls; }
 void OnMayClose(forms::Event& e) { e.allow = !g_vetoClose; }
 void OnClickDestroysSender(forms::Event& e) { e.form.DestroyUnit(e.sender); }
-void OnDestroying(forms::Event& e) { g_textWhileDestroying = e.form.Get("编辑框1").Text(); }
+void OnDestroying(forms::Event& e) { g_textWhileDestroying = e.form.Get(forms::UnitName("编辑框1")).Text(); }
 int g_nestedTicks = 0;
 bool g_tickRanInsideHandler = false;
 void OnNestedTick(forms::Event& e)
@@ -206,7 +206,7 @@ void OnNestedTick(forms::Event& e)
 }
 void OnClickPumps(forms::Event& e)
 {
-    e.form.Get("时钟1").SetInterval(5);
+    e.form.Get(forms::UnitName("时钟1")).SetInterval(5);
     const DWORD end = GetTickCount() + 2000;
     while (g_nestedTicks == 0 && static_cast<int>(end - GetTickCount()) > 0) {
         Sleep(10);
@@ -258,7 +258,7 @@ TEST_F(FormsTest, NoHandlerRunsForAWindowThatAnEarlierHandlerDestroyed)
     forms::Form* form = forms::OpenModeless(HandlerWindow());
     ASSERT_NE(form, nullptr);
     HWND window = form->Window();
-    SendMessageA(form->Get("按钮关闭").Window(), BM_CLICK, 0, 0);
+    SendMessageA(form->Get(forms::UnitName("按钮关闭")).Window(), BM_CLICK, 0, 0);
     EXPECT_FALSE(IsWindow(window));
     EXPECT_EQ(g_laterHandlerCalls, 0);
     EXPECT_EQ(forms::OpenFormCount(), 0);
@@ -269,10 +269,10 @@ TEST_F(FormsTest, AHandlerMayDestroyTheUnitThatRaisedItsEvent)
     g_laterHandlerCalls = 0;
     forms::Form* form = forms::OpenModeless(HandlerWindow());
     ASSERT_NE(form, nullptr);
-    HWND button = form->Get("按钮自毁").Window();
+    HWND button = form->Get(forms::UnitName("按钮自毁")).Window();
     SendMessageA(button, BM_CLICK, 0, 0);
     EXPECT_FALSE(IsWindow(button));
-    EXPECT_EQ(form->Find("按钮自毁"), nullptr);
+    EXPECT_EQ(form->Find(forms::UnitName("按钮自毁")), nullptr);
     EXPECT_EQ(g_laterHandlerCalls, 0);
     EXPECT_TRUE(form->IsAlive());
 }
@@ -283,7 +283,7 @@ TEST_F(FormsTest, HandlersProcessPendingMessagesSoOtherHandlersRunInsideThem)
     g_tickRanInsideHandler = false;
     forms::Form* form = forms::OpenModeless(HandlerWindow());
     ASSERT_NE(form, nullptr);
-    SendMessageA(form->Get("按钮等待").Window(), BM_CLICK, 0, 0);
+    SendMessageA(form->Get(forms::UnitName("按钮等待")).Window(), BM_CLICK, 0, 0);
     EXPECT_TRUE(g_tickRanInsideHandler);
     EXPECT_EQ(g_nestedTicks, 1);
 }

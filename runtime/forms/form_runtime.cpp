@@ -457,10 +457,10 @@ bool FormRef::Call(const std::function<void(Form&)>& action) const
     return reached && ran;
 }
 
-bool FormRef::SetUnitText(const std::string& unitName, const std::string& text) const
+bool FormRef::SetUnitText(UnitName unit, const std::string& text) const
 {
     bool done = false;
-    const bool ran = Call([&](Form& form) { done = form.Get(unitName).SetText(text); });
+    const bool ran = Call([&](Form& form) { done = form.Get(unit).SetText(text); });
     return ran && done;
 }
 

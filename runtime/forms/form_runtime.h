@@ -9,6 +9,7 @@
 
 #include "runtime/forms/form.h"
 #include "runtime/forms/form_definition.h"
+#include "runtime/forms/unit_name.h"
 #include "runtime/forms/unit.h"
 
 namespace forms {
@@ -59,7 +60,7 @@ public:
     explicit FormRef(Form& form);
     bool Call(const std::function<void(Form&)>& action) const;
     // Sets the text of a unit of the window; false when the window or the unit is gone.
-    bool SetUnitText(const std::string& unitName, const std::string& text) const;
+    bool SetUnitText(UnitName unit, const std::string& text) const;
 
 private:
     std::weak_ptr<Form> form_;

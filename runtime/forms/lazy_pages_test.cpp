@@ -47,7 +47,7 @@ protected:
         forms::SetUnitWindowMadeHandler([](forms::Unit& unit) { MadeLate().push_back(unit.Name()); });
         form_ = forms::OpenModeless(PagedWindow());
         ASSERT_NE(form_, nullptr);
-        tab_ = form_->Get("高级选择夹1").Window();
+        tab_ = form_->Get(forms::UnitName("高级选择夹1")).Window();
     }
     void TearDown() override
     {
@@ -70,20 +70,20 @@ TEST_F(LazyPagesTest, OnlyTheFirstPageIsMadeUntilAnotherIsShown)
 {
     EXPECT_EQ(TabChildren().size(), 1u) << "the first page's label alone";
     EXPECT_TRUE(MadeLate().empty());
-    ASSERT_TRUE(form_->Get("高级选择夹1").SetCurrentPage(1));
+    ASSERT_TRUE(form_->Get(forms::UnitName("高级选择夹1")).SetCurrentPage(1));
     EXPECT_EQ(MadeLate(), (std::vector<std::string>{"分组框7", "编辑框节日", "按钮节日", "标签节日"}));
-    HWND box = form_->Get("分组框7").Window();
+    HWND box = form_->Get(forms::UnitName("分组框7")).Window();
     EXPECT_TRUE(IsWindowVisible(box));
     std::vector<HWND> inBox;
     for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
         inBox.push_back(child);
-    EXPECT_EQ(inBox, (std::vector<HWND>{form_->Get("编辑框节日").Window(), form_->Get("按钮节日").Window(),
-                                        form_->Get("标签节日").Window()}))
+    EXPECT_EQ(inBox, (std::vector<HWND>{form_->Get(forms::UnitName("编辑框节日")).Window(), form_->Get(forms::UnitName("按钮节日")).Window(),
+                                        form_->Get(forms::UnitName("标签节日")).Window()}))
         << "in the definition's order, which is the keyboard's";
-    EXPECT_TRUE(IsWindowVisible(form_->Get("编辑框节日").Window()));
-    EXPECT_FALSE(IsWindowVisible(form_->Get("标签首页").Window()));
+    EXPECT_TRUE(IsWindowVisible(form_->Get(forms::UnitName("编辑框节日")).Window()));
+    EXPECT_FALSE(IsWindowVisible(form_->Get(forms::UnitName("标签首页")).Window()));
     EXPECT_EQ(TabChildren().size(), 2u) << "the third page still waits";
-    ASSERT_TRUE(form_->Get("高级选择夹1").SetCurrentPage(0));
+    ASSERT_TRUE(form_->Get(forms::UnitName("高级选择夹1")).SetCurrentPage(0));
     EXPECT_FALSE(IsWindowVisible(box));
     EXPECT_EQ(MadeLate().size(), 4u) << "a page is made once";
 }
@@ -91,23 +91,23 @@ TEST_F(LazyPagesTest, OnlyTheFirstPageIsMadeUntilAnotherIsShown)
 // A unit used before its page is shown is made then, hidden, in its place among the units made before.
 TEST_F(LazyPagesTest, AUnitUsedBeforeItsPageShowsIsMadeHiddenWithItsContainers)
 {
-    forms::Unit& box = form_->Get("编辑框节日");
+    forms::Unit& box = form_->Get(forms::UnitName("编辑框节日"));
     EXPECT_TRUE(box.IsAlive());
     EXPECT_EQ(box.Text(), "春节、元宵节");
     ASSERT_TRUE(box.SetText("中秋节"));
     EXPECT_EQ(MadeLate(), (std::vector<std::string>{"分组框7", "编辑框节日"}));
     EXPECT_FALSE(IsWindowVisible(box.Window()));
-    EXPECT_EQ(TabChildren(), (std::vector<HWND>{form_->Get("标签首页").Window(), form_->Get("分组框7").Window()}));
+    EXPECT_EQ(TabChildren(), (std::vector<HWND>{form_->Get(forms::UnitName("标签首页")).Window(), form_->Get(forms::UnitName("分组框7")).Window()}));
     // The third page's box, used now, goes after the second page's units, as defined.
-    ASSERT_TRUE(form_->Get("编辑框小名").SetText("乐乐"));
-    ASSERT_TRUE(form_->Get("高级选择夹1").SetCurrentPage(1));
+    ASSERT_TRUE(form_->Get(forms::UnitName("编辑框小名")).SetText("乐乐"));
+    ASSERT_TRUE(form_->Get(forms::UnitName("高级选择夹1")).SetCurrentPage(1));
     EXPECT_EQ(box.Text(), "中秋节") << "the page shows what was set before";
-    HWND box7 = form_->Get("分组框7").Window();
-    HWND button = form_->Get("按钮节日").Window();
+    HWND box7 = form_->Get(forms::UnitName("分组框7")).Window();
+    HWND button = form_->Get(forms::UnitName("按钮节日")).Window();
     EXPECT_EQ(GetWindow(box.Window(), GW_HWNDNEXT), button);
     EXPECT_EQ(GetParent(button), box7);
-    EXPECT_EQ(TabChildren().back(), form_->Get("编辑框小名").Window());
-    EXPECT_FALSE(IsWindowVisible(form_->Get("编辑框小名").Window()));
+    EXPECT_EQ(TabChildren().back(), form_->Get(forms::UnitName("编辑框小名")).Window());
+    EXPECT_FALSE(IsWindowVisible(form_->Get(forms::UnitName("编辑框小名")).Window()));
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ int main()
         std::printf("list_fill_benchmark: the window could not be made\n");
         return 1;
     }
-    forms::Unit& list = form->Get("组合模式_超级列表框");
+    forms::Unit& list = form->Get(forms::UnitName("组合模式_超级列表框"));
     HWND plain = CreateWindowExA(WS_EX_CLIENTEDGE, WC_LISTVIEWA, "", WS_POPUP | WS_VISIBLE | LVS_REPORT, 40, 40, 870,
                                  550, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     for (int c = 0; c < 8; ++c) {

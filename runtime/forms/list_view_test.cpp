@@ -34,7 +34,7 @@ protected:
         form_ = forms::OpenModeless(ListWindow());
         ASSERT_NE(form_, nullptr);
     }
-    forms::Unit& List() { return form_->Get("超级列表框3"); }
+    forms::Unit& List() { return form_->Get(forms::UnitName("超级列表框3")); }
     forms::Form* form_ = nullptr;
 };
 

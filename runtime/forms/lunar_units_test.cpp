@@ -87,8 +87,8 @@ protected:
         ASSERT_NE(form_, nullptr);
         g_events.clear();
     }
-    forms::Unit& Calendar() { return form_->Get("农历月历1"); }
-    forms::Unit& Box() { return form_->Get("农历日期框1"); }
+    forms::Unit& Calendar() { return form_->Get(forms::UnitName("农历月历1")); }
+    forms::Unit& Box() { return form_->Get(forms::UnitName("农历日期框1")); }
     HWND BoxList(int id) { return GetDlgItem(Box().Window(), id); }
     // The calendar as it paints itself, on a canvas of its client size.
     std::unique_ptr<TestCanvas> PaintCalendar(RECT& client)

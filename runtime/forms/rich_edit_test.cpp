@@ -48,7 +48,7 @@ TEST_F(FormsTest, RichEditAppendsColouredBoldCentredTextAndReadsTheFormatsBack)
 {
     forms::Form* form = forms::OpenModeless(ReportWindow());
     ASSERT_NE(form, nullptr);
-    forms::Unit& box = form->Get("超级编辑框1");
+    forms::Unit& box = form->Get(forms::UnitName("超级编辑框1"));
     EXPECT_EQ(box.TextLength(), 0);
 
     const std::string title = "张三丰     总分： 95";
@@ -80,7 +80,7 @@ TEST_F(FormsTest, RichEditFormatFieldsRoundTrip)
 {
     forms::Form* form = forms::OpenModeless(ReportWindow());
     ASSERT_NE(form, nullptr);
-    forms::Unit& box = form->Get("超级编辑框1");
+    forms::Unit& box = form->Get(forms::UnitName("超级编辑框1"));
     box.AppendText("天格");
     ASSERT_TRUE(box.SetSelection(0, 2));
     RichCharFormat chars;

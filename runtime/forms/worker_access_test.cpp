@@ -36,10 +36,10 @@ TEST_F(FormsTest, WorkerWritesLandOnTheUiThread)
     bool wrote = false, appended = false;
     DWORD ranOn = 0;
     std::thread worker([&] {
-        wrote = ref.SetUnitText("编辑框_分析", "\r\n公历日期:2012年05月12日 12时\r\n");
+        wrote = ref.SetUnitText(forms::UnitName("编辑框_分析"), "\r\n公历日期:2012年05月12日 12时\r\n");
         appended = ref.Call([&](forms::Form& f) {
             ranOn = GetCurrentThreadId();
-            f.Get("编辑框_分析").AppendText("八字四柱:壬辰 乙巳 丙申 甲午");
+            f.Get(forms::UnitName("编辑框_分析")).AppendText("八字四柱:壬辰 乙巳 丙申 甲午");
         });
         done = true;
     });
@@ -48,7 +48,7 @@ TEST_F(FormsTest, WorkerWritesLandOnTheUiThread)
     EXPECT_TRUE(wrote);
     EXPECT_TRUE(appended);
     EXPECT_EQ(ranOn, uiThread);
-    EXPECT_EQ(form->Get("编辑框_分析").Text(), "\r\n公历日期:2012年05月12日 12时\r\n八字四柱:壬辰 乙巳 丙申 甲午");
+    EXPECT_EQ(form->Get(forms::UnitName("编辑框_分析")).Text(), "\r\n公历日期:2012年05月12日 12时\r\n八字四柱:壬辰 乙巳 丙申 甲午");
 }
 
 TEST_F(FormsTest, WorkerAccessAfterTheWindowClosedIsANoOpReportingFailure)
@@ -61,7 +61,7 @@ TEST_F(FormsTest, WorkerAccessAfterTheWindowClosedIsANoOpReportingFailure)
     std::atomic<bool> done{false};
     bool wrote = true, called = true, ran = false;
     std::thread worker([&] {
-        wrote = ref.SetUnitText("编辑框_分析", "x");
+        wrote = ref.SetUnitText(forms::UnitName("编辑框_分析"), "x");
         called = ref.Call([&](forms::Form&) { ran = true; });
         done = true;
     });

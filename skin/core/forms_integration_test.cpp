@@ -76,7 +76,7 @@ TEST(FormsIntegrationTest, SkinnedRuntimeWindowsLiveAndGoCleanly)
         GetClientRect(window, &client);
         EXPECT_EQ(outer.right - outer.left, client.right) << "frameless";
 
-        SendMessageA(form->Get("按钮名字评分").Window(), BM_CLICK, 0, 0);
+        SendMessageA(form->Get(forms::UnitName("按钮名字评分")).Window(), BM_CLICK, 0, 0);
         EXPECT_EQ(g_clicks, cycle + 1) << "unit events reach their handlers";
         ASSERT_TRUE(form->Destroy());
         forms::ProcessPendingMessages();
