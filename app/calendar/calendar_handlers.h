@@ -1,6 +1,7 @@
 #pragma once
 // The handlers of the perpetual calendar window, bound in calendar_window_def.cpp: the calendar pages
-// (calendar_window.cpp) and the clock tools (clock_tools.cpp). Each works on e.form's units by name.
+// (calendar_window.cpp) and the clock tools (clock_tools.cpp). Each works on e.form's units by
+// the names of calendar_units.h.
 #include "runtime/forms/form_definition.h"
 
 // Calendar pages.
@@ -28,7 +29,7 @@ void TrackTypedClockTime(forms::Event& e);
 void OnStartRemindersClicked(forms::Event& e);
 void OnCancelTasksClicked(forms::Event& e);
 // Run by the creation handler: fills the task boxes, places them in their sentences, lets the clock
-// follow the current time. No task runs until 按钮3 starts it in this opening.
+// follow the current time. No task runs until kStartTasksButton starts it in this opening.
 void SetUpClockTools(forms::Form& form);
 // Run when the window closes: the tasks started in it end with it.
 void EndClockTools();

@@ -11,12 +11,15 @@
 #include "app/calendar/calendar_essays.h"
 #include "app/calendar/calendar_handlers.h"
 #include "app/calendar/calendar_texts.h"
+#include "app/calendar/calendar_units.h"
 #include "app/common/tinted_window_skin.h"
 #include "calendar/calendar.h"
 #include "runtime/datetime.h"
 #include "runtime/forms/form_runtime.h"
 #include "runtime/lunar_words.h"
 #include "runtime/text.h"
+
+using namespace calendar_units;
 
 namespace {
 
@@ -105,10 +108,10 @@ int TextWidthIn(const forms::Unit& label, const std::string& text)
 // The board's width: the designed one, or wider when its lunar or pillar line would not fit whole.
 int BoardWidth(forms::Form& form)
 {
-    const int lines = std::max({TextWidthIn(form.Get("透明标签5"), kLongestLunarLine),
-                                TextWidthIn(form.Get("透明标签5"), form.Get("透明标签5").Text()),
-                                TextWidthIn(form.Get("透明标签6"), kLongestPillarsLine),
-                                TextWidthIn(form.Get("透明标签6"), form.Get("透明标签6").Text())});
+    const int lines = std::max({TextWidthIn(form.Get(kBoardLunar), kLongestLunarLine),
+                                TextWidthIn(form.Get(kBoardLunar), form.Get(kBoardLunar).Text()),
+                                TextWidthIn(form.Get(kBoardPillars), kLongestPillarsLine),
+                                TextWidthIn(form.Get(kBoardPillars), form.Get(kBoardPillars).Text())});
     return std::max(kBoardWidth, lines + 4);
 }
 
@@ -117,7 +120,7 @@ int BoardWidth(forms::Form& form)
 // relative to the page's centre.
 int CentredLeft(forms::Form& form, int designedLeft, int designedWidth, int width)
 {
-    const int pageGrowth = form.Get("万年历选择夹").Width() - kBoardPageWidth;
+    const int pageGrowth = form.Get(kTabs).Width() - kBoardPageWidth;
     return std::max(8, designedLeft + pageGrowth / 2 - (width - designedWidth) / 2);
 }
 
@@ -125,27 +128,27 @@ int CentredLeft(forms::Form& form, int designedLeft, int designedWidth, int widt
 void PlaceBoard(forms::Form& form)
 {
     const int width = BoardWidth(form);
-    forms::Unit& board = form.Get("图片框4");
+    forms::Unit& board = form.Get(kBoard);
     board.Move(CentredLeft(form, kBoardLeft, kBoardWidth, width), 49, width, 213);
     const int shift = (width - kBoardWidth) / 2;
-    form.Get("透明标签1").Move(8 + shift, 24, 168, 32);
-    form.Get("透明标签2").Move(52 + shift, 54, 81, 58);
-    form.Get("透明标签3").Move(35 + shift, 113, 113, 32);
-    form.Get("透明标签5").Move(0, 168, width - 4, 22);
-    form.Get("透明标签6").Move(0, 189, width - 4, 18);
+    form.Get(kBoardYearMonth).Move(8 + shift, 24, 168, 32);
+    form.Get(kBoardDay).Move(52 + shift, 54, 81, 58);
+    form.Get(kBoardWeekday).Move(35 + shift, 113, 113, 32);
+    form.Get(kBoardLunar).Move(0, 168, width - 4, 22);
+    form.Get(kBoardPillars).Move(0, 189, width - 4, 18);
 }
 
 void PlaceBoardTime(forms::Form& form)
 {
-    const int shift = (form.Get("图片框4").Width() - kBoardWidth) / 2;
-    form.Get("透明标签4").Move(9 + shift, 144, 168, 24);
+    const int shift = (form.Get(kBoard).Width() - kBoardWidth) / 2;
+    form.Get(kBoardTime).Move(9 + shift, 144, 168, 24);
 }
 
 // The light boxes of the 日历牌 page paint their colour under their labels: a label drawn anew (the
 // clock every second) then covers what it showed before instead of drawing over it.
 void PaintBoxesOpaque(forms::Form& form)
 {
-    for (const char* name : {"图片框4", "图片框5", "图片框7", "图片框8"}) {
+    for (forms::UnitName name : {kBoard, kCalculators, kSolarCalculator, kLunarCalculator}) {
         forms::Unit& box = form.Get(name);
         const unsigned long colour = static_cast<unsigned long>(box.BackColour());
         // A 1 x 1 bitmap file of the colour (bottom-up rows of blue, green, red, padded to 4 bytes);
@@ -177,7 +180,7 @@ struct TermListPlace {
 };
 TermListPlace TermListPlacement(forms::Form& form)
 {
-    forms::Unit& list = form.Get("选择列表框1");
+    forms::Unit& list = form.Get(kTermList);
     const int check = static_cast<int>(SendMessageA(list.Window(), LB_GETITEMHEIGHT, 0, 0));
     const int needed = TextWidthIn(list, kLongestTermLine) + check + 2 + GetSystemMetrics(SM_CXVSCROLL) + 4;
     TermListPlace place;
@@ -191,7 +194,7 @@ TermListPlace TermListPlacement(forms::Form& form)
 constexpr int kSolarCalendarWidth = 196;  // designed
 void FitSolarCalendar(forms::Form& form)
 {
-    forms::Unit& calendar = form.Get("月历1");
+    forms::Unit& calendar = form.Get(kSolarCalendar);
     RECT need = {};
     if (!SendMessageA(calendar.Window(), MCM_GETMINREQRECT, 0, reinterpret_cast<LPARAM>(&need)))
         return;
@@ -200,7 +203,7 @@ void FitSolarCalendar(forms::Form& form)
         return;
     calendar.Move(calendar.Left(), calendar.Top(), calendar.Width() + grow, std::max(calendar.Height(),
                   static_cast<int>(need.bottom - need.top) + 2));
-    for (const char* name : {"按钮4", "按钮5", "编辑框1", "组合框2"}) {
+    for (forms::UnitName name : {kSolarEssayButton, kSolarTodayButton, kSolarEdit, kMonthCombo}) {
         forms::Unit& unit = form.Get(name);
         unit.Move(unit.Left() + grow, unit.Top(), unit.Width(), unit.Height());
     }
@@ -252,23 +255,23 @@ void OnCalendarWindowCreated(forms::Event& e)
     SkinForm(form.Window(), TintedWindowSkin(100));
     SetFormCloseEffect(form.Window(), kCloseEffectShrinkFade);
     SetSkinOptions(true, 0);
-    NarrowTabHeaders(form.Get("万年历选择夹"));
+    NarrowTabHeaders(form.Get(kTabs));
     FitSolarCalendar(form);
-    WidenZoneList(form.Get("组合框1"));
-    SkinControl(form.Get("万年历选择夹").Window());
+    WidenZoneList(form.Get(kZoneCombo));
+    SkinControl(form.Get(kTabs).Window());
     PaintBoxesOpaque(form);
     const double now = CalendarNow();
     const DateTimeParts parts = SplitDateTime(now);
-    form.Get("农历月历1").SetDate(now);
-    form.Get("公历日期框").SetDate(now);
-    for (const char* name : {"公历时编辑框", "公历时1"})
+    form.Get(kLunarCalendar).SetDate(now);
+    form.Get(kSolarDate).SetDate(now);
+    for (forms::UnitName name : {kSolarHour, kLunarHour})
         form.Get(name).SetText(IntToText(parts.hour));
-    for (const char* name : {"公历分编辑框", "公历分1"})
+    for (forms::UnitName name : {kSolarMinute, kLunarMinute})
         form.Get(name).SetText(IntToText(parts.minute));
-    for (const char* name : {"公历秒编辑框", "公历秒1"})
+    for (forms::UnitName name : {kSolarSecond, kLunarSecond})
         form.Get(name).SetText(IntToText(parts.second));
-    FillEssay(form.Get("编辑框农历"), LunarEssayParagraphs());
-    FillEssay(form.Get("编辑框公历"), SolarEssayParagraphs());
+    FillEssay(form.Get(kLunarEssay), LunarEssayParagraphs());
+    FillEssay(form.Get(kSolarEssay), SolarEssayParagraphs());
     LayoutCalendarTabs(e);
     RefreshTodayPanel(e);
     SetUpClockTools(form);
@@ -283,19 +286,19 @@ void OnCalendarWindowQueryClose(forms::Event& e)
 void LayoutCalendarTabs(forms::Event& e)
 {
     forms::Form& form = e.form;
-    form.Get("图片框4").SetVisible(false);
-    for (const char* name : {"透明标签4", "透明标签1", "透明标签2", "透明标签3", "透明标签5", "透明标签6"})
+    form.Get(kBoard).SetVisible(false);
+    for (forms::UnitName name : {kBoardTime, kBoardYearMonth, kBoardDay, kBoardWeekday, kBoardLunar, kBoardPillars})
         form.Get(name).Move(1, 1, 1, 1);
-    forms::Unit& tabs = form.Get("万年历选择夹");
+    forms::Unit& tabs = form.Get(kTabs);
     switch (tabs.CurrentPage()) {
     case 0:
-        form.Get("编辑框农历").SetVisible(false);
-        form.Get("农历月历1").SetVisible(true);
+        form.Get(kLunarEssay).SetVisible(false);
+        form.Get(kLunarCalendar).SetVisible(true);
         tabs.Move(4, 20, 380, 326);
         break;
     case 1: {
-        form.Get("编辑框公历").SetVisible(false);
-        const forms::Unit& calendar = form.Get("月历1");
+        form.Get(kSolarEssay).SetVisible(false);
+        const forms::Unit& calendar = form.Get(kSolarCalendar);
         tabs.Move(4, 20, 287 + calendar.Width() - kSolarCalendarWidth,
                   std::max(218, calendar.Top() + calendar.Height() + 10));
         break;
@@ -305,7 +308,7 @@ void LayoutCalendarTabs(forms::Event& e)
         const int board = BoardWidth(form);
         const int terms = TermListPlacement(form).width;
         tabs.Move(4, 20, std::max({kBoardPageWidth, board + 20, terms + 20}), 290);
-        form.Get("图片框4").SetVisible(true);
+        form.Get(kBoard).SetVisible(true);
         PlaceBoard(form);
         PlaceBoardTime(form);
         break;
@@ -314,14 +317,14 @@ void LayoutCalendarTabs(forms::Event& e)
         // As wide as the world clocks and the time-zone list with their texts whole (the first zone
         // shows whole in the closed list).
         tabs.Move(4, 20, 570, 318);
-        form.Get("按钮11").SetEnabled(true);
-        for (const char* name : {"按钮1", "按钮9", "公历日期框1"})
+        form.Get(kModifyButton).SetEnabled(true);
+        for (forms::UnitName name : {kCancelChangeButton, kConfirmButton, kSetDate})
             form.Get(name).SetEnabled(false);
         break;
     case 4: {
         // As wide as the task sentences, which grow with their time boxes.
         int width = 380;
-        for (const char* name : {"标签11", "标签12", "标签13", "标签15"}) {
+        for (forms::UnitName name : {kRestSentence, kMemoSentence, kShutdownSentence, kFreezeSentence}) {
             const forms::Unit& sentence = form.Get(name);
             width = std::max(width, sentence.Left() + sentence.Width() + 14);
         }
@@ -344,24 +347,24 @@ void RefreshTodayPanel(forms::Event& e)
     forms::Form& form = e.form;
     const double now = CalendarNow();
     const DateTimeParts today = SplitDateTime(now);
-    form.Get("透明标签1").SetText(IntToText(today.year) + "年" + IntToText(today.month) + "月");
-    form.Get("透明标签2").SetText(IntToText(today.day));
+    form.Get(kBoardYearMonth).SetText(IntToText(today.year) + "年" + IntToText(today.month) + "月");
+    form.Get(kBoardDay).SetText(IntToText(today.day));
     LunarDate lunar;
-    form.Get("透明标签5").SetText(SolarToLunar(today.year, today.month, today.day, lunar) ? TodayLunarText(lunar) : "");
+    form.Get(kBoardLunar).SetText(SolarToLunar(today.year, today.month, today.day, lunar) ? TodayLunarText(lunar) : "");
     const int weekday = DateTimeWeekday(now);
-    form.Get("透明标签3").SetText(WeekdayName(weekday));
+    form.Get(kBoardWeekday).SetText(WeekdayName(weekday));
     const bool weekend = weekday == 1 || weekday == 7;
-    form.Get("透明标签2").SetTextColour(weekend ? kRed : kTeal);
-    form.Get("透明标签3").SetTextColour(weekend ? kRed : kBlack);
+    form.Get(kBoardDay).SetTextColour(weekend ? kRed : kTeal);
+    form.Get(kBoardWeekday).SetTextColour(weekend ? kRed : kBlack);
     FourPillars pillars;
     FourPillarsAt(today.year, today.month, today.day, today.hour, today.minute, today.second, pillars);
-    form.Get("透明标签6").SetText("四柱:" + JoinFourPillars(pillars));
+    form.Get(kBoardPillars).SetText("四柱:" + JoinFourPillars(pillars));
 }
 
 void ToggleLunarEssay(forms::Event& e)
 {
-    forms::Unit& essay = e.form.Get("编辑框农历");
-    forms::Unit& calendar = e.form.Get("农历月历1");
+    forms::Unit& essay = e.form.Get(kLunarEssay);
+    forms::Unit& calendar = e.form.Get(kLunarCalendar);
     MoveOnto(essay, calendar);
     const bool wasShown = essay.Visible();
     essay.SetVisible(!wasShown);
@@ -372,63 +375,63 @@ void ToggleSolarEssay(forms::Event& e)
 {
     forms::Form& form = e.form;
     const DateTimeParts now = SplitDateTime(CalendarNow());
-    form.Get("透明标签1").SetText("公元" + IntToText(now.year) + "年" + IntToText(now.month) + "月");
-    forms::Unit& essay = form.Get("编辑框公历");
-    MoveOnto(essay, form.Get("月历1"));
+    form.Get(kBoardYearMonth).SetText("公元" + IntToText(now.year) + "年" + IntToText(now.month) + "月");
+    forms::Unit& essay = form.Get(kSolarEssay);
+    MoveOnto(essay, form.Get(kSolarCalendar));
     const bool wasShown = essay.Visible();
     essay.SetVisible(!wasShown);
-    form.Get("编辑框1").SetVisible(wasShown);
-    form.Get("组合框2").SetVisible(wasShown);
+    form.Get(kSolarEdit).SetVisible(wasShown);
+    form.Get(kMonthCombo).SetVisible(wasShown);
 }
 
 void ShowTodayLunarMonth(forms::Event& e)
 {
-    e.form.Get("农历月历1").SetDate(CalendarNow());
+    e.form.Get(kLunarCalendar).SetDate(CalendarNow());
 }
 
 void ShowTodaySolarMonth(forms::Event& e)
 {
-    e.form.Get("编辑框公历").SetVisible(false);
-    e.form.Get("月历1").SetDate(CalendarNow());
+    e.form.Get(kSolarEssay).SetVisible(false);
+    e.form.Get(kSolarCalendar).SetDate(CalendarNow());
 }
 
 void SetLunarCalendarView(forms::Event& e)
 {
-    forms::Unit& calendar = e.form.Get("农历月历1");
-    calendar.SetDisplayMode(e.sender.Name() == "单选框2" ? 0 : 1);
+    forms::Unit& calendar = e.form.Get(kLunarCalendar);
+    calendar.SetDisplayMode(e.sender.Name() == kLunarViewRadio.Text() ? 0 : 1);
     calendar.Refresh();
 }
 
 void ShowCalendarPage(forms::Event& e)
 {
     forms::Form& form = e.form;
-    forms::Unit& board = form.Get("图片框4");
+    forms::Unit& board = form.Get(kBoard);
     PlaceBoard(form);
     board.SetVisible(true);
     PlaceBoardTime(form);
-    form.Get("图片框5").SetVisible(false);
-    form.Get("选择列表框1").SetVisible(false);
+    form.Get(kCalculators).SetVisible(false);
+    form.Get(kTermList).SetVisible(false);
 }
 
 void ToggleFourPillarCalculators(forms::Event& e)
 {
     forms::Form& form = e.form;
-    forms::Unit& calculators = form.Get("图片框5");
+    forms::Unit& calculators = form.Get(kCalculators);
     if (calculators.Visible()) {
         calculators.SetVisible(false);
-        form.Get("图片框4").SetVisible(true);
+        form.Get(kBoard).SetVisible(true);
         PlaceBoardTime(form);
     } else {
         calculators.SetVisible(true);
-        form.Get("图片框4").SetVisible(false);
-        form.Get("透明标签4").Move(1, 1, 1, 1);
-        form.Get("选择列表框1").SetVisible(false);
+        form.Get(kBoard).SetVisible(false);
+        form.Get(kBoardTime).Move(1, 1, 1, 1);
+        form.Get(kTermList).SetVisible(false);
     }
     calculators.Move(CentredLeft(form, kBoardLeft, kBoardWidth, kBoardWidth), 49, 183, 213);
     // The lunar calculator starts from the date the calendar shows; its caption follows its box.
     LunarDate lunar;
-    if (form.Get("农历月历1").GetLunarDate(lunar))
-        form.Get("农历日期框1").SetLunarDate(lunar);
+    if (form.Get(kLunarCalendar).GetLunarDate(lunar))
+        form.Get(kLunarDate).SetLunarDate(lunar);
     ShowSolarDateFourPillars(e);
     ShowLunarDateFourPillars(e);
 }
@@ -436,18 +439,18 @@ void ToggleFourPillarCalculators(forms::Event& e)
 void OnListSolarTermsClicked(forms::Event& e)
 {
     forms::Form& form = e.form;
-    forms::Unit& list = form.Get("选择列表框1");
+    forms::Unit& list = form.Get(kTermList);
     const TermListPlace place = TermListPlacement(form);
     list.Move(place.left, 48, place.width, 217);
     list.ClearItems();
-    form.Get("图片框5").SetVisible(false);
+    form.Get(kCalculators).SetVisible(false);
     // The list takes the board's place; hidden again, it gives the place back to the board.
     const bool show = !list.Visible();
-    form.Get("图片框4").SetVisible(!show);
+    form.Get(kBoard).SetVisible(!show);
     if (!show)
         PlaceBoardTime(form);
     list.SetVisible(show);
-    const int year = SplitDateTime(form.Get("农历月历1").Date()).year;
+    const int year = SplitDateTime(form.Get(kLunarCalendar).Date()).year;
     for (int term = 1; term <= 24; ++term)
         list.AddItem(SolarTermLine(year, term));
 }
@@ -455,18 +458,19 @@ void OnListSolarTermsClicked(forms::Event& e)
 void ShowSolarDateFourPillars(forms::Event& e)
 {
     forms::Form& form = e.form;
-    form.Get("公历柱编辑框").SetText(PillarsOf(form.Get("公历日期框").Date(), form.Get("公历时编辑框"),
-                                              form.Get("公历分编辑框"), form.Get("公历秒编辑框")));
+    form.Get(kSolarPillars).SetText(PillarsOf(form.Get(kSolarDate).Date(), form.Get(kSolarHour),
+                                              form.Get(kSolarMinute), form.Get(kSolarSecond)));
 }
 
 void ShowLunarDateFourPillars(forms::Event& e)
 {
     forms::Form& form = e.form;
-    forms::Unit& box = form.Get("农历日期框1");
+    forms::Unit& box = form.Get(kLunarDate);
     LunarDate lunar;
     std::string caption = "农历日期:";
     if (box.GetLunarDate(lunar))
         caption += LunarDateDigits(lunar.year, lunar.month, lunar.day, lunar.isLeapMonth);
-    form.Get("透明标签11").SetText(caption);
-    form.Get("立春编辑框3").SetText(PillarsOf(box.Date(), form.Get("公历时1"), form.Get("公历分1"), form.Get("公历秒1")));
+    form.Get(kLunarDateCaption).SetText(caption);
+    form.Get(kLunarPillars).SetText(PillarsOf(box.Date(), form.Get(kLunarHour), form.Get(kLunarMinute),
+                                              form.Get(kLunarSecond)));
 }

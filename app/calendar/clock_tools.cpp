@@ -11,11 +11,14 @@
 #include "app/calendar/calendar_clock.h"
 #include "app/calendar/calendar_handlers.h"
 #include "app/calendar/calendar_texts.h"
+#include "app/calendar/calendar_units.h"
 #include "app/calendar/clock_tasks.h"
 #include "runtime/datetime.h"
 #include "runtime/forms/form.h"
 #include "runtime/forms/platform_actions.h"
 #include "runtime/text.h"
+
+using namespace calendar_units;
 
 namespace {
 
@@ -160,35 +163,35 @@ void ShowClockTime(forms::Form& form, double now)
         g_clockHour = parts.hour;
         g_clockMinute = parts.minute;
         g_clockSecond = parts.second;
-        form.Get("公历时编辑框1").SetText(IntToText(g_clockHour));
-        form.Get("公历分编辑框1").SetText(IntToText(g_clockMinute));
-        form.Get("公历秒编辑框1").SetText(IntToText(g_clockSecond));
+        form.Get(kSetHour).SetText(IntToText(g_clockHour));
+        form.Get(kSetMinute).SetText(IntToText(g_clockMinute));
+        form.Get(kSetSecond).SetText(IntToText(g_clockSecond));
     }
     DrawAnalogClock(form);
-    form.Get("透明标签4").SetText(ClockText(parts.hour, parts.minute, parts.second));
-    form.Get("标签5").SetText(DateTimeWithWeekday(now));
-    form.Get("标签6").SetText(DateTimeWithWeekday(Plus(now, DateTimeUnit::Hour, -8)));
-    form.Get("标签7").SetText(DateTimeWithWeekday(Plus(now, DateTimeUnit::Hour, -16)));
-    form.Get("标签10").SetText(DateTimeWithWeekday(Plus(now, DateTimeUnit::Hour, -13)));
+    form.Get(kBoardTime).SetText(ClockText(parts.hour, parts.minute, parts.second));
+    form.Get(kBeijing).SetText(DateTimeWithWeekday(now));
+    form.Get(kLondon).SetText(DateTimeWithWeekday(Plus(now, DateTimeUnit::Hour, -8)));
+    form.Get(kSeattle).SetText(DateTimeWithWeekday(Plus(now, DateTimeUnit::Hour, -16)));
+    form.Get(kNewYork).SetText(DateTimeWithWeekday(Plus(now, DateTimeUnit::Hour, -13)));
 }
 
 ClockTaskInputs ReadTaskBoxes(forms::Form& form)
 {
     ClockTaskInputs in;
-    in.hasRestStart = ReadDateTime(form.Get("编辑框2"), in.restStart);
-    in.restIntervalMinutes = TextToInt(form.Get("编辑框3").Text());
-    in.hasMemoTime = ReadDateTime(form.Get("编辑框4"), in.memoTime);
-    in.hasShutdownTime = ReadDateTime(form.Get("编辑框6"), in.shutdownTime);
-    in.hasFreezeTime = ReadDateTime(form.Get("编辑框7"), in.freezeTime);
-    in.memoMaximum = form.Get("进度条2").Maximum();
-    in.shutdownMaximum = form.Get("进度条3").Maximum();
+    in.hasRestStart = ReadDateTime(form.Get(kRestStart), in.restStart);
+    in.restIntervalMinutes = TextToInt(form.Get(kRestInterval).Text());
+    in.hasMemoTime = ReadDateTime(form.Get(kMemoTime), in.memoTime);
+    in.hasShutdownTime = ReadDateTime(form.Get(kShutdownTime), in.shutdownTime);
+    in.hasFreezeTime = ReadDateTime(form.Get(kFreezeTime), in.freezeTime);
+    in.memoMaximum = form.Get(kMemoProgress).Maximum();
+    in.shutdownMaximum = form.Get(kShutdownProgress).Maximum();
     return in;
 }
 
 void ClockFollowsNowAgain(forms::Form& form)
 {
-    form.Get("按钮11").SetEnabled(true);
-    for (const char* name : {"按钮1", "按钮9", "公历日期框1"})
+    form.Get(kModifyButton).SetEnabled(true);
+    for (forms::UnitName name : {kCancelChangeButton, kConfirmButton, kSetDate})
         form.Get(name).SetEnabled(false);
     g_clockFollowsNow = 1;
 }
@@ -198,17 +201,17 @@ void ClockFollowsNowAgain(forms::Form& form)
 void SetUpClockTools(forms::Form& form)
 {
     const double now = CalendarNow();
-    form.Get("编辑框2").SetText(DateTimeToText(now));
-    form.Get("编辑框7").SetText(DateTimeToText(now));
-    form.Get("编辑框4").SetText(DateTimeToText(Plus(now, DateTimeUnit::Minute, 60)));
-    form.Get("编辑框6").SetText(DateTimeToText(Plus(now, DateTimeUnit::Minute, 10)));
-    form.Get("公历日期框1").SetDate(now);
-    for (const char* name : {"编辑框2", "编辑框4", "编辑框6", "编辑框7"})
+    form.Get(kRestStart).SetText(DateTimeToText(now));
+    form.Get(kFreezeTime).SetText(DateTimeToText(now));
+    form.Get(kMemoTime).SetText(DateTimeToText(Plus(now, DateTimeUnit::Minute, 60)));
+    form.Get(kShutdownTime).SetText(DateTimeToText(Plus(now, DateTimeUnit::Minute, 10)));
+    form.Get(kSetDate).SetDate(now);
+    for (forms::UnitName name : {kRestStart, kMemoTime, kShutdownTime, kFreezeTime})
         FitBoxToDateTime(form.Get(name));
-    PlaceInSentence(form.Get("标签11"), {&form.Get("编辑框2"), &form.Get("编辑框3")});
-    PlaceInSentence(form.Get("标签12"), {&form.Get("编辑框4")});
-    PlaceInSentence(form.Get("标签13"), {&form.Get("编辑框6")});
-    PlaceInSentence(form.Get("标签15"), {&form.Get("编辑框7")});
+    PlaceInSentence(form.Get(kRestSentence), {&form.Get(kRestStart), &form.Get(kRestInterval)});
+    PlaceInSentence(form.Get(kMemoSentence), {&form.Get(kMemoTime)});
+    PlaceInSentence(form.Get(kShutdownSentence), {&form.Get(kShutdownTime)});
+    PlaceInSentence(form.Get(kFreezeSentence), {&form.Get(kFreezeTime)});
     // Tasks started in an earlier opening ended with it: the boxes here are new and unticked, and
     // nothing may act that the page does not show.
     CancelClockTasks();
@@ -224,7 +227,7 @@ void EndClockTools()
 
 void DrawAnalogClock(forms::Form& form)
 {
-    forms::Unit& panel = form.Get("画板1");
+    forms::Unit& panel = form.Get(kClockPanel);
     const int width = panel.Width();
     const int height = panel.Height();
     const AnalogClockFace face = ComputeAnalogClock(width, height, g_clockHour, g_clockMinute, g_clockSecond);
@@ -250,23 +253,23 @@ void OnCalendarClockTimer(forms::Event& e)
     ShowClockTime(form, now);
     const ClockTaskActions act = RunClockTasks(now, ReadTaskBoxes(form), g_calendarTicks);
     if (act.updateRestProgress)
-        form.Get("进度条1").SetPosition(act.restProgress);
+        form.Get(kRestProgress).SetPosition(act.restProgress);
     if (act.updateMemoProgress)
-        form.Get("进度条2").SetPosition(act.memoProgress);
+        form.Get(kMemoProgress).SetPosition(act.memoProgress);
     if (act.updateShutdownProgress)
-        form.Get("进度条3").SetPosition(act.shutdownProgress);
+        form.Get(kShutdownProgress).SetPosition(act.shutdownProgress);
     // The boxes are modal: the timer keeps ticking inside them, and the tasks' state is already moved
     // on, so those ticks cannot fire the same moment again.
     if (act.showRestReminder) {
         forms::ShowPlainMessageBox(form.Window(),
-                                   "你已经在电脑前面连续工作" + form.Get("编辑框3").Text() +
+                                   "你已经在电脑前面连续工作" + form.Get(kRestInterval).Text() +
                                        "分钟了，为了保护眼睛\r\n和你的身体，请注意休息！",
                                    "休息一会吧！", MB_ICONINFORMATION);
-        form.Get("进度条1").SetPosition(0);
+        form.Get(kRestProgress).SetPosition(0);
     }
     if (act.showMemo) {
-        forms::ShowPlainMessageBox(form.Window(), form.Get("编辑框5").Text(), "别忘了！", MB_ICONINFORMATION);
-        form.Get("进度条2").SetPosition(0);
+        forms::ShowPlainMessageBox(form.Window(), form.Get(kMemoText).Text(), "别忘了！", MB_ICONINFORMATION);
+        form.Get(kMemoProgress).SetPosition(0);
     }
     if (act.shutDown)
         forms::ShutDownWindows();
@@ -278,11 +281,11 @@ void OnModifyTimeClicked(forms::Event& e)
 {
     forms::Form& form = e.form;
     g_clockFollowsNow = 0;
-    form.Get("按钮1").SetEnabled(true);
-    form.Get("按钮9").SetEnabled(true);
-    form.Get("按钮11").SetEnabled(false);
-    form.Get("公历日期框1").SetEnabled(true);
-    for (const char* name : {"公历时编辑框1", "公历分编辑框1", "公历秒编辑框1"})
+    form.Get(kCancelChangeButton).SetEnabled(true);
+    form.Get(kConfirmButton).SetEnabled(true);
+    form.Get(kModifyButton).SetEnabled(false);
+    form.Get(kSetDate).SetEnabled(true);
+    for (forms::UnitName name : {kSetHour, kSetMinute, kSetSecond})
         form.Get(name).SetReadOnly(false);
 }
 
@@ -294,12 +297,12 @@ void OnCancelTimeChangeClicked(forms::Event& e)
 void OnSetSystemTimeClicked(forms::Event& e)
 {
     forms::Form& form = e.form;
-    const DateTimeParts day = SplitDateTime(form.Get("公历日期框1").Date());
+    const DateTimeParts day = SplitDateTime(form.Get(kSetDate).Date());
     double chosen = 0;
     // A time that does not exist (hour 25) sets nothing rather than some fallback date.
-    if (MakeDateTime(day.year, day.month, day.day, static_cast<int>(TextToInt(form.Get("公历时编辑框1").Text())),
-                     static_cast<int>(TextToInt(form.Get("公历分编辑框1").Text())),
-                     static_cast<int>(TextToInt(form.Get("公历秒编辑框1").Text())), chosen))
+    if (MakeDateTime(day.year, day.month, day.day, static_cast<int>(TextToInt(form.Get(kSetHour).Text())),
+                     static_cast<int>(TextToInt(form.Get(kSetMinute).Text())),
+                     static_cast<int>(TextToInt(form.Get(kSetSecond).Text())), chosen))
         forms::SetSystemClock(chosen);
     ClockFollowsNowAgain(form);
     const DateTimeParts now = SplitDateTime(CalendarNow());
@@ -312,11 +315,11 @@ void TrackTypedClockTime(forms::Event& e)
 {
     const int value = static_cast<int>(TextToInt(e.sender.Text()));
     const std::string& name = e.sender.Name();
-    if (name == "公历时编辑框1")
+    if (name == kSetHour.Text())
         g_clockHour = value;
-    else if (name == "公历分编辑框1")
+    else if (name == kSetMinute.Text())
         g_clockMinute = value;
-    else if (name == "公历秒编辑框1")
+    else if (name == kSetSecond.Text())
         g_clockSecond = value;
 }
 
@@ -324,20 +327,20 @@ void OnStartRemindersClicked(forms::Event& e)
 {
     forms::Form& form = e.form;
     const double now = CalendarNow();
-    StartClockTasks(form.Get("选择框1").Checked(), form.Get("选择框2").Checked(), form.Get("选择框3").Checked(),
-                    form.Get("选择框4").Checked(), now, g_calendarTicks);
-    const long long interval = std::clamp(TextToInt(form.Get("编辑框3").Text()), 0LL, 0x7FFFFFFFLL / 60);
-    form.Get("进度条1").SetRange(0, static_cast<int>(interval * 60));
-    form.Get("进度条2").SetRange(0, SecondsUntil(now, form.Get("编辑框4")));
-    form.Get("进度条3").SetRange(0, SecondsUntil(now, form.Get("编辑框6")));
+    StartClockTasks(form.Get(kRestCheck).Checked(), form.Get(kMemoCheck).Checked(), form.Get(kShutdownCheck).Checked(),
+                    form.Get(kFreezeCheck).Checked(), now, g_calendarTicks);
+    const long long interval = std::clamp(TextToInt(form.Get(kRestInterval).Text()), 0LL, 0x7FFFFFFFLL / 60);
+    form.Get(kRestProgress).SetRange(0, static_cast<int>(interval * 60));
+    form.Get(kMemoProgress).SetRange(0, SecondsUntil(now, form.Get(kMemoTime)));
+    form.Get(kShutdownProgress).SetRange(0, SecondsUntil(now, form.Get(kShutdownTime)));
 }
 
 void OnCancelTasksClicked(forms::Event& e)
 {
     forms::Form& form = e.form;
-    for (const char* name : {"选择框1", "选择框2", "选择框3", "选择框4"})
+    for (forms::UnitName name : {kRestCheck, kMemoCheck, kShutdownCheck, kFreezeCheck})
         form.Get(name).SetChecked(false);
     CancelClockTasks();
-    for (const char* name : {"进度条1", "进度条2", "进度条3"})
+    for (forms::UnitName name : {kRestProgress, kMemoProgress, kShutdownProgress})
         form.Get(name).SetPosition(0);
 }

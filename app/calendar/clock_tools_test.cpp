@@ -11,6 +11,7 @@ namespace calendar_test {
 namespace {
 
 using forms_test::Log;
+using namespace calendar_units;
 
 constexpr COLORREF kHandBlack = RGB(0, 0, 0);
 constexpr COLORREF kSecondOrange = 0x0080FF;
@@ -23,11 +24,11 @@ protected:
         start_ = TestDateTime(2012, 12, 4, 15, 0, 0);
         g_testNow = start_;
         Open();
-        U("万年历选择夹").SetCurrentPage(4);
+        U(kTabs).SetCurrentPage(4);
     }
     COLORREF ClockPixel(int dx, int dy)
     {
-        forms::Unit& panel = U("画板1");
+        forms::Unit& panel = U(kClockPanel);
         return GetPixel(panel.PanelDC(), panel.Width() / 2 + dx, panel.Height() / 2 + dy);
     }
     // Ticks at the given seconds after the start; the seconds after which a new message box showed.
@@ -47,7 +48,7 @@ protected:
 
 TEST_F(ClockToolsTest, ClockHandsAtThreeOClock)
 {
-    U("万年历选择夹").SetCurrentPage(3);
+    U(kTabs).SetCurrentPage(3);
     ClockTick(start_);
     EXPECT_EQ(ClockPixel(15, 0), kHandBlack) << "hour hand right";
     EXPECT_EQ(ClockPixel(25, 0), kHandBlack);
@@ -59,107 +60,107 @@ TEST_F(ClockToolsTest, ClockHandsAtThreeOClock)
     EXPECT_EQ(ClockPixel(0, 9), kSecondOrange) << "its tail down";
     EXPECT_NE(ClockPixel(0, 16), kSecondOrange) << "the tail is 13 pixels long";
     EXPECT_EQ(ClockPixel(0, 0), 0x606060u) << "hub";
-    EXPECT_EQ(U("公历时编辑框1").Text(), "15");
-    EXPECT_EQ(U("标签5").Text(), "2012年12月4日15时0分0秒 星期二");
-    EXPECT_EQ(U("标签6").Text(), "2012年12月4日7时0分0秒 星期二");
-    EXPECT_EQ(U("标签7").Text(), "2012年12月3日23时0分0秒 星期一");
-    EXPECT_EQ(U("标签10").Text(), "2012年12月4日2时0分0秒 星期二");
+    EXPECT_EQ(U(kSetHour).Text(), "15");
+    EXPECT_EQ(U(kBeijing).Text(), "2012年12月4日15时0分0秒 星期二");
+    EXPECT_EQ(U(kLondon).Text(), "2012年12月4日7时0分0秒 星期二");
+    EXPECT_EQ(U(kSeattle).Text(), "2012年12月3日23时0分0秒 星期一");
+    EXPECT_EQ(U(kNewYork).Text(), "2012年12月4日2时0分0秒 星期二");
     EXPECT_TRUE(forms_test::SaveScreenshot(form_->Window(), "calendar-clock.png"));
 }
 
 TEST_F(ClockToolsTest, TypedTimeMovesTheClockUntilCancelled)
 {
-    U("万年历选择夹").SetCurrentPage(3);
-    Click("按钮11");
-    EXPECT_TRUE(U("按钮1").Enabled());
-    EXPECT_TRUE(U("按钮9").Enabled());
-    EXPECT_FALSE(U("按钮11").Enabled());
-    EXPECT_TRUE(U("公历日期框1").Enabled());
-    EXPECT_FALSE(GetWindowLongPtrA(U("公历时编辑框1").Window(), GWL_STYLE) & ES_READONLY);
-    U("公历时编辑框1").SetText("09");
+    U(kTabs).SetCurrentPage(3);
+    Click(kModifyButton);
+    EXPECT_TRUE(U(kCancelChangeButton).Enabled());
+    EXPECT_TRUE(U(kConfirmButton).Enabled());
+    EXPECT_FALSE(U(kModifyButton).Enabled());
+    EXPECT_TRUE(U(kSetDate).Enabled());
+    EXPECT_FALSE(GetWindowLongPtrA(U(kSetHour).Window(), GWL_STYLE) & ES_READONLY);
+    U(kSetHour).SetText("09");
     ClockTick(PlusSeconds(start_, 1));
     EXPECT_EQ(ClockPixel(-15, 0), kHandBlack) << "hour hand at nine";
     EXPECT_NE(ClockPixel(15, 0), kHandBlack);
-    EXPECT_EQ(U("公历时编辑框1").Text(), "09") << "the typed time stays while editing";
-    EXPECT_EQ(U("透明标签4").Text(), "15:00:01") << "the board's clock goes on";
+    EXPECT_EQ(U(kSetHour).Text(), "09") << "the typed time stays while editing";
+    EXPECT_EQ(U(kBoardTime).Text(), "15:00:01") << "the board's clock goes on";
 
-    Click("按钮1");
+    Click(kCancelChangeButton);
     ClockTick(PlusSeconds(start_, 2));
     EXPECT_EQ(ClockPixel(15, 0), kHandBlack);
-    EXPECT_EQ(U("公历时编辑框1").Text(), "15");
+    EXPECT_EQ(U(kSetHour).Text(), "15");
     EXPECT_TRUE(Log().clockSets.empty());
 }
 
 TEST_F(ClockToolsTest, SettingTheTimeGoesThroughThePlatform)
 {
-    U("万年历选择夹").SetCurrentPage(3);
-    Click("按钮11");
-    U("公历日期框1").SetDate(TestDateTime(2013, 2, 10));
-    U("公历时编辑框1").SetText("8");
-    U("公历分编辑框1").SetText("30");
-    U("公历秒编辑框1").SetText("5");
-    Click("按钮9");
+    U(kTabs).SetCurrentPage(3);
+    Click(kModifyButton);
+    U(kSetDate).SetDate(TestDateTime(2013, 2, 10));
+    U(kSetHour).SetText("8");
+    U(kSetMinute).SetText("30");
+    U(kSetSecond).SetText("5");
+    Click(kConfirmButton);
     ASSERT_EQ(Log().clockSets.size(), 1u);
     EXPECT_EQ(Log().clockSets[0], TestDateTime(2013, 2, 10, 8, 30, 5));
-    EXPECT_TRUE(U("按钮11").Enabled());
-    EXPECT_FALSE(U("按钮9").Enabled());
+    EXPECT_TRUE(U(kModifyButton).Enabled());
+    EXPECT_FALSE(U(kConfirmButton).Enabled());
 
     // A time that does not exist sets nothing.
-    Click("按钮11");
-    U("公历时编辑框1").SetText("25");
-    Click("按钮9");
+    Click(kModifyButton);
+    U(kSetHour).SetText("25");
+    Click(kConfirmButton);
     EXPECT_EQ(Log().clockSets.size(), 1u);
 }
 
 TEST_F(ClockToolsTest, RestReminderEveryMinute)
 {
-    EXPECT_EQ(U("编辑框2").Text(), DateTimeToText(start_)) << "starts when the window opened";
-    U("编辑框3").SetText("1");
-    U("选择框1").SetChecked(true);
-    Click("按钮3");
-    EXPECT_EQ(U("进度条1").Maximum(), 60);
+    EXPECT_EQ(U(kRestStart).Text(), DateTimeToText(start_)) << "starts when the window opened";
+    U(kRestInterval).SetText("1");
+    U(kRestCheck).SetChecked(true);
+    Click(kStartTasksButton);
+    EXPECT_EQ(U(kRestProgress).Maximum(), 60);
     EXPECT_EQ(TickAt(SecondsFromTo(1, 30)), std::vector<long long>{});
-    EXPECT_EQ(U("进度条1").Position(), 30);
+    EXPECT_EQ(U(kRestProgress).Position(), 30);
     EXPECT_EQ(TickAt(SecondsFromTo(31, 130)), (std::vector<long long>{60, 120}));
     ASSERT_EQ(Log().messages.size(), 2u);
     EXPECT_EQ(Log().messages[0],
               "休息一会吧！|你已经在电脑前面连续工作1分钟了，为了保护眼睛\r\n和你的身体，请注意休息！");
-    EXPECT_EQ(U("进度条1").Position(), 10);
+    EXPECT_EQ(U(kRestProgress).Position(), 10);
     EXPECT_EQ(g_restReminderCount, 2);
 }
 
 TEST_F(ClockToolsTest, MemoFiresOnceThoughItsSecondWasSkipped)
 {
-    U("编辑框4").SetText(DateTimeToText(PlusSeconds(start_, 10)));
-    U("选择框2").SetChecked(true);
-    Click("按钮3");
-    EXPECT_EQ(U("进度条2").Maximum(), 10);
+    U(kMemoTime).SetText(DateTimeToText(PlusSeconds(start_, 10)));
+    U(kMemoCheck).SetChecked(true);
+    Click(kStartTasksButton);
+    EXPECT_EQ(U(kMemoProgress).Maximum(), 10);
     EXPECT_EQ(TickAt({1, 2, 9}), std::vector<long long>{});
-    EXPECT_EQ(U("进度条2").Position(), 9);
+    EXPECT_EQ(U(kMemoProgress).Position(), 9);
     EXPECT_EQ(TickAt({11, 12, 13, 20}), std::vector<long long>{11});
     ASSERT_EQ(Log().messages.size(), 1u);
     EXPECT_EQ(Log().messages[0], "别忘了！|现在有一件重要的事情要办!");
     EXPECT_EQ(g_memoReminderOn, 0);
-    EXPECT_EQ(U("进度条2").Position(), 0);
+    EXPECT_EQ(U(kMemoProgress).Position(), 0);
 }
 
 TEST_F(ClockToolsTest, ShutdownComesAtItsMomentUnlessCancelled)
 {
-    U("编辑框6").SetText(DateTimeToText(PlusSeconds(start_, 5)));
-    U("选择框3").SetChecked(true);
-    Click("按钮3");
+    U(kShutdownTime).SetText(DateTimeToText(PlusSeconds(start_, 5)));
+    U(kShutdownCheck).SetChecked(true);
+    Click(kStartTasksButton);
     TickAt({1, 2});
-    Click("按钮6");
-    EXPECT_FALSE(U("选择框3").Checked());
+    Click(kCancelTasksButton);
+    EXPECT_FALSE(U(kShutdownCheck).Checked());
     EXPECT_EQ(g_timedShutdownOn, 0);
-    EXPECT_EQ(U("进度条3").Position(), 0);
+    EXPECT_EQ(U(kShutdownProgress).Position(), 0);
     TickAt(SecondsFromTo(3, 10));
     EXPECT_EQ(Log().shutdowns, 0) << "a cancelled shutdown never happens";
 
     // Started again with the moment still ahead, it comes once, though its second gets no tick.
-    U("编辑框6").SetText(DateTimeToText(PlusSeconds(start_, 15)));
-    U("选择框3").SetChecked(true);
-    Click("按钮3");
+    U(kShutdownTime).SetText(DateTimeToText(PlusSeconds(start_, 15)));
+    U(kShutdownCheck).SetChecked(true);
+    Click(kStartTasksButton);
     TickAt({14, 16, 17});
     EXPECT_EQ(Log().shutdowns, 1);
 }
@@ -167,12 +168,12 @@ TEST_F(ClockToolsTest, ShutdownComesAtItsMomentUnlessCancelled)
 TEST_F(ClockToolsTest, TimeFreezeSetsTheClockEveryTick)
 {
     const double frozen = TestDateTime(2012, 1, 1, 8, 0, 0);
-    U("编辑框7").SetText(DateTimeToText(frozen));
-    U("选择框4").SetChecked(true);
-    Click("按钮3");
+    U(kFreezeTime).SetText(DateTimeToText(frozen));
+    U(kFreezeCheck).SetChecked(true);
+    Click(kStartTasksButton);
     TickAt({1, 2, 3});
     EXPECT_EQ(Log().clockSets, (std::vector<double>{frozen, frozen, frozen}));
-    U("编辑框7").SetText("不是时间");
+    U(kFreezeTime).SetText("不是时间");
     TickAt({4});
     EXPECT_EQ(Log().clockSets.size(), 3u) << "no date-time, no clock change";
 }
@@ -181,26 +182,30 @@ TEST_F(ClockToolsTest, TaskBoxesLieAboveTheirSentences)
 {
     // Each box sits in a gap of its sentence label: above it, and cut out of the label's painting.
     const struct {
-        const char* sentence;
-        const char* box;
-    } rows[] = {{"标签11", "编辑框2"}, {"标签11", "编辑框3"}, {"标签12", "编辑框4"}, {"标签13", "编辑框6"}, {"标签15", "编辑框7"}};
+        forms::UnitName sentence;
+        forms::UnitName box;
+    } rows[] = {{kRestSentence, kRestStart},
+                {kRestSentence, kRestInterval},
+                {kMemoSentence, kMemoTime},
+                {kShutdownSentence, kShutdownTime},
+                {kFreezeSentence, kFreezeTime}};
     for (const auto& row : rows) {
         HWND label = U(row.sentence).Window();
-        EXPECT_TRUE(GetWindowLongPtrA(label, GWL_STYLE) & WS_CLIPSIBLINGS) << row.sentence;
+        EXPECT_TRUE(GetWindowLongPtrA(label, GWL_STYLE) & WS_CLIPSIBLINGS) << row.sentence.Text();
         bool boxFirst = false;
         for (HWND w = GetWindow(label, GW_HWNDFIRST); w && w != label; w = GetWindow(w, GW_HWNDNEXT))
             boxFirst = boxFirst || w == U(row.box).Window();
-        EXPECT_TRUE(boxFirst) << row.box << " lies under " << row.sentence;
+        EXPECT_TRUE(boxFirst) << row.box.Text() << " lies under " << row.sentence.Text();
     }
 }
 
 TEST_F(ClockToolsTest, TasksEndWithTheWindowThatStartedThem)
 {
-    U("编辑框6").SetText(DateTimeToText(PlusSeconds(start_, 600)));
-    U("编辑框7").SetText(DateTimeToText(start_));
-    U("选择框3").SetChecked(true);
-    U("选择框4").SetChecked(true);
-    Click("按钮3");
+    U(kShutdownTime).SetText(DateTimeToText(PlusSeconds(start_, 600)));
+    U(kFreezeTime).SetText(DateTimeToText(start_));
+    U(kShutdownCheck).SetChecked(true);
+    U(kFreezeCheck).SetChecked(true);
+    Click(kStartTasksButton);
     TickAt({1});
     ASSERT_EQ(Log().clockSets.size(), 1u);
     ASSERT_TRUE(form_->Close());
@@ -210,18 +215,18 @@ TEST_F(ClockToolsTest, TasksEndWithTheWindowThatStartedThem)
     start_ = PlusSeconds(start_, 2 * 3600);
     g_testNow = start_;
     Open();
-    U("万年历选择夹").SetCurrentPage(4);
-    for (const char* box : {"选择框1", "选择框2", "选择框3", "选择框4"})
-        EXPECT_FALSE(U(box).Checked()) << box;
+    U(kTabs).SetCurrentPage(4);
+    for (forms::UnitName box : {kRestCheck, kMemoCheck, kShutdownCheck, kFreezeCheck})
+        EXPECT_FALSE(U(box).Checked()) << box.Text();
     TickAt({1, 2, 599, 600, 601, 700});
     EXPECT_EQ(Log().shutdowns, 0) << "a shutdown the page does not show";
     EXPECT_EQ(Log().clockSets.size(), 1u) << "a time freeze the page does not show";
-    EXPECT_EQ(U("进度条3").Position(), 0);
+    EXPECT_EQ(U(kShutdownProgress).Position(), 0);
 
     // Started in this window, they act again.
-    U("编辑框6").SetText(DateTimeToText(PlusSeconds(start_, 1000)));
-    U("选择框3").SetChecked(true);
-    Click("按钮3");
+    U(kShutdownTime).SetText(DateTimeToText(PlusSeconds(start_, 1000)));
+    U(kShutdownCheck).SetChecked(true);
+    Click(kStartTasksButton);
     TickAt({1200});
     EXPECT_EQ(Log().shutdowns, 1);
 }

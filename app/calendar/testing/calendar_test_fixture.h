@@ -5,6 +5,7 @@
 #include "runtime/forms/testing/forms_test_support.h"
 
 #include "app/calendar/calendar_handlers.h"
+#include "app/calendar/calendar_units.h"
 #include "app/calendar/calendar_window.h"
 #include "app/calendar/clock_tasks.h"
 #include "app/calendar/testing/clock_test_dates.h"
@@ -35,21 +36,21 @@ protected:
     {
         form_ = OpenPerpetualCalendar();
         EXPECT_NE(form_, nullptr);
-        form_->Get("时钟1").SetInterval(0);
-        form_->Get("时钟2").SetInterval(0);
+        form_->Get(calendar_units::kClockTimer).SetInterval(0);
+        form_->Get(calendar_units::kBoardTimer).SetInterval(0);
         return *form_;
     }
-    forms::Unit& U(const char* name) { return form_->Get(name); }
-    void Click(const char* name) { SendMessageA(U(name).Window(), BM_CLICK, 0, 0); }
+    forms::Unit& U(forms::UnitName name) { return form_->Get(name); }
+    void Click(forms::UnitName name) { SendMessageA(U(name).Window(), BM_CLICK, 0, 0); }
     // One tick of a timer at the given moment.
-    void Tick(const char* timer, void (*handler)(forms::Event&), double now)
+    void Tick(forms::UnitName timer, void (*handler)(forms::Event&), double now)
     {
         g_testNow = now;
         forms::Event event{*form_, U(timer), forms::EventKind::TimerTick};
         handler(event);
     }
-    void ClockTick(double now) { Tick("时钟1", OnCalendarClockTimer, now); }
-    void BoardTick(double now) { Tick("时钟2", RefreshTodayPanel, now); }
+    void ClockTick(double now) { Tick(calendar_units::kClockTimer, OnCalendarClockTimer, now); }
+    void BoardTick(double now) { Tick(calendar_units::kBoardTimer, RefreshTodayPanel, now); }
 
     forms::Form* form_ = nullptr;
     CalendarClock previousClock_ = nullptr;
