@@ -1,6 +1,7 @@
 #include "app/scoring/report_window.h"
 
 #include "app/main_window/main_window_scoring.h"
+#include "app/main_window/main_window_units.h"
 #include "app/scoring/report_window_main_units.h"
 #include "app/scoring/report_window_rich_text.h"
 #include "app/main_window/settings_file.h"
@@ -34,7 +35,7 @@ void WriteReport(forms::Form& report)
         return;
     // The main window keeps this connection open on the same file: opening it again succeeds and
     // leaves its record sets as they are.
-    forms::Unit& connectionUnit = main->Get("数据库连接1");
+    forms::Unit& connectionUnit = main->Get(kDatabaseConnection);
     DbConnection* connection = connectionUnit.Connection();
     if (!connection || !connection->Open(ProgramDatabasePath()))
         return;

@@ -1,6 +1,7 @@
 #include "app/scoring/scoring_window.h"
 
 #include "app/main_window/main_window_scoring.h"
+#include "app/main_window/main_window_units.h"
 #include "app/scoring/report_window.h"
 #include "app/scoring/report_window_main_units.h"
 #include "app/common/gbk_input_guard.h"
@@ -48,7 +49,7 @@ bool OpenNameScoringWindow()
 {
     forms::Form* main = FindMainWindow();
     if (main)
-        main->Get("高级选择夹1").SetCurrentPage(2);
+        main->Get(kMainTabs).SetCurrentPage(2);
     return forms::OpenModal(NameScoringWindowDef(), main);
 }
 
@@ -70,7 +71,8 @@ void OnGivenNameBoxChanged(forms::Event& event)
 void OnScoreNameButtonClicked(forms::Event& event)
 {
     const std::string givenName = event.form.Get(kGivenNameBox).Text();
-    const TypedNameScore typed = ScoreTypedName(MainWindowTalents(), CleanSurname(MainWindowText("编辑框_姓1")), givenName);
+    const std::string surname = CleanSurname(MainWindowText(kSurnameBox));
+    const TypedNameScore typed = ScoreTypedName(MainWindowTalents(), surname, givenName);
     g_reportInput = typed.reportInput;
     if (typed.opensReport)
         OpenNameReportWindow();
