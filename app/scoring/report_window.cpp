@@ -6,6 +6,7 @@
 #include "app/scoring/report_window_rich_text.h"
 #include "app/main_window/settings_file.h"
 #include "app/common/tinted_window_skin.h"
+#include "app/scoring/report_window_units.h"
 #include "db/database.h"
 #include "naming/generation_state.h"
 #include "naming/name_report.h"
@@ -83,7 +84,8 @@ const forms::FormDef& NameReportWindowDef()
         {50, 50, 628, 429},
         forms::kFormFrameless | forms::kFormResizable,
         {
-            forms::Define(forms::UnitKind::RichEdit, kReportBox, "超级编辑框1", {1, 30, 623, 378}).Flags(forms::kVScroll),
+            forms::Define(forms::UnitKind::RichEdit, kReportBox, kReportTextBox, {1, 30, 623, 378})
+                .Flags(forms::kVScroll),
             forms::Define(forms::UnitKind::RecordSet, kReportRecords, "记录集1"),
         },
         {

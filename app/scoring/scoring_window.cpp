@@ -7,6 +7,7 @@
 #include "app/common/gbk_input_guard.h"
 #include "app/common/text_cut_word.h"
 #include "app/common/tinted_window_skin.h"
+#include "app/scoring/scoring_window_units.h"
 #include "naming/report_input.h"
 #include "naming/surname_text.h"
 #include "runtime/forms/form_runtime.h"
@@ -27,13 +28,13 @@ const forms::FormDef& NameScoringWindowDef()
         {50, 50, 338, 102},
         forms::kFormFrameless,
         {
-            forms::Define(forms::UnitKind::GroupBox, kNameGroup, "分组框17", {16, 40, 183, 52}, "宝宝名字："),
+            forms::Define(forms::UnitKind::GroupBox, kNameGroup, kScoringNameGroup, {16, 40, 183, 52}, "宝宝名字："),
             // A given name of a few characters (two bytes each on Windows, characters under Wine).
-            forms::Define(forms::UnitKind::Edit, kGivenNameBox, "编辑框姓名评分", {4, 18, 175, 28})
+            forms::Define(forms::UnitKind::Edit, kGivenNameBox, kScoringGivenNameBox, {4, 18, 175, 28})
                 .Limit(2 * kMostGivenNameChars)
                 .In(kNameGroup)
                 .Font("宋体", 9),
-            forms::Define(forms::UnitKind::Button, kScoreButton, "按钮名字评分", {230, 44, 88, 39}, "开始评分"),
+            forms::Define(forms::UnitKind::Button, kScoreButton, kScoringStartButton, {230, 44, 88, 39}, "开始评分"),
         },
         {
             {0, forms::EventKind::Created, OnScoringWindowCreated},
