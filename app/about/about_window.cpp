@@ -1,5 +1,6 @@
 #include "app/about/about_window.h"
 
+#include "app/about/about_window_units.h"
 #include "app/scoring/report_window_main_units.h"
 #include "runtime/forms/form.h"
 #include "runtime/forms/form_runtime.h"
@@ -46,12 +47,12 @@ forms::FormDef MakeAboutWindow()
         label(kMessengerLabel, "透明标签2", {136, 112, 272, 40}, "客服QQ：暂无"),
         label(kPhoneLabel, "透明标签3", {128, 172, 368, 48}, "客服电话：暂无"),
         label(kHomeLabel, "透明标签4", {24, 232, 136, 48}, "官方主页："),
-        Define(UnitKind::HyperlinkLabel, kHomeLink, "超级链接框1", {152, 248, 352, 24}, kHomePageUrl)
+        Define(UnitKind::HyperlinkLabel, kHomeLink, kAboutHomeLink, {152, 248, 352, 24}, kHomePageUrl)
             .Link(kHomePageUrl),
-        label(kDownloadLabel, "透明标签5", {24, 280, 136, 48}, "下载地址："),
-        Define(UnitKind::HyperlinkLabel, kDownloadLink, "超级链接框2", {152, 296, 312, 24}, kDownloadUrl)
+        Define(UnitKind::TransparentLabel, kDownloadLabel, kAboutDownloadLabel, {24, 280, 136, 48}, "下载地址："),
+        Define(UnitKind::HyperlinkLabel, kDownloadLink, kAboutDownloadLink, {152, 296, 312, 24}, kDownloadUrl)
             .Link(kDownloadUrl),
-        Define(UnitKind::Button, kCloseButton, "按钮1", {456, 334, 96, 32}, "关闭"),
+        Define(UnitKind::Button, kCloseButton, kAboutCloseButton, {456, 334, 96, 32}, "关闭"),
     };
     d.bindings = {
         {0, forms::EventKind::Created, OnAboutWindowCreated},

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/about/about_window.h"
+#include "app/about/about_window_units.h"
 #include "app/main_window/main_window_navigation.h"
 #include "app/testing/modal_test_support.h"
 #include "app/testing/shell_test_support.h"
@@ -27,7 +28,7 @@ protected:
     bool MainVisible() { return IsWindowVisible(window_->Window()) != FALSE; }
 };
 
-void PressLabel(forms::Form& form, const char* name)
+void PressLabel(forms::Form& form, forms::UnitName name)
 {
     HWND label = form.Get(name).Window();
     SendMessageA(label, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
@@ -54,11 +55,11 @@ TEST_F(AboutWindowTest, ShowsSkinnedAndModalWhileTheMainWindowHides)
         GetWindowRect(window, &r);
         EXPECT_EQ(585, r.right - r.left);
         EXPECT_EQ(394, r.bottom - r.top);
-        EXPECT_EQ(kHomePageUrl, about->Get("超级链接框1").Text());
-        EXPECT_EQ(kDownloadUrl, about->Get("超级链接框2").Text());
+        EXPECT_EQ(kHomePageUrl, about->Get(kAboutHomeLink).Text());
+        EXPECT_EQ(kDownloadUrl, about->Get(kAboutDownloadLink).Text());
         EXPECT_FALSE(SaveWindowScreenshot(window, "about-window.png").empty());
 
-        PressLabel(*about, "透明标签5");
+        PressLabel(*about, kAboutDownloadLabel);
         EXPECT_EQ(std::vector<std::string>{kHomePageUrl}, forms_test::Log().openedUrls);
         // The caption's close button closes through WM_CLOSE.
         EXPECT_TRUE(about->Close());
@@ -81,11 +82,11 @@ TEST_F(AboutWindowTest, TwentyLifetimesLeaveNothingBehind)
             UpdateWindow(about->Window());
             // Every second time through the button, else as the caption's close button does.
             if (cycle % 2 == 0)
-                SendMessageA(about->Get("按钮1").Window(), BM_CLICK, 0, 0);
+                SendMessageA(about->Get(kAboutCloseButton).Window(), BM_CLICK, 0, 0);
             else
                 about->Close();
         });
-        forms::Event choice{*window_, Unit("联系我们"), forms::EventKind::Click};
+        forms::Event choice{*window_, Unit(kContactUsItem), forms::EventKind::Click};
         OnMenuContactUs(choice);
         ASSERT_EQ(nullptr, forms::FindForm("AboutWindow")) << cycle;
         ASSERT_TRUE(MainVisible()) << cycle;

@@ -106,7 +106,7 @@ TEST_F(FavouritesKillTest, AcknowledgedAddsSurviveAKilledProcessAndAreListed)
     // The program lists every one of them.
     ASSERT_TRUE(OpenMainWindow());
     OnNavBarClicked(3);
-    forms::Unit& list = Unit("超级列表框3");
+    forms::Unit& list = Unit(kFavouritesList);
     std::set<std::string> listed;
     for (int row = 0; row < list.RowCount(); ++row)
         listed.insert(list.Cell(row, 1));

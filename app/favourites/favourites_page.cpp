@@ -5,6 +5,7 @@
 
 #include "app/favourites/favourites_store.h"
 #include "app/main_window/main_window_scoring.h"
+#include "app/main_window/main_window_units.h"
 #include "naming/generation_state.h"
 #include "naming/name_score.h"
 #include "naming/surname_text.h"
@@ -15,11 +16,9 @@
 
 namespace {
 
-const char kFavouritesList[] = "超级列表框3";
-
 DbRecordSet* FavouriteRecords(forms::Form& window)
 {
-    return window.Get("记录集3").RecordSet();
+    return window.Get(kFavouriteRecords).RecordSet();
 }
 
 // A row's record key as the list keeps it; 0 (no record) for a key a pointer-sized number cannot
@@ -58,7 +57,7 @@ void RefreshFavouritesList(forms::Form& window)
     // The list is the table as it is now: a name deleted and stored again, or produced by a
     // generator before it was stored, is listed all the same.
     forms::Unit& list = window.Get(kFavouritesList);
-    const std::string surname = CleanSurname(window.Get("编辑框_姓1").Text());
+    const std::string surname = CleanSurname(window.Get(kSurnameBox).Text());
     list.DeleteAllRows();
     for (const FavouriteRecord& record : names) {
         const int row = list.RowCount();
@@ -73,7 +72,7 @@ void RefreshFavouritesList(forms::Form& window)
 
 void ShowFavourites(forms::Form& window)
 {
-    window.Get("高级选择夹1").SetCurrentPage(3);
+    window.Get(kMainTabs).SetCurrentPage(3);
     RefreshFavouritesList(window);
 }
 
@@ -104,12 +103,12 @@ void OnMenuDeleteAllSaved(forms::Form& window)
 void OnExportButtonClicked(forms::Event& event)
 {
     forms::Form& window = event.form;
-    const std::string names = window.Get("超级编辑框1").Text();
+    const std::string names = window.Get(kCollectedNamesBox).Text();
     if (NothingCollected(names)) {
         ShowMessageBox(window.Window(), "没有可导出的名字", 0);
         return;
     }
-    forms::Unit& dialog = window.Get("通用对话框保存");
+    forms::Unit& dialog = window.Get(kExportDialog);
     if (!dialog.ShowSaveDialog())
         return;
     // The names live only in the box: a failed export must not pass for a saved one, and a saved one

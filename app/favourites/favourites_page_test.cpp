@@ -57,8 +57,8 @@ TEST_F(FavouritesPageTest, AddToListStoresTheSelectedNameOnceAndSaysWhetherItWas
 {
     for (int page : {1, 6}) {
         SCOPED_TRACE(page);
-        const std::string list = page == 1 ? "组合模式_超级列表框" : "超级列表框诗词模式";
-        Unit("高级选择夹1").SetCurrentPage(page);
+        const forms::UnitName list = page == 1 ? kCombinationList : kPoemNamesList;
+        Unit(kMainTabs).SetCurrentPage(page);
         AppendScoredRows(list, {page == 1 ? "张子轩" : "张明月", "张浩然"});
         boxes_.Clear();
         Unit(list).SelectRow(1);
@@ -93,12 +93,12 @@ TEST_F(FavouritesPageTest, ListShowsTheStoredNamesOnceAndDeletesANameWithAllItsR
 
     OnNavBarClicked(3);
     ASSERT_EQ(3, MainPage());
-    forms::Unit& list = Unit("超级列表框3");
+    forms::Unit& list = Unit(kFavouritesList);
     const Texts names = {"张三丰", "王五", "李四", "赵六"};
     ASSERT_EQ(4, list.RowCount());
     for (int row = 0; row < 4; ++row) {
         const ScoredNameRow expected = MakeScoredNameRow(MainWindowTalents(), IntToText(row + 1), names[row]);
-        EXPECT_EQ(ScoredNameRowCells(expected), Row("超级列表框3", row));
+        EXPECT_EQ(ScoredNameRowCells(expected), Row(kFavouritesList, row));
     }
     EXPECT_EQ(3, g_loopIndex);
     RefreshFavouritesList(*window_);  // lists nothing twice
@@ -111,8 +111,8 @@ TEST_F(FavouritesPageTest, ListShowsTheStoredNamesOnceAndDeletesANameWithAllItsR
     list.SelectRow(2);
     Choose("右键菜单1删除此名");
     EXPECT_EQ((Texts{"", "张三丰", "王五", "赵六"}), StoredFavourites());
-    EXPECT_EQ((Texts{"张三丰", "王五", "赵六"}), Column("超级列表框3", 1));
-    EXPECT_EQ((Texts{"1", "2", "3"}), Column("超级列表框3", 0)) << "numbered again, without a gap";
+    EXPECT_EQ((Texts{"张三丰", "王五", "赵六"}), Column(kFavouritesList, 1));
+    EXPECT_EQ((Texts{"1", "2", "3"}), Column(kFavouritesList, 0)) << "numbered again, without a gap";
     list.SelectRow(-1);
     Choose("右键菜单1删除此名");
     EXPECT_EQ(4u, StoredFavourites().size());
@@ -137,20 +137,20 @@ TEST_F(FavouritesPageTest, ListShowsTheStoredNamesOnceAndDeletesANameWithAllItsR
     EXPECT_EQ(0, list.RowCount());
 
     // A name stored again after its delete is listed again, though the run has seen it.
-    Unit("高级选择夹1").SetCurrentPage(1);
-    AppendScoredRows("组合模式_超级列表框", {"王五"});
-    Unit("组合模式_超级列表框").SelectRow(0);
+    Unit(kMainTabs).SetCurrentPage(1);
+    AppendScoredRows(kCombinationList, {"王五"});
+    Unit(kCombinationList).SelectRow(0);
     boxes_.SetAnswer(IDOK);
     Choose("右键菜单加入列表");
     Choose("右键菜单查看自选");
     EXPECT_EQ(3, MainPage());
     EXPECT_EQ(Texts{"王五"}, StoredFavourites());
-    EXPECT_EQ(Texts{"王五"}, Column("超级列表框3", 1));
+    EXPECT_EQ(Texts{"王五"}, Column(kFavouritesList, 1));
 }
 
 TEST_F(FavouritesPageTest, PageZeroMenuCopiesAndCollectsTheRowWithItsTag)
 {
-    forms::Unit& list = Unit("超级列表框1");
+    forms::Unit& list = Unit(kRandomNamesList);
     list.AppendRow({"张三丰【 95分】"});
     list.AppendRow({"张晨曦【100分】"});
     ASSERT_TRUE(SetClipboardText(window_->Window(), "旧"));
@@ -160,7 +160,7 @@ TEST_F(FavouritesPageTest, PageZeroMenuCopiesAndCollectsTheRowWithItsTag)
     EXPECT_EQ(nullptr, forms::FindForm("NameReportWindow"));
     EXPECT_EQ("旧", GetClipboardText(window_->Window()));
     EXPECT_TRUE(Messages().empty());
-    EXPECT_EQ("", Unit("超级编辑框1").Text());
+    EXPECT_EQ("", Unit(kCollectedNamesBox).Text());
 
     list.SelectRow(0);
     Choose("右键菜单复制此名");
@@ -171,7 +171,7 @@ TEST_F(FavouritesPageTest, PageZeroMenuCopiesAndCollectsTheRowWithItsTag)
     Choose("右键菜单加入列表");
     list.SelectRow(1);
     Choose("右键菜单加入列表");
-    EXPECT_EQ("张三丰【 95分】\r\n张晨曦【100分】\r\n", Unit("超级编辑框1").Text());
+    EXPECT_EQ("张三丰【 95分】\r\n张晨曦【100分】\r\n", Unit(kCollectedNamesBox).Text());
 
     Choose("右键菜单名字评分");
     EXPECT_EQ("张晨曦【100分】", g_reportInput);
@@ -186,9 +186,9 @@ TEST_F(FavouritesPageTest, PageZeroMenuCopiesAndCollectsTheRowWithItsTag)
 TEST_F(FavouritesPageTest, PagesOneAndSixReportByTheirScoreColumnAndCopyTheName)
 {
     ASSERT_TRUE(SetClipboardText(window_->Window(), "旧"));
-    Unit("高级选择夹1").SetCurrentPage(1);
-    AppendScoredRows("组合模式_超级列表框", {"张子轩"}, "77");
-    Unit("组合模式_超级列表框").SelectRow(0);
+    Unit(kMainTabs).SetCurrentPage(1);
+    AppendScoredRows(kCombinationList, {"张子轩"}, "77");
+    Unit(kCombinationList).SelectRow(0);
     Choose("右键菜单名字评分");
     EXPECT_EQ("张子轩【 77分】", g_reportInput);
     EXPECT_TRUE(CloseOpenedReport());
@@ -199,9 +199,9 @@ TEST_F(FavouritesPageTest, PagesOneAndSixReportByTheirScoreColumnAndCopyTheName)
     EXPECT_EQ(Texts{"复制成功"}, Messages());
     boxes_.Clear();
 
-    Unit("高级选择夹1").SetCurrentPage(6);
-    AppendScoredRows("超级列表框诗词模式", {"张明月"}, "100");
-    forms::Unit& poemNames = Unit("超级列表框诗词模式");
+    Unit(kMainTabs).SetCurrentPage(6);
+    AppendScoredRows(kPoemNamesList, {"张明月"}, "100");
+    forms::Unit& poemNames = Unit(kPoemNamesList);
     poemNames.SelectRow(0);
     Choose("右键菜单名字评分");
     EXPECT_EQ("张明月【100分】", g_reportInput);
@@ -240,27 +240,27 @@ void DoubleClickRow(HWND list, int row)
 
 TEST_F(FavouritesPageTest, DoubleClicksOpenTheReportOfTheRowAndNoneWithoutARow)
 {
-    forms::Unit& random = Unit("超级列表框1");
+    forms::Unit& random = Unit(kRandomNamesList);
     random.AppendRow({"张三丰【 95分】"});
     DoubleClickRow(random.Window(), 0);
     EXPECT_EQ("张三丰【 95分】", g_reportInput);
     EXPECT_TRUE(CloseOpenedReport());
 
-    Unit("高级选择夹1").SetCurrentPage(1);
-    AppendScoredRows("组合模式_超级列表框", {"张子轩", "张浩然"}, "12");
-    DoubleClickRow(Unit("组合模式_超级列表框").Window(), 1);
+    Unit(kMainTabs).SetCurrentPage(1);
+    AppendScoredRows(kCombinationList, {"张子轩", "张浩然"}, "12");
+    DoubleClickRow(Unit(kCombinationList).Window(), 1);
     EXPECT_EQ("张浩然" + FreshTag("张浩然"), g_reportInput);
     EXPECT_TRUE(CloseOpenedReport());
 
     ASSERT_TRUE(database_.db.Execute("insert into mz (名字) values ('李四')"));
     OnNavBarClicked(3);
-    DoubleClickRow(Unit("超级列表框3").Window(), 0);
+    DoubleClickRow(Unit(kFavouritesList).Window(), 0);
     EXPECT_EQ("李四" + FreshTag("李四"), g_reportInput);
     EXPECT_TRUE(CloseOpenedReport());
 
     // Off the rows, with no row selected: no report.
-    Unit("超级列表框3").SelectRow(-1);
-    SendMessageA(Unit("超级列表框3").Window(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(20, 200));
+    Unit(kFavouritesList).SelectRow(-1);
+    SendMessageA(Unit(kFavouritesList).Window(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(20, 200));
     EXPECT_FALSE(CloseOpenedReport());
     EXPECT_EQ(FreshTag(""), g_reportInput);
 }
@@ -309,23 +309,23 @@ ShownMenu RightPressRow(HWND list, int row, const std::string& screenshot = "")
 TEST_F(FavouritesPageTest, RightPressesPopUpTheListsSkinMenus)
 {
     const Texts resultItems = {"名字评分", "复制此名", "加入列表", "查看自选"};
-    Unit("超级列表框1").AppendRow({"张三丰【 95分】"});
-    Unit("超级列表框1").AppendRow({"张晨曦【 90分】"});
-    ShownMenu menu = RightPressRow(Unit("超级列表框1").Window(), 1, "result-list-menu.png");
+    Unit(kRandomNamesList).AppendRow({"张三丰【 95分】"});
+    Unit(kRandomNamesList).AppendRow({"张晨曦【 90分】"});
+    ShownMenu menu = RightPressRow(Unit(kRandomNamesList).Window(), 1, "result-list-menu.png");
     EXPECT_TRUE(menu.shown);
     EXPECT_TRUE(menu.saved);
     EXPECT_EQ(ResultListMenu(), menu.number);
     EXPECT_EQ(resultItems, menu.items);
-    EXPECT_EQ(1, Unit("超级列表框1").SelectedRow()) << "the press chose the row";
+    EXPECT_EQ(1, Unit(kRandomNamesList).SelectedRow()) << "the press chose the row";
 
     ASSERT_TRUE(database_.db.Execute("insert into mz (名字) values ('李四')"));
     OnNavBarClicked(3);
-    menu = RightPressRow(Unit("超级列表框3").Window(), 0);
+    menu = RightPressRow(Unit(kFavouritesList).Window(), 0);
     EXPECT_EQ(SavedListMenu(), menu.number);
     EXPECT_EQ((Texts{"查看评分", "删除此名", "删除全部"}), menu.items);
     EXPECT_EQ(Texts{"李四"}, StoredFavourites()) << "closing the menu chooses nothing";
     const int menus = SkinMenuCount();
-    RightPressRow(Unit("超级列表框3").Window(), 0);
+    RightPressRow(Unit(kFavouritesList).Window(), 0);
     EXPECT_EQ(menus, SkinMenuCount()) << "each menu is made once";
 }
 
@@ -337,8 +337,8 @@ TEST_F(FavouritesPageTest, ExportWritesTheCollectedNamesOverTheChosenFileAndSays
 
     // Nothing collected (blanks and line breaks are nothing): no file is asked for or written.
     for (const char* nothing : {"", "\r\n  \r\n"}) {
-        Unit("超级编辑框1").SetText(nothing);
-        Click("按钮导出");
+        Unit(kCollectedNamesBox).SetText(nothing);
+        Click(kExportButton);
     }
     EXPECT_EQ((Texts{"没有可导出的名字", "没有可导出的名字"}), Messages());
     EXPECT_EQ("提示", LastBoxTitle());
@@ -348,8 +348,8 @@ TEST_F(FavouritesPageTest, ExportWritesTheCollectedNamesOverTheChosenFileAndSays
     boxes_.Clear();
     ASSERT_TRUE(WriteFileBytes(path, std::string(200, 'x')));
     const std::string names = "张三丰【 95分】\r\n张晨曦【100分】\r\n";
-    Unit("超级编辑框1").SetText(names);
-    Click("按钮导出");
+    Unit(kCollectedNamesBox).SetText(names);
+    Click(kExportButton);
     std::string written;
     ASSERT_TRUE(ReadFileBytes(path, written));
     EXPECT_EQ(names, written) << "exactly the box's bytes, no terminating zero, nothing of the old file";
@@ -358,23 +358,23 @@ TEST_F(FavouritesPageTest, ExportWritesTheCollectedNamesOverTheChosenFileAndSays
 
     boxes_.Clear();
     forms_test::Log().savePathToGive.clear();  // cancelled
-    Unit("超级编辑框1").SetText("李四\r\n");
-    Click("按钮导出");
+    Unit(kCollectedNamesBox).SetText("李四\r\n");
+    Click(kExportButton);
     ASSERT_TRUE(ReadFileBytes(path, written));
     EXPECT_EQ(names, written);
     EXPECT_EQ(2, forms_test::Log().saveRequests);
     EXPECT_TRUE(Messages().empty());
 
     forms_test::Log().savePathToGive = ::testing::TempDir() + "无此目录\\名字.txt";
-    Click("按钮导出");
+    Click(kExportButton);
     EXPECT_EQ(Texts{"导出失败"}, Messages());
     EXPECT_EQ("提示", LastBoxTitle());
     // A folder path of 272 characters: the export fails, and the collected names stay in the box.
     boxes_.Clear();
     forms_test::Log().savePathToGive = ::testing::TempDir() + std::string(272, 'd') + "\\名字.txt";
-    Click("按钮导出");
+    Click(kExportButton);
     EXPECT_EQ(Texts{"导出失败"}, Messages());
-    EXPECT_EQ("李四\r\n", Unit("超级编辑框1").Text());
+    EXPECT_EQ("李四\r\n", Unit(kCollectedNamesBox).Text());
     std::remove(path.c_str());
 }
 
@@ -382,7 +382,7 @@ TEST_F(FavouritesPageTest, ExportWritesTheCollectedNamesOverTheChosenFileAndSays
 Texts ComboTexts(forms::Form& window)
 {
     Texts texts;
-    for (const char* combo : {"组合框年1", "组合框月1", "组合框日1", "组合框时1", "组合框分1"})
+    for (forms::UnitName combo : kBirthCombos)
         texts.push_back(window.Get(combo).Text());
     return texts;
 }
@@ -409,17 +409,16 @@ TEST_F(FavouritesPageTest, TypingTheSurnameRewritesItsKeyAndKeepsTheBirthTime)
 {
     // The items are plain numbers, so a plain month or minute picks its own item ("1", not "10").
     const Texts birth = {"2001", "1", "4", "5", "5"};
-    const char* combos[] = {"组合框年1", "组合框月1", "组合框日1", "组合框时1", "组合框分1"};
     for (int i = 0; i < 5; ++i)
-        ASSERT_TRUE(Unit(combos[i]).SetText(birth[i]));
+        ASSERT_TRUE(Unit(kBirthCombos[i]).SetText(birth[i]));
     ASSERT_EQ(birth, ComboTexts(*window_));
 
     // The birth time set first survives the surname typed after it.
-    TypeInto(Unit("编辑框_姓1").Window(), "欧阳");
-    EXPECT_EQ("欧阳", Unit("编辑框_姓1").Text());
+    TypeInto(Unit(kSurnameBox).Window(), "欧阳");
+    EXPECT_EQ("欧阳", Unit(kSurnameBox).Text());
     EXPECT_EQ(birth, ComboTexts(*window_));
     EXPECT_EQ("欧阳", ReadSurnameSetting());
-    Unit("编辑框_姓1").SetText("");
+    Unit(kSurnameBox).SetText("");
     EXPECT_EQ("", ReadSurnameSetting());
     EXPECT_EQ(birth, ComboTexts(*window_));
 
@@ -427,8 +426,8 @@ TEST_F(FavouritesPageTest, TypingTheSurnameRewritesItsKeyAndKeepsTheBirthTime)
     const Texts other = {"2010", "11", "12", "13", "14"};
     const char* keys[] = {"年", "月", "日", "时", "分"};
     for (int i = 0; i < 5; ++i) {
-        ASSERT_TRUE(Unit(combos[i]).SetText(other[i]));
-        HWND combo = Unit(combos[i]).Window();
+        ASSERT_TRUE(Unit(kBirthCombos[i]).SetText(other[i]));
+        HWND combo = Unit(kBirthCombos[i]).Window();
         SendMessageA(GetParent(combo), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(combo), CBN_SELCHANGE),
                      reinterpret_cast<LPARAM>(combo));
         EXPECT_EQ(other[i], IniRead(SettingsFilePath(), "年月日", keys[i])) << keys[i];
@@ -461,9 +460,9 @@ Texts DaysUpTo(int last)
 // The day list offers the days of the chosen month only; the chosen day stays where the month has it.
 TEST_F(FavouritesPageTest, DayListOffersTheDaysOfTheChosenMonth)
 {
-    forms::Unit& year = Unit("组合框年1");
-    forms::Unit& month = Unit("组合框月1");
-    forms::Unit& day = Unit("组合框日1");
+    forms::Unit& year = Unit(kYearCombo);
+    forms::Unit& month = Unit(kMonthCombo);
+    forms::Unit& day = Unit(kDayCombo);
     ChooseComboText(month, "1");
     ChooseComboText(day, "30");
     EXPECT_EQ(DaysUpTo(31), ComboItems(day));
@@ -484,7 +483,7 @@ TEST_F(FavouritesPageTest, DayListOffersTheDaysOfTheChosenMonth)
 // A character outside GBK reaches the ANSI box as '?': it is taken out at once, with a word.
 TEST_F(FavouritesPageTest, SurnameBoxRefusesCharactersOutsideGbk)
 {
-    forms::Unit& surname = Unit("编辑框_姓1");
+    forms::Unit& surname = Unit(kSurnameBox);
     const wchar_t* pasted[] = {L"\u738b\U00020BB7", L"\U0001F600", L"\u738b?"};  // 王𠮷, an emoji, 王?
     const Texts kept = {"王", "", "王"};
     for (int i = 0; i < 3; ++i) {
@@ -504,14 +503,14 @@ TEST_F(FavouritesPageTest, SurnameBoxRefusesCharactersOutsideGbk)
 // bytes (Windows) and in characters where it counts characters (Wine).
 TEST_F(FavouritesPageTest, SurnameBoxTakesSixChineseCharactersWhicheverWayTheLimitCounts)
 {
-    HWND box = Unit("编辑框_姓1").Window();
+    HWND box = Unit(kSurnameBox).Window();
     const LRESULT limit = SendMessageA(box, EM_GETLIMITTEXT, 0, 0);
     EXPECT_EQ(AnsiEditLimitCountsBytes() ? 2 * kMaxSurnameChars : kMaxSurnameChars, limit);
     SetWindowTextA(box, "");
     boxes_.Clear();
     SendMessageA(box, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>("张王李赵欧阳司马"));
     forms::ProcessPendingMessages();
-    EXPECT_EQ("张王李赵欧阳", Unit("编辑框_姓1").Text());
+    EXPECT_EQ("张王李赵欧阳", Unit(kSurnameBox).Text());
     EXPECT_TRUE(Messages().empty());
 }
 

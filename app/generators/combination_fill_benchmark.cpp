@@ -18,6 +18,7 @@
 
 #include "app/main_window/main_window_definition.h"
 #include "app/main_window/main_window_scoring.h"
+#include "app/main_window/main_window_units.h"
 #include "naming/combinations.h"
 #include "naming/name_lists.h"
 #include "naming/testing/sc_fixture.h"
@@ -124,22 +125,22 @@ int main()
         return 1;
     }
     forms::Form* window = forms::OpenModeless(MainWindowDefinition());
-    if (!window || !window->Get("数据库连接1").Connection()->Open(database.db.Path())) {
+    if (!window || !window->Get(kDatabaseConnection).Connection()->Open(database.db.Path())) {
         std::printf("combination_fill_benchmark: the main window could not be made\n");
         return 1;
     }
     const std::string surname = "张";
-    window->Get("编辑框_姓1").SetText(surname);
-    window->Get("高级选择夹1").SetCurrentPage(1);
-    forms::Unit& button = window->Get("按钮生成");
-    forms::Unit& list = window->Get("组合模式_超级列表框");
+    window->Get(kSurnameBox).SetText(surname);
+    window->Get(kMainTabs).SetCurrentPage(1);
+    forms::Unit& button = window->Get(kGenerateButton);
+    forms::Unit& list = window->Get(kCombinationList);
     forms::ProcessPendingMessages();
 
     // One timed run into an empty list: the click, the worker's rows, the button enabled again and the
     // list painted.
     auto run = [&](const std::string& pool) {
         list.DeleteAllRows();
-        window->Get("编辑框名字").SetText(pool);
+        window->Get(kCombinationPoolBox).SetText(pool);
         forms_test::PumpUntilPainted(window->Window());
         const auto start = Clock::now();
         SendMessageA(button.Window(), BM_CLICK, 0, 0);

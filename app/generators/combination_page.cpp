@@ -6,6 +6,7 @@
 
 #include "app/generators/generator_workers.h"
 #include "app/main_window/main_window_scoring.h"
+#include "app/main_window/main_window_units.h"
 #include "naming/combinations.h"
 #include "naming/generation_state.h"
 #include "naming/surname_text.h"
@@ -34,12 +35,12 @@ void FillCombinationList(const forms::FormRef& window, const std::string& surnam
         for (size_t first = 0; first < rows.size(); first += kRowsPerCall) {
             const size_t end = std::min(rows.size(), first + kRowsPerCall);
             const bool ok = window.Call([&](forms::Form& form) {
-                forms::Unit& list = form.Get("组合模式_超级列表框");
+                forms::Unit& list = form.Get(kCombinationList);
                 for (size_t i = first; i < end; ++i)
                     list.AppendRow(rows[i]);
                 if (end == rows.size()) {
                     // A one-line box cuts a replacement at its first line break: the whole text is set again.
-                    forms::Unit& work = form.Get("编辑框临时用");
+                    forms::Unit& work = form.Get(kCombinationWorkBox);
                     work.SetText(work.Text() + lines);
                 }
             });
@@ -60,10 +61,10 @@ void CombinationListThread(const forms::FormRef& window, const std::string& surn
 
 void StartCombinationNaming(forms::Form& form)
 {
-    g_surname = CleanSurname(form.Get("编辑框_姓1").Text());
-    g_combinationPool = form.Get("编辑框名字").Text();
-    form.Get("组合模式_超级列表框").DeleteAllRows();
-    form.Get("编辑框临时用").SetText("");
+    g_surname = CleanSurname(form.Get(kSurnameBox).Text());
+    g_combinationPool = form.Get(kCombinationPoolBox).Text();
+    form.Get(kCombinationList).DeleteAllRows();
+    form.Get(kCombinationWorkBox).SetText("");
     // The worker gets the cleaned pool and the surname as they are now; it makes the lines itself.
     const std::string pool = CleanCombinationPool(g_combinationPool);
     const std::string surname = g_surname;

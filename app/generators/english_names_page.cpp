@@ -1,6 +1,7 @@
 // Page 5 (取英文名): the English names whose initial is the surname's.
 #include "app/generators/generator_handlers.h"
 
+#include "app/main_window/main_window_units.h"
 #include "naming/english_names.h"
 #include "naming/name_lists.h"
 #include "naming/surname_text.h"
@@ -13,9 +14,9 @@ namespace {
 // says so in its one row instead of standing empty.
 void ListEnglishNames(forms::Form& form, const char* list)
 {
-    forms::Unit& rows = form.Get("超级列表框取英文名");
+    forms::Unit& rows = form.Get(kEnglishNamesList);
     rows.DeleteAllRows();
-    const std::vector<std::string> matches = MatchEnglishNames(list, CleanSurname(form.Get("编辑框_姓1").Text()));
+    const std::vector<std::string> matches = MatchEnglishNames(list, CleanSurname(form.Get(kSurnameBox).Text()));
     for (const std::string& line : matches)
         rows.AppendRow({line});
     if (matches.empty())
@@ -29,15 +30,15 @@ void ListGirlEnglishNames(forms::Form& form) { ListEnglishNames(form, GirlEnglis
 
 void ShowEnglishNames(forms::Form& form)
 {
-    forms::Unit& surname = form.Get("编辑框_姓1");
+    forms::Unit& surname = form.Get(kSurnameBox);
     if (CleanSurname(surname.Text()).empty()) {
         if (surname.Window())
             SetFocus(surname.Window());
         forms::ShowPlainMessageBox(form.Window(), "请输入姓名", "提示", 0);
         return;
     }
-    if (form.Get("单选框选择男").Checked())
+    if (form.Get(kBoyRadio).Checked())
         ListBoyEnglishNames(form);
-    else if (form.Get("单选框选择女").Checked())
+    else if (form.Get(kGirlRadio).Checked())
         ListGirlEnglishNames(form);
 }

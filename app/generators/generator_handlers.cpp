@@ -2,7 +2,10 @@
 // of the four timers, their ticks, the option check boxes and 停止.
 #include "app/generators/generator_handlers.h"
 
+#include <iterator>
+
 #include "app/main_window/main_window_scoring.h"
+#include "app/main_window/main_window_units.h"
 #include "app/main_window/settings_file.h"
 #include "naming/generation_state.h"
 #include "naming/name_lists.h"
@@ -14,55 +17,46 @@
 
 namespace {
 
-const char* const kTimerUnits[] = {"时钟取2个字男名字", "时钟取3个字男名字", "时钟取2个字女名字", "时钟取3个字女名字"};
+static_assert(std::size(kElementPoolBoxes) == kPoolElementCount &&
+              std::size(kSecondCharElementRadios) == kPoolElementCount &&
+              std::size(kThirdCharElementRadios) == kPoolElementCount);
 
-const char* TimerUnit(NameTimer timer)
+forms::UnitName TimerUnit(NameTimer timer)
 {
-    switch (timer) {
-    case NameTimer::Boy2: return kTimerUnits[0];
-    case NameTimer::Boy3: return kTimerUnits[1];
-    case NameTimer::Girl2: return kTimerUnits[2];
-    case NameTimer::Girl3: return kTimerUnits[3];
-    }
-    return "";
-}
-
-std::string PoolUnit(int element)
-{
-    return std::string("编辑框") + PoolElements[element];
+    return kNameTimers[static_cast<int>(timer)];
 }
 
 ElementPools ReadPools(forms::Form& form)
 {
     ElementPools pools;
     for (int e = 0; e < kPoolElementCount; ++e)
-        pools.text[e] = form.Get(PoolUnit(e)).Text();
+        pools.text[e] = form.Get(kElementPoolBoxes[e]).Text();
     return pools;
 }
 
-// The radios of one group: suffix "1" for the second character, "2" for the third.
-ElementChecks ReadElementRadios(forms::Form& form, const char* suffix)
+// The radios of one group: kSecondCharElementRadios or kThirdCharElementRadios.
+ElementChecks ReadElementRadios(forms::Form& form, const forms::UnitName (&radios)[kPoolElementCount])
 {
     ElementChecks checked{};
     for (int e = 0; e < kPoolElementCount; ++e)
-        checked[e] = form.Get(std::string("单选框") + PoolElements[e] + suffix).Checked();
+        checked[e] = form.Get(radios[e]).Checked();
     return checked;
 }
 
-void EnableElementRadios(forms::Form& form, const char* suffix, bool enabled)
+void EnableElementRadios(forms::Form& form, const forms::UnitName (&radios)[kPoolElementCount], bool enabled)
 {
-    for (int e = 0; e < kPoolElementCount; ++e)
-        form.Get(std::string("单选框") + PoolElements[e] + suffix).SetEnabled(enabled);
+    for (forms::UnitName radio : radios)
+        form.Get(radio).SetEnabled(enabled);
 }
 
 // A two-character name has no third character to limit: its check box and radios are greyed while
 // "二字" is chosen; otherwise the radios follow the check box.
 void EnableThirdCharLimit(forms::Form& form)
 {
-    const bool thirdExists = form.Get("组合框设置名字个数").Text() != "二字";
-    forms::Unit& check = form.Get("选择框第三个字");
+    const bool thirdExists = form.Get(kNameLengthCombo).Text() != "二字";
+    forms::Unit& check = form.Get(kThirdCharCheck);
     check.SetEnabled(thirdExists);
-    EnableElementRadios(form, "2", thirdExists && check.Checked());
+    EnableElementRadios(form, kThirdCharElementRadios, thirdExists && check.Checked());
 }
 
 // Sorts a name list into the pool boxes, appending to what they hold.
@@ -71,7 +65,7 @@ void SortNameListIntoPools(forms::Form& form, const char* list)
     ElementPools pools = ReadPools(form);
     SortCharsByElement(list, pools);
     for (int e = 0; e < kPoolElementCount; ++e)
-        form.Get(PoolUnit(e)).SetText(pools.text[e]);
+        form.Get(kElementPoolBoxes[e]).SetText(pools.text[e]);
 }
 
 void RunNameTimerTick(forms::Event& event, NameTimer timer)
@@ -80,24 +74,24 @@ void RunNameTimerTick(forms::Event& event, NameTimer timer)
     const bool threeChars = timer == NameTimer::Boy3 || timer == NameTimer::Girl3;
     NameTickInputs inputs;
     inputs.surname = g_surname;
-    inputs.limits.second = form.Get("选择框第二个字").Checked();
-    inputs.limits.third = threeChars && form.Get("选择框第三个字").Checked();
+    inputs.limits.second = form.Get(kSecondCharCheck).Checked();
+    inputs.limits.third = threeChars && form.Get(kThirdCharCheck).Checked();
     inputs.limits.thirdCheckNow = inputs.limits.third;
-    inputs.limits.secondElements = ReadElementRadios(form, "1");
-    inputs.limits.thirdElements = ReadElementRadios(form, "2");
+    inputs.limits.secondElements = ReadElementRadios(form, kSecondCharElementRadios);
+    inputs.limits.thirdElements = ReadElementRadios(form, kThirdCharElementRadios);
     inputs.pools = ReadPools(form);
-    inputs.fixedOn = form.Get("选择框自定义名字").Checked();
-    inputs.fixedChar = form.Get("编辑框限定字").Text();
-    inputs.fixedPosition = form.Get("组合框名字限定字位数").Text();
-    inputs.minimumOn = form.Get("选择框自定义分数").Checked();
-    inputs.minimum = form.Get("编辑框分数").Text();
+    inputs.fixedOn = form.Get(kFixedCharCheck).Checked();
+    inputs.fixedChar = form.Get(kFixedCharBox).Text();
+    inputs.fixedPosition = form.Get(kFixedCharPositionCombo).Text();
+    inputs.minimumOn = form.Get(kMinimumScoreCheck).Checked();
+    inputs.minimum = form.Get(kMinimumScoreBox).Text();
 
     const NameTickResult result = RunNameTick(timer, inputs, g_lastCheckedPool, MainWindowTalents(), g_seenTexts);
     g_lastFullName = result.fullName;
     g_lastScoreTag = result.tag;
     if (result.fixedApplied)
         g_fixedNameChar = inputs.fixedChar;
-    forms::Unit& list = form.Get("超级列表框1");
+    forms::Unit& list = form.Get(kRandomNamesList);
     if (result.listed)
         list.AppendRow({result.fullName + result.tag});
     if (timer == NameTimer::Boy2)
@@ -107,7 +101,7 @@ void RunNameTimerTick(forms::Event& event, NameTimer timer)
 
 void FocusSurname(forms::Form& form)
 {
-    if (HWND edit = form.Get("编辑框_姓1").Window())
+    if (HWND edit = form.Get(kSurnameBox).Window())
         SetFocus(edit);
 }
 
@@ -116,13 +110,13 @@ void FocusSurname(forms::Form& form)
 void OnGenerateButtonClick(forms::Event& event)
 {
     forms::Form& form = event.form;
-    const std::string surname = CleanSurname(form.Get("编辑框_姓1").Text());
+    const std::string surname = CleanSurname(form.Get(kSurnameBox).Text());
     SaveSurnameSetting(surname);  // a settings file that cannot be written costs only the remembered surname
     const bool present = !surname.empty();
-    const int page = form.Get("高级选择夹1").CurrentPage();
+    const int page = form.Get(kMainTabs).CurrentPage();
     // The scored pages start nothing for a surname the scorer cannot read (Latin letters, three
     // characters and more): they say what it needs. A running page 0 still pauses and goes on.
-    const bool starts = page == 1 || page == 6 || (page == 0 && form.Get("按钮生成").Text() == "生成");
+    const bool starts = page == 1 || page == 6 || (page == 0 && form.Get(kGenerateButton).Text() == "生成");
     if (present && starts && !IsOneOrTwoHanzi(surname)) {
         ShowMessageBox(form.Window(), kScorableSurnameWord, MB_OK);
         FocusSurname(form);
@@ -130,11 +124,11 @@ void OnGenerateButtonClick(forms::Event& event)
     }
     switch (page) {
     case 0:
-        form.Get("超级列表框1").SetVisible(true);
+        form.Get(kRandomNamesList).SetVisible(true);
         g_surname = surname;
         if (present) {
-            if (form.Get("选择框第二个字").Checked() || form.Get("选择框第三个字").Checked())
-                SortNameListIntoPools(form, form.Get("单选框选择男").Checked() ? BoyNameChars : GirlNameChars);
+            if (form.Get(kSecondCharCheck).Checked() || form.Get(kThirdCharCheck).Checked())
+                SortNameListIntoPools(form, form.Get(kBoyRadio).Checked() ? BoyNameChars : GirlNameChars);
             ToggleNameGeneration(form);
         }
         break;
@@ -163,15 +157,15 @@ void OnGenerateButtonClick(forms::Event& event)
 void ToggleNameGeneration(forms::Form& form)
 {
     NameTimer timer;
-    if (!ChooseNameTimer(form.Get("单选框选择男").Checked(), form.Get("单选框选择女").Checked(),
-                         form.Get("组合框设置名字个数").Text(), timer))
+    if (!ChooseNameTimer(form.Get(kBoyRadio).Checked(), form.Get(kGirlRadio).Checked(),
+                         form.Get(kNameLengthCombo).Text(), timer))
         return;
-    forms::Unit& button = form.Get("按钮生成");
+    forms::Unit& button = form.Get(kGenerateButton);
     const GenerationToggle toggle = ToggleForCaption(button.Text());
     if (!toggle.acts)
         return;
     if (toggle.clearsList)
-        form.Get("超级列表框1").DeleteAllRows();
+        form.Get(kRandomNamesList).DeleteAllRows();
     form.Get(TimerUnit(timer)).SetInterval(toggle.interval);
     button.SetText(toggle.caption);
 }
@@ -183,7 +177,7 @@ void OnGirlName3Timer(forms::Event& event) { RunNameTimerTick(event, NameTimer::
 
 void OnSecondCharOptionChanged(forms::Event& event)
 {
-    EnableElementRadios(event.form, "1", event.form.Get("选择框第二个字").Checked());
+    EnableElementRadios(event.form, kSecondCharElementRadios, event.form.Get(kSecondCharCheck).Checked());
 }
 
 void OnThirdCharCheckClicked(forms::Event& event)
@@ -198,15 +192,15 @@ void OnNameLengthChanged(forms::Event& event)
 
 void OnCustomNameOptionChanged(forms::Event& event)
 {
-    const bool checked = event.form.Get("选择框自定义名字").Checked();
-    event.form.Get("组合框名字限定字位数").SetEnabled(checked);
-    event.form.Get("编辑框限定字").SetEnabled(checked);
+    const bool checked = event.form.Get(kFixedCharCheck).Checked();
+    event.form.Get(kFixedCharPositionCombo).SetEnabled(checked);
+    event.form.Get(kFixedCharBox).SetEnabled(checked);
 }
 
 void OnStopButton(forms::Event& event)
 {
-    for (const char* timer : kTimerUnits)
+    for (forms::UnitName timer : kNameTimers)
         event.form.Get(timer).SetInterval(0);
-    event.form.Get("按钮生成").SetText("生成");
+    event.form.Get(kGenerateButton).SetText("生成");
     g_stopGeneration = true;
 }

@@ -46,73 +46,73 @@ LRESULT CALLBACK RecordEnable(HWND window, UINT message, WPARAM wParam, LPARAM l
 
 class GeneratorListsTest : public MainWindowTest {
 protected:
-    void Watch(const std::string& list)
+    void Watch(forms::UnitName list)
     {
         log_.list = Unit(list).Window();
-        SetWindowSubclass(Unit("按钮生成").Window(), RecordEnable, 1, reinterpret_cast<DWORD_PTR>(&log_));
+        SetWindowSubclass(Unit(kGenerateButton).Window(), RecordEnable, 1, reinterpret_cast<DWORD_PTR>(&log_));
     }
     void TearDown() override
     {
         if (window_ && window_->IsAlive())
-            RemoveWindowSubclass(Unit("按钮生成").Window(), RecordEnable, 1);
+            RemoveWindowSubclass(Unit(kGenerateButton).Window(), RecordEnable, 1);
         MainWindowTest::TearDown();
     }
     bool Finished()
     {
-        return Unit("按钮生成").Enabled() && RunningGeneratorWorkers() == 0;
+        return Unit(kGenerateButton).Enabled() && RunningGeneratorWorkers() == 0;
     }
     EnableLog log_;
 };
 
 TEST_F(GeneratorListsTest, PoolOfThreeGivesNineScoredRowsThenEnablesTheButton)
 {
-    Unit("编辑框_姓1").SetText("张");
+    Unit(kSurnameBox).SetText("张");
     SelectPage(1);
-    Unit("编辑框名字").SetText("子，轩 浩");
-    Watch("组合模式_超级列表框");
-    Click("按钮生成");
-    EXPECT_FALSE(Unit("按钮生成").Enabled());  // disabled before the worker could list anything
+    Unit(kCombinationPoolBox).SetText("子，轩 浩");
+    Watch(kCombinationList);
+    Click(kGenerateButton);
+    EXPECT_FALSE(Unit(kGenerateButton).Enabled());  // disabled before the worker could list anything
     ASSERT_TRUE(forms_test::PumpUntil([&] { return Finished(); }));
 
-    ASSERT_EQ(9, Unit("组合模式_超级列表框").RowCount());
-    const std::vector<std::string> names = Column("组合模式_超级列表框", 1);
+    ASSERT_EQ(9, Unit(kCombinationList).RowCount());
+    const std::vector<std::string> names = Column(kCombinationList, 1);
     EXPECT_EQ((std::vector<std::string>{"张子子", "张子轩", "张子浩", "张轩子", "张轩轩", "张轩浩", "张浩子", "张浩轩", "张浩浩"}),
               names);
     for (int row = 0; row < 9; ++row) {
         const ScoredNameRow expected = MakeScoredNameRow(MainWindowTalents(), IntToText(row + 1), names[row]);
-        EXPECT_EQ(ScoredNameRowCells(expected)[0], Unit("组合模式_超级列表框").Cell(row, 0));
-        EXPECT_EQ(expected.score, Unit("组合模式_超级列表框").Cell(row, 7));
-        EXPECT_EQ(expected.grids, Unit("组合模式_超级列表框").Cell(row, 6));
+        EXPECT_EQ(ScoredNameRowCells(expected)[0], Unit(kCombinationList).Cell(row, 0));
+        EXPECT_EQ(expected.score, Unit(kCombinationList).Cell(row, 7));
+        EXPECT_EQ(expected.grids, Unit(kCombinationList).Cell(row, 6));
     }
-    EXPECT_EQ("张子子\r\n张子轩\r\n张子浩\r\n张轩子\r\n张轩轩\r\n张轩浩\r\n张浩子\r\n张浩轩\r\n张浩浩\r\n", Unit("编辑框临时用").Text());
+    EXPECT_EQ("张子子\r\n张子轩\r\n张子浩\r\n张轩子\r\n张轩轩\r\n张轩浩\r\n张浩子\r\n张浩轩\r\n张浩浩\r\n", Unit(kCombinationWorkBox).Text());
     // Disabled once, enabled once, after the last row.
     ASSERT_EQ(2u, log_.changes.size());
     EXPECT_EQ(std::make_pair(false, 0), log_.changes[0]);
     EXPECT_EQ(std::make_pair(true, 9), log_.changes[1]);
 
-    Unit("编辑框名字").SetText("子轩浩宇梓涵");
-    Click("按钮生成");
+    Unit(kCombinationPoolBox).SetText("子轩浩宇梓涵");
+    Click(kGenerateButton);
     ASSERT_TRUE(forms_test::PumpUntil([&] { return Finished(); }));
-    EXPECT_EQ(36, Unit("组合模式_超级列表框").RowCount());
+    EXPECT_EQ(36, Unit(kCombinationList).RowCount());
     ASSERT_TRUE(SaveScreenshot(window_->Window(), "generator-combinations.png"));
 
-    Unit("编辑框名字").SetText("");
-    Click("按钮生成");
+    Unit(kCombinationPoolBox).SetText("");
+    Click(kGenerateButton);
     ASSERT_TRUE(forms_test::PumpUntil([&] { return Finished(); }));
-    EXPECT_EQ(0, Unit("组合模式_超级列表框").RowCount());
+    EXPECT_EQ(0, Unit(kCombinationList).RowCount());
 }
 
 // A pool of 65,536 characters: read to its first 256, whose 65,536 names are made and listed by the
 // worker in batches while the window keeps answering; before, the run crashed.
 TEST_F(GeneratorListsTest, AHugePoolListsItsBoundedPoolInBatches)
 {
-    Unit("编辑框_姓1").SetText("张");
+    Unit(kSurnameBox).SetText("张");
     SelectPage(1);
     std::string pool;
     for (int i = 0; i < 65536; ++i)
         pool += std::string(BoyNameChars).substr(static_cast<size_t>(i % 540) * 2, 2);
-    Unit("编辑框名字").SetText(pool);  // set by the program: the box's typing limit does not apply
-    Watch("组合模式_超级列表框");
+    Unit(kCombinationPoolBox).SetText(pool);  // set by the program: the box's typing limit does not apply
+    Watch(kCombinationList);
     // How long the window takes to answer a message sent from another thread, as a person's input waits.
     std::atomic<bool> done{false};
     std::atomic<DWORD> longestAnswer{0};
@@ -127,20 +127,20 @@ TEST_F(GeneratorListsTest, AHugePoolListsItsBoundedPoolInBatches)
         }
     });
     const DWORD start = GetTickCount();
-    Click("按钮生成");
+    Click(kGenerateButton);
     const DWORD handler = GetTickCount() - start;
     const bool finished = forms_test::PumpUntil([&] { return Finished(); }, 100000);
     done = true;
     forms_test::PumpUntil([&] { return false; }, 100);  // the probe's last message is answered
     probe.join();
     ASSERT_TRUE(finished);
-    const int rows = Unit("组合模式_超级列表框").RowCount();
+    const int rows = Unit(kCombinationList).RowCount();
     std::printf("combination mode, 65,536-character pool: %d rows in %lu ms, handler %lu ms, the window answered "
                 "within %lu ms\n", rows, GetTickCount() - start, handler, static_cast<DWORD>(longestAnswer));
     ASSERT_EQ(65536, rows);
-    EXPECT_EQ("张" + pool.substr(0, 2) + pool.substr(0, 2), Unit("组合模式_超级列表框").Cell(0, 1));
-    EXPECT_EQ("张" + pool.substr(510, 2) + pool.substr(510, 2), Unit("组合模式_超级列表框").Cell(65535, 1));
-    const std::string lines = Unit("编辑框临时用").Text();
+    EXPECT_EQ("张" + pool.substr(0, 2) + pool.substr(0, 2), Unit(kCombinationList).Cell(0, 1));
+    EXPECT_EQ("张" + pool.substr(510, 2) + pool.substr(510, 2), Unit(kCombinationList).Cell(65535, 1));
+    const std::string lines = Unit(kCombinationWorkBox).Text();
     EXPECT_EQ(65536u * 8, lines.size()) << "every candidate line in the work box";
     EXPECT_EQ(std::make_pair(true, 65536), log_.changes.back());
 }
@@ -153,9 +153,9 @@ TEST_F(GeneratorListsTest, AMegabytePasteIsCutAtTheBoxLimitWithAWord)
     while (megabyte.size() < (1u << 20))
         megabyte += "张子轩\r\n";
     ASSERT_TRUE(SetClipboardText(window_->Window(), megabyte));
-    for (const char* box : {"编辑框名字", "超级编辑框1"}) {
-        SCOPED_TRACE(box);
-        SelectPage(std::string(box) == "编辑框名字" ? 1 : 0);
+    for (forms::UnitName box : {kCombinationPoolBox, kCollectedNamesBox}) {
+        SCOPED_TRACE(box.Text());
+        SelectPage(box == kCombinationPoolBox ? 1 : 0);
         forms::Unit& edit = Unit(box);
         edit.SetText("");
         SetFocus(edit.Window());
@@ -167,7 +167,7 @@ TEST_F(GeneratorListsTest, AMegabytePasteIsCutAtTheBoxLimitWithAWord)
         forms::ProcessPendingMessages();
         const std::vector<std::string> words = boxes.Texts();
         const std::string text = edit.Text();
-        std::printf("1 MB paste into %s: %lu ms, %zu bytes kept\n", box, pasted, text.size());
+        std::printf("1 MB paste into %s: %lu ms, %zu bytes kept\n", box.Text(), pasted, text.size());
         std::fflush(stdout);
         ASSERT_EQ(1u, words.size()) << "the word, once";
         EXPECT_EQ(kTextCutWord, words[0]);
@@ -180,38 +180,38 @@ TEST_F(GeneratorListsTest, AMegabytePasteIsCutAtTheBoxLimitWithAWord)
 
 TEST_F(GeneratorListsTest, PoolTypedWithAsciiCommasListsWholeCharactersOnly)
 {
-    Unit("编辑框_姓1").SetText("王");
+    Unit(kSurnameBox).SetText("王");
     SelectPage(1);
-    Unit("编辑框名字").SetText("宇,小,朗, 然");
-    Click("按钮生成");
+    Unit(kCombinationPoolBox).SetText("宇,小,朗, 然");
+    Click(kGenerateButton);
     ASSERT_TRUE(forms_test::PumpUntil([&] { return Finished(); }));
-    const std::vector<std::string> names = Column("组合模式_超级列表框", 1);
+    const std::vector<std::string> names = Column(kCombinationList, 1);
     ASSERT_EQ(16u, names.size());
     EXPECT_EQ("王宇宇", names[0]);
     EXPECT_EQ("王宇小", names[1]);
     EXPECT_EQ("王小朗", names[6]);
     EXPECT_EQ("王朗朗", names[10]);
     EXPECT_EQ("王然然", names[15]);
-    EXPECT_EQ("wáng yǔ xiǎo ", Unit("组合模式_超级列表框").Cell(1, 2));
-    EXPECT_EQ("wáng lǎng lǎng ", Unit("组合模式_超级列表框").Cell(10, 2));
+    EXPECT_EQ("wáng yǔ xiǎo ", Unit(kCombinationList).Cell(1, 2));
+    EXPECT_EQ("wáng lǎng lǎng ", Unit(kCombinationList).Cell(10, 2));
     ASSERT_TRUE(SaveScreenshot(window_->Window(), "combinations-tone-marks.png"));
 }
 
 TEST_F(GeneratorListsTest, EnglishNamesFollowTheSurnameAndSex)
 {
     SelectPage(5);
-    Unit("编辑框_姓1").SetText("张");
-    Click("按钮生成");
-    EXPECT_EQ(MatchEnglishNames(BoyEnglishNames, "张"), Column("超级列表框取英文名", 0));
-    EXPECT_EQ(4, Unit("超级列表框取英文名").RowCount());
-    Click("单选框选择女");
-    Unit("编辑框_姓1").SetText("王");
-    Click("按钮生成");
-    EXPECT_EQ(MatchEnglishNames(GirlEnglishNames, "王"), Column("超级列表框取英文名", 0));
+    Unit(kSurnameBox).SetText("张");
+    Click(kGenerateButton);
+    EXPECT_EQ(MatchEnglishNames(BoyEnglishNames, "张"), Column(kEnglishNamesList, 0));
+    EXPECT_EQ(4, Unit(kEnglishNamesList).RowCount());
+    Click(kGirlRadio);
+    Unit(kSurnameBox).SetText("王");
+    Click(kGenerateButton);
+    EXPECT_EQ(MatchEnglishNames(GirlEnglishNames, "王"), Column(kEnglishNamesList, 0));
     EXPECT_TRUE(forms_test::Log().messages.empty());
 
     // Asked without a surname, the list says so in a box titled 提示, not the system's 错误.
-    Unit("编辑框_姓1").SetText("");
+    Unit(kSurnameBox).SetText("");
     ShowEnglishNames(*window_);
     EXPECT_EQ(std::vector<std::string>{"提示|请输入姓名"}, forms_test::Log().messages);
 }
@@ -224,14 +224,14 @@ TEST_F(GeneratorListsTest, SurnamesWithoutAConsonantInitialAreToldNoEnglishNameF
         bool girl;
     } cases[] = {{"欧阳", false}, {"安", true}, {"敖", false}, {"鄂", true}};
     for (const auto& c : cases) {
-        Click(c.girl ? "单选框选择女" : "单选框选择男");
-        Unit("编辑框_姓1").SetText("张");
-        Click("按钮生成");
-        ASSERT_GT(Unit("超级列表框取英文名").RowCount(), 0) << c.surname;
-        Unit("编辑框_姓1").SetText(c.surname);
-        Click("按钮生成");
+        Click(c.girl ? kGirlRadio : kBoyRadio);
+        Unit(kSurnameBox).SetText("张");
+        Click(kGenerateButton);
+        ASSERT_GT(Unit(kEnglishNamesList).RowCount(), 0) << c.surname;
+        Unit(kSurnameBox).SetText(c.surname);
+        Click(kGenerateButton);
         // The rows of 张 are gone; one row says that no name fits.
-        EXPECT_EQ(std::vector<std::string>{"没有找到适合的英文名"}, Column("超级列表框取英文名", 0)) << c.surname;
+        EXPECT_EQ(std::vector<std::string>{"没有找到适合的英文名"}, Column(kEnglishNamesList, 0)) << c.surname;
     }
     EXPECT_TRUE(forms_test::Log().messages.empty());
     ASSERT_TRUE(SaveScreenshot(window_->Window(), "english-names-no-initial.png"));
@@ -241,21 +241,21 @@ TEST_F(GeneratorListsTest, NicknamesAAListAllRowsThenEnableTheButton)
 {
     SelectPage(7);
     g_surname = "张";
-    Watch("超级列表框取小名");
-    Click("按钮生成");
-    ASSERT_TRUE(forms_test::PumpUntil([&] { return Unit("超级列表框取小名").RowCount() == 360 && Finished(); }));
-    const std::vector<std::string> nicknames = Column("超级列表框取小名", 1);
+    Watch(kNicknameList);
+    Click(kGenerateButton);
+    ASSERT_TRUE(forms_test::PumpUntil([&] { return Unit(kNicknameList).RowCount() == 360 && Finished(); }));
+    const std::vector<std::string> nicknames = Column(kNicknameList, 1);
     std::set<std::string> distinct;
     for (size_t i = 0; i < nicknames.size(); ++i) {
         ASSERT_EQ(4u, nicknames[i].size()) << i;  // two characters, never an empty draw
         EXPECT_EQ(nicknames[i].substr(0, 2), nicknames[i].substr(2, 2));
-        EXPECT_EQ(IntToText(static_cast<long long>(i + 1)), Unit("超级列表框取小名").Cell(static_cast<int>(i), 0));
+        EXPECT_EQ(IntToText(static_cast<long long>(i + 1)), Unit(kNicknameList).Cell(static_cast<int>(i), 0));
         distinct.insert(nicknames[i]);
     }
     EXPECT_GT(distinct.size(), 100u);
     const int a = GetKangxiStrokeCount(nicknames[0].substr(0, 2));
-    EXPECT_EQ(IntToText(a) + "+" + IntToText(a) + "=" + IntToText(2 * a), Unit("超级列表框取小名").Cell(0, 4));
-    EXPECT_EQ(GetNumberMeaningText(2 * a + 11), Unit("超级列表框取小名").Cell(0, 5));  // 张 counts 11
+    EXPECT_EQ(IntToText(a) + "+" + IntToText(a) + "=" + IntToText(2 * a), Unit(kNicknameList).Cell(0, 4));
+    EXPECT_EQ(GetNumberMeaningText(2 * a + 11), Unit(kNicknameList).Cell(0, 5));  // 张 counts 11
     ASSERT_FALSE(log_.changes.empty());
     EXPECT_FALSE(log_.changes.front().first);
     EXPECT_EQ(std::make_pair(true, 360), log_.changes.back());
@@ -263,7 +263,7 @@ TEST_F(GeneratorListsTest, NicknamesAAListAllRowsThenEnableTheButton)
         EXPECT_FALSE(log_.changes[i].first) << i;  // enabled only after the last row
 
     // A double-click on a row copies 小名, 读音, 评价 and 吉凶, joined by two blanks.
-    forms::Unit& list = Unit("超级列表框取小名");
+    forms::Unit& list = Unit(kNicknameList);
     RECT row = {};
     row.left = LVIR_BOUNDS;
     SendMessageA(list.Window(), LVM_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&row));
@@ -280,14 +280,14 @@ TEST_F(GeneratorListsTest, NicknamesAAListAllRowsThenEnableTheButton)
 TEST_F(GeneratorListsTest, NoPatternEmptiesTheListAndGivesTheButtonBack)
 {
     SelectPage(7);
-    for (const char* radio : {"单选框AA型", "单选框小A型", "单选框A儿型"})
+    for (forms::UnitName radio : {kNicknameAARadio, kNicknameXiaoARadio, kNicknameAErRadio})
         Unit(radio).SetChecked(false);
-    Unit("超级列表框取小名").AppendRow({"1", "旧"});
-    Watch("超级列表框取小名");
-    Click("按钮生成");
-    ASSERT_TRUE(forms_test::PumpUntil([&] { return Unit("超级列表框取小名").RowCount() == 0 && Finished(); }));
+    Unit(kNicknameList).AppendRow({"1", "旧"});
+    Watch(kNicknameList);
+    Click(kGenerateButton);
+    ASSERT_TRUE(forms_test::PumpUntil([&] { return Unit(kNicknameList).RowCount() == 0 && Finished(); }));
     forms_test::PumpUntil([] { return false; }, 100);
-    EXPECT_EQ(0, Unit("超级列表框取小名").RowCount());
+    EXPECT_EQ(0, Unit(kNicknameList).RowCount());
     // Disabled before the dispatcher looked at the patterns, enabled once it found none.
     EXPECT_EQ((std::vector<std::pair<bool, int>>{{false, 1}, {true, 0}}), log_.changes);
 }
@@ -307,28 +307,28 @@ LRESULT CALLBACK RecordEnableWithWorkers(HWND window, UINT message, WPARAM wPara
 
 TEST_F(GeneratorListsTest, TheButtonStaysDisabledUntilTheLastOfOverlappingRunsEnds)
 {
-    Unit("编辑框_姓1").SetText("张");
+    Unit(kSurnameBox).SetText("张");
     g_surname = "张";
     OverlapLog log;
-    HWND button = Unit("按钮生成").Window();
+    HWND button = Unit(kGenerateButton).Window();
     SetWindowSubclass(button, RecordEnableWithWorkers, 2, reinterpret_cast<DWORD_PTR>(&log));
 
     // A nickname run: disabled at the click, before its worker has written anything.
     SelectPage(7);
-    Click("按钮生成");
-    EXPECT_FALSE(Unit("按钮生成").Enabled());
-    EXPECT_EQ(0, Unit("超级列表框取小名").RowCount());
+    Click(kGenerateButton);
+    EXPECT_FALSE(Unit(kGenerateButton).Enabled());
+    EXPECT_EQ(0, Unit(kNicknameList).RowCount());
 
     // A long combination run overlapping it (as the handler allows it when called): the short
     // nickname run ends first and must not give the button back while the combination run appends.
     SelectPage(1);
-    Unit("编辑框名字").SetText(std::string(BoyNameChars).substr(0, 120));  // 3,600 rows
+    Unit(kCombinationPoolBox).SetText(std::string(BoyNameChars).substr(0, 120));  // 3,600 rows
     StartCombinationNaming(*window_);
     ASSERT_TRUE(forms_test::PumpUntil([&] { return Finished(); }, 60000));
     RemoveWindowSubclass(button, RecordEnableWithWorkers, 2);
 
-    EXPECT_EQ(360, Unit("超级列表框取小名").RowCount()) << "one nickname run, not two mixed";
-    EXPECT_EQ(3600, Unit("组合模式_超级列表框").RowCount());
+    EXPECT_EQ(360, Unit(kNicknameList).RowCount()) << "one nickname run, not two mixed";
+    EXPECT_EQ(3600, Unit(kCombinationList).RowCount());
     ASSERT_FALSE(log.changes.empty());
     EXPECT_FALSE(log.changes.front().first);
     EXPECT_EQ(std::make_pair(true, 0), log.changes.back()) << "enabled when no worker runs any more";
@@ -339,16 +339,16 @@ TEST_F(GeneratorListsTest, TheButtonStaysDisabledUntilTheLastOfOverlappingRunsEn
 TEST_F(GeneratorListsTest, CustomTestShowsItsBoxThenScoresTheText)
 {
     SelectPage(7);
-    Unit("编辑框_姓1").SetText("张");
-    EXPECT_FALSE(Unit("编辑框自定义测算").Visible());
-    Click("按钮自定义测算");
-    EXPECT_TRUE(Unit("编辑框自定义测算").Visible());
-    EXPECT_EQ(0, Unit("超级列表框取小名").RowCount());
-    Unit("编辑框自定义测算").SetText("三石成");
-    Click("按钮自定义测算");
-    ASSERT_EQ(1, Unit("超级列表框取小名").RowCount());
-    EXPECT_EQ("3+5+7=15", Unit("超级列表框取小名").Cell(0, 4));
-    EXPECT_EQ(GetNumberMeaningText(26), Unit("超级列表框取小名").Cell(0, 5));
+    Unit(kSurnameBox).SetText("张");
+    EXPECT_FALSE(Unit(kCustomTestBox).Visible());
+    Click(kCustomTestButton);
+    EXPECT_TRUE(Unit(kCustomTestBox).Visible());
+    EXPECT_EQ(0, Unit(kNicknameList).RowCount());
+    Unit(kCustomTestBox).SetText("三石成");
+    Click(kCustomTestButton);
+    ASSERT_EQ(1, Unit(kNicknameList).RowCount());
+    EXPECT_EQ("3+5+7=15", Unit(kNicknameList).Cell(0, 4));
+    EXPECT_EQ(GetNumberMeaningText(26), Unit(kNicknameList).Cell(0, 5));
     EXPECT_EQ("张", g_surname);
 }
 
@@ -359,15 +359,15 @@ TEST_F(GeneratorListsTest, ClosingWhileBothWorkersRunEndsCleanly)
             window_ = OpenMainWindow();
             ASSERT_NE(window_, nullptr);
         }
-        Unit("编辑框_姓1").SetText("张");
+        Unit(kSurnameBox).SetText("张");
         g_surname = "张";
         SelectPage(7);
-        Click("按钮生成");  // the nickname dispatcher starts
+        Click(kGenerateButton);  // the nickname dispatcher starts
         SelectPage(1);
-        Unit("编辑框名字").SetText(std::string(BoyNameChars).substr(0, 160));
+        Unit(kCombinationPoolBox).SetText(std::string(BoyNameChars).substr(0, 160));
         StartCombinationNaming(*window_);  // 6,400 combination rows
         ASSERT_GE(RunningGeneratorWorkers(), 2);
-        ASSERT_TRUE(forms_test::PumpUntil([&] { return Unit("超级列表框取小名").RowCount() > 0; }));
+        ASSERT_TRUE(forms_test::PumpUntil([&] { return Unit(kNicknameList).RowCount() > 0; }));
         EXPECT_TRUE(window_->Close());
         EXPECT_EQ(nullptr, forms::FindForm("MainWindow"));
         EXPECT_EQ(0, RunningGeneratorWorkers()) << round;

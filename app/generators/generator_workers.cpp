@@ -7,6 +7,7 @@
 #include <mutex>
 #include <thread>
 
+#include "app/main_window/main_window_units.h"
 #include "runtime/forms/form_runtime.h"
 
 namespace {
@@ -81,7 +82,7 @@ void EnableGenerateButton(const forms::FormRef& window)
 {
     window.Call([](forms::Form& form) {
         if (RunningGeneratorWorkers() == 0)
-            form.Get("按钮生成").SetEnabled(true);
+            form.Get(kGenerateButton).SetEnabled(true);
     });
 }
 
@@ -89,7 +90,7 @@ void EnableGenerateButton(const forms::FormRef& window)
 
 bool StartListWorker(forms::Form& window, GeneratorWork work)
 {
-    forms::Unit& button = window.Get("按钮生成");
+    forms::Unit& button = window.Get(kGenerateButton);
     button.SetEnabled(false);
     if (StartFurtherListWorker(forms::FormRef(window), std::move(work)))
         return true;

@@ -4,6 +4,7 @@
 
 #include "app/common/clipboard_text.h"
 #include "app/generators/generator_workers.h"
+#include "app/main_window/main_window_units.h"
 #include "naming/char_data.h"
 #include "naming/generation_state.h"
 #include "naming/nicknames.h"
@@ -18,7 +19,7 @@ void GenerateNicknames(const forms::FormRef& window, NicknamePattern pattern, in
 {
     ProduceNicknameRows(pattern, surnameStrokes, stop, [&](std::vector<TextRow>& rows) {
         return window.Call([&](forms::Form& form) {
-            forms::Unit& list = form.Get("超级列表框取小名");
+            forms::Unit& list = form.Get(kNicknameList);
             for (const TextRow& row : rows)
                 list.AppendRow(row);
         });
@@ -31,13 +32,13 @@ void DispatchNicknameType(const forms::FormRef& window, int surnameStrokes, cons
     bool chosen = false;
     NicknamePattern pattern = NicknamePattern::AA;
     window.Call([&](forms::Form& form) {
-        form.Get("超级列表框取小名").DeleteAllRows();
+        form.Get(kNicknameList).DeleteAllRows();
         chosen = true;
-        if (form.Get("单选框AA型").Checked())
+        if (form.Get(kNicknameAARadio).Checked())
             pattern = NicknamePattern::AA;
-        else if (form.Get("单选框小A型").Checked())
+        else if (form.Get(kNicknameXiaoARadio).Checked())
             pattern = NicknamePattern::XiaoA;
-        else if (form.Get("单选框A儿型").Checked())
+        else if (form.Get(kNicknameAErRadio).Checked())
             pattern = NicknamePattern::AEr;
         else
             chosen = false;
@@ -56,13 +57,13 @@ void NicknameDispatchThread(const forms::FormRef& window, int surnameStrokes, co
 
 void RunCustomNameTest(forms::Form& form)
 {
-    forms::Unit& box = form.Get("编辑框自定义测算");
+    forms::Unit& box = form.Get(kCustomTestBox);
     box.SetVisible(true);
     if (box.Window())
         SetFocus(box.Window());
-    forms::Unit& list = form.Get("超级列表框取小名");
+    forms::Unit& list = form.Get(kNicknameList);
     list.DeleteAllRows();
-    g_surname = CleanSurname(form.Get("编辑框_姓1").Text());
+    g_surname = CleanSurname(form.Get(kSurnameBox).Text());
     const std::string text = box.Text();
     if (text.empty())
         return;
@@ -88,7 +89,7 @@ void OnCustomTestClicked(forms::Event& event)
 
 void OnNicknameListDoubleClick(forms::Event& event)
 {
-    forms::Unit& list = event.form.Get("超级列表框取小名");
+    forms::Unit& list = event.form.Get(kNicknameList);
     const std::string text = list.SelectedCell(1) + "  " + list.SelectedCell(2) + "  " + list.SelectedCell(5) + "  " +
                              list.SelectedCell(6);
     SetClipboardText(event.form.Window(), text);

@@ -24,37 +24,40 @@ namespace {
 
 using RandomNamesPageTest = MainWindowTest;
 
+// Indexes of the element radios and pools, in the order of PoolElements.
+enum Element { kMetal, kWood, kWater, kFire, kEarth };
+
 TEST_F(RandomNamesPageTest, ThreePressesStartPauseAndResumeAndStopEndsTheRun)
 {
-    Unit("编辑框_姓1").SetText("张");
-    ASSERT_TRUE(Unit("单选框选择男").Checked());
-    ASSERT_EQ("三字", Unit("组合框设置名字个数").Text());
-    Unit("超级列表框1").AppendRow({"旧的一行"});
+    Unit(kSurnameBox).SetText("张");
+    ASSERT_TRUE(Unit(kBoyRadio).Checked());
+    ASSERT_EQ("三字", Unit(kNameLengthCombo).Text());
+    Unit(kRandomNamesList).AppendRow({"旧的一行"});
 
-    Click("按钮生成");
-    EXPECT_EQ("暂停", Unit("按钮生成").Text());
-    EXPECT_EQ(0, Unit("超级列表框1").RowCount());  // the start clears the list
+    Click(kGenerateButton);
+    EXPECT_EQ("暂停", Unit(kGenerateButton).Text());
+    EXPECT_EQ(0, Unit(kRandomNamesList).RowCount());  // the start clears the list
     EXPECT_EQ("张", g_surname);
-    ASSERT_TRUE(forms_test::PumpUntil([&] { return Unit("超级列表框1").RowCount() >= 6; }));
+    ASSERT_TRUE(forms_test::PumpUntil([&] { return Unit(kRandomNamesList).RowCount() >= 6; }));
 
-    Click("按钮生成");
-    EXPECT_EQ("继续", Unit("按钮生成").Text());
-    const int paused = Unit("超级列表框1").RowCount();
+    Click(kGenerateButton);
+    EXPECT_EQ("继续", Unit(kGenerateButton).Text());
+    const int paused = Unit(kRandomNamesList).RowCount();
     forms_test::PumpUntil([] { return false; }, 200);
-    EXPECT_EQ(paused, Unit("超级列表框1").RowCount());  // no ticks while paused
+    EXPECT_EQ(paused, Unit(kRandomNamesList).RowCount());  // no ticks while paused
 
-    Click("按钮生成");
-    EXPECT_EQ("暂停", Unit("按钮生成").Text());
-    ASSERT_TRUE(forms_test::PumpUntil([&] { return Unit("超级列表框1").RowCount() >= paused + 6; }));
-    EXPECT_GE(Unit("超级列表框1").RowCount(), paused);  // resuming keeps the rows
+    Click(kGenerateButton);
+    EXPECT_EQ("暂停", Unit(kGenerateButton).Text());
+    ASSERT_TRUE(forms_test::PumpUntil([&] { return Unit(kRandomNamesList).RowCount() >= paused + 6; }));
+    EXPECT_GE(Unit(kRandomNamesList).RowCount(), paused);  // resuming keeps the rows
     ASSERT_TRUE(SaveScreenshot(window_->Window(), "generator-page0.png"));
 
-    Click("按钮停止");
-    EXPECT_EQ("生成", Unit("按钮生成").Text());
+    Click(kStopButton);
+    EXPECT_EQ("生成", Unit(kGenerateButton).Text());
     EXPECT_TRUE(g_stopGeneration);
-    const std::vector<std::string> rows = Column("超级列表框1", 0);
+    const std::vector<std::string> rows = Column(kRandomNamesList, 0);
     forms_test::PumpUntil([] { return false; }, 150);
-    EXPECT_EQ(rows.size(), static_cast<size_t>(Unit("超级列表框1").RowCount()));
+    EXPECT_EQ(rows.size(), static_cast<size_t>(Unit(kRandomNamesList).RowCount()));
 
     // Each row: a three-character name with 张 first, then its score tag; no name twice in the run.
     std::set<std::string> names;
@@ -70,15 +73,15 @@ TEST_F(RandomNamesPageTest, ThreePressesStartPauseAndResumeAndStopEndsTheRun)
 
 TEST_F(RandomNamesPageTest, TicksListNamesAboveTheMinimumOnceEach)
 {
-    Unit("编辑框_姓1").SetText("张");
-    Click("选择框自定义分数");
-    Unit("编辑框分数").SetText("80");
+    Unit(kSurnameBox).SetText("张");
+    Click(kMinimumScoreCheck);
+    Unit(kMinimumScoreBox).SetText("80");
     SeedRandom(2403);
-    Click("按钮生成");
-    forms::Unit& timer = Unit("时钟取3个字男名字");
+    Click(kGenerateButton);
+    forms::Unit& timer = Unit(kBoyThreeCharTimer);
     ASSERT_EQ(30, timer.Interval());
     timer.SetInterval(0);  // the ticks below come one by one, in a known number
-    Unit("超级列表框1").SetVisible(false);  // and need no repainting
+    Unit(kRandomNamesList).SetVisible(false);  // and need no repainting
     constexpr int kTicks = 80;
     for (int i = 0; i < kTicks; ++i) {
         forms::Event tick{*window_, timer, forms::EventKind::TimerTick};
@@ -104,7 +107,7 @@ TEST_F(RandomNamesPageTest, TicksListNamesAboveTheMinimumOnceEach)
     }
     EXPECT_EQ(1u, scores.count("80"));  // drawn, and dropped
     EXPECT_EQ(1u, scores.count("81"));  // drawn, and kept
-    EXPECT_EQ(expected, Column("超级列表框1", 0));
+    EXPECT_EQ(expected, Column(kRandomNamesList, 0));
     for (const std::string& row : expected)
         EXPECT_GT(TextToInt(row.substr(TextFind(row, "【") + 1)), 80) << row;
     EXPECT_EQ(result.fullName, g_lastFullName);  // the latest candidate, listed or not
@@ -113,26 +116,26 @@ TEST_F(RandomNamesPageTest, TicksListNamesAboveTheMinimumOnceEach)
 
 TEST_F(RandomNamesPageTest, OptionBoxesEnableTheirUnits)
 {
-    EXPECT_FALSE(Unit("单选框木1").Enabled());
-    Click("选择框第二个字");
-    EXPECT_TRUE(Unit("单选框金1").Enabled() && Unit("单选框土1").Enabled());
-    EXPECT_FALSE(Unit("单选框木2").Enabled());
-    Click("选择框第三个字");
-    EXPECT_TRUE(Unit("单选框木2").Enabled());
-    Click("选择框第二个字");
-    EXPECT_FALSE(Unit("单选框金1").Enabled());
-    EXPECT_FALSE(Unit("编辑框限定字").Enabled());
-    Click("选择框自定义名字");
-    EXPECT_TRUE(Unit("编辑框限定字").Enabled() && Unit("组合框名字限定字位数").Enabled());
+    EXPECT_FALSE(Unit(kSecondCharElementRadios[kWood]).Enabled());
+    Click(kSecondCharCheck);
+    EXPECT_TRUE(Unit(kSecondCharElementRadios[kMetal]).Enabled() && Unit(kSecondCharElementRadios[kEarth]).Enabled());
+    EXPECT_FALSE(Unit(kThirdCharElementRadios[kWood]).Enabled());
+    Click(kThirdCharCheck);
+    EXPECT_TRUE(Unit(kThirdCharElementRadios[kWood]).Enabled());
+    Click(kSecondCharCheck);
+    EXPECT_FALSE(Unit(kSecondCharElementRadios[kMetal]).Enabled());
+    EXPECT_FALSE(Unit(kFixedCharBox).Enabled());
+    Click(kFixedCharCheck);
+    EXPECT_TRUE(Unit(kFixedCharBox).Enabled() && Unit(kFixedCharPositionCombo).Enabled());
 
     // With a limit checked a press sorts the list into the pools, again at every press.
-    Unit("编辑框_姓1").SetText("李");
-    Click("按钮生成");
-    const std::string wood = Unit("编辑框木").Text();
+    Unit(kSurnameBox).SetText("李");
+    Click(kGenerateButton);
+    const std::string wood = Unit(kElementPoolBoxes[kWood]).Text();
     EXPECT_FALSE(wood.empty());
-    Click("按钮生成");
-    Click("按钮生成");
-    EXPECT_EQ(wood + wood + wood, Unit("编辑框木").Text());
+    Click(kGenerateButton);
+    Click(kGenerateButton);
+    EXPECT_EQ(wood + wood + wood, Unit(kElementPoolBoxes[kWood]).Text());
 }
 
 // The rectangle of a window on the screen.
@@ -145,8 +148,8 @@ RECT ScreenRect(HWND window)
 
 TEST_F(RandomNamesPageTest, TheMinimumScoreBoxStaysShownAndTakesTypingOnceTicked)
 {
-    HWND check = Unit("选择框自定义分数").Window();
-    HWND box = Unit("编辑框分数").Window();
+    HWND check = Unit(kMinimumScoreCheck).Window();
+    HWND box = Unit(kMinimumScoreBox).Window();
     RECT overlap = {};
     const RECT checkRect = ScreenRect(check), boxRect = ScreenRect(box);
     EXPECT_FALSE(IntersectRect(&overlap, &checkRect, &boxRect)) << "the check box leaves the edit box free";
@@ -154,7 +157,7 @@ TEST_F(RandomNamesPageTest, TheMinimumScoreBoxStaysShownAndTakesTypingOnceTicked
     // Ticked with a click on the check box itself.
     forms_test::ClickAt(check, 6, 11);
     forms::ProcessPendingMessages();
-    ASSERT_TRUE(Unit("选择框自定义分数").Checked());
+    ASSERT_TRUE(Unit(kMinimumScoreCheck).Checked());
     UpdateWindow(window_->Window());
     EXPECT_GT(forms_test::CountPixels(box, forms_test::IsDarkPixel), 10) << "the edit box still shows 80";
 
@@ -168,8 +171,8 @@ TEST_F(RandomNamesPageTest, TheMinimumScoreBoxStaysShownAndTakesTypingOnceTicked
     SendMessageA(box, EM_SETSEL, 0, -1);
     for (char digit : {'9', '0'})
         SendMessageA(GetFocus(), WM_CHAR, static_cast<WPARAM>(digit), 1);
-    EXPECT_EQ("90", Unit("编辑框分数").Text());
-    EXPECT_TRUE(Unit("选择框自定义分数").Checked()) << "the click on the edit box left the check box alone";
+    EXPECT_EQ("90", Unit(kMinimumScoreBox).Text());
+    EXPECT_TRUE(Unit(kMinimumScoreCheck).Checked()) << "the click on the edit box left the check box alone";
     ASSERT_TRUE(SaveScreenshot(window_->Window(), "input-group.png"));
 }
 
@@ -190,7 +193,7 @@ int DarkPixelsAtTopOf(HWND window, HWND place, int rows)
 
 TEST_F(RandomNamesPageTest, TheResultListShowsItsScrollBarOnceItsRowsOverflow)
 {
-    forms::Unit& list = Unit("超级列表框1");
+    forms::Unit& list = Unit(kRandomNamesList);
     HWND listWindow = list.Window();
     const SkinListControlRecord* record = FindOwnRecord(listWindow, &SkinFormRecord::listControls);
     ASSERT_NE(nullptr, record);
@@ -253,43 +256,43 @@ TEST_F(RandomNamesPageTest, TwoCharacterNamesGreyTheThirdLimitAndKeepTheSecond)
 {
     // Chosen as a user chooses: the arrow keys on the drop-down list.
     auto chooseLength = [&](UINT key, const char* expected) {
-        SendMessageA(Unit("组合框设置名字个数").Window(), WM_KEYDOWN, key, 0);
-        ASSERT_EQ(expected, Unit("组合框设置名字个数").Text());
+        SendMessageA(Unit(kNameLengthCombo).Window(), WM_KEYDOWN, key, 0);
+        ASSERT_EQ(expected, Unit(kNameLengthCombo).Text());
     };
-    Click("选择框第三个字");
-    ASSERT_TRUE(Unit("单选框木2").Enabled());
+    Click(kThirdCharCheck);
+    ASSERT_TRUE(Unit(kThirdCharElementRadios[kWood]).Enabled());
     chooseLength(VK_UP, "二字");
-    EXPECT_FALSE(Unit("选择框第三个字").Enabled());
-    for (const char* radio : {"单选框金2", "单选框木2", "单选框水2", "单选框火2", "单选框土2"})
-        EXPECT_FALSE(Unit(radio).Enabled()) << radio;
-    EXPECT_TRUE(Unit("选择框第二个字").Enabled());
+    EXPECT_FALSE(Unit(kThirdCharCheck).Enabled());
+    for (forms::UnitName radio : kThirdCharElementRadios)
+        EXPECT_FALSE(Unit(radio).Enabled()) << radio.Text();
+    EXPECT_TRUE(Unit(kSecondCharCheck).Enabled());
     ASSERT_TRUE(SaveScreenshot(window_->Window(), "generator-two-characters.png"));
     chooseLength(VK_DOWN, "三字");
-    EXPECT_TRUE(Unit("选择框第三个字").Enabled());
-    EXPECT_TRUE(Unit("单选框木2").Enabled());  // the radios follow the check box again
-    Click("选择框第三个字");
+    EXPECT_TRUE(Unit(kThirdCharCheck).Enabled());
+    EXPECT_TRUE(Unit(kThirdCharElementRadios[kWood]).Enabled());  // the radios follow the check box again
+    Click(kThirdCharCheck);
     chooseLength(VK_UP, "二字");
     chooseLength(VK_DOWN, "三字");
-    EXPECT_TRUE(Unit("选择框第三个字").Enabled());
-    EXPECT_FALSE(Unit("单选框木2").Enabled());
+    EXPECT_TRUE(Unit(kThirdCharCheck).Enabled());
+    EXPECT_FALSE(Unit(kThirdCharElementRadios[kWood]).Enabled());
     chooseLength(VK_UP, "二字");
 
     // A girl's two-character names with the second character limited to 木.
-    Click("单选框选择女");
-    Click("选择框第二个字");
-    Click("单选框木1");
-    ASSERT_TRUE(Unit("单选框木1").Checked());
-    Unit("编辑框_姓1").SetText("王");
+    Click(kGirlRadio);
+    Click(kSecondCharCheck);
+    Click(kSecondCharElementRadios[kWood]);
+    ASSERT_TRUE(Unit(kSecondCharElementRadios[kWood]).Checked());
+    Unit(kSurnameBox).SetText("王");
     SeedRandom(77);
-    Click("按钮生成");
-    forms::Unit& timer = Unit("时钟取2个字女名字");
+    Click(kGenerateButton);
+    forms::Unit& timer = Unit(kGirlTwoCharTimer);
     ASSERT_EQ(30, timer.Interval());
     timer.SetInterval(0);
     for (int i = 0; i < 120; ++i) {
         forms::Event tick{*window_, timer, forms::EventKind::TimerTick};
         OnGirlName2Timer(tick);
     }
-    const std::vector<std::string> rows = Column("超级列表框1", 0);
+    const std::vector<std::string> rows = Column(kRandomNamesList, 0);
     ASSERT_EQ(120u, rows.size());
     std::set<std::string> names;
     for (const std::string& row : rows) {
@@ -299,23 +302,23 @@ TEST_F(RandomNamesPageTest, TwoCharacterNamesGreyTheThirdLimitAndKeepTheSecond)
     }
     EXPECT_GT(names.size(), 10u);
     EXPECT_EQ(0u, names.count("王珠") + names.count("王雪"));
-    Click("按钮停止");
+    Click(kStopButton);
 }
 
 TEST_F(RandomNamesPageTest, FixedCharacterAndSurnamesThatStartNothing)
 {
-    Unit("编辑框_姓1").SetText("欧阳");
-    Click("选择框自定义名字");
-    Unit("编辑框限定字").SetText("明");
-    Click("按钮生成");
-    forms::Unit& timer = Unit("时钟取3个字男名字");
+    Unit(kSurnameBox).SetText("欧阳");
+    Click(kFixedCharCheck);
+    Unit(kFixedCharBox).SetText("明");
+    Click(kGenerateButton);
+    forms::Unit& timer = Unit(kBoyThreeCharTimer);
     timer.SetInterval(0);
     for (int i = 0; i < 20; ++i) {
         forms::Event tick{*window_, timer, forms::EventKind::TimerTick};
         OnBoyName3Timer(tick);
     }
     EXPECT_EQ("明", g_fixedNameChar);
-    const std::vector<std::string> rows = Column("超级列表框1", 0);
+    const std::vector<std::string> rows = Column(kRandomNamesList, 0);
     ASSERT_FALSE(rows.empty());
     for (const std::string& row : rows) {
         // Position 2 is the given name's first character: the surname stays whole.
@@ -323,22 +326,22 @@ TEST_F(RandomNamesPageTest, FixedCharacterAndSurnamesThatStartNothing)
         EXPECT_EQ(9, TextFind(row, "【")) << row;
     }
 
-    Click("按钮停止");
-    Unit("编辑框_姓1").SetText("");
-    Click("按钮生成");
-    EXPECT_EQ("生成", Unit("按钮生成").Text());  // no surname: nothing starts
-    EXPECT_EQ(Unit("编辑框_姓1").Window(), GetFocus());
+    Click(kStopButton);
+    Unit(kSurnameBox).SetText("");
+    Click(kGenerateButton);
+    EXPECT_EQ("生成", Unit(kGenerateButton).Text());  // no surname: nothing starts
+    EXPECT_EQ(Unit(kSurnameBox).Window(), GetFocus());
 
     // A surname the scorer cannot read starts nothing either, and the box says what it needs.
     MessageBoxAnswerer boxes;
     for (const char* surname : {"Smith", "诸葛亮明", "王a"}) {
         boxes.Clear();
-        Unit("编辑框_姓1").SetText(surname);
-        SetFocus(Unit("按钮生成").Window());
-        Click("按钮生成");
-        EXPECT_EQ("生成", Unit("按钮生成").Text()) << surname;
+        Unit(kSurnameBox).SetText(surname);
+        SetFocus(Unit(kGenerateButton).Window());
+        Click(kGenerateButton);
+        EXPECT_EQ("生成", Unit(kGenerateButton).Text()) << surname;
         EXPECT_EQ(std::vector<std::string>{kScorableSurnameWord}, boxes.Texts()) << surname;
-        EXPECT_EQ(Unit("编辑框_姓1").Window(), GetFocus()) << surname;
+        EXPECT_EQ(Unit(kSurnameBox).Window(), GetFocus()) << surname;
     }
 }
 

@@ -2,18 +2,19 @@
 
 #include <string>
 
+#include "app/main_window/main_window_units.h"
 #include "runtime/datetime.h"
 #include "runtime/forms/form.h"
 #include "runtime/text.h"
 
 void FitDayListToMonth(forms::Form& window)
 {
-    const int year = static_cast<int>(TextToInt(window.Get("组合框年1").Text()));
-    const int month = static_cast<int>(TextToInt(window.Get("组合框月1").Text()));
+    const int year = static_cast<int>(TextToInt(window.Get(kYearCombo).Text()));
+    const int month = static_cast<int>(TextToInt(window.Get(kMonthCombo).Text()));
     if (year <= 0 || month < 1 || month > 12)
         return;
     const int days = DaysInMonth(year, month);
-    forms::Unit& dayList = window.Get("组合框日1");
+    forms::Unit& dayList = window.Get(kDayCombo);
     if (days <= 0 || dayList.ItemCount() == days)
         return;
     int chosen = static_cast<int>(TextToInt(dayList.Text()));

@@ -4,6 +4,7 @@
 #include "app/common/edit_limit.h"
 #include "app/favourites/favourites_page.h"
 #include "app/generators/generator_workers.h"
+#include "app/main_window/main_window_units.h"
 #include "app/remote/main_window_remote.h"
 #include "app/main_window/main_window_scoring.h"
 #include "app/main_window/main_window_ui.h"
@@ -24,11 +25,11 @@ const char kDatabaseUnavailableText[] = "名字数据库无法打开。\n自选�
 // only read here, so a damaged one stays as it is.
 bool OpenMainWindowDatabase(forms::Form& window)
 {
-    forms::Unit& connection = window.Get("数据库连接1");
+    forms::Unit& connection = window.Get(kDatabaseConnection);
     DbConnection* database = connection.Connection();
     const bool usable = database && database->Open(ProgramDatabasePath()) && database->IsIntact();
     if (usable)
-        window.Get("记录集3").AttachTo(connection);
+        window.Get(kFavouriteRecords).AttachTo(connection);
     else if (database)
         database->Close();
     AttachMainWindowTalents(database);
@@ -44,7 +45,7 @@ void OnMainWindowCreated(forms::Event& event)
     BuildMainWindowUi(window);
     FitDayListToMonth(window);
     window.Self().SetVisible(true);
-    forms::Unit& surnameBox = window.Get("编辑框_姓1");
+    forms::Unit& surnameBox = window.Get(kSurnameBox);
     LimitEditToCharacters(surnameBox.Window(), kMaxSurnameChars);
     g_surname = ReadSurnameSetting();
     surnameBox.SetText(g_surname);
@@ -54,7 +55,7 @@ void OnMainWindowCreated(forms::Event& event)
     // data.dll in there.
     SetFileAttributesA((forms::ProgramFolder() + "\\data").c_str(),
                        FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
-    window.Get("高级选择夹1").SetCurrentPage(0);
+    window.Get(kMainTabs).SetCurrentPage(0);
     RedrawWindow(window.Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     if (!databaseOpen)
         ShowMessageBox(window.Window(), kDatabaseUnavailableText, MB_OK, "提示");
@@ -66,7 +67,7 @@ void OnMainWindowCreated(forms::Event& event)
 
 void OnMainTabChanged(forms::Event& event)
 {
-    event.form.Get("按钮生成").SetText("生成");
+    event.form.Get(kGenerateButton).SetText("生成");
     RefreshFavouritesList(event.form);
 }
 
@@ -75,10 +76,10 @@ void OnMainWindowQueryClose(forms::Event& event)
     // The workers score through the connection and write the window's lists: they end first.
     StopGeneratorWorkers();
     forms::Form& window = event.form;
-    for (const char* records : {"记录集3", "记录集1"})
+    for (forms::UnitName records : {kFavouriteRecords, kSpareRecords})
         if (DbRecordSet* set = window.Get(records).RecordSet())
             set->Close();
-    if (DbConnection* connection = window.Get("数据库连接1").Connection())
+    if (DbConnection* connection = window.Get(kDatabaseConnection).Connection())
         connection->Close();
 }
 

@@ -1,6 +1,7 @@
 #include "app/main_window/main_window_navigation.h"
 
 #include "app/about/about_window.h"
+#include "app/main_window/main_window_units.h"
 #include "app/scoring/birth_chart_window.h"
 #include "app/calendar/calendar_window.h"
 #include "app/favourites/favourites_page.h"
@@ -57,20 +58,20 @@ void OnNavBarClicked(int item)
     if (!main || item < 1 || item > kNavItemCount)
         return;
     const NavItem& nav = kNavItems[item - 1];
-    if (nav.guarded && !main->Get("按钮生成").Enabled())
+    if (nav.guarded && !main->Get(kGenerateButton).Enabled())
         return;
     if (nav.before)
         nav.before(*main);
     if (nav.page >= 0)
-        main->Get("高级选择夹1").SetCurrentPage(nav.page);
+        main->Get(kMainTabs).SetCurrentPage(nav.page);
     if (nav.after)
         nav.after(*main);
     if (nav.open) {
-        forms::Unit& pages = main->Get("高级选择夹1");
+        forms::Unit& pages = main->Get(kMainTabs);
         const int shown = pages.CurrentPage();
         nav.open();
         if (nav.keepsPage && (main = FindMainWindow()) != nullptr)
-            main->Get("高级选择夹1").SetCurrentPage(shown);
+            main->Get(kMainTabs).SetCurrentPage(shown);
     }
 }
 
@@ -79,7 +80,7 @@ void OnSideListClicked(int row, int)
     forms::Form* main = FindMainWindow();
     if (!main || row < 1 || row > kFeaturePageCount)
         return;
-    main->Get("高级选择夹2").SetCurrentPage(row - 1);
+    main->Get(kFeatureTabs).SetCurrentPage(row - 1);
     if (row == kFeaturePageCount)
         OpenPerpetualCalendar();
 }

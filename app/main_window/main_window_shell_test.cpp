@@ -9,6 +9,7 @@
 #include <array>
 #include <map>
 
+#include "app/about/about_window_units.h"
 #include "app/main_window/main_window_fun_page.h"
 #include "app/main_window/main_window_layout.h"
 #include "app/main_window/main_window_navigation.h"
@@ -65,10 +66,10 @@ TEST_F(MainWindowShellTest, NavigationItemsShowTheirPagesAndResetTheGenerateCapt
         int page;
     } cases[] = {{4, 1}, {6, 5}, {7, 7}, {3, 3}, {5, 6}, {1, 0}};
     for (const auto& c : cases) {
-        Unit("按钮生成").SetText("暂停");
+        Unit(kGenerateButton).SetText("暂停");
         OnNavBarClicked(c.item);
         EXPECT_EQ(c.page, MainPage()) << c.item;
-        EXPECT_EQ("生成", Unit("按钮生成").Text()) << c.item;
+        EXPECT_EQ("生成", Unit(kGenerateButton).Text()) << c.item;
     }
     for (int outside : {0, 9, -1}) {
         OnNavBarClicked(outside);
@@ -87,7 +88,7 @@ void ClickNavItem(int item)
 
 TEST_F(MainWindowShellTest, TheBarsItemsReachTheNavigationHandlerOncePerNewItem)
 {
-    HWND bar = Unit("图片框1").Window();
+    HWND bar = Unit(kNavBarPicture).Window();
     ASSERT_EQ(bar, g_navBar.window);
     const NavBarRecord* record = FindNavBar(bar);
     ASSERT_NE(nullptr, record);
@@ -111,24 +112,24 @@ TEST_F(MainWindowShellTest, TheBarsItemsReachTheNavigationHandlerOncePerNewItem)
         int page;
     } cases[] = {{4, 1}, {6, 5}, {7, 7}, {3, 3}, {1, 0}};
     for (const auto& c : cases) {
-        Unit("按钮生成").SetText("暂停");
+        Unit(kGenerateButton).SetText("暂停");
         ClickNavItem(c.item);
         EXPECT_EQ(c.page, MainPage()) << c.item;
-        EXPECT_EQ("生成", Unit("按钮生成").Text()) << c.item;
+        EXPECT_EQ("生成", Unit(kGenerateButton).Text()) << c.item;
         EXPECT_TRUE(g_navBar.IsItemChecked(c.item)) << c.item;
     }
 
     // The current item clicked again calls nothing, even after the page changed otherwise.
-    Unit("高级选择夹1").SetCurrentPage(4);
+    Unit(kMainTabs).SetCurrentPage(4);
     ClickNavItem(1);
     EXPECT_EQ(4, MainPage());
 
     // A held-back item still becomes the bar's current one: clicked again once the generator is done,
     // it does nothing until another item has been clicked.
-    Unit("按钮生成").SetEnabled(false);
+    Unit(kGenerateButton).SetEnabled(false);
     ClickNavItem(6);
     EXPECT_EQ(4, MainPage());
-    Unit("按钮生成").SetEnabled(true);
+    Unit(kGenerateButton).SetEnabled(true);
     ClickNavItem(6);
     EXPECT_EQ(4, MainPage());
     ClickNavItem(7);
@@ -153,8 +154,8 @@ TEST_F(MainWindowShellTest, TheBarsItemsReachTheNavigationHandlerOncePerNewItem)
 
 TEST_F(MainWindowShellTest, WhileAGeneratorFillsAListFiveItemsAreInertAndThreeAreNot)
 {
-    Unit("高级选择夹1").SetCurrentPage(4);
-    Unit("按钮生成").SetEnabled(false);  // as while a worker fills a list
+    Unit(kMainTabs).SetCurrentPage(4);
+    Unit(kGenerateButton).SetEnabled(false);  // as while a worker fills a list
     for (int item : {1, 4, 5, 6, 7}) {
         OnNavBarClicked(item);
         EXPECT_EQ(4, MainPage()) << item;
@@ -167,7 +168,7 @@ TEST_F(MainWindowShellTest, WhileAGeneratorFillsAListFiveItemsAreInertAndThreeAr
     OnNavBarClicked(3);
     EXPECT_EQ(3, MainPage());
 
-    Unit("按钮生成").SetEnabled(true);
+    Unit(kGenerateButton).SetEnabled(true);
     OnNavBarClicked(6);
     EXPECT_EQ(5, MainPage());
     EXPECT_TRUE(MainVisible());
@@ -175,7 +176,7 @@ TEST_F(MainWindowShellTest, WhileAGeneratorFillsAListFiveItemsAreInertAndThreeAr
 
 TEST_F(MainWindowShellTest, SideListRowsShowTheirFeaturePagesAndTheLastOpensTheCalendar)
 {
-    forms::Unit& pages = Unit("高级选择夹2");
+    forms::Unit& pages = Unit(kFeatureTabs);
     ASSERT_EQ(15, pages.PageCount());
     for (int row = 14; row >= 1; --row) {
         OnSideListClicked(row, 0);
@@ -199,7 +200,7 @@ TEST_F(MainWindowShellTest, SideListRowsShowTheirFeaturePagesAndTheLastOpensTheC
 
 TEST_F(MainWindowShellTest, TheSideListsRowsReachTheSideListHandler)
 {
-    HWND panel = Unit("画板5").Window();
+    HWND panel = Unit(kSideListPanel).Window();
     ASSERT_EQ(panel, g_groupList.window);
     const GroupListRecord* list = FindGroupList(panel);
     ASSERT_NE(nullptr, list);
@@ -213,8 +214,8 @@ TEST_F(MainWindowShellTest, TheSideListsRowsReachTheSideListHandler)
         EXPECT_EQ(0, g_groupList.GetChildCount(row)) << row;
     }
 
-    Unit("高级选择夹1").SetCurrentPage(4);
-    forms::Unit& pages = Unit("高级选择夹2");
+    Unit(kMainTabs).SetCurrentPage(4);
+    forms::Unit& pages = Unit(kFeatureTabs);
     for (int row : {3, 9, 1, 14}) {
         const RECT r = RecordAt(list->rows, row)->rect;
         const int x = r.left + 20, y = (r.top + r.bottom) / 2;
@@ -235,7 +236,7 @@ TEST_F(MainWindowShellTest, HelpItemsActEverySecondChoice)
         mainHiddenMeanwhile = !MainVisible();
         forms::Form* about = forms::FindForm("AboutWindow");
         ASSERT_NE(nullptr, about);
-        SendMessageA(about->Get("按钮1").Window(), BM_CLICK, 0, 0);
+        SendMessageA(about->Get(kAboutCloseButton).Window(), BM_CLICK, 0, 0);
     });
     OnHelpMenuItem(1);
     EXPECT_TRUE(mainHiddenMeanwhile);
@@ -295,7 +296,7 @@ TEST_F(MainWindowShellTest, PressingTheHelpLabelPopsUpTheSkinnedHelpMenu)
     for (int item = 1; item <= 3; ++item)
         EXPECT_EQ(captions[item - 1], SkinMenuItemAt(g_helpMenu, item)->text);
 
-    HWND label = Unit("透明标签使用帮助").Window();
+    HWND label = Unit(kHelpLabel).Window();
     g_menuShown = false;
     SetTimer(nullptr, 0, 50, CloseShownMenu);
     SendMessageA(label, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
@@ -334,18 +335,18 @@ bool Contains(const RECT& outer, const RECT& inner)
 
 TEST_F(MainWindowShellTest, EveryFeaturePageHeaderCanBeReachedAndClicked)
 {
-    Unit("高级选择夹1").SetCurrentPage(4);
+    Unit(kMainTabs).SetCurrentPage(4);
     forms::ProcessPendingMessages();
-    HWND tabs = Unit("高级选择夹2").Window();
+    HWND tabs = Unit(kFeatureTabs).Window();
     // What a parent sees of the header strip: the part inside the page of 高级选择夹1.
     RECT page = {};
-    GetClientRect(Unit("高级选择夹1").Window(), &page);
-    const RECT shown = ScreenRectOf(Unit("高级选择夹1").Window(), page);
+    GetClientRect(Unit(kMainTabs).Window(), &page);
+    const RECT shown = ScreenRectOf(Unit(kMainTabs).Window(), page);
     RECT strip = {};
     GetClientRect(tabs, &strip);
     EXPECT_TRUE(Contains(shown, ScreenRectOf(tabs, strip))) << "the feature pages end inside the window";
 
-    forms::Unit& pages = Unit("高级选择夹2");
+    forms::Unit& pages = Unit(kFeatureTabs);
     for (int target : {14, 10, 0, 12}) {
         RECT header = {};
         for (int scroll = 0; scroll < kFeaturePageCount; ++scroll) {
@@ -378,7 +379,7 @@ TEST_F(MainWindowShellTest, ScreenshotsOfEveryPage)
 {
     const char* const names[] = {"宝宝取名", "组合模式", "名字评分", "自选列表", "趣味工具", "取英文名", "诗词模式", "取小名"};
     for (int page = 0; page < 8; ++page) {
-        Unit("高级选择夹1").SetCurrentPage(page);
+        Unit(kMainTabs).SetCurrentPage(page);
         forms_test::PumpUntil([] { return false; }, 150);
         UpdateWindow(window_->Window());
         EXPECT_TRUE(forms_test::SaveScreenshot(window_->Window(), "main-page-" + std::to_string(page) + ".png"))
@@ -387,7 +388,7 @@ TEST_F(MainWindowShellTest, ScreenshotsOfEveryPage)
 }
 
 struct Expected {
-    const char* unit;
+    forms::UnitName unit;
     int left, width, height;
 };
 
@@ -395,15 +396,15 @@ void ExpectLayout(forms::Form& window, const std::vector<Expected>& table, int w
 {
     for (const Expected& e : table) {
         forms::Unit& unit = window.Get(e.unit);
-        ASSERT_TRUE(unit.IsAlive()) << e.unit;
+        ASSERT_TRUE(unit.IsAlive()) << e.unit.Text();
         if (e.left >= 0) {
-            EXPECT_EQ(e.left, unit.Left()) << e.unit << " at " << windowWidth;
+            EXPECT_EQ(e.left, unit.Left()) << e.unit.Text() << " at " << windowWidth;
         }
         if (e.width >= 0) {
-            EXPECT_EQ(e.width, unit.Width()) << e.unit << " at " << windowWidth;
+            EXPECT_EQ(e.width, unit.Width()) << e.unit.Text() << " at " << windowWidth;
         }
         if (e.height >= 0) {
-            EXPECT_EQ(e.height, unit.Height()) << e.unit << " at " << windowWidth;
+            EXPECT_EQ(e.height, unit.Height()) << e.unit.Text() << " at " << windowWidth;
         }
     }
 }
@@ -412,24 +413,24 @@ TEST_F(MainWindowShellTest, ResizeTableHoldsAndNothingGoesNegativeOnASmallWindow
 {
     // 800 x 600: 高级选择夹1 is 800 x (600 - 96 - 146 - 25) = 800 x 333.
     const std::vector<Expected> at800 = {
-        {"分组框18", -1, 800, -1},
-        {"高级选择夹1", -1, 800, 333},
-        {"超级列表框1", -1, 800 - 200 - 28, 333 - 45},
-        {"分组框13", 572 + 16, -1, 333 - 44},
-        {"超级编辑框1", -1, -1, 289 - 24},
-        {"透明标签使用帮助", 800 - 80, -1, -1},
-        {"超级列表框取小名", -1, 785, 333 - 120},
-        {"分组框5", -1, 790, 283},
-        {"超级列表框取英文名", -1, 780, 263},
-        {"超级列表框3", -1, 790, 283},
-        {"组合模式_超级列表框", -1, 800 - 200 - 30, 283},
-        {"超级列表框诗人", -1, -1, 333 - 78},
-        {"超级列表框诗词标题", -1, -1, 255},
-        {"超级列表框诗词模式", -1, 800 - 2 * 180, 333 - 60 - 80},
-        {"画板5", -1, -1, 333 - 36},
-        {"高级选择夹2", -1, 800 - 180 - 14, 283},  // ends 6 pixels inside 高级选择夹1
-        {"编辑框血型配对", -1, 606 - 53, 283 - 10},
-        {"超文本浏览框百家姓", -1, 606 - 50, 273},
+        {kInputGroup, -1, 800, -1},
+        {kMainTabs, -1, 800, 333},
+        {kRandomNamesList, -1, 800 - 200 - 28, 333 - 45},
+        {kCollectedGroup, 572 + 16, -1, 333 - 44},
+        {kCollectedNamesBox, -1, -1, 289 - 24},
+        {kHelpLabel, 800 - 80, -1, -1},
+        {kNicknameList, -1, 785, 333 - 120},
+        {kEnglishGroup, -1, 790, 283},
+        {kEnglishNamesList, -1, 780, 263},
+        {kFavouritesList, -1, 790, 283},
+        {kCombinationList, -1, 800 - 200 - 30, 283},
+        {kPoetList, -1, -1, 333 - 78},
+        {kPoemTitleList, -1, -1, 255},
+        {kPoemNamesList, -1, 800 - 2 * 180, 333 - 60 - 80},
+        {kSideListPanel, -1, -1, 333 - 36},
+        {kFeatureTabs, -1, 800 - 180 - 14, 283},  // ends 6 pixels inside 高级选择夹1
+        {kBloodTypesBox, -1, 606 - 53, 283 - 10},
+        {kHundredSurnamesViewer, -1, 606 - 50, 273},
     };
     forms::Unit& self = window_->Self();
     ASSERT_TRUE(self.Move(self.Left(), self.Top(), 800, 600));
@@ -442,8 +443,8 @@ TEST_F(MainWindowShellTest, ResizeTableHoldsAndNothingGoesNegativeOnASmallWindow
         EXPECT_GE(unit->Width(), 0) << unit->Name();
         EXPECT_GE(unit->Height(), 0) << unit->Name();
     }
-    EXPECT_EQ(0, Unit("高级选择夹1").Height());
-    EXPECT_EQ(16, Unit("分组框13").Left());
+    EXPECT_EQ(0, Unit(kMainTabs).Height());
+    EXPECT_EQ(16, Unit(kCollectedGroup).Left());
 
     ASSERT_TRUE(self.Move(self.Left(), self.Top(), 800, 600));
     ExpectLayout(*window_, at800, 800);

@@ -47,11 +47,11 @@ TEST_F(MainWindowStartTest, OpensSkinnedOnPageZeroWithTheSavedSurnameAndTheDatab
     EXPECT_TRUE(IsWindowVisible(window));
     EXPECT_TRUE(startBoxes_.empty());
     EXPECT_EQ(0, MainPage());
-    EXPECT_EQ("欧阳", Unit("编辑框_姓1").Text());
+    EXPECT_EQ("欧阳", Unit(kSurnameBox).Text());
     EXPECT_EQ("欧阳", g_surname);
-    EXPECT_TRUE(Unit("数据库连接1").Connection()->IsOpen());
-    EXPECT_TRUE(Attached(Unit("记录集3")));
-    EXPECT_FALSE(Attached(Unit("记录集1"))) << "the other record sets are attached by their users";
+    EXPECT_TRUE(Unit(kDatabaseConnection).Connection()->IsOpen());
+    EXPECT_TRUE(Attached(Unit(kFavouriteRecords)));
+    EXPECT_FALSE(Attached(Unit(kSpareRecords))) << "the other record sets are attached by their users";
     EXPECT_EQ("Data\\config.ini", g_configPath);
 
     // The skin paints caption and border of the frameless window.
@@ -77,24 +77,26 @@ TEST_F(MainWindowStartTest, OpensSkinnedOnPageZeroWithTheSavedSurnameAndTheDatab
     // The fifteen group boxes are containers of the form without a visible fill; the two tab controls
     // are handed to the skin whole, and are containers without a fill.
     const int formNumber = FindSkinnedWindow(window);
-    for (const char* box : {"分组框1", "分组框3", "分组框5", "分组框7", "分组框9", "分组框10", "分组框11", "分组框12",
-                            "分组框13", "分组框16", "分组框18", "分组框23", "分组框24", "分组框25", "分组框26"}) {
+    for (forms::UnitName box :
+         {kCharPickerGroup, kScoringPageGroup, kEnglishGroup, kBoyOrGirlGroup, kZodiacYearGroup, kFingerprintsGroup,
+          kStarSignsGroup, kNumbersGroup, kCollectedGroup, kZodiacPairsGroup, kInputGroup, kSurnameOriginsGroup,
+          kCalendarGroup, kZodiacPairsNoteGroup, kStarSignsNoteGroup}) {
         const SkinContainerRecord* container =
             RecordAt(form->containers, FindContainerIndex(formNumber, Unit(box).Window()));
-        ASSERT_NE(nullptr, container) << box;
-        EXPECT_EQ(GetSysColor(COLOR_BTNFACE), container->fillColour) << box;
-        EXPECT_EQ(0, container->fillAlpha) << box;
-        EXPECT_EQ(1, container->option) << box;
-        EXPECT_NE(0, container->paintAsContainer) << box;
+        ASSERT_NE(nullptr, container) << box.Text();
+        EXPECT_EQ(GetSysColor(COLOR_BTNFACE), container->fillColour) << box.Text();
+        EXPECT_EQ(0, container->fillAlpha) << box.Text();
+        EXPECT_EQ(1, container->option) << box.Text();
+        EXPECT_NE(0, container->paintAsContainer) << box.Text();
     }
-    for (const char* tabs : {"高级选择夹1", "高级选择夹2"}) {
+    for (forms::UnitName tabs : {kMainTabs, kFeatureTabs}) {
         HWND tabWindow = Unit(tabs).Window();
-        EXPECT_GE(GetWindowPropNumber(tabWindow, kPropKjListIndex), 1) << tabs;
-        EXPECT_EQ(formNumber, GetWindowPropNumber(tabWindow, kPropKjFormNumber)) << tabs;
+        EXPECT_GE(GetWindowPropNumber(tabWindow, kPropKjListIndex), 1) << tabs.Text();
+        EXPECT_EQ(formNumber, GetWindowPropNumber(tabWindow, kPropKjFormNumber)) << tabs.Text();
         const SkinContainerRecord* container = RecordAt(form->containers, FindContainerIndex(formNumber, tabWindow));
-        ASSERT_NE(nullptr, container) << tabs;
-        EXPECT_EQ(0u, container->fillColour) << tabs;
-        EXPECT_EQ(kContainerKindTabControl, container->kind) << tabs;
+        ASSERT_NE(nullptr, container) << tabs.Text();
+        EXPECT_EQ(0u, container->fillColour) << tabs.Text();
+        EXPECT_EQ(kContainerKindTabControl, container->kind) << tabs.Text();
     }
 
     // White title on a soft black halo, white status text on a 0xFF0090 halo, the shrink-and-fade close.
@@ -107,7 +109,7 @@ TEST_F(MainWindowStartTest, OpensSkinnedOnPageZeroWithTheSavedSurnameAndTheDatab
     EXPECT_EQ(0xFF0090u, form->statusGlowColour);
     EXPECT_EQ(kCloseEffectShrinkFade, form->closeEffect);
 
-    Unit("超级列表框1").AppendRow({"欧阳晨曦【 92分】"});
+    Unit(kRandomNamesList).AppendRow({"欧阳晨曦【 92分】"});
     forms::ProcessPendingMessages();  // the list repaints its new rows then
     EXPECT_FALSE(SaveWindowScreenshot(window, "main-window.png").empty());
 }
@@ -155,17 +157,17 @@ TEST_F(MainWindowStartTest, WithoutSettingsOrDatabaseItStillWorks)
     EXPECT_EQ(1u, startBoxes_.size()) << "the missing database is said";
     EXPECT_TRUE(IsWindowVisible(window_->Window()));
     EXPECT_EQ(0, MainPage());
-    EXPECT_EQ("", Unit("编辑框_姓1").Text());
+    EXPECT_EQ("", Unit(kSurnameBox).Text());
     EXPECT_EQ("", g_surname);
-    EXPECT_FALSE(Unit("数据库连接1").Connection()->IsOpen());
-    EXPECT_FALSE(Attached(Unit("记录集3")));
+    EXPECT_FALSE(Unit(kDatabaseConnection).Connection()->IsOpen());
+    EXPECT_FALSE(Attached(Unit(kFavouriteRecords)));
 
     // The generator of page 0 runs all the same.
-    Unit("编辑框_姓1").SetText("李");
-    SendMessageA(Unit("按钮生成").Window(), BM_CLICK, 0, 0);
-    EXPECT_EQ("暂停", Unit("按钮生成").Text());
-    EXPECT_TRUE(forms_test::PumpUntil([&] { return Unit("超级列表框1").RowCount() >= 3; }));
-    SendMessageA(Unit("按钮停止").Window(), BM_CLICK, 0, 0);
+    Unit(kSurnameBox).SetText("李");
+    SendMessageA(Unit(kGenerateButton).Window(), BM_CLICK, 0, 0);
+    EXPECT_EQ("暂停", Unit(kGenerateButton).Text());
+    EXPECT_TRUE(forms_test::PumpUntil([&] { return Unit(kRandomNamesList).RowCount() >= 3; }));
+    SendMessageA(Unit(kStopButton).Window(), BM_CLICK, 0, 0);
 }
 
 TEST_F(MainWindowStartTest, MarkedDataFolderStillTakesWrites)
@@ -183,10 +185,10 @@ TEST_F(MainWindowStartTest, MarkedDataFolderStillTakesWrites)
     CloseHandle(file);
     DeleteFileA(fresh.c_str());
 
-    DbConnection* connection = Unit("数据库连接1").Connection();
+    DbConnection* connection = Unit(kDatabaseConnection).Connection();
     ASSERT_TRUE(connection->Execute("create table mz (id integer, name text)"));
     EXPECT_TRUE(connection->Execute("insert into mz values (1, ?)", {"张晨曦"}));
-    DbRecordSet* favourites = Unit("记录集3").RecordSet();
+    DbRecordSet* favourites = Unit(kFavouriteRecords).RecordSet();
     ASSERT_TRUE(favourites->OpenTable("mz"));
     ASSERT_TRUE(favourites->AddNew());
     EXPECT_TRUE(favourites->SetField(1, "张明远"));
@@ -198,11 +200,11 @@ TEST_F(MainWindowStartTest, MayCloseStopsTheWorkersThenClosesRecordSetsAndConnec
 {
     LayOutDataFolder("张", true);
     ASSERT_TRUE(OpenMainWindow());
-    DbRecordSet* favourites = Unit("记录集3").RecordSet();
+    DbRecordSet* favourites = Unit(kFavouriteRecords).RecordSet();
     ASSERT_TRUE(favourites->OpenSql("select * from SC"));
-    Unit("高级选择夹1").SetCurrentPage(1);
-    Unit("编辑框名字").SetText(std::string(BoyNameChars).substr(0, 160));  // 6,400 rows
-    SendMessageA(Unit("按钮生成").Window(), BM_CLICK, 0, 0);
+    Unit(kMainTabs).SetCurrentPage(1);
+    Unit(kCombinationPoolBox).SetText(std::string(BoyNameChars).substr(0, 160));  // 6,400 rows
+    SendMessageA(Unit(kGenerateButton).Window(), BM_CLICK, 0, 0);
     ASSERT_EQ(1, RunningGeneratorWorkers());
 
     forms::Event close{*window_, window_->Self(), forms::EventKind::MayClose};
@@ -210,7 +212,7 @@ TEST_F(MainWindowStartTest, MayCloseStopsTheWorkersThenClosesRecordSetsAndConnec
     EXPECT_TRUE(close.allow);
     EXPECT_EQ(0, RunningGeneratorWorkers());
     EXPECT_FALSE(favourites->IsOpen());
-    EXPECT_FALSE(Unit("数据库连接1").Connection()->IsOpen());
+    EXPECT_FALSE(Unit(kDatabaseConnection).Connection()->IsOpen());
 
     // Closing for real: the same handler, then the window goes and its destroy handler, which asks for
     // the window's destruction again, changes nothing.
@@ -259,7 +261,7 @@ TEST_F(MainWindowStartTest, ADamagedOrMissingDatabaseIsSaidOnceAndLeftAsItWas)
         EXPECT_EQ(kDatabaseUnavailable, startBoxes_[0].text);
         EXPECT_TRUE(startBoxes_[0].skinned);
         EXPECT_EQ(window_->Window(), startBoxes_[0].owner);
-        EXPECT_FALSE(Unit("数据库连接1").Connection()->IsOpen());
+        EXPECT_FALSE(Unit(kDatabaseConnection).Connection()->IsOpen());
         ASSERT_TRUE(window_->Close());
         window_ = nullptr;
         std::string after;
@@ -278,7 +280,7 @@ TEST_F(MainWindowStartTest, TheSurnameIsTrimmedAndCutWhereverItComesFrom)
     ASSERT_TRUE(WriteFileBytes(SettingsPath(), "[编辑框]\r\n编辑框_姓1=" + endless + "\r\n"));
     endless.clear();
     ASSERT_TRUE(OpenMainWindow());
-    EXPECT_EQ("张张张张张张", Unit("编辑框_姓1").Text());
+    EXPECT_EQ("张张张张张张", Unit(kSurnameBox).Text());
     EXPECT_EQ("张张张张张张", g_surname);
     ASSERT_TRUE(window_->Close());
     window_ = nullptr;
@@ -286,29 +288,29 @@ TEST_F(MainWindowStartTest, TheSurnameIsTrimmedAndCutWhereverItComesFrom)
     // Blanks around it in the file.
     ASSERT_TRUE(IniWrite(SettingsPath(), "编辑框", "编辑框_姓1", "\xA1\xA1司马 "));
     ASSERT_TRUE(OpenMainWindow());
-    EXPECT_EQ("司马", Unit("编辑框_姓1").Text());
+    EXPECT_EQ("司马", Unit(kSurnameBox).Text());
     EXPECT_EQ("司马", g_surname);
 
     // A paste of 100,000 characters into the box keeps six, and so does the file.
-    HWND box = Unit("编辑框_姓1").Window();
+    HWND box = Unit(kSurnameBox).Window();
     std::string paste;
     for (int i = 0; i < 100000; ++i)
         paste += "欧";
     SendMessageA(box, EM_SETSEL, 0, -1);
     SendMessageA(box, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(paste.c_str()));
     forms::ProcessPendingMessages();
-    EXPECT_EQ("欧欧欧欧欧欧", Unit("编辑框_姓1").Text());
+    EXPECT_EQ("欧欧欧欧欧欧", Unit(kSurnameBox).Text());
     EXPECT_EQ("欧欧欧欧欧欧", ReadSurnameSetting());
 
     // A blank typed after it: saved without, and the names of 生成 start with the surname alone.
-    Unit("编辑框_姓1").SetText("司马 ");
+    Unit(kSurnameBox).SetText("司马 ");
     EXPECT_EQ("司马", IniRead(SettingsPath(), "编辑框", "编辑框_姓1"));
-    SendMessageA(Unit("按钮生成").Window(), BM_CLICK, 0, 0);
-    ASSERT_TRUE(forms_test::PumpUntil([&] { return Unit("超级列表框1").RowCount() >= 3; }));
-    SendMessageA(Unit("按钮停止").Window(), BM_CLICK, 0, 0);
+    SendMessageA(Unit(kGenerateButton).Window(), BM_CLICK, 0, 0);
+    ASSERT_TRUE(forms_test::PumpUntil([&] { return Unit(kRandomNamesList).RowCount() >= 3; }));
+    SendMessageA(Unit(kStopButton).Window(), BM_CLICK, 0, 0);
     EXPECT_EQ("司马", g_surname);
     for (int row = 0; row < 3; ++row) {
-        const std::string name = Unit("超级列表框1").Cell(row, 0);
+        const std::string name = Unit(kRandomNamesList).Cell(row, 0);
         ASSERT_GT(name.size(), 5u);
         EXPECT_EQ("司马", name.substr(0, 4)) << name;
         EXPECT_NE(' ', name[4]) << name;
@@ -343,8 +345,8 @@ void CALLBACK CloseDuringTheWait(HWND, UINT, UINT_PTR timer, DWORD)
     KillTimer(nullptr, timer);
     g_startWait.seen = true;
     g_startWait.visible = IsWindowVisible(main->Window()) != FALSE;
-    g_startWait.databaseOpen = main->Get("数据库连接1").Connection()->IsOpen();
-    g_startWait.favouritesAttached = Attached(main->Get("记录集3"));
+    g_startWait.databaseOpen = main->Get(kDatabaseConnection).Connection()->IsOpen();
+    g_startWait.favouritesAttached = Attached(main->Get(kFavouriteRecords));
     g_startWait.window = main->Window();
     PostMessageA(main->Window(), WM_CLOSE, 0, 0);
 }

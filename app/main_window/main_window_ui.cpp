@@ -2,6 +2,7 @@
 
 #include "app/main_window/main_window_fun_page.h"
 #include "app/main_window/main_window_navigation.h"
+#include "app/main_window/main_window_units.h"
 #include "app/pictures/pictures.h"
 #include "app/skin_settings/skin_settings_window.h"
 #include "runtime/forms/form.h"
@@ -25,17 +26,22 @@ namespace {
 const char* const kNavBarCaptions[kNavBarPictureCount] = {"宝宝取名", "姓名评测", "自选列表", "组合模式",
                                                           "诗词模式", "取英文名", "取小名",   "生辰八字"};
 
-const char* const kSkinnedGroupBoxes[] = {"分组框1",  "分组框3",  "分组框5",  "分组框7",  "分组框9",
-                                          "分组框10", "分组框11", "分组框12", "分组框13", "分组框16",
-                                          "分组框18", "分组框23", "分组框24", "分组框25", "分组框26"};
+const forms::UnitName kSkinnedGroupBoxes[] = {
+    kCharPickerGroup, kScoringPageGroup, kEnglishGroup, kBoyOrGirlGroup, kZodiacYearGroup,
+    kFingerprintsGroup, kStarSignsGroup, kNumbersGroup, kCollectedGroup, kZodiacPairsGroup,
+    kInputGroup, kSurnameOriginsGroup, kCalendarGroup, kZodiacPairsNoteGroup, kStarSignsNoteGroup,
+};
 
-const char kSideListPanel[] = "画板5";
-const char kFeatureTabs[] = "高级选择夹2";
-
-bool IsSkinnedGroupBox(const std::string& name)
+// True when the unit is the one the definition names `name`.
+bool IsUnit(const forms::Unit& unit, forms::UnitName name)
 {
-    for (const char* box : kSkinnedGroupBoxes)
-        if (name == box)
+    return unit.Name() == name.Text();
+}
+
+bool IsSkinnedGroupBox(const forms::Unit& unit)
+{
+    for (forms::UnitName box : kSkinnedGroupBoxes)
+        if (IsUnit(unit, box))
             return true;
     return false;
 }
@@ -68,7 +74,7 @@ void BuildHelpMenu()
 // switches the pages), none of them current at first. The items that open a window act on every click.
 void BuildNavBar(forms::Form& window)
 {
-    g_navBar.Attach(window.Get("图片框1").Window(), 85, 75, std::nullopt, std::nullopt, std::nullopt, true);
+    g_navBar.Attach(window.Get(kNavBarPicture).Window(), 85, 75, std::nullopt, std::nullopt, std::nullopt, true);
     for (int i = 0; i < kNavBarPictureCount; ++i) {
         NavBarItemOptions item;
         item.image = NavBarPictureBytes(i);
@@ -113,12 +119,12 @@ void BuildSideList(forms::Unit& panel)
 // pages' tab control after.
 void DressLateUnit(forms::Unit& unit)
 {
-    if (IsSkinnedGroupBox(unit.Name()))
+    if (IsSkinnedGroupBox(unit))
         SkinPageGroupBox(unit);
-    else if (unit.Name() == kSideListPanel)
+    else if (IsUnit(unit, kSideListPanel))
         BuildSideList(unit);
     SkinLateChild(unit.Window());
-    if (unit.Name() == kFeatureTabs)
+    if (IsUnit(unit, kFeatureTabs))
         SkinControl(unit.Window());
 }
 
@@ -174,13 +180,13 @@ void BuildMainWindowUi(forms::Form& window)
     BuildHelpMenu();
     BuildNavBar(window);
     // The group boxes of pages not shown yet are dressed when their page is first shown.
-    for (const char* box : kSkinnedGroupBoxes)
+    for (forms::UnitName box : kSkinnedGroupBoxes)
         if (window.Get(box).WindowMade())
             SkinPageGroupBox(window.Get(box));
     // The side list and the feature pages wait for page 4 (趣味工具) when it is not shown yet.
     if (window.Get(kSideListPanel).WindowMade())
         BuildSideList(window.Get(kSideListPanel));
-    SkinControl(window.Get("高级选择夹1").Window());
+    SkinControl(window.Get(kMainTabs).Window());
     if (window.Get(kFeatureTabs).WindowMade())
         SkinControl(window.Get(kFeatureTabs).Window());
     // The tab controls keep their own page headers beside the bar and the list: page 4 of 高级选择夹1

@@ -2,6 +2,7 @@
 
 #include "app/main_window/birth_day_list.h"
 #include "app/common/gbk_input_guard.h"
+#include "app/main_window/main_window_units.h"
 #include "app/main_window/settings_file.h"
 #include "runtime/forms/form.h"
 #include "runtime/ini.h"
@@ -20,7 +21,7 @@ void SaveYearOrMonth(forms::Event& event, const char* key)
 {
     SaveComboText(event, key);
     FitDayListToMonth(event.form);
-    IniWrite(SettingsFilePath(), "年月日", "日", event.form.Get("组合框日1").Text());
+    IniWrite(SettingsFilePath(), "年月日", "日", event.form.Get(kDayCombo).Text());
 }
 
 }  // namespace
@@ -30,9 +31,9 @@ void SaveYearOrMonth(forms::Event& event, const char* key)
 void OnSurnameEditChanged(forms::Event& event)
 {
     // A refused character changes the box again, and that change is saved.
-    if (RefuseCharactersOutsideGbk(event.form, event.form.Get("编辑框_姓1")))
+    if (RefuseCharactersOutsideGbk(event.form, event.form.Get(kSurnameBox)))
         return;
-    SaveSurnameSetting(event.form.Get("编辑框_姓1").Text());
+    SaveSurnameSetting(event.form.Get(kSurnameBox).Text());
 }
 
 void OnYearComboChanged(forms::Event& event) { SaveYearOrMonth(event, "年"); }

@@ -6,6 +6,7 @@
 #include "app/common/clipboard_text.h"
 #include "app/favourites/favourites_page.h"
 #include "app/main_window/main_window_scoring.h"
+#include "app/main_window/main_window_units.h"
 #include "app/scoring/report_window.h"
 #include "app/scoring/report_window_main_units.h"
 #include "naming/generation_state.h"
@@ -60,13 +61,13 @@ void PopupAtPress(int menu, forms::Event& event)
 
 int CurrentPage(forms::Form& window)
 {
-    return window.Get("高级选择夹1").CurrentPage();
+    return window.Get(kMainTabs).CurrentPage();
 }
 
 // The scored-name list of pages 1 and 6; null on the other pages.
-const char* ScoredListOfPage(int page)
+const forms::UnitName* ScoredListOfPage(int page)
 {
-    return page == 1 ? "组合模式_超级列表框" : page == 6 ? "超级列表框诗词模式" : nullptr;
+    return page == 1 ? &kCombinationList : page == 6 ? &kPoemNamesList : nullptr;
 }
 
 // Hands the line to the report and opens it, unless the name is empty (no row was selected).
@@ -83,15 +84,15 @@ void ShowMessage(forms::Form& window, const char* text, std::optional<std::strin
 }
 
 // The report of the name in column 1 of the list's selected row, scored afresh.
-void OpenFreshlyScoredRowReport(forms::Form& window, const char* list)
+void OpenFreshlyScoredRowReport(forms::Form& window, forms::UnitName list)
 {
     const std::string name = window.Get(list).SelectedCell(1);
-    const std::string surname = CleanSurname(window.Get("编辑框_姓1").Text());
+    const std::string surname = CleanSurname(window.Get(kSurnameBox).Text());
     OpenReport(name, name + ScoreTag(ScoreName(MainWindowTalents(), name, SurnameCharsOfName(name, surname))));
 }
 
 // The name in column 1 of the list's selected row onto the clipboard.
-void CopySelectedName(forms::Form& window, const char* list)
+void CopySelectedName(forms::Form& window, forms::UnitName list)
 {
     const std::string name = window.Get(list).SelectedCell(1);
     if (!name.empty() && SetClipboardText(window.Window(), name))
@@ -99,7 +100,7 @@ void CopySelectedName(forms::Form& window, const char* list)
 }
 
 // The name of the selected row of a scored-name list into the favourites.
-void AddSelectedNameToFavourites(forms::Form& window, const char* list)
+void AddSelectedNameToFavourites(forms::Form& window, forms::UnitName list)
 {
     const std::string name = window.Get(list).SelectedCell(1);
     if (name.empty())
@@ -182,10 +183,10 @@ void OpenSelectedNameReport(forms::Form& window)
 {
     const int page = CurrentPage(window);
     if (page == 0) {
-        const std::string line = window.Get("超级列表框1").SelectedCell(0);
+        const std::string line = window.Get(kRandomNamesList).SelectedCell(0);
         OpenReport(line, line);
-    } else if (const char* list = ScoredListOfPage(page)) {
-        forms::Unit& rows = window.Get(list);
+    } else if (const forms::UnitName* list = ScoredListOfPage(page)) {
+        forms::Unit& rows = window.Get(*list);
         const std::string name = rows.SelectedCell(1);
         OpenReport(name, name + ScoreTag(rows.SelectedCell(7)));
     }
@@ -193,23 +194,23 @@ void OpenSelectedNameReport(forms::Form& window)
 
 void OpenComboModeRowReport(forms::Form& window)
 {
-    OpenFreshlyScoredRowReport(window, "组合模式_超级列表框");
+    OpenFreshlyScoredRowReport(window, kCombinationList);
 }
 
 void ShowFavouriteDetails(forms::Form& window)
 {
-    OpenFreshlyScoredRowReport(window, "超级列表框3");
+    OpenFreshlyScoredRowReport(window, kFavouritesList);
 }
 
 void OnMenuCopyName(forms::Form& window)
 {
     const int page = CurrentPage(window);
     if (page == 0) {
-        const std::string text = window.Get("超级列表框1").SelectedCell(0);
+        const std::string text = window.Get(kRandomNamesList).SelectedCell(0);
         if (!text.empty() && SetClipboardText(window.Window(), text))
             ShowMessage(window, "复制成功", "复制");
     } else if (page == 1) {
-        CopySelectedName(window, "组合模式_超级列表框");
+        CopySelectedName(window, kCombinationList);
     } else if (page == 6) {
         CopyPoemModeRowName(window);
     }
@@ -220,9 +221,9 @@ void AddToFavourites(forms::Form& window)
     const int page = CurrentPage(window);
     if (page == 0) {
         // The collected names take each row once for the whole run.
-        const std::string text = window.Get("超级列表框1").SelectedCell(0);
+        const std::string text = window.Get(kRandomNamesList).SelectedCell(0);
         if (!text.empty() && g_seenTexts.Add(text))
-            window.Get("超级编辑框1").AppendText(text + "\r\n");
+            window.Get(kCollectedNamesBox).AppendText(text + "\r\n");
     } else if (page == 1) {
         AddCombinationNameToFavourites(window);
     } else if (page == 6) {
@@ -232,17 +233,17 @@ void AddToFavourites(forms::Form& window)
 
 void CopyPoemModeRowName(forms::Form& window)
 {
-    CopySelectedName(window, "超级列表框诗词模式");
+    CopySelectedName(window, kPoemNamesList);
 }
 
 void AddCombinationNameToFavourites(forms::Form& window)
 {
-    AddSelectedNameToFavourites(window, "组合模式_超级列表框");
+    AddSelectedNameToFavourites(window, kCombinationList);
 }
 
 void AddPoemModeNameToFavourites(forms::Form& window)
 {
-    AddSelectedNameToFavourites(window, "超级列表框诗词模式");
+    AddSelectedNameToFavourites(window, kPoemNamesList);
 }
 
 void OnRandomNamesDoubleClick(forms::Event& event)

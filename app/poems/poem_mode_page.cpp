@@ -3,9 +3,11 @@
 #include "app/generators/generator_handlers.h"
 
 #include <cmath>
+#include <iterator>
 #include <memory>
 
 #include "app/main_window/main_window_scoring.h"
+#include "app/main_window/main_window_units.h"
 #include "app/poems/poem_mode.h"
 #include "app/poems/poem_page.h"
 #include "naming/char_data.h"
@@ -18,29 +20,26 @@
 
 namespace {
 
-std::string PoolBox(size_t element)
-{
-    return std::string("编辑框") + kPoolElements[element];
-}
+static_assert(std::size(kElementPoolBoxes) == std::tuple_size_v<ElementPools>);
 
 // A stop empties the work box, both poem lists and the picked characters.
 void StopPoemMode(forms::Form& window)
 {
-    window.Get("编辑框诗词模式临时用").SetText("");
-    window.Get("超级列表框诗人").DeleteAllRows();
-    window.Get("超级列表框诗词标题").DeleteAllRows();
-    window.Get("编辑框诗内容").SetText("");
+    window.Get(kPoemWorkBox).SetText("");
+    window.Get(kPoetList).DeleteAllRows();
+    window.Get(kPoemTitleList).DeleteAllRows();
+    window.Get(kPickedCharsBox).SetText("");
 }
 
 }  // namespace
 
 void StartPoemModeNaming(forms::Form& form)
 {
-    if (form.Get("编辑框诗内容").Text().empty())
+    if (form.Get(kPickedCharsBox).Text().empty())
         return;
-    form.Get("超级列表框诗词模式").DeleteAllRows();
+    form.Get(kPoemNamesList).DeleteAllRows();
     OnCharPickerOk(form);
-    form.Get("按钮生成").SetEnabled(false);
+    form.Get(kGenerateButton).SetEnabled(false);
     GeneratePoemModeNames(form);
 }
 
@@ -51,25 +50,25 @@ void GeneratePoemModeNames(forms::Form& window)
     const std::shared_ptr<forms::Form> keep = window.shared_from_this();
     ElementPools pools;
     for (size_t e = 0; e < pools.size(); ++e)
-        window.Get(PoolBox(e)).SetText("");
-    window.Get("编辑框诗词模式临时用").SetText("");
-    SortPoemCharsByElement(window.Get("编辑框诗内容").Text(), ShippedCharData(), g_seenTexts, pools);
+        window.Get(kElementPoolBoxes[e]).SetText("");
+    window.Get(kPoemWorkBox).SetText("");
+    SortPoemCharsByElement(window.Get(kPickedCharsBox).Text(), ShippedCharData(), g_seenTexts, pools);
     for (size_t e = 0; e < pools.size(); ++e)
-        window.Get(PoolBox(e)).SetText(pools[e]);
+        window.Get(kElementPoolBoxes[e]).SetText(pools[e]);
     const std::string pool = JoinElementPools(pools);
     std::string cleanedPool;
     ExtractChineseChars(pool, cleanedPool);
-    forms::Unit& button = window.Get("按钮生成");
+    forms::Unit& button = window.Get(kGenerateButton);
     button.SetEnabled(false);
     const std::vector<std::string> givenNames = PoemModeGivenNames(pool, cleanedPool, g_seenTexts);
 
     // A stop pressed before this run (on another page) is not meant for it.
     g_stopGeneration = false;
-    forms::Unit& list = window.Get("超级列表框诗词模式");
+    forms::Unit& list = window.Get(kPoemNamesList);
     const size_t perFirst = static_cast<size_t>(std::sqrt(static_cast<double>(givenNames.size())) + 0.5);
     for (size_t k = 0; k < givenNames.size(); ++k) {
         g_loopIndex = static_cast<int>(2 * (k / perFirst) + 1);  // the first character's byte position
-        const std::string surname = CleanSurname(window.Get("编辑框_姓1").Text());
+        const std::string surname = CleanSurname(window.Get(kSurnameBox).Text());
         const std::string fullName = surname + givenNames[k];
         list.AppendRow(ScoredNameRowCells(MakeScoredNameRow(MainWindowTalents(), IntToText(k + 1), fullName,
                                                             SurnameCharsOfName(fullName, surname))));

@@ -1,7 +1,9 @@
 #include "app/poems/poem_page.h"
 
+#include <iterator>
 #include <string>
 
+#include "app/main_window/main_window_units.h"
 #include "app/poems/poem_picker_layout.h"
 #include "app/poems/poem_queries.h"
 #include "db/database.h"
@@ -13,9 +15,6 @@ std::vector<PickerBoxRef> g_pickerCheckBoxes;
 
 namespace {
 
-const char kPoetList[] = "超级列表框诗人";
-const char kTitleList[] = "超级列表框诗词标题";
-const char kPicker[] = "分组框1";
 const long kChosenColour = 0xFF;  // red
 const long kPlainColour = 0;
 
@@ -27,8 +26,8 @@ bool g_pickerShownBeforeFocus = false;
 // 记录集_诗词 attached to the window's connection; null when the window has no such record set.
 DbRecordSet* PoemRecords(forms::Form& window)
 {
-    forms::Unit& records = window.Get("记录集_诗词");
-    records.AttachTo(window.Get("数据库连接1"));
+    forms::Unit& records = window.Get(kPoemRecords);
+    records.AttachTo(window.Get(kDatabaseConnection));
     return records.RecordSet();
 }
 
@@ -44,9 +43,9 @@ bool QueryPoems(forms::Form& window, const std::string& dynasty, const std::stri
 }
 
 // Appends one row (number from 1, value) per value of the column of the open result.
-void ListColumn(forms::Form& window, const char* list, const char* column)
+void ListColumn(forms::Form& window, forms::UnitName list, const char* column)
 {
-    DbRecordSet* records = window.Get("记录集_诗词").RecordSet();
+    DbRecordSet* records = window.Get(kPoemRecords).RecordSet();
     if (!records)
         return;
     forms::Unit& rows = window.Get(list);
@@ -79,15 +78,15 @@ void SetBoxState(forms::Unit& box, bool checked)
 }
 
 // The units the picker lies over.
-const char* const kUnderPicker[] = {"编辑框诗内容", "超级列表框诗词模式"};
+const forms::UnitName kUnderPicker[] = {kPickedCharsBox, kPoemNamesList};
 
 // The picker lies over the poem box and the names list: while it shows they are hidden, so neither
 // they nor their scroll bars show through it; they come back with their contents when it goes.
 void ShowPicker(forms::Form& window)
 {
-    for (const char* covered : kUnderPicker)
+    for (forms::UnitName covered : kUnderPicker)
         window.Get(covered).SetVisible(false);
-    forms::Unit& picker = window.Get(kPicker);
+    forms::Unit& picker = window.Get(kCharPickerGroup);
     picker.SetVisible(true);
     if (HWND group = picker.Window())
         SetWindowPos(group, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -95,14 +94,14 @@ void ShowPicker(forms::Form& window)
 
 void HidePicker(forms::Form& window)
 {
-    window.Get(kPicker).SetVisible(false);
-    for (const char* covered : kUnderPicker)
+    window.Get(kCharPickerGroup).SetVisible(false);
+    for (forms::UnitName covered : kUnderPicker)
         window.Get(covered).SetVisible(true);
 }
 
 void LayOutPoem(forms::Form& window, const std::string& poemText)
 {
-    forms::Unit& sample = window.Get("选择框X");
+    forms::Unit& sample = window.Get(kCharCheckTemplate);
     const std::vector<PickerBox> places = LayoutPickerBoxes(SplitPoemIntoLines(poemText), sample.Left(), sample.Top());
     for (const PickerBox& place : places) {
         forms::Unit* box = window.CloneUnit(sample);
@@ -128,12 +127,13 @@ void DestroyPickerCheckBoxes(forms::Form& window)
 void OnDynastyLabelClick(forms::Event& event)
 {
     forms::Form& window = event.form;
-    for (const DynastyLabel& label : kDynastyLabels) {
-        if (event.sender.Name() != label.unit)
+    static_assert(std::size(kDynastyLabelUnits) == std::size(kDynastyLabels));
+    for (size_t d = 0; d < std::size(kDynastyLabels); ++d) {
+        if (event.sender.Name() != kDynastyLabelUnits[d].Text())
             continue;
         window.Get(kPoetList).DeleteAllRows();
-        window.Get(kTitleList).DeleteAllRows();
-        ListPoetsOf(window, label.dynasty);
+        window.Get(kPoemTitleList).DeleteAllRows();
+        ListPoetsOf(window, kDynastyLabels[d].dynasty);
         return;
     }
 }
@@ -146,11 +146,11 @@ void ListTangPoets(forms::Form& window)
 void OnPoetSelected(forms::Event& event)
 {
     forms::Form& window = event.form;
-    window.Get(kTitleList).DeleteAllRows();
+    window.Get(kPoemTitleList).DeleteAllRows();
     const std::string poet = window.Get(kPoetList).SelectedCell(1);
     if (QueryPoems(window, "", poet, ""))
-        ListColumn(window, kTitleList, "诗名");
-    if (DbRecordSet* records = window.Get("记录集_诗词").RecordSet())
+        ListColumn(window, kPoemTitleList, "诗名");
+    if (DbRecordSet* records = window.Get(kPoemRecords).RecordSet())
         records->Close();
 }
 
@@ -159,12 +159,12 @@ void OnPoemTitleChosen(forms::Event& event)
     forms::Form& window = event.form;
     DestroyPickerCheckBoxes(window);
     const std::string poet = window.Get(kPoetList).SelectedCell(1);
-    const std::string title = window.Get(kTitleList).SelectedCell(1);
+    const std::string title = window.Get(kPoemTitleList).SelectedCell(1);
     const bool found = QueryPoems(window, "", poet, title);
     ShowPicker(window);
-    HWND titles = window.Get(kTitleList).Window();
+    HWND titles = window.Get(kPoemTitleList).Window();
     g_pickerShownBeforeFocus = titles && GetFocus() != titles;
-    DbRecordSet* records = window.Get("记录集_诗词").RecordSet();
+    DbRecordSet* records = window.Get(kPoemRecords).RecordSet();
     if (found && records && records->MoveFirst())
         LayOutPoem(window, records->Field("诗句"));
 }
@@ -208,7 +208,7 @@ void OnCharPickerOk(forms::Form& window)
         if (box->Checked())
             picked += box->Text();
     if (!picked.empty())
-        window.Get("编辑框诗内容").AppendText(picked);
+        window.Get(kPickedCharsBox).AppendText(picked);
     HidePicker(window);
     OnCharPickerClear(window);
 }
@@ -232,7 +232,7 @@ void OpenPoemOdbcDatabase(forms::Event& event)
 {
     if (g_poemOdbcOpened)
         return;
-    DbConnection* connection = event.form.Get("外部数据库1").Connection();
+    DbConnection* connection = event.form.Get(kPoemOdbcConnection).Connection();
     g_poemOdbcOpened = connection && connection->Open("\\redadi\\data\\data.dll");
 }
 

@@ -29,19 +29,19 @@ protected:
     void SetUp() override
     {
         PageTest::SetUp();
-        Unit("高级选择夹1").SetCurrentPage(6);
+        Unit(kMainTabs).SetCurrentPage(6);
     }
     // Chooses the poet by name in the poet list, then the title in the title list.
     void ChoosePoem(const std::string& poet, const std::string& title)
     {
-        const Texts poets = Column("超级列表框诗人", 1);
+        const Texts poets = Column(kPoetList, 1);
         const auto p = std::find(poets.begin(), poets.end(), poet);
         ASSERT_NE(p, poets.end()) << poet;
-        Unit("超级列表框诗人").SelectRow(static_cast<int>(p - poets.begin()));
-        const Texts titles = Column("超级列表框诗词标题", 1);
+        Unit(kPoetList).SelectRow(static_cast<int>(p - poets.begin()));
+        const Texts titles = Column(kPoemTitleList, 1);
         const auto t = std::find(titles.begin(), titles.end(), title);
         ASSERT_NE(t, titles.end()) << title;
-        Unit("超级列表框诗词标题").SelectRow(static_cast<int>(t - titles.begin()));
+        Unit(kPoemTitleList).SelectRow(static_cast<int>(t - titles.begin()));
     }
     std::vector<forms::Unit*> Boxes()
     {
@@ -57,46 +57,47 @@ protected:
             captions.push_back(box ? box->Text() : "?");
         return captions;
     }
-    bool PickerShown() { return Unit("分组框1").Visible(); }
+    bool PickerShown() { return Unit(kCharPickerGroup).Visible(); }
 };
 
 TEST_F(PoemPageTest, DynastyLabelsListTheirPoetsAndTheNavigationItemAppendsTheTangPoets)
 {
     const struct {
-        const char* label;
+        forms::UnitName label;
         Texts poets;
     } cases[] = {
-        {"透明标签_先秦", {"佚名", "屈原"}},  // no dynasty is 秦 exactly: every one containing it
-        {"透明标签_随", {"杨广"}},             // 5.随 queries 隋
-        {"透明标签_明", {}},
-        {"透明标签_唐", {"李商隐", "杜牧", "O'Neil", "佚名"}},
+        {kPreQinDynastyLabel, {"佚名", "屈原"}},  // no dynasty is 秦 exactly: every one containing it
+        {kSuiDynastyLabel, {"杨广"}},             // 5.随 queries 隋
+        {kMingDynastyLabel, {}},
+        {kTangDynastyLabel, {"李商隐", "杜牧", "O'Neil", "佚名"}},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.label.Text());
         PressOn(c.label);
-        EXPECT_EQ(c.poets, Column("超级列表框诗人", 1)) << c.label;
-        EXPECT_EQ(0, Unit("超级列表框诗词标题").RowCount()) << c.label;
+        EXPECT_EQ(c.poets, Column(kPoetList, 1));
+        EXPECT_EQ(0, Unit(kPoemTitleList).RowCount());
     }
-    EXPECT_EQ((Texts{"1", "2", "3", "4"}), Column("超级列表框诗人", 0));
-    EXPECT_EQ("1.先秦", Unit("透明标签_先秦").Text());
+    EXPECT_EQ((Texts{"1", "2", "3", "4"}), Column(kPoetList, 0));
+    EXPECT_EQ("1.先秦", Unit(kPreQinDynastyLabel).Text());
 
-    Unit("超级列表框诗人").SelectRow(0);
-    EXPECT_EQ((Texts{"无题", "锦瑟"}), Column("超级列表框诗词标题", 1));
-    EXPECT_EQ((Texts{"1", "2"}), Column("超级列表框诗词标题", 0));
+    Unit(kPoetList).SelectRow(0);
+    EXPECT_EQ((Texts{"无题", "锦瑟"}), Column(kPoemTitleList, 1));
+    EXPECT_EQ((Texts{"1", "2"}), Column(kPoemTitleList, 0));
 
     // The navigation item appends the Tang poets, numbered from 1 again, and leaves the titles.
     OnNavBarClicked(1);
     OnNavBarClicked(5);
     EXPECT_EQ(6, MainPage());
-    EXPECT_EQ((Texts{"1", "2", "3", "4", "1", "2", "3", "4"}), Column("超级列表框诗人", 0));
-    EXPECT_EQ(2, Unit("超级列表框诗词标题").RowCount());
+    EXPECT_EQ((Texts{"1", "2", "3", "4", "1", "2", "3", "4"}), Column(kPoetList, 0));
+    EXPECT_EQ(2, Unit(kPoemTitleList).RowCount());
 }
 
 TEST_F(PoemPageTest, ATitleLaysItsPoemOutAsUncheckedBoxesAtTheirPlaces)
 {
-    PressOn("透明标签_唐");
+    PressOn(kTangDynastyLabel);
     ChoosePoem("李商隐", "无题");
     ASSERT_TRUE(PickerShown());
-    forms::Unit& sample = Unit("选择框X");
+    forms::Unit& sample = Unit(kCharCheckTemplate);
     EXPECT_FALSE(sample.Visible());
     const std::vector<forms::Unit*> boxes = Boxes();
     ASSERT_EQ(28u, boxes.size()) << "four lines of seven: the last line is kept";
@@ -127,10 +128,10 @@ TEST_F(PoemPageTest, ATitleLaysItsPoemOutAsUncheckedBoxesAtTheirPlaces)
     EXPECT_EQ("明月几时有把酒问青天", TextJoin(Captions(), ""));
 
     // Either list taking the focus hides the picker.
-    SetFocus(Unit("超级列表框诗人").Window());
+    SetFocus(Unit(kPoetList).Window());
     EXPECT_FALSE(PickerShown());
     // A double-click on the titles tries the second connection, whose file is not there.
-    SendMessageA(Unit("超级列表框诗词标题").Window(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(10, 30));
+    SendMessageA(Unit(kPoemTitleList).Window(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(10, 30));
     EXPECT_FALSE(PoemOdbcDatabaseOpened());
 }
 
@@ -146,25 +147,25 @@ void ClickRow(HWND list, int row)
 
 TEST_F(PoemPageTest, OneClickOnATitleShowsItsPoem)
 {
-    PressOn("透明标签_唐");
-    HWND poets = Unit("超级列表框诗人").Window();
-    HWND titles = Unit("超级列表框诗词标题").Window();
+    PressOn(kTangDynastyLabel);
+    HWND poets = Unit(kPoetList).Window();
+    HWND titles = Unit(kPoemTitleList).Window();
     ClickRow(poets, 0);  // 李商隐
-    ASSERT_EQ((Texts{"无题", "锦瑟"}), Column("超级列表框诗词标题", 1));
+    ASSERT_EQ((Texts{"无题", "锦瑟"}), Column(kPoemTitleList, 1));
 
     ClickRow(titles, 1);
     EXPECT_EQ(titles, GetFocus());
     ASSERT_TRUE(PickerShown()) << "the first click shows the poem";
-    EXPECT_TRUE(IsWindowVisible(Unit("分组框1").Window()));
+    EXPECT_TRUE(IsWindowVisible(Unit(kCharPickerGroup).Window()));
     ASSERT_EQ("锦瑟无端五十弦一弦一柱思华年", TextJoin(Captions(), "").substr(0, 28));
     forms_test::PumpUntil([] { return false; }, 200);
     EXPECT_TRUE(IsWindowVisible(Boxes()[0]->Window()));
     // What the picker lies over does not show through it, nor do its scroll bars.
-    HWND names = Unit("超级列表框诗词模式").Window();
+    HWND names = Unit(kPoemNamesList).Window();
     EXPECT_FALSE(IsWindowVisible(names));
-    EXPECT_FALSE(IsWindowVisible(Unit("编辑框诗内容").Window()));
+    EXPECT_FALSE(IsWindowVisible(Unit(kPickedCharsBox).Window()));
     for (HWND child = GetWindow(GetParent(names), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        if (GetPropA(child, "Mngd_zct") == names || GetPropA(child, "Mngd_zct") == Unit("编辑框诗内容").Window()) {
+        if (GetPropA(child, "Mngd_zct") == names || GetPropA(child, "Mngd_zct") == Unit(kPickedCharsBox).Window()) {
             EXPECT_FALSE(IsWindowVisible(child)) << "a scroll bar of a covered unit shows";
         }
     }
@@ -186,7 +187,7 @@ TEST_F(PoemPageTest, OneClickOnATitleShowsItsPoem)
 
 TEST_F(PoemPageTest, BoxesFollowTheirTagsAndOkTakesTheCheckedCharactersInPoemOrder)
 {
-    PressOn("透明标签_唐");
+    PressOn(kTangDynastyLabel);
     ChoosePoem("O'Neil", "Tom's 歌");
     std::vector<forms::Unit*> boxes = Boxes();
     ASSERT_EQ(10u, boxes.size());
@@ -201,7 +202,7 @@ TEST_F(PoemPageTest, BoxesFollowTheirTagsAndOkTakesTheCheckedCharactersInPoemOrd
     EXPECT_EQ(0, boxes[1]->TextColour());
 
     // 全选 leaves the tags: the first click on a box keeps it checked, the second unchecks it.
-    Click("按钮4");
+    Click(kCheckAllCharsButton);
     for (forms::Unit* box : boxes) {
         EXPECT_TRUE(box->Checked());
         EXPECT_EQ(0xFF, box->TextColour());
@@ -211,21 +212,21 @@ TEST_F(PoemPageTest, BoxesFollowTheirTagsAndOkTakesTheCheckedCharactersInPoemOrd
     EXPECT_TRUE(boxes[0]->Checked());
     click(0);
     EXPECT_FALSE(boxes[0]->Checked());
-    Click("按钮2");
+    Click(kClearCharsButton);
     for (forms::Unit* box : boxes) {
         EXPECT_FALSE(box->Checked());
         EXPECT_EQ(0, box->TextColour());
     }
 
-    Unit("编辑框诗内容").SetText("山");
+    Unit(kPickedCharsBox).SetText("山");
     click(8);
     click(2);
     click(5);
     click(2);  // unchecked again
     forms::ProcessPendingMessages();
     EXPECT_FALSE(SaveWindowScreenshot(window_->Window(), "poem-page.png").empty());
-    Click("按钮1");
-    EXPECT_EQ("山把青", Unit("编辑框诗内容").Text());
+    Click(kConfirmCharsButton);
+    EXPECT_EQ("山把青", Unit(kPickedCharsBox).Text());
     EXPECT_FALSE(PickerShown());
     for (forms::Unit* box : boxes)
         EXPECT_FALSE(box->Checked());
@@ -233,9 +234,9 @@ TEST_F(PoemPageTest, BoxesFollowTheirTagsAndOkTakesTheCheckedCharactersInPoemOrd
     // OK with nothing checked only hides the picker.
     ChoosePoem("李商隐", "锦瑟");
     ASSERT_TRUE(PickerShown());
-    Click("按钮1");
+    Click(kConfirmCharsButton);
     EXPECT_FALSE(PickerShown());
-    EXPECT_EQ("山把青", Unit("编辑框诗内容").Text());
+    EXPECT_EQ("山把青", Unit(kPickedCharsBox).Text());
 
     // The window's destruction takes the boxes with it.
     ASSERT_FALSE(g_pickerCheckBoxes.empty());
@@ -259,32 +260,32 @@ TEST_F(PoemPageTest, PoemModeNamesEveryPairOnceForTheRun)
     ASSERT_FALSE(GetCharElement("林").empty());
     ASSERT_NE(GetCharElement("江"), GetCharElement("林"));
     const Texts ab = TwoCharactersInElementOrder("江", "林");
-    Unit("编辑框诗内容").SetText("林江");
-    Click("按钮生成");
-    EXPECT_EQ(0, Unit("超级列表框诗人").RowCount());
+    Unit(kPickedCharsBox).SetText("林江");
+    Click(kGenerateButton);
+    EXPECT_EQ(0, Unit(kPoetList).RowCount());
     const std::string a = ab[0], b = ab[1];
     const Texts names = {"张" + a + a, "张" + a + b, "张" + b + a, "张" + b + b};
-    ASSERT_EQ(names, Column("超级列表框诗词模式", 1));
+    ASSERT_EQ(names, Column(kPoemNamesList, 1));
     for (int row = 0; row < 4; ++row) {
         const ScoredNameRow expected = MakeScoredNameRow(MainWindowTalents(), IntToText(row + 1), names[row]);
-        EXPECT_EQ(ScoredNameRowCells(expected), Row("超级列表框诗词模式", row));
+        EXPECT_EQ(ScoredNameRowCells(expected), Row(kPoemNamesList, row));
     }
-    EXPECT_TRUE(Unit("按钮生成").Enabled());
-    EXPECT_EQ("林江", Unit("编辑框诗内容").Text()) << "a finished run keeps the picked characters";
+    EXPECT_TRUE(Unit(kGenerateButton).Enabled());
+    EXPECT_EQ("林江", Unit(kPickedCharsBox).Text()) << "a finished run keeps the picked characters";
 
     // The same characters again: all used in this run, so nothing.
-    Click("按钮生成");
-    EXPECT_EQ(0, Unit("超级列表框诗词模式").RowCount());
-    EXPECT_TRUE(Unit("按钮生成").Enabled());
+    Click(kGenerateButton);
+    EXPECT_EQ(0, Unit(kPoemNamesList).RowCount());
+    EXPECT_TRUE(Unit(kGenerateButton).Enabled());
 
     // Without picked characters or without a surname 生成 does nothing.
-    Unit("编辑框诗内容").SetText("");
-    Click("按钮生成");
-    Unit("编辑框诗内容").SetText("山水");
-    Unit("编辑框_姓1").SetText("");
-    Click("按钮生成");
-    EXPECT_EQ(0, Unit("超级列表框诗词模式").RowCount());
-    EXPECT_EQ(GetFocus(), Unit("编辑框_姓1").Window());
+    Unit(kPickedCharsBox).SetText("");
+    Click(kGenerateButton);
+    Unit(kPickedCharsBox).SetText("山水");
+    Unit(kSurnameBox).SetText("");
+    Click(kGenerateButton);
+    EXPECT_EQ(0, Unit(kPoemNamesList).RowCount());
+    EXPECT_EQ(GetFocus(), Unit(kSurnameBox).Window());
 }
 
 // Test steps run from the loop's message handling once the list holds enough rows.
@@ -310,34 +311,34 @@ forms::Form* g_window = nullptr;
 TEST_F(PoemPageTest, StopMidwayKeepsTheRowsAndEmptiesTheListsAndThePickedCharacters)
 {
     g_stopGeneration = true;  // a stop pressed earlier, on another page, is not meant for this run
-    PressOn("透明标签_唐");
+    PressOn(kTangDynastyLabel);
     ChoosePoem("李商隐", "锦瑟");
-    ASSERT_GT(Unit("超级列表框诗词标题").RowCount(), 0);
-    Unit("编辑框诗内容").SetText("锦瑟无端五十弦");
+    ASSERT_GT(Unit(kPoemTitleList).RowCount(), 0);
+    Unit(kPickedCharsBox).SetText("锦瑟无端五十弦");
     g_window = window_;
-    g_step = RunningStep{5, [] { SendMessageA(g_window->Get("按钮停止").Window(), BM_CLICK, 0, 0); },
-                         Unit("超级列表框诗词模式").Window()};
+    g_step = RunningStep{5, [] { SendMessageA(g_window->Get(kStopButton).Window(), BM_CLICK, 0, 0); },
+                         Unit(kPoemNamesList).Window()};
     SetTimer(nullptr, 0, 1, ActWhenRowsCome);
-    Click("按钮生成");
+    Click(kGenerateButton);
     ASSERT_TRUE(g_step.done);
-    const int rows = Unit("超级列表框诗词模式").RowCount();
+    const int rows = Unit(kPoemNamesList).RowCount();
     EXPECT_GE(rows, 5);
     EXPECT_LT(rows, 49);
-    EXPECT_EQ(IntToText(rows), Unit("超级列表框诗词模式").Cell(rows - 1, 0));
-    EXPECT_EQ(0, Unit("超级列表框诗人").RowCount());
-    EXPECT_EQ(0, Unit("超级列表框诗词标题").RowCount());
-    EXPECT_EQ("", Unit("编辑框诗内容").Text());
-    EXPECT_TRUE(Unit("按钮生成").Enabled());
+    EXPECT_EQ(IntToText(rows), Unit(kPoemNamesList).Cell(rows - 1, 0));
+    EXPECT_EQ(0, Unit(kPoetList).RowCount());
+    EXPECT_EQ(0, Unit(kPoemTitleList).RowCount());
+    EXPECT_EQ("", Unit(kPickedCharsBox).Text());
+    EXPECT_TRUE(Unit(kGenerateButton).Enabled());
     EXPECT_FALSE(g_stopGeneration);
 }
 
 TEST_F(PoemPageTest, ClosingTheWindowMidwayEndsTheRunCleanly)
 {
-    Unit("编辑框诗内容").SetText("锦瑟无端五十弦");
+    Unit(kPickedCharsBox).SetText("锦瑟无端五十弦");
     g_window = window_;
-    g_step = RunningStep{3, [] { g_window->Close(); }, Unit("超级列表框诗词模式").Window()};
+    g_step = RunningStep{3, [] { g_window->Close(); }, Unit(kPoemNamesList).Window()};
     SetTimer(nullptr, 0, 1, ActWhenRowsCome);
-    Click("按钮生成");
+    Click(kGenerateButton);
     ASSERT_TRUE(g_step.done);
     EXPECT_EQ(0, forms::OpenFormCount());
     EXPECT_FALSE(g_stopGeneration);

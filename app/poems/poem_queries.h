@@ -6,9 +6,9 @@
 
 class DbRecordSet;
 
-// The dynasty labels of the poem page in their order, and the dynasty text each one queries.
+// The dynasty labels of the poem page in their order (their units are kDynastyLabelUnits of
+// app/main_window/main_window_units.h), and the dynasty text each one queries.
 struct DynastyLabel {
-    const char* unit;     // 透明标签_先秦
     const char* caption;  // 1.先秦
     const char* dynasty;  // 秦
 };

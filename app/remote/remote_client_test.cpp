@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/main_window/main_window_units.h"
 #include "app/remote/testing/http_test_server.h"
 #include "app/remote/main_window_remote.h"
 #include "app/remote/remote_client.h"
@@ -23,9 +24,6 @@ using forms_test::Log;
 using forms_test::PumpUntil;
 
 const char kTimeReply[] = "2012-11-12 下午 3:30:20";
-const char kUpgradeItem[] = "软件升级";
-const char kUpdateItem[] = "软件更新";
-
 // The stand-in main window: the two definition menus with their update items.
 const forms::FormDef& StandInMainWindow()
 {
@@ -35,10 +33,10 @@ const forms::FormDef& StandInMainWindow()
         d.name = "MainWindow";
         d.caption = "宝宝起名";
         d.rect = {40, 40, 400, 300};
-        d.units = {Define(UnitKind::Menu, 1, "使用帮助"),
-                   Define(UnitKind::MenuItem, 2, kUpgradeItem, {}, kUpgradeItem).In(1),
-                   Define(UnitKind::Menu, 3, "托盘菜单"),
-                   Define(UnitKind::MenuItem, 4, kUpdateItem, {}, kUpdateItem).In(3)};
+        d.units = {Define(UnitKind::Menu, 1, kUseHelpMenu),
+                   Define(UnitKind::MenuItem, 2, kSoftwareUpgradeItem, {}, "软件升级").In(1),
+                   Define(UnitKind::Menu, 3, kTrayMenu),
+                   Define(UnitKind::MenuItem, 4, kSoftwareUpdateItem, {}, "软件更新").In(3)};
         d.bindings = {{2, forms::EventKind::Click, OnSoftwareUpgradeMenuItem},
                       {4, forms::EventKind::Click, OnSoftwareUpdateMenuItem}};
         return d;
@@ -81,7 +79,7 @@ protected:
         ASSERT_TRUE(server.Start("answer", kTimeReply, selectReply));
         ASSERT_TRUE(ConnectServer(server.BaseUrl(), kRemoteServicePage, form_->Window()));
     }
-    void ChooseMenuItem(const char* name)
+    void ChooseMenuItem(forms::UnitName name)
     {
         SendMessageA(form_->Window(), WM_COMMAND, MAKEWPARAM(form_->Get(name).CommandId(), 0), 0);
     }
@@ -224,11 +222,11 @@ TEST_F(RemoteClientTest, UpToDateOnlyTheMenuCheckSpeaks)
 {
     TestHttpServer server;
     ASSERT_NO_FATAL_FAILURE(Connect(server, "a々☆1.0々☆"));
-    ChooseMenuItem(kUpgradeItem);
+    ChooseMenuItem(kSoftwareUpgradeItem);
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(boxes_.Boxes()[0].text, "软件已经是最新版，不需要升级");
     EXPECT_NE(boxes_.Boxes()[0].title, "") << "no caption: the system's own title";
-    ChooseMenuItem(kUpdateItem);
+    ChooseMenuItem(kSoftwareUpdateItem);
     EXPECT_EQ(Messages().size(), 1u);
     EXPECT_TRUE(g_exits.empty());
     EXPECT_EQ(server.Requests().size(), 4u);
@@ -238,18 +236,18 @@ TEST_F(RemoteClientTest, NewerReleaseOnlyThePromptingCheckAsks)
 {
     TestHttpServer server;
     ASSERT_NO_FATAL_FAILURE(Connect(server, "a々☆1.1々☆"));
-    ChooseMenuItem(kUpgradeItem);
+    ChooseMenuItem(kSoftwareUpgradeItem);
     EXPECT_TRUE(Messages().empty());
 
     boxes_.SetAnswer(IDNO);
-    ChooseMenuItem(kUpdateItem);
+    ChooseMenuItem(kSoftwareUpdateItem);
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0], "提示|版本不是最新版本，是否要更新");
     EXPECT_TRUE(Log().openedUrls.empty());
     EXPECT_TRUE(g_exits.empty());
 
     boxes_.SetAnswer(IDYES);
-    ChooseMenuItem(kUpdateItem);
+    ChooseMenuItem(kSoftwareUpdateItem);
     ASSERT_EQ(Log().openedUrls.size(), 1u);
     EXPECT_EQ(Log().openedUrls[0], kDownloadPageUrl);
     ASSERT_EQ(g_exits.size(), 1u);

@@ -6,6 +6,7 @@
 #include <system_error>
 #include <thread>
 
+#include "app/scoring/birth_chart_window_units.h"
 #include "app/scoring/report_window_main_units.h"
 #include "app/common/tinted_window_skin.h"
 #include "naming/birth_chart_analysis.h"
@@ -69,16 +70,17 @@ const forms::FormDef& BirthChartWindowDef()
         forms::kFormFrameless,
         {
             // Tall enough for every line of the analysis, the seven element rows and the advice.
-            Define(UnitKind::GroupBox, kElementGroup, "分组框2", {4, 43, 408, 150}, "五行分析"),
-            Define(UnitKind::Edit, kAnalysisBox, "编辑框_分析", {6, 18, 296, 126})
+            Define(UnitKind::GroupBox, kElementGroup, kBirthChartElementGroup, {4, 43, 408, 150}, "五行分析"),
+            Define(UnitKind::Edit, kAnalysisBox, kBirthChartAnalysisBox, {6, 18, 296, 126})
                 .In(kElementGroup)
                 .Flags(forms::kMultiLine | forms::kVScroll),
-            Define(UnitKind::ListBox, kElementList, "列表框_五行", {306, 18, 96, 126})
+            Define(UnitKind::ListBox, kElementList, kBirthChartElementList, {306, 18, 96, 126})
                 .In(kElementGroup)
                 .Flags(forms::kMultiSelect),
-            Define(UnitKind::GroupBox, kAdviceGroup, "分组框3", {5, 196, 408, 158}, "姓名分析"),
-            Define(UnitKind::TransparentLabel, kMissingLabel, "标签_五行", {8, 18, 392, 24}).In(kAdviceGroup),
-            Define(UnitKind::Edit, kAdviceBox, "编辑框_姓", {8, 44, 392, 108})
+            Define(UnitKind::GroupBox, kAdviceGroup, kBirthChartAdviceGroup, {5, 196, 408, 158}, "姓名分析"),
+            Define(UnitKind::TransparentLabel, kMissingLabel, kBirthChartMissingLabel, {8, 18, 392, 24})
+                .In(kAdviceGroup),
+            Define(UnitKind::Edit, kAdviceBox, kBirthChartAdviceBox, {8, 44, 392, 108})
                 .In(kAdviceGroup)
                 .Flags(forms::kMultiLine | forms::kVScroll),
         },

@@ -1,10 +1,12 @@
 #include "app/scoring/report_window.h"
 
 #include "app/main_window/main_window_scoring.h"
+#include "app/main_window/main_window_units.h"
 #include "app/scoring/report_window_main_units.h"
 #include "app/scoring/report_window_rich_text.h"
 #include "app/main_window/settings_file.h"
 #include "app/common/tinted_window_skin.h"
+#include "app/scoring/report_window_units.h"
 #include "db/database.h"
 #include "naming/generation_state.h"
 #include "naming/name_report.h"
@@ -34,7 +36,7 @@ void WriteReport(forms::Form& report)
         return;
     // The main window keeps this connection open on the same file: opening it again succeeds and
     // leaves its record sets as they are.
-    forms::Unit& connectionUnit = main->Get("数据库连接1");
+    forms::Unit& connectionUnit = main->Get(kDatabaseConnection);
     DbConnection* connection = connectionUnit.Connection();
     if (!connection || !connection->Open(ProgramDatabasePath()))
         return;
@@ -82,7 +84,8 @@ const forms::FormDef& NameReportWindowDef()
         {50, 50, 628, 429},
         forms::kFormFrameless | forms::kFormResizable,
         {
-            forms::Define(forms::UnitKind::RichEdit, kReportBox, "超级编辑框1", {1, 30, 623, 378}).Flags(forms::kVScroll),
+            forms::Define(forms::UnitKind::RichEdit, kReportBox, kReportTextBox, {1, 30, 623, 378})
+                .Flags(forms::kVScroll),
             forms::Define(forms::UnitKind::RecordSet, kReportRecords, "记录集1"),
         },
         {

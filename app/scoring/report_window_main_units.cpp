@@ -1,5 +1,6 @@
 #include "app/scoring/report_window_main_units.h"
 
+#include "app/main_window/main_window_units.h"
 #include "runtime/forms/form_runtime.h"
 
 forms::Form* FindMainWindow()
@@ -7,20 +8,20 @@ forms::Form* FindMainWindow()
     return forms::FindForm("MainWindow");
 }
 
-std::string MainWindowText(const std::string& unitName)
+std::string MainWindowText(forms::UnitName unit)
 {
     forms::Form* main = FindMainWindow();
-    return main ? main->Get(unitName).Text() : std::string();
+    return main ? main->Get(unit).Text() : std::string();
 }
 
 BirthTexts ReadBirthCombos()
 {
     BirthTexts birth;
-    birth.year = MainWindowText("组合框年1");
-    birth.month = MainWindowText("组合框月1");
-    birth.day = MainWindowText("组合框日1");
-    birth.hour = MainWindowText("组合框时1");
-    birth.minute = MainWindowText("组合框分1");
+    birth.year = MainWindowText(kYearCombo);
+    birth.month = MainWindowText(kMonthCombo);
+    birth.day = MainWindowText(kDayCombo);
+    birth.hour = MainWindowText(kHourCombo);
+    birth.minute = MainWindowText(kMinuteCombo);
     return birth;
 }
 

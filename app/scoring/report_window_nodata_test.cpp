@@ -9,7 +9,7 @@ namespace {
 
 TEST_F(ReportWindowsTest, MissingDatabaseLeavesTheBoxEmpty)
 {
-    ASSERT_FALSE(main_->Get("数据库连接1").Connection()->IsOpen());
+    ASSERT_FALSE(main_->Get(kDatabaseConnection).Connection()->IsOpen());
     g_reportInput = "张三丰【 95分】";
     ExpectEmptyReport();
 }

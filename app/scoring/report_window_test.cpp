@@ -6,7 +6,10 @@
 #include <richedit.h>
 
 #include "app/scoring/birth_chart_window.h"
+#include "app/scoring/birth_chart_window_units.h"
 #include "app/scoring/report_window_rich_text.h"
+#include "app/scoring/report_window_units.h"
+#include "app/scoring/scoring_window_units.h"
 #include "app/scoring/testing/report_window_test_support.h"
 #include "app/scoring/scoring_window.h"
 #include "app/main_window/settings_file.h"
@@ -57,7 +60,7 @@ BoxFormat FormatAt(forms::Unit& box, int position)
 
 class ReportWindowTest : public ReportWindowsTest {
 protected:
-    DbConnection* Connection() { return main_->Get("数据库连接1").Connection(); }
+    DbConnection* Connection() { return main_->Get(kDatabaseConnection).Connection(); }
 };
 
 TEST_F(ReportWindowTest, BoxHoldsTheComposedLinesWithTheirFormats)
@@ -65,7 +68,7 @@ TEST_F(ReportWindowTest, BoxHoldsTheComposedLinesWithTheirFormats)
     g_reportInput = "张三丰【 95分】";
     forms::Form* report = OpenNameReportWindow();
     ASSERT_NE(report, nullptr);
-    forms::Unit& box = report->Get("超级编辑框1");
+    forms::Unit& box = report->Get(kReportTextBox);
 
     DbRecordSet n81;
     ASSERT_TRUE(n81.Attach(Connection()));
@@ -115,7 +118,7 @@ TEST_F(ReportWindowTest, TheReportOpensAtItsFirstLineWithTheNameAndScore)
     g_reportInput = "张三丰【 95分】";
     forms::Form* report = OpenNameReportWindow();
     ASSERT_NE(report, nullptr);
-    forms::Unit& box = report->Get("超级编辑框1");
+    forms::Unit& box = report->Get(kReportTextBox);
     forms::ProcessPendingMessages();
     UpdateWindow(box.Window());
     const LRESULT lines = SendMessageA(box.Window(), EM_GETLINECOUNT, 0, 0);
@@ -138,7 +141,7 @@ TEST_F(ReportWindowTest, BoxFollowsTheWindowSize)
     g_reportInput = "张三【 80分】";
     forms::Form* report = OpenNameReportWindow();
     ASSERT_NE(report, nullptr);
-    forms::Unit& box = report->Get("超级编辑框1");
+    forms::Unit& box = report->Get(kReportTextBox);
     EXPECT_EQ(box.Width(), 628 - 5);
     EXPECT_EQ(box.Height(), 429 - 35);
     ASSERT_TRUE(report->Self().Move(60, 40, 800, 600));
@@ -174,7 +177,7 @@ TEST_F(ReportWindowTest, MainWindowConnectionStillScoresAfterAReport)
     g_reportInput = "张三丰" + ScoreTag(score);
     forms::Form* report = OpenNameReportWindow();
     ASSERT_NE(report, nullptr);
-    EXPECT_GT(report->Get("超级编辑框1").TextLength(), 0);
+    EXPECT_GT(report->Get(kReportTextBox).TextLength(), 0);
     EXPECT_TRUE(report->Close());
 
     ASSERT_TRUE(Connection()->IsOpen());
@@ -205,11 +208,11 @@ TEST_F(ReportWindowTest, EveryWindowHereIsATintedSkinnedForm)
         const forms::FormDef* def;
         int captionHeight;
         bool framedAndSizable;
-        std::vector<const char*> groupBoxes;
+        std::vector<forms::UnitName> groupBoxes;
     } windows[] = {
-        {&NameScoringWindowDef(), 100, false, {"分组框17"}},
+        {&NameScoringWindowDef(), 100, false, {kScoringNameGroup}},
         {&NameReportWindowDef(), 130, true, {}},
-        {&BirthChartWindowDef(), 130, true, {"分组框2", "分组框3"}},
+        {&BirthChartWindowDef(), 130, true, {kBirthChartElementGroup, kBirthChartAdviceGroup}},
     };
     for (const auto& w : windows) {
         SCOPED_TRACE(w.def->name);
@@ -217,7 +220,7 @@ TEST_F(ReportWindowTest, EveryWindowHereIsATintedSkinnedForm)
         forms::Form* form = forms::OpenModeless(*w.def);
         ASSERT_NE(form, nullptr);
         ExpectTintedWindowSkin(form->Window(), w.captionHeight, w.framedAndSizable);
-        for (const char* box : w.groupBoxes)
+        for (forms::UnitName box : w.groupBoxes)
             ExpectBodyGroupBox(form->Window(), form->Get(box).Window());
         EXPECT_TRUE(form->Close());
     }
@@ -238,7 +241,7 @@ TEST_F(ReportWindowTest, AppendRichTextSetsTheParagraphOnlyForANewLineOrAnEmptyB
         return def;
     }());
     ASSERT_NE(report, nullptr);
-    forms::Unit& box = report->Get("超级编辑框1");
+    forms::Unit& box = report->Get(kReportTextBox);
     RichTextStyle centred;
     centred.alignment = 2;
     centred.colour = 0x00FF00;

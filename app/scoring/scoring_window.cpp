@@ -1,11 +1,13 @@
 #include "app/scoring/scoring_window.h"
 
 #include "app/main_window/main_window_scoring.h"
+#include "app/main_window/main_window_units.h"
 #include "app/scoring/report_window.h"
 #include "app/scoring/report_window_main_units.h"
 #include "app/common/gbk_input_guard.h"
 #include "app/common/text_cut_word.h"
 #include "app/common/tinted_window_skin.h"
+#include "app/scoring/scoring_window_units.h"
 #include "naming/report_input.h"
 #include "naming/surname_text.h"
 #include "runtime/forms/form_runtime.h"
@@ -26,13 +28,13 @@ const forms::FormDef& NameScoringWindowDef()
         {50, 50, 338, 102},
         forms::kFormFrameless,
         {
-            forms::Define(forms::UnitKind::GroupBox, kNameGroup, "分组框17", {16, 40, 183, 52}, "宝宝名字："),
+            forms::Define(forms::UnitKind::GroupBox, kNameGroup, kScoringNameGroup, {16, 40, 183, 52}, "宝宝名字："),
             // A given name of a few characters (two bytes each on Windows, characters under Wine).
-            forms::Define(forms::UnitKind::Edit, kGivenNameBox, "编辑框姓名评分", {4, 18, 175, 28})
+            forms::Define(forms::UnitKind::Edit, kGivenNameBox, kScoringGivenNameBox, {4, 18, 175, 28})
                 .Limit(2 * kMostGivenNameChars)
                 .In(kNameGroup)
                 .Font("宋体", 9),
-            forms::Define(forms::UnitKind::Button, kScoreButton, "按钮名字评分", {230, 44, 88, 39}, "开始评分"),
+            forms::Define(forms::UnitKind::Button, kScoreButton, kScoringStartButton, {230, 44, 88, 39}, "开始评分"),
         },
         {
             {0, forms::EventKind::Created, OnScoringWindowCreated},
@@ -48,7 +50,7 @@ bool OpenNameScoringWindow()
 {
     forms::Form* main = FindMainWindow();
     if (main)
-        main->Get("高级选择夹1").SetCurrentPage(2);
+        main->Get(kMainTabs).SetCurrentPage(2);
     return forms::OpenModal(NameScoringWindowDef(), main);
 }
 
@@ -70,7 +72,8 @@ void OnGivenNameBoxChanged(forms::Event& event)
 void OnScoreNameButtonClicked(forms::Event& event)
 {
     const std::string givenName = event.form.Get(kGivenNameBox).Text();
-    const TypedNameScore typed = ScoreTypedName(MainWindowTalents(), CleanSurname(MainWindowText("编辑框_姓1")), givenName);
+    const std::string surname = CleanSurname(MainWindowText(kSurnameBox));
+    const TypedNameScore typed = ScoreTypedName(MainWindowTalents(), surname, givenName);
     g_reportInput = typed.reportInput;
     if (typed.opensReport)
         OpenNameReportWindow();

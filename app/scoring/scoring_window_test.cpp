@@ -2,6 +2,7 @@
 // visible; a typed name sets the report input and opens a usable report.
 #include "app/scoring/scoring_window.h"
 
+#include "app/scoring/scoring_window_units.h"
 #include "app/scoring/testing/report_window_test_support.h"
 #include "app/testing/skin_modal_test_support.h"
 #include "db/database.h"
@@ -15,15 +16,15 @@ namespace {
 
 void TypeAndScore(forms::Form& scoring, const std::string& givenName)
 {
-    scoring.Get("编辑框姓名评分").SetText(givenName);
-    SendMessageA(scoring.Get("按钮名字评分").Window(), BM_CLICK, 0, 0);
+    scoring.Get(kScoringGivenNameBox).SetText(givenName);
+    SendMessageA(scoring.Get(kScoringStartButton).Window(), BM_CLICK, 0, 0);
 }
 
 class ScoringWindowTest : public ReportWindowsTest {
 protected:
     std::string ExpectedInput(const std::string& fullName, int surnameChars = 0)
     {
-        ThreeTalentsTable talents(main_->Get("数据库连接1").Connection());
+        ThreeTalentsTable talents(main_->Get(kDatabaseConnection).Connection());
         return fullName + ScoreTag(ScoreName(talents, fullName, surnameChars));
     }
 };
@@ -44,8 +45,8 @@ TEST_F(ScoringWindowTest, NavigationOpensItModalAndVisibleAndItsReportStaysUsabl
             return;
         seen.scoringVisible = IsWindowVisible(scoring->Window()) != FALSE;
         seen.mainDisabled = !IsWindowEnabled(main_->Window());
-        seen.page = main_->Get("高级选择夹1").CurrentPage();
-        scoring->Get("编辑框姓名评分").SetText("三丰");
+        seen.page = main_->Get(kMainTabs).CurrentPage();
+        scoring->Get(kScoringGivenNameBox).SetText("三丰");
         seen.screenshot = SaveScreenshot(scoring->Window(), "scoring-window.png");
         TypeAndScore(*scoring, "三丰");
         seen.input = g_reportInput;
@@ -62,7 +63,7 @@ TEST_F(ScoringWindowTest, NavigationOpensItModalAndVisibleAndItsReportStaysUsabl
         seen.scoringStillOpen = forms::FindForm("NameScoringWindow") != nullptr && IsWindowVisible(scoring->Window());
         scoring->Close();
     });
-    main_->Get("高级选择夹1").SetCurrentPage(0);
+    main_->Get(kMainTabs).SetCurrentPage(0);
     EXPECT_TRUE(OpenNameScoringWindow());
 
     EXPECT_TRUE(seen.scoringVisible);
@@ -86,7 +87,7 @@ TEST_F(ScoringWindowTest, TypedNamesSetTheInputAndOpenAReportOnlyForANameTheScor
 {
     app_test::MessageBoxAnswerer boxes;
     // The three-talents row of 张三丰 (木火木) is in the program database: the score counts it.
-    ThreeTalentsTable talents(main_->Get("数据库连接1").Connection());
+    ThreeTalentsTable talents(main_->Get(kDatabaseConnection).Connection());
     ASSERT_FALSE(LookupThreeTalents(talents, "木", "火", "木").luck.empty());
 
     forms::Form* scoring = forms::OpenModeless(NameScoringWindowDef());
@@ -125,7 +126,7 @@ TEST_F(ScoringWindowTest, BlanksAroundTheSurnameAreNotPartOfTheName)
     forms::Form* scoring = forms::OpenModeless(NameScoringWindowDef());
     ASSERT_NE(scoring, nullptr);
     for (const char* surname : {"司马 ", " 司马", "\xA1\xA1司马\xA1\xA1"}) {
-        main_->Get("编辑框_姓1").SetText(surname);
+        main_->Get(kSurnameBox).SetText(surname);
         g_reportInput = "old";
         TypeAndScore(*scoring, "懿");
         // The given name starts after the whole surname: 天格 is 司 and 马 together.

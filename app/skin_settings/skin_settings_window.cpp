@@ -9,6 +9,7 @@
 #include "app/main_window/main_window_ui.h"
 #include "app/pictures/pictures.h"
 #include "app/skin_settings/skin_settings_rules.h"
+#include "app/skin_settings/skin_settings_window_units.h"
 #include "runtime/files.h"
 #include "runtime/forms/form.h"
 #include "runtime/forms/form_runtime.h"
@@ -85,53 +86,59 @@ forms::FormDef MakeSkinSettingsWindow()
     d.rect = {120, 90, 620, 360};
     d.flags = forms::kFormFrameless | forms::kFormNoMinimize;
     auto onPage = [](forms::UnitDef unit, int page) { return unit.In(kTabs, page); };
-    auto label = [](int id, const char* name, forms::RectDef rect, const char* text = "") {
+    auto label = [](int id, forms::UnitName name, forms::RectDef rect, const char* text = "") {
         return Define(UnitKind::Label, id, name, rect, text);
     };
-    auto slider = [](int id, const char* name, int top) {
+    auto slider = [](int id, forms::UnitName name, int top) {
         return Define(UnitKind::Slider, id, name, {12, top, 240, 26}).Range(0, 255).In(kTuningGroup);
     };
     d.units = {
         // The strip on 标签1 is the one row of tabs a person sees and uses.
-        Define(UnitKind::TabControl, kTabs, "选择夹1", {8, 63, 604, 288})
+        Define(UnitKind::TabControl, kTabs, kSkinTabs, {8, 63, 604, 288})
             .Items({"推荐皮肤", "颜色皮肤", "皮肤库"})
             .Flags(forms::kNoTabRow),
-        label(kTabStripHost, "标签1", {16, 32, 576, 32}),
+        label(kTabStripHost, kSkinTabStripLabel, {16, 32, 576, 32}),
         // 推荐皮肤: the thumbnail area with its templates, the marker and the paging labels.
-        onPage(Define(UnitKind::PictureBox, kThumbnailArea, "图片框3", {6, 6, 591, 250}), 0),
-        Define(UnitKind::PictureBox, kThumbnailTemplate, "图片框1", {0, 0, 95, 60}).In(kThumbnailArea).Flags(forms::kHidden),
-        Define(UnitKind::TransparentLabel, kNameLabelTemplate, "透明标签1", {0, 62, 95, 16})
+        onPage(Define(UnitKind::PictureBox, kThumbnailArea, kSkinThumbnailArea, {6, 6, 591, 250}), 0),
+        Define(UnitKind::PictureBox, kThumbnailTemplate, kSkinThumbnailTemplate, {0, 0, 95, 60})
+            .In(kThumbnailArea)
+            .Flags(forms::kHidden),
+        Define(UnitKind::TransparentLabel, kNameLabelTemplate, kSkinNameLabelTemplate, {0, 62, 95, 16})
             .In(kThumbnailArea)
             .Flags(forms::kHidden | forms::kCentred),
-        Define(UnitKind::PictureButton, kMarker, "图形按钮1", {79, 44, 22, 22}).In(kThumbnailArea).Flags(forms::kHidden),
-        onPage(label(kNextPageLabel, "标签4", {550, 264, 40, kPagingLabelHeight}, "下一页"), 0),
-        onPage(label(kPrevPageLabel, "标签5", {505, 264, 40, kPagingLabelHeight}, "上一页"), 0),
-        onPage(label(kPageTextLabel, "标签6", {460, 264, 40, kPagingLabelHeight}), 0),
+        Define(UnitKind::PictureButton, kMarker, kSkinMarker, {79, 44, 22, 22})
+            .In(kThumbnailArea)
+            .Flags(forms::kHidden),
+        onPage(label(kNextPageLabel, kSkinNextPageLabel, {550, 264, 40, kPagingLabelHeight}, "下一页"), 0),
+        onPage(label(kPrevPageLabel, kSkinPrevPageLabel, {505, 264, 40, kPagingLabelHeight}, "上一页"), 0),
+        onPage(label(kPageTextLabel, kSkinPageTextLabel, {460, 264, 40, kPagingLabelHeight}), 0),
         // 颜色皮肤: scheme swatches, the colour grid and the fine tuning.
-        onPage(label(kSwatchTemplate, "标签7", {6, 4, 16, 15}), 1).Flags(forms::kHidden),
-        onPage(label(kGridCellTemplate, "标签8", {30, 4, 16, 16}), 1),
-        onPage(Define(UnitKind::GroupBox, kTuningGroup, "分组框1", {329, 7, 267, 274}, "颜色微调"), 1),
-        label(kRedLabel, "标签9", {12, 22, 100, 16}, "R通道：").In(kTuningGroup),
-        slider(kRedSlider, "滑块条1", 40),
-        label(kGreenLabel, "标签10", {12, 70, 100, 16}, "G通道：").In(kTuningGroup),
-        slider(kGreenSlider, "滑块条2", 88),
-        label(kBlueLabel, "标签11", {12, 118, 100, 16}, "B通道：").In(kTuningGroup),
-        slider(kBlueSlider, "滑块条3", 136),
-        Define(UnitKind::ComboBox, kSchemeCombo, "组合框1", {12, 174, 110, 200})
+        onPage(label(kSwatchTemplate, kSkinSwatchTemplate, {6, 4, 16, 15}), 1).Flags(forms::kHidden),
+        onPage(label(kGridCellTemplate, kSkinGridCellTemplate, {30, 4, 16, 16}), 1),
+        onPage(Define(UnitKind::GroupBox, kTuningGroup, kSkinTuningGroup, {329, 7, 267, 274}, "颜色微调"), 1),
+        label(kRedLabel, kSkinRedLabel, {12, 22, 100, 16}, "R通道：").In(kTuningGroup),
+        slider(kRedSlider, kSkinRedSlider, 40),
+        label(kGreenLabel, kSkinGreenLabel, {12, 70, 100, 16}, "G通道：").In(kTuningGroup),
+        slider(kGreenSlider, kSkinGreenSlider, 88),
+        label(kBlueLabel, kSkinBlueLabel, {12, 118, 100, 16}, "B通道：").In(kTuningGroup),
+        slider(kBlueSlider, kSkinBlueSlider, 136),
+        Define(UnitKind::ComboBox, kSchemeCombo, kSkinSchemeCombo, {12, 174, 110, 200})
             .In(kTuningGroup)
             .Flags(forms::kDropDownList)
             .Items({"红色调", "绿色调", "蓝色调", "灰色调"}),
-        Define(UnitKind::PictureBox, kPreview, "图片框2", {136, 172, 116, 52}).In(kTuningGroup).Flags(forms::kBorder),
-        Define(UnitKind::Button, kApplyButton, "按钮1", {160, 232, 92, 28}, "确定").In(kTuningGroup),
+        Define(UnitKind::PictureBox, kPreview, kSkinPreview, {136, 172, 116, 52})
+            .In(kTuningGroup)
+            .Flags(forms::kBorder),
+        Define(UnitKind::Button, kApplyButton, kSkinApplyButton, {160, 232, 92, 28}, "确定").In(kTuningGroup),
         // 皮肤库: the four colours of the chosen skin.
-        onPage(label(kTitleColourLabel, "标签2", {24, 24, 80, 16}, "标题颜色："), 2),
-        onPage(Define(UnitKind::ColourPicker, kTitleColourPicker, "颜色选择器1", {108, 20, 120, 24}), 2),
-        onPage(label(kSongColourLabel, "标签3", {24, 60, 80, 16}, "歌名颜色："), 2),
-        onPage(Define(UnitKind::ColourPicker, kSongColourPicker, "颜色选择器2", {108, 56, 120, 24}), 2),
-        onPage(label(kTimeColourLabel, "标签12", {24, 96, 80, 16}, "时间颜色："), 2),
-        onPage(Define(UnitKind::ColourPicker, kTimeColourPicker, "颜色选择器3", {108, 92, 120, 24}), 2),
-        onPage(label(kPartColourLabel, "标签13", {24, 132, 80, 16}, "列表颜色："), 2),
-        onPage(Define(UnitKind::ColourPicker, kPartColourPicker, "颜色选择器4", {108, 128, 120, 24}), 2),
+        onPage(label(kTitleColourLabel, kSkinTitleColourLabel, {24, 24, 80, 16}, "标题颜色："), 2),
+        onPage(Define(UnitKind::ColourPicker, kTitleColourPicker, kSkinTitleColourPicker, {108, 20, 120, 24}), 2),
+        onPage(label(kSongColourLabel, kSkinSongColourLabel, {24, 60, 80, 16}, "歌名颜色："), 2),
+        onPage(Define(UnitKind::ColourPicker, kSongColourPicker, kSkinSongColourPicker, {108, 56, 120, 24}), 2),
+        onPage(label(kTimeColourLabel, kSkinTimeColourLabel, {24, 96, 80, 16}, "时间颜色："), 2),
+        onPage(Define(UnitKind::ColourPicker, kTimeColourPicker, kSkinTimeColourPicker, {108, 92, 120, 24}), 2),
+        onPage(label(kPartColourLabel, kSkinPartColourLabel, {24, 132, 80, 16}, "列表颜色："), 2),
+        onPage(Define(UnitKind::ColourPicker, kPartColourPicker, kSkinPartColourPicker, {108, 128, 120, 24}), 2),
     };
     d.bindings = {
         {0, forms::EventKind::Created, OnSkinWindowCreated},

@@ -17,6 +17,7 @@
 
 #include "app/main_window/main_window_ui.h"
 #include "app/pictures/pictures.h"
+#include "app/skin_settings/skin_settings_window_units.h"
 #include "runtime/files.h"
 #include "runtime/forms/form.h"
 #include "runtime/forms/testing/forms_test_support.h"
@@ -92,9 +93,9 @@ protected:
         EXPECT_NE(form_, nullptr);
         return *form_;
     }
-    forms::Unit& U(const char* name) { return form_->Get(name); }
+    forms::Unit& U(forms::UnitName name) { return form_->Get(name); }
     forms::Unit& Thumbnail(int i) { return form_->Get(g_skinThumbnails.at(i)); }
-    void ClickLabel(const char* name)
+    void ClickLabel(forms::UnitName name)
     {
         HWND label = U(name).Window();
         SendMessageA(label, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
@@ -136,7 +137,7 @@ protected:
     void ClickStripItem(int item)
     {
         const RECT r = g_tabStrip.GetItemRect(item);
-        forms_test::ClickAt(U("标签1").Window(), (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        forms_test::ClickAt(U(kSkinTabStripLabel).Window(), (r.left + r.right) / 2, (r.top + r.bottom) / 2);
         Settle();
     }
     // 0xBBGGRR of a screen pixel at a unit's centre, as it shows once the window has painted.
@@ -173,7 +174,7 @@ TEST_F(SkinSettingsWindowTest, NineteenSkinsFillTwoPagesAndPagingStopsAtTheLast)
 {
     InstallSkins(19);
     Open();
-    EXPECT_EQ(U("标签6").Text(), "1/2");
+    EXPECT_EQ(U(kSkinPageTextLabel).Text(), "1/2");
     ASSERT_EQ(g_skinThumbnails.size(), 18u) << "the windows of one page";
     std::vector<std::string> firstPage;
     for (int i = 1; i <= 18; ++i)
@@ -192,9 +193,9 @@ TEST_F(SkinSettingsWindowTest, NineteenSkinsFillTwoPagesAndPagingStopsAtTheLast)
     }
     ASSERT_TRUE(forms_test::SaveScreenshot(form_->Window(), "skin-settings.png"));
 
-    ClickLabel("标签4");
+    ClickLabel(kSkinNextPageLabel);
     EXPECT_EQ(g_skinPageNo, 2);
-    EXPECT_EQ(U("标签6").Text(), "2/2");
+    EXPECT_EQ(U(kSkinPageTextLabel).Text(), "2/2");
     EXPECT_EQ(VisibleThumbnailTags(), std::vector<std::string>{Folder(19)});
     EXPECT_EQ(Thumbnail(0).Left(), 0);
     EXPECT_EQ(Thumbnail(0).Top(), 0);
@@ -202,13 +203,13 @@ TEST_F(SkinSettingsWindowTest, NineteenSkinsFillTwoPagesAndPagingStopsAtTheLast)
     EXPECT_EQ(g_skinThumbnails.size(), 18u) << "the page's windows are used again";
 
     const std::vector<int> clones = g_skinThumbnails;
-    ClickLabel("标签4");
+    ClickLabel(kSkinNextPageLabel);
     EXPECT_EQ(g_skinPageNo, 2);
-    EXPECT_EQ(U("标签6").Text(), "2/2");
+    EXPECT_EQ(U(kSkinPageTextLabel).Text(), "2/2");
     EXPECT_EQ(g_skinThumbnails, clones) << "the last page is not built again";
 
-    ClickLabel("标签5");
-    EXPECT_EQ(U("标签6").Text(), "1/2");
+    ClickLabel(kSkinPrevPageLabel);
+    EXPECT_EQ(U(kSkinPageTextLabel).Text(), "1/2");
     EXPECT_EQ(VisibleThumbnailTags().size(), 18u);
 }
 
@@ -229,8 +230,8 @@ TEST_F(SkinSettingsWindowTest, DamagedPicturesShowAsNone)
     ASSERT_FALSE(g_skinThumbnails.empty());
     for (int id : g_skinThumbnails)
         EXPECT_TRUE(form_->Get(id).Picture().empty());
-    ClickLabel("标签4");
-    EXPECT_EQ(U("标签6").Text(), "2/2");
+    ClickLabel(kSkinNextPageLabel);
+    EXPECT_EQ(U(kSkinPageTextLabel).Text(), "2/2");
 
     g_skinImage = "before";
     HWND thumbnail = Thumbnail(0).Window();
@@ -289,7 +290,7 @@ TEST_F(SkinSettingsWindowTest, EntriesLeadingOutOfDskinAreSkipped)
                                    outside + "</skin><skin>" + Folder(2) + "</skin></skins>"));
     Open();
     EXPECT_EQ(VisibleThumbnailTags(), (std::vector<std::string>{Folder(1), Folder(2)}));
-    EXPECT_EQ(U("标签6").Text(), "1/1");
+    EXPECT_EQ(U(kSkinPageTextLabel).Text(), "1/1");
     for (size_t i = 0; i < VisibleThumbnailTags().size(); ++i) {
         HWND thumbnail = Thumbnail(static_cast<int>(i)).Window();
         SendMessageA(thumbnail, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
@@ -302,8 +303,8 @@ TEST_F(SkinSettingsWindowTest, EntriesLeadingOutOfDskinAreSkipped)
     form_->Destroy();
     IniWrite(kConfig, "Software", "SkinID", "..\\escape_target");
     Open();
-    U("颜色选择器1").SetColour(0x123456);
-    forms::Event changed{*form_, U("颜色选择器1"), forms::EventKind::Changed};
+    U(kSkinTitleColourPicker).SetColour(0x123456);
+    forms::Event changed{*form_, U(kSkinTitleColourPicker), forms::EventKind::Changed};
     OnTitleColourChanged(changed);
     EXPECT_FALSE(FileExists(outside + "\\conf.ini")) << "a skin colour written outside Dskin";
 }
@@ -336,9 +337,9 @@ TEST_F(SkinSettingsWindowTest, NextPageShowsOnlyItsOwnSkins)
     ASSERT_GT(darkPixelsOn(sixthName), 0) << "and its name";
     const int firstNameInk = darkPixelsOn(form_->Get(g_skinNameLabels.at(0)).Window());
 
-    ClickLabel("标签4");
+    ClickLabel(kSkinNextPageLabel);
     Settle();
-    ASSERT_EQ(U("标签6").Text(), "2/2");
+    ASSERT_EQ(U(kSkinPageTextLabel).Text(), "2/2");
     EXPECT_FALSE(sixth.Visible());
     const COLORREF left = [&] {
         HDC screen = GetDC(nullptr);
@@ -370,7 +371,7 @@ TEST_F(SkinSettingsWindowTest, OnlyTheStripShowsTabs)
     InstallSkins(18);
     Open();
     ShowOnTop();
-    HWND tabs = U("选择夹1").Window();
+    HWND tabs = U(kSkinTabs).Window();
     RECT r;
     GetWindowRect(tabs, &r);
     HDC screen = GetDC(nullptr);
@@ -382,10 +383,10 @@ TEST_F(SkinSettingsWindowTest, OnlyTheStripShowsTabs)
         }
     ReleaseDC(nullptr, screen);
     EXPECT_EQ(marked, 0) << "outlines of a second row of tabs show above the thumbnails";
-    EXPECT_EQ(U("选择夹1").PageCount(), 3);
+    EXPECT_EQ(U(kSkinTabs).PageCount(), 3);
     // The paging labels show their texts (a line of 12-pixel CJK text is taller than 16 under Wine).
-    for (const char* label : {"标签4", "标签5", "标签6"}) {
-        SCOPED_TRACE(label);
+    for (forms::UnitName label : {kSkinNextPageLabel, kSkinPrevPageLabel, kSkinPageTextLabel}) {
+        SCOPED_TRACE(label.Text());
         RECT area;
         GetWindowRect(U(label).Window(), &area);
         HDC shown = GetDC(nullptr);
@@ -397,7 +398,7 @@ TEST_F(SkinSettingsWindowTest, OnlyTheStripShowsTabs)
         EXPECT_GT(ink, 10);
     }
     ClickStripItem(2);
-    EXPECT_EQ(U("选择夹1").CurrentPage(), 1);
+    EXPECT_EQ(U(kSkinTabs).CurrentPage(), 1);
 }
 
 // Dskin.xml with 20,000 skins: the window makes the windows of one page only and pages to the last page.
@@ -410,14 +411,14 @@ TEST_F(SkinSettingsWindowTest, TwentyThousandSkinsOpenAtOnceAndPageToTheLast)
     xml += "</skins>\r\n";
     ASSERT_TRUE(WriteFileBytes("Dskin\\Dskin.xml", xml));
     Open();
-    EXPECT_EQ(U("标签6").Text(), "1/1112");
+    EXPECT_EQ(U(kSkinPageTextLabel).Text(), "1/1112");
     EXPECT_EQ(g_skinThumbnails.size(), 18u);
     for (int page = 2; page <= 4; ++page)
-        ClickLabel("标签4");
-    EXPECT_EQ(U("标签6").Text(), "4/1112");
+        ClickLabel(kSkinNextPageLabel);
+    EXPECT_EQ(U(kSkinPageTextLabel).Text(), "4/1112");
     g_skinPageNo = 1111;  // a thousand clicks on 下一页 more
-    ClickLabel("标签4");
-    EXPECT_EQ(U("标签6").Text(), "1112/1112");
+    ClickLabel(kSkinNextPageLabel);
+    EXPECT_EQ(U(kSkinPageTextLabel).Text(), "1112/1112");
     EXPECT_EQ(VisibleThumbnailTags(), (std::vector<std::string>{"s19999", "s20000"}));
     EXPECT_EQ(g_skinThumbnails.size(), 18u);
     int windows = 0;
@@ -467,13 +468,13 @@ TEST_F(SkinSettingsWindowTest, ClosingGivesTheSkinListsMemoryBack)
 TEST_F(SkinSettingsWindowTest, WithoutSkinsThePageStaysOneOfNone)
 {
     Open();
-    EXPECT_EQ(U("标签6").Text(), "1/0");
+    EXPECT_EQ(U(kSkinPageTextLabel).Text(), "1/0");
     EXPECT_TRUE(g_skinThumbnails.empty());
-    ClickLabel("标签4");
+    ClickLabel(kSkinNextPageLabel);
     EXPECT_EQ(g_skinPageNo, 1);
-    EXPECT_EQ(U("标签6").Text(), "1/0");
-    ClickLabel("标签5");
-    EXPECT_EQ(U("标签6").Text(), "1/0");
+    EXPECT_EQ(U(kSkinPageTextLabel).Text(), "1/0");
+    ClickLabel(kSkinPrevPageLabel);
+    EXPECT_EQ(U(kSkinPageTextLabel).Text(), "1/0");
 }
 
 TEST_F(SkinSettingsWindowTest, MarkerShowsOnTheSavedPictureSkinOnly)
@@ -482,18 +483,18 @@ TEST_F(SkinSettingsWindowTest, MarkerShowsOnTheSavedPictureSkinOnly)
     IniWrite(kConfig, "Software", "SkinID", Folder(3));
     IniWrite(kConfig, "Software", "SkinLx", "0");
     Open();
-    forms::Unit& marker = U("图形按钮1");
+    forms::Unit& marker = U(kSkinMarker);
     EXPECT_TRUE(marker.Visible());
     EXPECT_EQ(marker.Left(), Thumbnail(2).Left() + 95 - 16);
     EXPECT_EQ(marker.Top(), Thumbnail(2).Top() + 60 - 16);
     EXPECT_EQ(marker.Width(), 22);
     EXPECT_FALSE(marker.Picture().empty());
-    EXPECT_EQ(U("颜色选择器1").Colour(), 3u) << "the saved skin's colours in the pickers";
+    EXPECT_EQ(U(kSkinTitleColourPicker).Colour(), 3u) << "the saved skin's colours in the pickers";
     form_->Destroy();
 
     IniWrite(kConfig, "Software", "SkinLx", "1");
     Open();
-    EXPECT_FALSE(U("图形按钮1").Visible()) << "a colour skin is in force";
+    EXPECT_FALSE(U(kSkinMarker).Visible()) << "a colour skin is in force";
 }
 
 TEST_F(SkinSettingsWindowTest, ChoosingAThumbnailSavesAndAppliesItsPicture)
@@ -517,8 +518,8 @@ TEST_F(SkinSettingsWindowTest, ChoosingAThumbnailSavesAndAppliesItsPicture)
     const std::string conf = "Dskin\\" + Folder(2) + "\\conf.ini";
     EXPECT_EQ(IniRead(conf, "CONF", "TitleColor"), "2");
     EXPECT_EQ(IniRead(conf, "CONF", "PartColor"), "0");
-    EXPECT_TRUE(U("图形按钮1").Visible());
-    EXPECT_EQ(U("图形按钮1").Left(), Thumbnail(1).Left() + 79);
+    EXPECT_TRUE(U(kSkinMarker).Visible());
+    EXPECT_EQ(U(kSkinMarker).Left(), Thumbnail(1).Left() + 79);
 
     // A name label chooses its skin as well.
     SendMessageA(form_->Get(g_skinNameLabels.at(3)).Window(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
@@ -531,8 +532,8 @@ TEST_F(SkinSettingsWindowTest, GreenSchemeGridShowsItsColoursOnTheSkinnedWindow)
     Open();
     // The strip's second item shows the colour page.
     g_tabStrip.SelectItem(2);
-    ASSERT_EQ(U("选择夹1").CurrentPage(), 1);
-    forms::Unit& combo = U("组合框1");
+    ASSERT_EQ(U(kSkinTabs).CurrentPage(), 1);
+    forms::Unit& combo = U(kSkinSchemeCombo);
     ASSERT_TRUE(combo.SetCurrentIndex(1));  // 绿色调
     Raise(OnSchemeComboChanged, combo, forms::EventKind::SelectionChanged);
 
@@ -576,7 +577,7 @@ TEST_F(SkinSettingsWindowTest, ColourPageReachedByAClickShowsGridSwatchesAndPrev
     Open();
     ShowOnTop();
     ClickStripItem(2);
-    ASSERT_EQ(U("选择夹1").CurrentPage(), 1);
+    ASSERT_EQ(U(kSkinTabs).CurrentPage(), 1);
     const struct {
         int row, column;
     } cells[] = {{0, 0}, {0, 15}, {7, 3}, {15, 0}, {15, 15}};
@@ -590,7 +591,7 @@ TEST_F(SkinSettingsWindowTest, ColourPageReachedByAClickShowsGridSwatchesAndPrev
             swatch9 = unit.get();
     ASSERT_NE(swatch9, nullptr);
     EXPECT_EQ(ScreenColourOf(*swatch9), RGB(8 * 17, 0, 0));
-    EXPECT_EQ(ScreenColourOf(U("图片框2")), RGB(200, 40, 90));
+    EXPECT_EQ(ScreenColourOf(U(kSkinPreview)), RGB(200, 40, 90));
     ASSERT_TRUE(forms_test::SaveScreenshot(form_->Window(), "skin-settings-colour-page-clicked.png"));
 
     // Back and forth: the grid is painted again each time the page shows.
@@ -607,11 +608,11 @@ TEST_F(SkinSettingsWindowTest, ApplyingAColourSkinKeepsTheColourPageShown)
     Open();
     ShowOnTop();
     ClickStripItem(2);
-    ASSERT_EQ(ScreenColourOf(U("图片框2")), RGB(200, 40, 90));
-    forms_test::ClickAt(U("按钮1").Window(), 10, 10);
+    ASSERT_EQ(ScreenColourOf(U(kSkinPreview)), RGB(200, 40, 90));
+    forms_test::ClickAt(U(kSkinApplyButton).Window(), 10, 10);
     Settle();
     EXPECT_EQ(g_skinBaseColour, RGB(200, 40, 90));
-    EXPECT_EQ(ScreenColourOf(U("图片框2")), RGB(200, 40, 90)) << "the preview is gone";
+    EXPECT_EQ(ScreenColourOf(U(kSkinPreview)), RGB(200, 40, 90)) << "the preview is gone";
     EXPECT_EQ(ScreenColourOf(form_->Get(g_colourSwatches[15][15])), RGB(0, 255, 255));
     ASSERT_TRUE(forms_test::SaveScreenshot(form_->Window(), "skin-settings-colour-applied.png"));
 }
@@ -620,30 +621,30 @@ TEST_F(SkinSettingsWindowTest, ColourSkinFromGridAndSlidersIsAppliedAndSaved)
 {
     IniWrite(kConfig, "Software", "SkinColor", std::to_string(RGB(10, 20, 30)));
     Open();
-    EXPECT_EQ(U("滑块条1").Position(), 10);
-    EXPECT_EQ(U("标签10").Text(), "G通道：20");
-    EXPECT_EQ(static_cast<COLORREF>(U("图片框2").BackColour()), RGB(10, 20, 30));
+    EXPECT_EQ(U(kSkinRedSlider).Position(), 10);
+    EXPECT_EQ(U(kSkinGreenLabel).Text(), "G通道：20");
+    EXPECT_EQ(static_cast<COLORREF>(U(kSkinPreview).BackColour()), RGB(10, 20, 30));
 
     forms::Unit& cell = form_->Get(g_colourSwatches[2][3]);  // red scheme, fixed 0: (0, 51, 34)
     SendMessageA(cell.Window(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
     SendMessageA(cell.Window(), WM_LBUTTONUP, 0, MAKELPARAM(3, 3));
     forms::ProcessPendingMessages();
-    EXPECT_EQ(static_cast<COLORREF>(U("图片框2").BackColour()), RGB(0, 51, 34));
-    EXPECT_EQ(U("标签9").Text(), "R通道：0");
-    EXPECT_EQ(U("标签11").Text(), "B通道：34");
+    EXPECT_EQ(static_cast<COLORREF>(U(kSkinPreview).BackColour()), RGB(0, 51, 34));
+    EXPECT_EQ(U(kSkinRedLabel).Text(), "R通道：0");
+    EXPECT_EQ(U(kSkinBlueLabel).Text(), "B通道：34");
 
-    U("滑块条1").SetPosition(200);
-    Raise(OnSliderMoved, U("滑块条1"), forms::EventKind::Changed);
-    EXPECT_EQ(static_cast<COLORREF>(U("图片框2").BackColour()), RGB(200, 51, 34));
+    U(kSkinRedSlider).SetPosition(200);
+    Raise(OnSliderMoved, U(kSkinRedSlider), forms::EventKind::Changed);
+    EXPECT_EQ(static_cast<COLORREF>(U(kSkinPreview).BackColour()), RGB(200, 51, 34));
 
     g_skinImage = "picture";
-    SendMessageA(U("按钮1").Window(), BM_CLICK, 0, 0);
+    SendMessageA(U(kSkinApplyButton).Window(), BM_CLICK, 0, 0);
     forms::ProcessPendingMessages();
     EXPECT_TRUE(g_skinImage.empty()) << "a base colour takes the place of the picture";
     EXPECT_EQ(g_skinBaseColour, RGB(200, 51, 34));
     EXPECT_EQ(IniRead(kConfig, "Software", "SkinColor"), std::to_string(RGB(200, 51, 34)));
     EXPECT_EQ(IniRead(kConfig, "Software", "SkinLx"), "1");
-    EXPECT_FALSE(U("图形按钮1").Visible());
+    EXPECT_FALSE(U(kSkinMarker).Visible());
 }
 
 TEST_F(SkinSettingsWindowTest, OpeningLeavesTheRandomDrawsAndNothingBehind)

@@ -33,12 +33,12 @@ void PageTest::SetUp()
     ASSERT_TRUE(OpenMainWindow());
 }
 
-std::vector<std::string> PageTest::Column(const std::string& list, int column)
+std::vector<std::string> PageTest::Column(forms::UnitName list, int column)
 {
     return ColumnCells(Unit(list), column);
 }
 
-std::vector<std::string> PageTest::Row(const std::string& list, int row)
+std::vector<std::string> PageTest::Row(forms::UnitName list, int row)
 {
     return RowCells(Unit(list), row);
 }
@@ -73,12 +73,12 @@ void PageTest::Choose(const std::string& menuItem)
     })) << menuItem;
 }
 
-void PageTest::Click(const std::string& unit)
+void PageTest::Click(forms::UnitName unit)
 {
     SendMessageA(Unit(unit).Window(), BM_CLICK, 0, 0);
 }
 
-void PageTest::PressOn(const std::string& unit)
+void PageTest::PressOn(forms::UnitName unit)
 {
     HWND window = Unit(unit).Window();
     SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
@@ -94,7 +94,7 @@ bool PageTest::CloseOpenedReport()
     return true;
 }
 
-void PageTest::AppendScoredRows(const std::string& list, const std::vector<std::string>& names, const char* scoreText)
+void PageTest::AppendScoredRows(forms::UnitName list, const std::vector<std::string>& names, const char* scoreText)
 {
     int serial = 0;
     for (const std::string& name : names) {

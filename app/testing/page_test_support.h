@@ -14,20 +14,20 @@ protected:
     void SetUp() override;
 
     // The cells of the list's rows in one column, and of one row.
-    std::vector<std::string> Column(const std::string& list, int column);
-    std::vector<std::string> Row(const std::string& list, int row);
+    std::vector<std::string> Column(forms::UnitName list, int column);
+    std::vector<std::string> Row(forms::UnitName list, int row);
     // The names in table mz, in table order.
     std::vector<std::string> StoredFavourites();
     // A menu item unit of the window chosen, as the menu delivers it.
     void Choose(const std::string& menuItem);
-    void Click(const std::string& unit);
+    void Click(forms::UnitName unit);
     // A press of the left button on a label (or any unit window), as a mouse click gives it.
-    void PressOn(const std::string& unit);
+    void PressOn(forms::UnitName unit);
     // The report window opened meanwhile (closed here); false when none is open.
     bool CloseOpenedReport();
     // Scored rows of names appended to a list, serials from 1, with the score column replaced when
     // scoreText is given.
-    void AppendScoredRows(const std::string& list, const std::vector<std::string>& names, const char* scoreText = nullptr);
+    void AppendScoredRows(forms::UnitName list, const std::vector<std::string>& names, const char* scoreText = nullptr);
 };
 
 }  // namespace app_test

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/main_window/main_window_units.h"
 #include "app/testing/skin_modal_test_support.h"
 
 #include "naming/testing/sc_fixture.h"
@@ -25,8 +26,8 @@ protected:
     // Opens MainWindow, answering with OK the message boxes its start-up shows (noted in startBoxes_);
     // false when it could not be made or was closed before its creation ended.
     bool OpenMainWindow();
-    forms::Unit& Unit(const std::string& name) { return window_->Get(name); }
-    int MainPage() { return Unit("高级选择夹1").CurrentPage(); }
+    forms::Unit& Unit(forms::UnitName name) { return window_->Get(name); }
+    int MainPage() { return Unit(kMainTabs).CurrentPage(); }
 
     static std::string DataFolder();
     static std::string SettingsPath();

@@ -36,17 +36,18 @@ forms::Form* MainWindowTest::OpenMainWindow()
     // The program folder of the test may hold no database: the start-up's word on that is answered.
     MessageBoxAnswerer answerer(IDOK);
     forms::Form* form = forms::OpenModeless(MainWindowDefinition());
-    if (!form || !form->Get("数据库连接1").Connection() || !form->Get("数据库连接1").Connection()->Open(databasePath_))
+    DbConnection* connection = form ? form->Get(kDatabaseConnection).Connection() : nullptr;
+    if (!connection || !connection->Open(databasePath_))
         return nullptr;
     return form;
 }
 
-void MainWindowTest::Click(const std::string& name)
+void MainWindowTest::Click(forms::UnitName name)
 {
     SendMessageA(Unit(name).Window(), BM_CLICK, 0, 0);
 }
 
-std::vector<std::string> MainWindowTest::Column(const std::string& list, int column)
+std::vector<std::string> MainWindowTest::Column(forms::UnitName list, int column)
 {
     return ColumnCells(Unit(list), column);
 }

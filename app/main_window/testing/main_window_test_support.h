@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/main_window/main_window_units.h"
 #include "naming/testing/sc_fixture.h"
 #include "runtime/forms/testing/forms_test_support.h"
 
@@ -17,12 +18,12 @@ protected:
 
     // Opens MainWindow with the fixture database on 数据库连接1; null on failure.
     forms::Form* OpenMainWindow();
-    forms::Unit& Unit(const std::string& name) { return window_->Get(name); }
+    forms::Unit& Unit(forms::UnitName name) { return window_->Get(name); }
     // BM_CLICK on a button, check box or radio box, as a mouse click does.
-    void Click(const std::string& name);
-    void SelectPage(int page) { Unit("高级选择夹1").SetCurrentPage(page); }
+    void Click(forms::UnitName name);
+    void SelectPage(int page) { Unit(kMainTabs).SetCurrentPage(page); }
     // The texts of one column of a list view, in row order.
-    std::vector<std::string> Column(const std::string& list, int column);
+    std::vector<std::string> Column(forms::UnitName list, int column);
 
     forms::Form* window_ = nullptr;
     ScFixture database_;

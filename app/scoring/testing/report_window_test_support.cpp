@@ -4,6 +4,7 @@
 #include "app/main_window/main_window_scoring.h"
 #include "app/scoring/report_window.h"
 #include "app/scoring/report_window_main_units.h"
+#include "app/scoring/report_window_units.h"
 #include "db/database.h"
 #include "gdiplus/gdip_bitmap.h"
 #include "gdiplus/gdip_types.h"
@@ -28,15 +29,15 @@ const forms::FormDef& StandInMainWindow()
         {0, 0, 640, 300},
         forms::kFormResizable,
         {
-            Define(UnitKind::Edit, 1, "编辑框_姓1", {10, 10, 80, 22}),
-            Define(UnitKind::ComboBox, 2, "组合框年1", {100, 10, 70, 200}),
-            Define(UnitKind::ComboBox, 3, "组合框月1", {180, 10, 50, 200}),
-            Define(UnitKind::ComboBox, 4, "组合框日1", {240, 10, 50, 200}),
-            Define(UnitKind::ComboBox, 5, "组合框时1", {300, 10, 50, 200}),
-            Define(UnitKind::ComboBox, 6, "组合框分1", {360, 10, 50, 200}),
-            Define(UnitKind::TabControl, 7, "高级选择夹1", {10, 40, 600, 200})
+            Define(UnitKind::Edit, 1, kSurnameBox, {10, 10, 80, 22}),
+            Define(UnitKind::ComboBox, 2, kYearCombo, {100, 10, 70, 200}),
+            Define(UnitKind::ComboBox, 3, kMonthCombo, {180, 10, 50, 200}),
+            Define(UnitKind::ComboBox, 4, kDayCombo, {240, 10, 50, 200}),
+            Define(UnitKind::ComboBox, 5, kHourCombo, {300, 10, 50, 200}),
+            Define(UnitKind::ComboBox, 6, kMinuteCombo, {360, 10, 50, 200}),
+            Define(UnitKind::TabControl, 7, kMainTabs, {10, 40, 600, 200})
                 .Items({"宝宝取名", "组合模式", "名字评分", "自选列表", "趣味工具", "取英文名", "诗词模式", "取小名"}),
-            Define(UnitKind::DbConnection, 8, "数据库连接1"),
+            Define(UnitKind::DbConnection, 8, kDatabaseConnection),
         },
         {},
     };
@@ -48,11 +49,11 @@ void ReportWindowsTest::SetUp()
     FormsTest::SetUp();
     main_ = forms::OpenModeless(StandInMainWindow());
     ASSERT_NE(main_, nullptr);
-    main_->Get("编辑框_姓1").SetText("张");
+    main_->Get(kSurnameBox).SetText("张");
     SetBirth({"2012", "05", "12", "12", "12"});
-    main_->Get("数据库连接1").Connection()->Open(ProgramDatabasePath());
+    main_->Get(kDatabaseConnection).Connection()->Open(ProgramDatabasePath());
     // The scorers of these windows read the main window's three-talents table.
-    AttachMainWindowTalents(main_->Get("数据库连接1").Connection());
+    AttachMainWindowTalents(main_->Get(kDatabaseConnection).Connection());
 }
 
 void ReportWindowsTest::TearDown()
@@ -64,18 +65,18 @@ void ReportWindowsTest::TearDown()
 
 void ReportWindowsTest::SetBirth(const BirthTexts& birth)
 {
-    main_->Get("组合框年1").SetText(birth.year);
-    main_->Get("组合框月1").SetText(birth.month);
-    main_->Get("组合框日1").SetText(birth.day);
-    main_->Get("组合框时1").SetText(birth.hour);
-    main_->Get("组合框分1").SetText(birth.minute);
+    main_->Get(kYearCombo).SetText(birth.year);
+    main_->Get(kMonthCombo).SetText(birth.month);
+    main_->Get(kDayCombo).SetText(birth.day);
+    main_->Get(kHourCombo).SetText(birth.hour);
+    main_->Get(kMinuteCombo).SetText(birth.minute);
 }
 
 void ReportWindowsTest::ExpectEmptyReport()
 {
     forms::Form* report = OpenNameReportWindow();
     ASSERT_NE(report, nullptr);
-    EXPECT_EQ(report->Get("超级编辑框1").TextLength(), 0);
+    EXPECT_EQ(report->Get(kReportTextBox).TextLength(), 0);
     EXPECT_FALSE(IsWindowVisible(main_->Window()));
     EXPECT_TRUE(report->Close());
     EXPECT_TRUE(IsWindowVisible(main_->Window()));

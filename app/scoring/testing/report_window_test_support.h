@@ -1,11 +1,12 @@
 #pragma once
 // Shared by the tests of the scoring, report and birth chart windows: a stand-in main window that
-// carries only the units these windows read (named as on the real one), a fixture that opens it on
+// carries only the units these windows read (named as on the real one, main_window_units.h), a fixture that opens it on
 // the program database, screenshots, and a way to act inside a modal window's loop.
 #include <windows.h>
 
 #include <string>
 
+#include "app/main_window/main_window_units.h"
 #include "app/testing/modal_test_support.h"
 #include "naming/birth_texts.h"
 #include "runtime/forms/form.h"
@@ -13,7 +14,7 @@
 
 namespace report_test {
 
-// "MainWindow" with 编辑框_姓1, the five birth combos, 高级选择夹1 (eight pages) and 数据库连接1.
+// "MainWindow" with kSurnameBox, the five birth combos, kMainTabs (eight pages) and kDatabaseConnection.
 const forms::FormDef& StandInMainWindow();
 
 class ReportWindowsTest : public forms_test::FormsTest {
