@@ -16,6 +16,7 @@
 #include "skin/core/frame_hit_testing.h"
 #include "skin/core/frame_layout.h"
 #include "skin/core/frame_painting.h"
+#include "skin/core/item_place_question.h"
 #include "skin/core/layered_windows.h"
 #include "skin/core/skin_menus.h"
 #include "skin/core/skin_options.h"
@@ -187,6 +188,22 @@ void OnSetText(const SkinFormRecord& form, int n, LPARAM lParam)
     DrawFormTitle(n, graphics, false, std::string(text ? text : ""));
 }
 
+// Where the caption button with the asked tip lies, or the caption band left of the buttons; 0 for any
+// other name.
+LRESULT AnswerCaptionPlace(const SkinFormRecord& form, ItemPlaceQuestion& question)
+{
+    for (const auto& button : form.captionButtons) {
+        if (!AsksFor(question, button->tipText))
+            continue;
+        const RectF& r = button->rect;
+        return AnswerItemPlace(question, RECT{static_cast<LONG>(r.x), static_cast<LONG>(r.y),
+                                              static_cast<LONG>(r.x + r.width), static_cast<LONG>(r.y + r.height)});
+    }
+    if (AsksFor(question, kCaptionBandName))
+        return AnswerItemPlace(question, RECT{0, 0, form.captionStrip.x, form.captionHeight});
+    return 0;
+}
+
 void OnActivateApp(SkinFormRecord& form, WPARAM active)
 {
     if (active == 0) {
@@ -247,6 +264,10 @@ LRESULT CALLBACK SkinFormWindowProc(HWND window, UINT message, WPARAM wParam, LP
     // The caption buttons' tips follow the mouse through here, before a press may start a modal drag.
     if (!form->tipsHeld)
         form->tooltip.RelayMouseMessage(message, wParam, lParam);
+    if (ItemPlaceQuestion* question = AskedItemPlace(message, lParam)) {
+        if (AnswerCaptionPlace(*form, *question))
+            return 1;
+    }
 
     switch (message) {
     case WM_MEASUREITEM:

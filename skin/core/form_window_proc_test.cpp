@@ -8,6 +8,7 @@
 #include "skin/core/frame_painting.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"
+#include "skin/core/testing/item_place_asking.h"
 #include "skin/core/testing/skin_test_support.h"
 #include "skin/core/window_props.h"
 
@@ -162,6 +163,21 @@ TEST_F(FormProcTest, LayoutFollowsEverySizeChange)
     // Stretched over the whole screen by the system: taken as maximised, kept to the work area.
     SetWindowPos(window, nullptr, 0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), SWP_NOZORDER);
     EXPECT_TRUE(form.maximized);
+}
+
+TEST_F(FormProcTest, CaptionButtonsAreFoundByTheirTipsAndTheFreeCaptionByItsName)
+{
+    ScopedWindow window(CreateFrameForm(10, 10, 400, 300, WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
+    SkinForm(window);
+    ExpectPlaces(window, {{"最小化", true, {308, 1, 334, 19}},
+                          {"最大化", true, {335, 1, 361, 19}},
+                          {"关闭", true, {362, 1, 402, 19}},
+                          {kCaptionBandName, true, {0, 0, 306, 25}},
+                          {"帮助", false, {}},
+                          {"还原", false, {}}});
+    // Maximised, the second button is the restore button.
+    SendMessageA(window, WM_SIZE, SIZE_MAXIMIZED, MAKELPARAM(400, 300));
+    ExpectPlaces(window, {{"还原", true, {335, 1, 361, 19}}, {"最大化", false, {}}});
 }
 
 TEST_F(FormProcTest, ShowingPaintsTheFrameOnceThenCopiesIt)

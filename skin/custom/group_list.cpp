@@ -4,6 +4,7 @@
 
 #include "skin/controls/control_framework.h"
 #include "skin/controls/message_words.h"
+#include "skin/core/item_place_question.h"
 #include "skin/core/memory_dc.h"
 
 namespace {
@@ -58,6 +59,23 @@ void OnButtonDown(HWND window, GroupListRecord* list, int x, int y)
     }
     if (list->clickCallback)
         InvokeControlCallback(list->clickCallback, {row, entry}, g_groupLists, window, kGroupListKeys);
+}
+
+// Where the header, or the entry of an open row, with the asked caption lies (scrolled, so perhaps out
+// of view); 0 when the list has none.
+LRESULT AnswerRowPlace(const GroupListRecord& list, ItemPlaceQuestion& question)
+{
+    for (const auto& row : list.rows) {
+        if (AsksFor(question, row->caption))
+            return AnswerItemPlace(question, row->rect);
+        if (!row->expanded)
+            continue;
+        for (const auto& child : row->children) {
+            if (AsksFor(question, child->caption))
+                return AnswerItemPlace(question, child->rect);
+        }
+    }
+    return 0;
 }
 
 int SetRowOpen(HWND window, int row, bool open)
@@ -202,6 +220,13 @@ LRESULT GroupListWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     const WNDPROC previous = list->oldWndProc;
     const int x = static_cast<int16_t>(LowWord(static_cast<uint32_t>(lParam)));
     const int y = HighWord(static_cast<uint32_t>(lParam));
+    // The bar's procedure, after this one, answers for its arrows while the bar shows.
+    if (ItemPlaceQuestion* question = AskedItemPlace(message, lParam)) {
+        if (AnswerRowPlace(*list, *question))
+            return 1;
+        if (!list->scrollBarShown)
+            return 0;
+    }
     switch (message) {
     case WM_WINDOWPOSCHANGING:
         MarkContainerDirty(window);

@@ -10,6 +10,7 @@
 #include "gdiplus/testing/gdip_test_support.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/skin_options.h"
+#include "skin/core/testing/item_place_asking.h"
 #include "skin/core/testing/skin_test_support.h"
 #include "skin/custom/group_list.h"
 #include "skin/custom/testing/nav_bar_test_support.h"
@@ -225,6 +226,34 @@ TEST_F(GroupListTest, TheBarShowsWhenOneMoreRowThanFitsAndScrollsToTheLastItem)
     EXPECT_EQ(list->scrollBar.Position(), 0);
     Paint();
     EXPECT_EQ(bar->targetDC, nullptr);
+}
+
+TEST_F(GroupListTest, ItAnswersForItsRowsAndOpenEntriesByCaptionAndForTheArrowsWhileTheBarShows)
+{
+    Make();
+    list_.AddRow("甲", true);
+    list_.AddChild(1, "子");
+    list_.AddRow("乙");
+    list_.AddChild(2, "丑");
+    ExpectPlaces(host_, {{"甲", true, {3, 3, kW - 3, 29}},
+                         {"子", true, {13, 29, kW - 3, 55}},
+                         {"乙", true, {3, 55, kW - 3, 81}},
+                         {"丑", false, {}},  // its row is closed
+                         {"丙", false, {}},
+                         {kScrollUpArrowName, false, {}},
+                         {kScrollDownArrowName, false, {}}});
+
+    // Rows enough for the bar: the rows leave it room, the arrows are its own, and a scrolled row answers
+    // where it has gone.
+    for (int i = 0; i < 10; ++i)
+        list_.AddRow("行", true);
+    ASSERT_TRUE(FindGroupList(host_)->scrollBarShown);
+    SendMessageA(host_, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-120)), 0);
+    const int scrolled = FindGroupList(host_)->scrollBar.Position();
+    ASSERT_GT(scrolled, 0);
+    ExpectPlaces(host_, {{"甲", true, {3, 3 - scrolled, kW - 20, 29 - scrolled}},
+                         {kScrollUpArrowName, true, {kW - 17, 2, kW - 2, 17}},
+                         {kScrollDownArrowName, true, {kW - 17, kH - 17, kW - 2, kH - 2}}});
 }
 
 TEST_F(GroupListTest, SelectedAndHoveredItemsAreFilledWithTheThemeColour)

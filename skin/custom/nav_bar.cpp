@@ -4,6 +4,7 @@
 #include "skin/controls/control_framework.h"
 #include "skin/controls/message_words.h"
 #include "skin/core/drawing_core.h"
+#include "skin/core/item_place_question.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/mouse_tracking.h"
 #include "skin/custom/nav_bar_painting.h"
@@ -204,6 +205,20 @@ bool OnKey(HWND window, NavBarRecord& bar, WPARAM key)
             ClickNavItem(window, bar.focusItem);
         return true;
     }
+}
+
+// Where the shown item with the asked caption lies; 0 when the bar has none.
+LRESULT AnswerNavItemPlace(const NavBarRecord& bar, ItemPlaceQuestion& question)
+{
+    for (int i = 1; i <= RecordCount(bar.items); ++i) {
+        const NavBarItem* item = RecordAt(bar.items, i);
+        if (item->hidden || !AsksFor(question, item->caption))
+            continue;
+        const RectF& r = bar.itemRects[static_cast<size_t>(i) - 1];
+        return AnswerItemPlace(question, RECT{static_cast<LONG>(r.x), static_cast<LONG>(r.y),
+                                              static_cast<LONG>(r.x + r.width), static_cast<LONG>(r.y + r.height)});
+    }
+    return 0;
 }
 
 void ShowPage(const NavBarRecord& bar, int item, int command)
@@ -427,6 +442,10 @@ LRESULT NavBarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
     // Kept here: a handler may detach the control (its record goes, its properties stay).
     const WNDPROC previous = bar->oldWndProc;
     bar->toolTip.RelayMouseMessage(message, wParam, lParam);
+    if (ItemPlaceQuestion* question = AskedItemPlace(message, lParam)) {
+        if (AnswerNavItemPlace(*bar, *question))
+            return 1;
+    }
     switch (message) {
     case WM_WINDOWPOSCHANGING:
         MarkContainerDirty(window);

@@ -6,6 +6,7 @@
 
 #include "skin/core/attached_pages.h"
 #include "skin/core/skin_registry.h"
+#include "skin/core/testing/item_place_asking.h"
 #include "skin/core/testing/skin_test_support.h"
 #include "skin/core/window_rects.h"
 #include "skin/custom/nav_bar_painting.h"
@@ -130,6 +131,24 @@ TEST_F(NavBarTest, ItemsAreLaidOutWithGaps)
     beyond.position = 6;
     EXPECT_EQ(bar_.AddItem(beyond), 0) << "a position outside 1..count adds nothing";
     EXPECT_EQ(RecordCount(FindNavBar(host_)->items), 4);
+}
+
+TEST_F(NavBarTest, ItAnswersWhereAShownItemLiesByItsCaption)
+{
+    bar_.Attach(host_, 85, 75);
+    bar_.AddItem(Item("一"));
+    bar_.AddItem(Item("二", 60));
+    bar_.AddItem(Item("三"));
+    ExpectPlaces(host_, {{"一", true, {0, 0, 85, 75}}, {"二", true, {90, 0, 150, 75}}, {"三", true, {155, 0, 240, 75}},
+                         {"四", false, {}}, {"", false, {}}, {"一二", false, {}}});
+    // A hidden item shows nowhere; the items after it move up.
+    bar_.SetItemHidden(2);
+    ExpectPlaces(host_, {{"二", false, {}}, {"三", true, {95, 0, 180, 75}}});
+
+    // A name that does not end within the question names nothing.
+    ItemPlaceQuestion unended = {};
+    std::fill(std::begin(unended.name), std::end(unended.name), '\x01');
+    EXPECT_EQ(SendMessageA(host_, ItemPlaceMessage(), 0, reinterpret_cast<LPARAM>(&unended)), 0);
 }
 
 TEST_F(NavBarTest, AVerticalBarStacksItsItems)

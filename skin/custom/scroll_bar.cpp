@@ -7,6 +7,7 @@
 
 #include "skin/controls/control_framework.h"
 #include "skin/controls/message_words.h"
+#include "skin/core/item_place_question.h"
 #include "skin/core/memory_dc.h"
 #include "skin/custom/custom_control_frame.h"
 #include "skin/custom/custom_control_records.h"
@@ -285,6 +286,19 @@ LRESULT CALLBACK ScrollBarWindowProcThunk(HWND window, UINT message, WPARAM wPar
 
 namespace {
 
+// Where the asked arrow lies; 0 for any other name, and on a detached bar, whose parts lie in another
+// window's coordinates.
+LRESULT AnswerArrowPlace(const ScrollBarRecord& bar, ItemPlaceQuestion& question)
+{
+    if (bar.mode == kScrollBarDetached)
+        return 0;
+    if (AsksFor(question, kScrollUpArrowName))
+        return AnswerItemPlace(question, Truncated(bar.upRect));
+    if (AsksFor(question, kScrollDownArrowName))
+        return AnswerItemPlace(question, Truncated(bar.downRect));
+    return 0;
+}
+
 void OnButtonDown(HWND window, ScrollBarRecord& bar, LPARAM lParam)
 {
     bar.held = true;
@@ -321,6 +335,10 @@ LRESULT ScrollBarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     // Kept here: a handler may detach the control (its record goes, its properties stay).
     const WNDPROC previous = bar->oldWndProc;
     const bool standAlone = bar->mode == kScrollBarStandAlone;
+    if (ItemPlaceQuestion* question = AskedItemPlace(message, lParam)) {
+        if (AnswerArrowPlace(*bar, *question))
+            return 1;
+    }
     switch (message) {
     case WM_WINDOWPOSCHANGING:
         if (standAlone)

@@ -8,6 +8,7 @@
 #include "gdiplus/gdip_graphics.h"
 #include "gdiplus/testing/gdip_test_support.h"
 #include "skin/core/skin_options.h"
+#include "skin/core/testing/item_place_asking.h"
 #include "skin/core/testing/skin_test_support.h"
 #include "skin/custom/custom_control_records.h"
 #include "skin/custom/testing/nav_bar_test_support.h"
@@ -152,6 +153,29 @@ TEST_F(ScrollBarTest, EmbeddedAndDetachedBarsTakeTheStripAtTheRightEdge)
     SendMessageA(other, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-120)), 0);
     EXPECT_GT(GreenOf(canvas.Rgb(298, 60)), 0xE0);  // the track's right column is near white
     EXPECT_EQ(canvas.Rgb(270, 60), 0x000000u);
+    DestroyWindow(other);
+    DestroyWindow(host);
+}
+
+TEST_F(ScrollBarTest, AStandAloneOrEmbeddedBarAnswersWhereItsArrowsLie)
+{
+    StandAlone();
+    ExpectPlaces(f_.host, {{kScrollUpArrowName, true, {1, 0, 16, 15}},
+                           {kScrollDownArrowName, true, {1, 184, 16, 199}},
+                           {"滑块", false, {}}});
+
+    HWND host = CreateBarHost(f_.form, 40, 10, 300, 300);
+    SkinScrollBar embedded;
+    ASSERT_GT(embedded.Create(host), 0);
+    embedded.SetBarLength(297);
+    embedded.Refresh();
+    ExpectPlaces(host, {{kScrollUpArrowName, true, {283, 2, 298, 17}}, {kScrollDownArrowName, true, {283, 283, 298, 298}}});
+
+    // A detached bar's parts lie in its owner's picture, not in the window asked.
+    HWND other = CreateBarHost(f_.form, 40, 10, 300, 120);
+    SkinScrollBar detached;
+    ASSERT_GT(detached.CreateDetached(other), 0);
+    ExpectPlaces(other, {{kScrollUpArrowName, false, {}}, {kScrollDownArrowName, false, {}}});
     DestroyWindow(other);
     DestroyWindow(host);
 }

@@ -6,6 +6,7 @@
 
 #include "skin/controls/control_framework.h"
 #include "skin/controls/message_words.h"
+#include "skin/core/item_place_question.h"
 #include "skin/core/memory_dc.h"
 #include "skin/custom/tab_strip_painting.h"
 
@@ -80,6 +81,16 @@ void Release(HWND window, TabStripRecord& strip)
         item->pressed = false;
         DrawTabStripItem(window, strip.mouseItem);
     }
+}
+
+// Where the item with the asked caption lies; 0 when the strip has none.
+LRESULT AnswerTabItemPlace(const TabStripRecord& strip, ItemPlaceQuestion& question)
+{
+    for (const auto& item : strip.items) {
+        if (AsksFor(question, item->caption))
+            return AnswerItemPlace(question, item->rect);
+    }
+    return 0;
 }
 
 }  // namespace
@@ -223,6 +234,10 @@ LRESULT TabStripWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     // Kept here: a handler may detach the control (its record goes, its properties stay).
     const WNDPROC previous = strip->oldWndProc;
     strip->toolTip.RelayMouseMessage(message, wParam, lParam);
+    if (ItemPlaceQuestion* question = AskedItemPlace(message, lParam)) {
+        if (AnswerTabItemPlace(*strip, *question))
+            return 1;
+    }
     switch (message) {
     case WM_NCDESTROY:
         ReleaseMemoryDC(strip->memoryDC);

@@ -7,6 +7,7 @@
 
 #include "skin/controls/testing/control_test_support.h"
 #include "skin/core/memory_dc.h"
+#include "skin/core/testing/item_place_asking.h"
 #include "skin/core/testing/skin_test_support.h"
 #include "skin/core/window_props.h"
 #include "skin/custom/testing/nav_bar_test_support.h"
@@ -143,6 +144,20 @@ TEST_F(TabStripTest, ItemsAreLaidOutAtFixedOrSharedWidths)
     SetWindowPos(host_, nullptr, 0, 0, 200, 60, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     EXPECT_EQ(s->itemWidth, 64);
     EXPECT_EQ(strip_.GetItemRect(1).bottom, 27);
+}
+
+TEST_F(TabStripTest, ItAnswersWhereAnItemLiesByItsCaption)
+{
+    Make(0);
+    strip_.AddItem(CaptionItem("推荐皮肤"));
+    strip_.AddItem(CaptionItem("颜色换肤"));
+    ExpectPlaces(host_, {{"推荐皮肤", true, {2, 2, 62, 27}},
+                         {"颜色换肤", true, {65, 2, 125, 27}},
+                         {"皮肤库", false, {}},
+                         {"", false, {}}});
+    // The answer follows the item when an earlier one goes.
+    strip_.DeleteItem(1);
+    ExpectPlaces(host_, {{"推荐皮肤", false, {}}, {"颜色换肤", true, {2, 2, 62, 27}}});
 }
 
 TEST_F(TabStripTest, AttachedTabsReachTheItemHeightUnlessTheShapeIsRound)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "skin/core/item_place_question.h"
 #include "tools/journey/gbk_text.h"
 #include "tools/journey/real_input.h"
 #include "tools/journey/remote_controls.h"
@@ -17,6 +18,35 @@ constexpr char kMainCaption[] = "宝宝取名";
 POINT CentreOf(const RECT& r)
 {
     return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+// The part of an item's screen rectangle inside the client area of the control that draws it; false
+// when none of it is in view.
+bool PartInView(HWND control, const RECT& item, RECT& shown)
+{
+    RECT client;
+    GetClientRect(control, &client);
+    MapWindowPoints(control, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    return IntersectRect(&shown, &item, &client) != FALSE;
+}
+
+// An empty part of the window's caption: the middle of the band left of the caption buttons, at the
+// height of the close button's middle, where no child window lies.
+bool FreeCaptionPoint(HWND window, POINT& screen, std::string& reason)
+{
+    RECT band, close;
+    if (!DrawnItemRect(window, kCaptionBandName, band) || !DrawnItemRect(window, "关闭", close)) {
+        reason = "the window answers for no caption band and close button";
+        return false;
+    }
+    screen = POINT{(band.left + band.right) / 2, (close.top + close.bottom) / 2};
+    POINT client = screen;
+    ScreenToClient(window, &client);
+    if (ChildWindowFromPointEx(window, client, CWP_SKIPINVISIBLE) != window) {
+        reason = "a unit covers the caption beside its buttons";
+        return false;
+    }
+    return true;
 }
 
 // The picture's file name: <journey>-<NN>-<step>.png.
@@ -137,10 +167,17 @@ Target WholeWindow() { return Target{}; }
 Target UnitWithText(const std::string& text) { return Target{Target::Kind::Text, text}; }
 Target UnitRightOf(const std::string& labelText) { return Target{Target::Kind::RightOf, labelText}; }
 Target UnitBelow(const std::string& labelText) { return Target{Target::Kind::Below, labelText}; }
-Target Offset(int x, int y) { return Target{Target::Kind::Offset, "", x, y}; }
 Target NthOfClass(const std::string& className, int n) { return Target{Target::Kind::Class, className, n}; }
 Target ListRow(int list, int row) { return Target{Target::Kind::ListRow, "SysListView32", list, row}; }
 Target TabHeader(const std::string& text) { return Target{Target::Kind::TabHeader, text}; }
+Target GridCell(const std::string& className, SIZE cell, int row, int column)
+{
+    return Target{Target::Kind::GridCell, className, column, row, cell};
+}
+Target DrawnItem(const std::string& name) { return Target{Target::Kind::DrawnItem, name}; }
+Target CaptionButton(const std::string& tip) { return Target{Target::Kind::CaptionButton, tip}; }
+Target FreeCaption() { return Target{Target::Kind::FreeCaption, ""}; }
+Target SliderThumb(const std::string& labelText) { return Target{Target::Kind::SliderThumb, labelText}; }
 
 HWND Session::WaitForWindow(const std::string& caption, int milliseconds)
 {
@@ -183,8 +220,6 @@ bool Session::Resolve(const std::string& caption, const Target& target, POINT& s
         reason = "no window \"" + caption + "\"";
         return false;
     }
-    RECT frame;
-    GetWindowRect(window, &frame);
     unit = nullptr;
     switch (target.kind) {
     case Target::Kind::Window:
@@ -202,10 +237,9 @@ bool Session::Resolve(const std::string& caption, const Target& target, POINT& s
     case Target::Kind::Class:
         unit = FindByClass(window, target.text, target.x);
         break;
-    case Target::Kind::Offset:
-        screen.x = target.x >= 0 ? frame.left + target.x : frame.right + target.x;
-        screen.y = target.y >= 0 ? frame.top + target.y : frame.bottom + target.y;
-        return true;
+    case Target::Kind::GridCell:
+        unit = FindGridCell(window, target.text, target.cell, target.y, target.x);
+        break;
     case Target::Kind::ListRow: {
         HWND list = FindByClass(window, target.text, target.x);
         RECT row;
@@ -229,6 +263,35 @@ bool Session::Resolve(const std::string& caption, const Target& target, POINT& s
         }
         reason = "no tab header \"" + target.text + "\" in \"" + caption + "\"";
         return false;
+    }
+    case Target::Kind::DrawnItem:
+    case Target::Kind::CaptionButton: {
+        RECT item, shown;
+        unit = target.kind == Target::Kind::CaptionButton ? (DrawnItemRect(window, target.text, item) ? window : nullptr)
+                                                          : FindDrawnItem(window, target.text, item);
+        if (!unit) {
+            reason = "nothing in \"" + caption + "\" draws \"" + target.text + "\"";
+            return false;
+        }
+        if (!PartInView(unit, item, shown)) {
+            reason = "\"" + target.text + "\" is out of view in \"" + caption + "\"";
+            return false;
+        }
+        screen = CentreOf(shown);
+        return true;
+    }
+    case Target::Kind::FreeCaption:
+        unit = window;
+        return FreeCaptionPoint(window, screen, reason);
+    case Target::Kind::SliderThumb: {
+        unit = FindBelow(window, target.text);
+        RECT thumb;
+        if (!unit || WindowClass(unit) != "msctls_trackbar32" || !TrackbarThumbRect(unit, thumb)) {
+            reason = "no slider below \"" + target.text + "\" in \"" + caption + "\"";
+            return false;
+        }
+        screen = CentreOf(thumb);
+        return true;
     }
     }
     if (!unit) {
@@ -580,22 +643,17 @@ Step CloseWindow(const std::string& caption, CloseWay way, const std::string& na
             reason = "no window \"" + caption + "\" to close";
             return false;
         }
-        RECT frame;
-        GetWindowRect(window, &frame);
-        switch (way) {
-        case CloseWay::CloseButton:
-            // The close button is the last of the caption buttons, at the caption's right end.
-            ClickAt(POINT{frame.right - 22, frame.top + 10});
-            break;
-        case CloseWay::AltF4:
-            ClickAt(POINT{(frame.left + frame.right) / 2, frame.top + 8});
+        // The close button is clicked; for the keys the caption is clicked first, so that the window
+        // has the keyboard.
+        POINT at;
+        HWND unit = nullptr;
+        if (!session.Resolve(caption, way == CloseWay::CloseButton ? CaptionButton("关闭") : FreeCaption(), at, unit, reason))
+            return false;
+        ClickAt(at);
+        if (way == CloseWay::AltF4)
             PressKey(VK_F4, VK_MENU);
-            break;
-        case CloseWay::Escape:
-            ClickAt(POINT{(frame.left + frame.right) / 2, frame.top + 8});
+        else if (way == CloseWay::Escape)
             PressKey(VK_ESCAPE);
-            break;
-        }
         const DWORD end = GetTickCount() + 3000;
         while (IsWindow(window) && static_cast<int>(end - GetTickCount()) > 0)
             Sleep(30);

@@ -20,11 +20,6 @@ namespace {
 constexpr char kCalendar[] = "农历时钟工具";
 constexpr COLORREF kBoardColour = RGB(255, 251, 247);
 
-// The side list of 趣味工具: its scroll bar's down arrow, and its last row (the calendar) once
-// scrolled to the end.
-Target SideListDownArrow() { return Offset(174, 647); }
-Target SideListLastRow() { return Offset(90, 640); }
-
 // The screen's pixels of a rectangle, row by row.
 struct Pixels {
     RECT area = {};
@@ -332,7 +327,7 @@ Step TaskBoxesShowTheirTimes()
 
 Step OpenCalendar(const std::string& name)
 {
-    return ClickOn(kMain, SideListLastRow(), name).Shows(kCalendar).Hides(kMain);
+    return ClickOn(kMain, SideListRow("万年历"), name).Shows(kCalendar).Hides(kMain);
 }
 
 }  // namespace

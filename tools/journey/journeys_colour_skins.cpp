@@ -175,17 +175,17 @@ std::vector<Step> EveryWindow(const std::string& tag)
     for (const char* page : pages)
         steps.push_back(ClickOn(kMain, TabHeader(page), "page-" + std::to_string(++n) + "-" + tag));
     for (Step& step : std::vector<Step>{
-             ClickOn(kMain, NavItem(2), "open-scoring-" + tag),
+             ClickOn(kMain, NavItem("姓名评测"), "open-scoring-" + tag),
              WaitFor(kScoring),
              TypeInto(kScoring, NthOfClass("Edit", 0), "思远", "type-name-" + tag),
              ClickOn(kScoring, UnitWithText("开始评分"), "score-" + tag).Shows(kReport).Hides(kMain),
              CloseWindow(kReport, CloseWay::CloseButton, "close-report-" + tag).Shows(kMain),
              CloseWindow(kScoring, CloseWay::CloseButton, "close-scoring-" + tag),
-             ClickOn(kMain, NavItem(8), "open-chart-" + tag).Shows(kChart),
+             ClickOn(kMain, NavItem("生辰八字"), "open-chart-" + tag).Shows(kChart),
              CloseWindow(kChart, CloseWay::CloseButton, "close-chart-" + tag),
              ClickOn(kMain, TabHeader("趣味工具"), "fun-tools-" + tag),
-             HoldOn(kMain, Offset(174, 647), 1500, "scroll-side-list-" + tag),
-             ClickOn(kMain, Offset(90, 640), "open-calendar-" + tag).Shows(kCalendar).Hides(kMain),
+             HoldOn(kMain, SideListDownArrow(), 1500, "scroll-side-list-" + tag),
+             ClickOn(kMain, SideListRow("万年历"), "open-calendar-" + tag).Shows(kCalendar).Hides(kMain),
              ClickOn(kCalendar, TabHeader("公历"), "calendar-solar-" + tag),
              ClickOn(kCalendar, TabHeader("日历牌"), "calendar-board-" + tag),
              ClickOn(kCalendar, TabHeader("事务"), "calendar-tasks-" + tag),
@@ -340,21 +340,17 @@ std::vector<Journey> WindowLookJourneys()
                      return true;
                  }, {kMain}),
                  ClickOn(kMain, TabHeader("宝宝取名"), "first-page"),
-                 ClickOn(kMain, CaptionButton(2), "maximise"),
+                 ClickOn(kMain, CaptionButton("最大化"), "maximise"),
                  HelpAtTheRightEnd("help-follows-maximised"),
-                 ClickOn(kMain, CaptionButton(2), "restore"),
+                 ClickOn(kMain, CaptionButton("还原"), "restore"),
                  HelpAtTheRightEnd("help-follows-restored"),
                  // 换皮肤 pressed once the pointer has come to it, as a person does without waiting
                  // for its tip; the pointer then rests there while the window is open.
                  Verify("press-skin-button", [](Session& session, std::string& reason) {
-                     HWND window = session.WaitForWindow(kMain);
-                     RECT frame = {};
-                     if (!window || !GetWindowRect(window, &frame)) {
-                         reason = "no main window";
+                     POINT at;
+                     HWND window = nullptr;
+                     if (!session.Resolve(kMain, CaptionButton("换皮肤"), at, window, reason))
                          return false;
-                     }
-                     const Target button = CaptionButton(4);
-                     const POINT at = {frame.right + button.x, frame.top + button.y};
                      MovePointer(POINT{at.x - 3, at.y});
                      MovePointer(at);
                      Sleep(200);

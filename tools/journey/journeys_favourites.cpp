@@ -51,7 +51,7 @@ std::vector<Journey> FavouritesJourneys()
                         {
                             LayOut({SurnameSettings("王")}),
                             Launch(),
-                            ClickOn(kMain, NavItem(4), "open-combination"),
+                            ClickOn(kMain, NavItem("组合模式"), "open-combination"),
                             TypeInto(kMain, UnitBelow("请输入备选汉字*"), "浩,然", "type-pool"),
                             ClickOn(kMain, UnitWithText("生成"), "generate"),
                             Verify("rows", [](Session& session, std::string& reason) {
@@ -69,7 +69,7 @@ std::vector<Journey> FavouritesJourneys()
                             RightClickOn(kMain, ListRow(0, -2), "right-click-add-other"),
                             ChooseMenuItem(3, "menu-add-other").LeavesBox(),
                             AnswerBox("增加成功", "added-other-box"),
-                            ClickOn(kMain, NavItem(3), "open-favourites"),
+                            ClickOn(kMain, NavItem("自选列表"), "open-favourites"),
                             Verify("two-listed", [](Session& session, std::string& reason) {
                                 return ListsExactly(session, {twice, once}, reason);
                             }, {kMain}),
@@ -81,7 +81,7 @@ std::vector<Journey> FavouritesJourneys()
                             CloseWindow(kMain, CloseWay::CloseButton, "close-main"),
                             ExpectExit(0, 10000, "process-ends"),
                             Launch(),
-                            ClickOn(kMain, NavItem(3), "open-favourites-again"),
+                            ClickOn(kMain, NavItem("自选列表"), "open-favourites-again"),
                             Verify("kept-one-after-restart", [](Session& session, std::string& reason) {
                                 return ListsExactly(session, {once}, reason);
                             }, {kMain}),

@@ -179,7 +179,7 @@ std::vector<Journey> GenerateJourneys()
                             }, {kMain}),
                         }});
     std::vector<Step> combination = {
-        ClickOn(kMain, NavItem(4), "open-combination"),
+        ClickOn(kMain, NavItem("组合模式"), "open-combination"),
     };
     for (const auto& run : {CombinationRun("浩，然，宇", "full-width"), CombinationRun("浩,然,宇", "ascii")})
         combination.insert(combination.end(), run.begin(), run.end());
@@ -194,7 +194,7 @@ std::vector<Journey> GenerateJourneys()
         RightClickOn(kMain, ListRow(0, -2), "right-click-add-second"),
         ChooseMenuItem(3, "menu-add-second").LeavesBox(),
         AnswerBox("增加成功", "added-second-box"),
-        ClickOn(kMain, NavItem(3), "open-favourites"),
+        ClickOn(kMain, NavItem("自选列表"), "open-favourites"),
         Verify("favourites-listed", [](Session& session, std::string& reason) {
             const Rows rows = RowsOf(session, kMain, 0);
             session.mark = rows.size();

@@ -186,7 +186,7 @@ std::vector<Journey> NameAndDateJourneys()
                             PasteWide(kMain, UnitRightOf("姓氏："), L"\u738b\U0001F600", "paste-an-emoji").LeavesBox(),
                             AnswerBox("GBK以外的字", "outside-gbk-word"),
                             SurnameBoxHolds("王", "emoji-taken-out"),
-                            ClickOn(kMain, NavItem(2), "open-scoring"),
+                            ClickOn(kMain, NavItem("姓名评测"), "open-scoring"),
                             WaitFor(kScoring),
                             TypeInto(kScoring, NthOfClass("Edit", 0), "Wang", "type-latin"),
                             ClickOn(kScoring, UnitWithText("开始评分"), "score-latin").LeavesBox(),

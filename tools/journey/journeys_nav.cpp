@@ -16,12 +16,13 @@ constexpr char kChart[] = "生辰八字";
 constexpr char kSkins[] = "更换皮肤";
 
 // Points of an item that only its hover, pressed or checked look changes: the band along its top
-// edge and down its left edge, clear of the picture and the caption.
-std::vector<POINT> LookPoints(HWND main, int item)
+// edge and down its left edge, clear of the picture and the caption. None when the bar has no such item.
+std::vector<POINT> LookPoints(HWND main, const std::string& item)
 {
-    RECT frame;
-    GetWindowRect(main, &frame);
-    const int left = frame.left + 6 + (item - 1) * 90, top = frame.top + 20;
+    RECT place;
+    if (!FindDrawnItem(main, item, place))
+        return {};
+    const int left = place.left, top = place.top;
     std::vector<POINT> points;
     for (int x = 6; x < 80; x += 8)
         points.push_back(POINT{left + x, top + 4});
@@ -30,9 +31,9 @@ std::vector<POINT> LookPoints(HWND main, int item)
     return points;
 }
 
-std::map<int, std::vector<COLORREF>>& PlainLooks()
+std::map<std::string, std::vector<COLORREF>>& PlainLooks()
 {
-    static std::map<int, std::vector<COLORREF>> looks;
+    static std::map<std::string, std::vector<COLORREF>> looks;
     return looks;
 }
 
@@ -56,7 +57,7 @@ HWND MainWindowOrReason(Session& session, std::string& reason)
     return main;
 }
 
-std::vector<COLORREF> LookOf(HWND main, int item)
+std::vector<COLORREF> LookOf(HWND main, const std::string& item)
 {
     std::vector<COLORREF> colours;
     for (POINT p : LookPoints(main, item))
@@ -64,21 +65,21 @@ std::vector<COLORREF> LookOf(HWND main, int item)
     return colours;
 }
 
-Step NotePlainLooks(std::vector<int> items)
+Step NotePlainLooks(std::vector<std::string> items)
 {
     return Verify("note-plain-items", [items](Session& session, std::string& reason) {
         HWND main = MainWindowOrReason(session, reason);
         if (!main)
             return false;
         MovePointerOffTheBar(main);
-        for (int item : items)
+        for (const std::string& item : items)
             PlainLooks()[item] = LookOf(main, item);
         return true;
     }, {kMain});
 }
 
 // The item looks as it did before anything was clicked: no hover, pressed or checked look is left.
-Step ItemLooksPlain(int item, const std::string& name)
+Step ItemLooksPlain(const std::string& item, const std::string& name)
 {
     return Verify(name, [item](Session& session, std::string& reason) {
         HWND main = MainWindowOrReason(session, reason);
@@ -95,7 +96,7 @@ Step ItemLooksPlain(int item, const std::string& name)
                 ++changed;
         }
         if (before.empty() || changed > 2) {
-            reason = "item " + std::to_string(item) + " still looks highlighted (" + std::to_string(changed) + " of " +
+            reason = "item " + item + " still looks highlighted (" + std::to_string(changed) + " of " +
                      std::to_string(now.size()) + " points changed)";
             return false;
         }
@@ -104,15 +105,13 @@ Step ItemLooksPlain(int item, const std::string& name)
 }
 
 // The pointer rests on an item until its hover look has faded in.
-Step HoverItem(int item, const std::string& name)
+Step HoverItem(const std::string& item, const std::string& name)
 {
     return Verify(name, [item](Session& session, std::string& reason) {
-        HWND main = MainWindowOrReason(session, reason);
-        if (!main)
+        POINT at;
+        HWND bar = nullptr;
+        if (!session.Resolve(kMain, NavItem(item), at, bar, reason))
             return false;
-        RECT frame;
-        GetWindowRect(main, &frame);
-        const POINT at = {frame.left + 6 + (item - 1) * 90 + 42, frame.top + 20 + 48};
         MovePointer(at);
         Sleep(100);
         MovePointer(POINT{at.x + 2, at.y + 1});
@@ -121,32 +120,22 @@ Step HoverItem(int item, const std::string& name)
     }, {kMain});
 }
 
-// Row `row` (1-based) of the side list on 画板5, clicked where a person sees it; then the feature
+// The row of the side list on 画板5 with this caption, clicked where a person sees it; then the feature
 // page shown must hold the given texts in its edit boxes or links.
-Step FeaturePageShows(int row, std::vector<std::string> parts, const std::string& name)
+Step FeaturePageShows(const std::string& row, std::vector<std::string> parts, const std::string& name)
 {
     return Verify(name, [row, parts](Session& session, std::string& reason) {
-        HWND main = session.WaitForWindow(kMain);
-        HWND panel = main ? FindByClass(main, "BnDrawPanel", 0) : nullptr;
-        if (!panel) {
-            reason = "no side list";
+        POINT at;
+        HWND list = nullptr;
+        if (!session.Resolve(kMain, SideListRow(row), at, list, reason))
             return false;
-        }
-        RECT client;
-        GetClientRect(panel, &client);
-        POINT at = {90, 3 + (row - 1) * 26 + 13};
-        if (at.y >= client.bottom) {
-            reason = "row " + std::to_string(row) + " is below the side list's visible rows";
-            return false;
-        }
-        ClientToScreen(panel, &at);
         ClickAt(at);
         Sleep(400);
         const std::string texts = TextsOfClass(session, kMain, "Edit") + "\n" + TextsOfClass(session, kMain, "BnHyperlink") +
                                   "\n" + TextsOfClass(session, kMain, "Static");
         for (const std::string& part : parts) {
             if (FindWholeText(texts, part) == std::string::npos) {
-                reason = "row " + std::to_string(row) + " shows no \"" + part + "\"";
+                reason = "row " + row + " shows no \"" + part + "\"";
                 return false;
             }
         }
@@ -176,41 +165,41 @@ std::vector<Journey> NavJourneys()
                         {
                             LayOut({SurnameSettings("王")}),
                             Launch(),
-                            NotePlainLooks({2, 3, 8}),
-                            ClickOn(kMain, NavItem(2), "open-scoring"),
+                            NotePlainLooks({"姓名评测", "自选列表", "生辰八字"}),
+                            ClickOn(kMain, NavItem("姓名评测"), "open-scoring"),
                             WaitFor(kScoring),
                             CloseWindow(kScoring, CloseWay::CloseButton, "close-scoring"),
-                            ItemLooksPlain(2, "scoring-item-plain"),
-                            ClickOn(kMain, NavItem(2), "open-scoring-again"),
+                            ItemLooksPlain("姓名评测", "scoring-item-plain"),
+                            ClickOn(kMain, NavItem("姓名评测"), "open-scoring-again"),
                             WaitFor(kScoring),
                             CloseWindow(kScoring, CloseWay::CloseButton, "close-scoring-again"),
-                            ItemLooksPlain(2, "scoring-item-plain-again"),
-                            ClickOn(kMain, NavItem(8), "open-chart"),
+                            ItemLooksPlain("姓名评测", "scoring-item-plain-again"),
+                            ClickOn(kMain, NavItem("生辰八字"), "open-chart"),
                             WaitFor(kChart),
                             CloseWindow(kChart, CloseWay::CloseButton, "close-chart"),
-                            ItemLooksPlain(8, "chart-item-plain"),
-                            ClickOn(kMain, NavItem(8), "open-chart-again"),
+                            ItemLooksPlain("生辰八字", "chart-item-plain"),
+                            ClickOn(kMain, NavItem("生辰八字"), "open-chart-again"),
                             WaitFor(kChart),
                             CloseWindow(kChart, CloseWay::CloseButton, "close-chart-again"),
-                            ItemLooksPlain(8, "chart-item-plain-again"),
-                            HoverItem(3, "hover-favourites"),
-                            ClickOn(kMain, CaptionButton(4), "open-skins").Shows(kSkins),
+                            ItemLooksPlain("生辰八字", "chart-item-plain-again"),
+                            HoverItem("自选列表", "hover-favourites"),
+                            ClickOn(kMain, CaptionButton("换皮肤"), "open-skins").Shows(kSkins),
                             CloseWindow(kSkins, CloseWay::CloseButton, "close-skins"),
-                            ItemLooksPlain(3, "favourites-item-plain"),
-                            ItemLooksPlain(8, "chart-item-still-plain"),
+                            ItemLooksPlain("自选列表", "favourites-item-plain"),
+                            ItemLooksPlain("生辰八字", "chart-item-still-plain"),
                         }});
     journeys.push_back({"feature-pages",
                         {
                             ClickOn(kMain, TabHeader("趣味工具"), "open-fun-tools"),
-                            FeaturePageShows(2, {"春节", "中秋节", "清明"}, "festivals"),
-                            FeaturePageShows(6, {"1924", "甲子", "鼠", "2043", "癸亥"}, "zodiac-years"),
-                            FeaturePageShows(5, {"壬辰", "立春", "闰四月"}, "year-2012"),
-                            FeaturePageShows(8, {"白羊座", "火象"}, "star-signs"),
-                            FeaturePageShows(9, {"pages\\pinyin.htm"}, "dictionary-pinyin"),
+                            FeaturePageShows("节日大全", {"春节", "中秋节", "清明"}, "festivals"),
+                            FeaturePageShows("生肖纪年对照表", {"1924", "甲子", "鼠", "2043", "癸亥"}, "zodiac-years"),
+                            FeaturePageShows("2012年生肖运程", {"壬辰", "立春", "闰四月"}, "year-2012"),
+                            FeaturePageShows("星座配对", {"白羊座", "火象"}, "star-signs"),
+                            FeaturePageShows("新华字典拼音", {"pages\\pinyin.htm"}, "dictionary-pinyin"),
                             LocalPageExists("pages\\pinyin.htm", "class=\"readings\"", "pinyin-page"),
-                            FeaturePageShows(11, {"81", "大吉"}, "numbers"),
-                            FeaturePageShows(12, {"六合", "相冲"}, "zodiac-pairs"),
-                            FeaturePageShows(14, {"pages\\baijiaxing.htm"}, "hundred-surnames"),
+                            FeaturePageShows("分析号码", {"81", "大吉"}, "numbers"),
+                            FeaturePageShows("生肖配对", {"六合", "相冲"}, "zodiac-pairs"),
+                            FeaturePageShows("百家姓", {"pages\\baijiaxing.htm"}, "hundred-surnames"),
                             LocalPageExists("pages\\baijiaxing.htm", "class=\"surnames\"", "surnames-page"),
                         }});
     return journeys;

@@ -68,7 +68,7 @@ std::vector<Journey> PageJourneys()
     std::vector<Journey> journeys;
     journeys.push_back({"poem",
                         {
-                            ClickOn(kMain, NavItem(5), "open-poems"),
+                            ClickOn(kMain, NavItem("诗词模式"), "open-poems"),
                             ClickOn(kMain, UnitWithText("6.唐"), "click-tang"),
                             Verify("poets", [](Session& session, std::string& reason) {
                                 return WaitForRows(session, kMain, 0, 1, 5000, reason);
@@ -104,7 +104,7 @@ std::vector<Journey> PageJourneys()
                         }});
     journeys.push_back({"english",
                         {
-                            ClickOn(kMain, NavItem(6), "open-english"),
+                            ClickOn(kMain, NavItem("取英文名"), "open-english"),
                             TypeInto(kMain, UnitRightOf("姓氏："), "王", "type-wang"),
                             ClickOn(kMain, UnitWithText("生成"), "generate-wang"),
                             Verify("names-wang", [](Session& session, std::string& reason) {
@@ -125,7 +125,7 @@ std::vector<Journey> PageJourneys()
                             }, {kMain}),
                             TypeInto(kMain, UnitRightOf("姓氏："), "王", "type-wang-again"),
                         }});
-    std::vector<Step> nicknames = {ClickOn(kMain, NavItem(7), "open-nicknames")};
+    std::vector<Step> nicknames = {ClickOn(kMain, NavItem("取小名"), "open-nicknames")};
     for (const char* pattern : {"AA", "小A", "A儿"}) {
         const std::string radio = std::string(pattern) + "型";
         const std::string tag = pattern == std::string("AA") ? "aa" : pattern == std::string("小A") ? "xiao-a" : "a-er";

@@ -19,7 +19,7 @@ std::vector<Journey> ScoringJourneys()
                             {
                                 LayOut({SurnameSettings("王")}),
                                 Launch(),
-                                ClickOn(kMain, NavItem(2), "open-scoring"),
+                                ClickOn(kMain, NavItem("姓名评测"), "open-scoring"),
                                 WaitFor(kScoring),
                                 TypeInto(kScoring, NthOfClass("Edit", 0), "思远", "type-name"),
                                 ClickOn(kScoring, UnitWithText("开始评分"), "score").Shows(kReport).Hides(kMain),

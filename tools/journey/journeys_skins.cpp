@@ -15,19 +15,24 @@ namespace {
 
 constexpr char kSkins[] = "更换皮肤";
 
-// Places in the window (offsets from its top-left corner): the page control lies at (8, 63), the
-// thumbnail area at (6, 6) in it with 95 x 60 thumbnails 99 across and 84 down, their names 2 below;
-// the colour grid's 16 x 16 cells 17 apart from (30, 4) of the page, the scheme swatches 16 apart at
-// (6, 4); the strip's 80-wide items from (18, 32); the red slider from (349, 110), 240 x 26.
+// What the checks read (offsets from the window's top-left corner): the page control lies at (8, 63),
+// the thumbnail area at (6, 6) in it with 95 x 60 thumbnails 99 across and 84 down, their names 2
+// below; the colour grid's 16 x 16 cells 17 apart from (30, 4) of the page, the 16 x 15 scheme
+// swatches 16 apart at (6, 4).
 constexpr int kPageLeft = 8;
 constexpr int kPageTop = 63;
 POINT ThumbnailCentre(int row, int column) { return {kPageLeft + 6 + column * 99 + 47, kPageTop + 6 + row * 84 + 30}; }
 POINT GridCellCentre(int row, int column) { return {kPageLeft + 30 + column * 17 + 8, kPageTop + 4 + row * 17 + 8}; }
 POINT SwatchCentre(int k) { return {kPageLeft + 6 + 8, kPageTop + 4 + (k - 1) * 16 + 7}; }
 POINT PreviewCentre() { return {kPageLeft + 329 + 136 + 58, kPageTop + 7 + 172 + 26}; }
-Target At(POINT p) { return Offset(p.x, p.y); }
-Target StripItem(int n) { return Offset(16 + 2 + (n - 1) * 83 + 40, 32 + 16); }
-Target RedSliderLeftEnd() { return Offset(349 + 6, 110 + 15); }
+
+// What the clicks aim at, as a person sees it: a thumbnail of the grid of thumbnails, a cell of the
+// colour grid, a swatch of the column of schemes (each a label of its own size), a tab of the strip
+// by its caption.
+Target Thumbnail(int row, int column) { return GridCell("Static", SIZE{95, 60}, row, column); }
+Target ColourCell(int row, int column) { return GridCell("Static", SIZE{16, 16}, row, column); }
+Target Swatch(int k) { return GridCell("Static", SIZE{16, 15}, k - 1, 0); }
+Target StripItem(const std::string& caption) { return DrawnItem(caption); }
 
 bool NearWhite(COLORREF c) { return GetRValue(c) > 225 && GetGValue(c) > 225 && GetBValue(c) > 225; }
 bool Near(COLORREF a, COLORREF b)
@@ -129,10 +134,10 @@ COLORREF Rgb(int r, int g, int b) { return RGB(r, g, b); }
 std::vector<Step> ApplyColourSkinSteps(int swatch, int row, int column, const std::string& tag)
 {
     return {
-        ClickOn(kMain, CaptionButton(4), "open-skins-" + tag).Shows(kSkins),
-        ClickOn(kSkins, StripItem(2), "colour-tab-" + tag),
-        ClickOn(kSkins, At(SwatchCentre(swatch)), "swatch-" + tag),
-        ClickOn(kSkins, At(GridCellCentre(row, column)), "cell-" + tag),
+        ClickOn(kMain, CaptionButton("换皮肤"), "open-skins-" + tag).Shows(kSkins),
+        ClickOn(kSkins, StripItem("颜色换肤"), "colour-tab-" + tag),
+        ClickOn(kSkins, Swatch(swatch), "swatch-" + tag),
+        ClickOn(kSkins, ColourCell(row, column), "cell-" + tag),
         ClickOn(kSkins, UnitWithText("确定"), "apply-" + tag),
         CloseWindow(kSkins, CloseWay::CloseButton, "close-skins-" + tag),
     };
@@ -141,7 +146,7 @@ std::vector<Step> ApplyColourSkinSteps(int swatch, int row, int column, const st
 std::vector<Step> SkinSettingsSteps()
 {
     return {
-        ClickOn(kMain, CaptionButton(4), "open-skins").Shows(kSkins),
+        ClickOn(kMain, CaptionButton("换皮肤"), "open-skins").Shows(kSkins),
         // Between the page's frame and the thumbnails nothing of a second row of tabs.
         Verify("one-row-of-tabs", [](Session& session, std::string& reason) {
             return WindowPixels(session).All(RECT{kPageLeft + 6, kPageTop + 3, kPageLeft + 598, kPageTop + 6}, NearWhite,
@@ -164,7 +169,7 @@ std::vector<Step> SkinSettingsSteps()
             }
             return true;
         }, {kSkins}),
-        ClickOn(kSkins, At(ThumbnailCentre(0, 2)), "third-thumbnail"),
+        ClickOn(kSkins, Thumbnail(0, 2), "third-thumbnail"),
         ClickOn(kSkins, UnitWithText("下一页"), "next-page"),
         // The 22 shipped skins leave page 2 with four thumbnails in the first row.
         Verify("page-2-own-thumbnails", [](Session& session, std::string& reason) {
@@ -188,7 +193,7 @@ std::vector<Step> SkinSettingsSteps()
             return shown.All(RECT{name.x - 40, name.y + 34, name.x + 40, name.y + 46}, NearWhite, "a name of page 1 stays",
                              reason);
         }, {kSkins}),
-        ClickOn(kSkins, StripItem(2), "colour-tab"),
+        ClickOn(kSkins, StripItem("颜色换肤"), "colour-tab"),
         // The red scheme with red 0: green rises across, blue down.
         Shows("grid-has-ink", {{GridCellCentre(0, 15), Rgb(0, 255, 0), "cell 16"},
                                {GridCellCentre(15, 0), Rgb(0, 0, 255), "cell 241"},
@@ -196,13 +201,13 @@ std::vector<Step> SkinSettingsSteps()
                                {GridCellCentre(7, 3), Rgb(0, 51, 119), "cell 116"},
                                {SwatchCentre(9), Rgb(136, 0, 0), "swatch 9"},
                                {PreviewCentre(), Rgb(0, 0, 0), "the preview"}}),
-        ClickOn(kSkins, At(SwatchCentre(16)), "swatch-16"),
+        ClickOn(kSkins, Swatch(16), "swatch-16"),
         Shows("grid-red-255", {{GridCellCentre(0, 0), Rgb(255, 0, 0), "cell 1"},
                                {GridCellCentre(15, 15), Rgb(255, 255, 255), "cell 256"}}),
-        ClickOn(kSkins, At(GridCellCentre(7, 3)), "grid-cell"),
+        ClickOn(kSkins, ColourCell(7, 3), "grid-cell"),
         HasTexts("cell-in-sliders", {"R通道：255", "G通道：51", "B通道：119"}),
         Shows("cell-in-preview", {{PreviewCentre(), Rgb(255, 51, 119), "the preview"}}),
-        ClickOn(kSkins, RedSliderLeftEnd(), "red-slider"),
+        ClickOn(kSkins, SliderThumb("R通道：*"), "red-slider"),
         Press(VK_HOME, 0, "red-slider-home"),
         HasTexts("red-at-0", {"R通道：0"}),
         Shows("slider-in-preview", {{PreviewCentre(), Rgb(0, 51, 119), "the preview"}}),

@@ -121,15 +121,19 @@ Step ExpectRestored(const std::string& name)
     }, {kMain});
 }
 
-// The maximise button's picture, as a text of its pixels, with the pointer away from it.
+// The maximise button's picture, as a text of its pixels, with the pointer away from it; empty when
+// the window shows no maximise button.
 std::string MaximiseButtonPixels(HWND window)
 {
     const RECT r = WindowRect(window);
     MovePointer(POINT{r.left + 300, r.top + 300});
     Sleep(400);
+    RECT button = {};
+    if (!DrawnItemRect(window, "最大化", button))
+        return {};
     HDC screen = GetDC(nullptr);
     std::string pixels;
-    const int x0 = r.right - 22 - 20 - 13 - 8, y0 = r.top + 2;
+    const int x0 = button.left + 2, y0 = button.top + 1;
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 20; ++x) {
             const COLORREF c = GetPixel(screen, x0 + x, y0 + y);
@@ -141,9 +145,11 @@ std::string MaximiseButtonPixels(HWND window)
 
 Step RememberMaximiseGlyph()
 {
-    return Verify("maximise-glyph", [](Session& session, std::string&) {
+    return Verify("maximise-glyph", [](Session& session, std::string& reason) {
         session.lastText = MaximiseButtonPixels(session.WaitForWindow(kMain));
-        return true;
+        if (session.lastText.empty())
+            reason = "the window shows no maximise button";
+        return !session.lastText.empty();
     }, {kMain});
 }
 
@@ -191,14 +197,14 @@ std::vector<Journey> WindowKeyJourneys()
                             LayOut({SurnameSettings("王")}),
                             Launch(),
                             RememberMaximiseGlyph(),
-                            ClickOn(kMain, CaptionButton(2), "maximise-button"),
+                            ClickOn(kMain, CaptionButton("最大化"), "maximise-button"),
                             ExpectMaximised("maximised"),
-                            ClickOn(kMain, CaptionButton(2), "restore-button"),
+                            ClickOn(kMain, CaptionButton("还原"), "restore-button"),
                             ExpectRestored("restored"),
                             ExpectMaximiseGlyph("maximise-glyph-back"),
-                            DoubleClickOn(kMain, "caption-double-click", Offset(400, 9)),
+                            DoubleClickOn(kMain, "caption-double-click", FreeCaption()),
                             ExpectMaximised("maximised-by-caption"),
-                            DoubleClickOn(kMain, "caption-double-click-again", Offset(400, 9)),
+                            DoubleClickOn(kMain, "caption-double-click-again", FreeCaption()),
                             ExpectRestored("restored-by-caption"),
                             ExpectMaximiseGlyph("maximise-glyph-after-caption"),
                             Verify("shrink", [](Session& session, std::string& reason) {
@@ -248,13 +254,15 @@ std::vector<Journey> WindowKeyJourneys()
                                 }
                                 return session.WaitForWindow(kMain) != nullptr;
                             }, {kMain}),
-                            ClickOn(kMain, NavItem(2), "open-scoring"),
+                            ClickOn(kMain, NavItem("姓名评测"), "open-scoring"),
                             WaitFor(kScoring),
                             CloseWindow(kScoring, CloseWay::Escape, "escape-closes-scoring"),
                             Verify("escape-keeps-main", [](Session& session, std::string& reason) {
-                                HWND window = session.WaitForWindow(kMain);
-                                const RECT r = WindowRect(window);
-                                ClickAt(POINT{(r.left + r.right) / 2, r.top + 8});
+                                POINT at;
+                                HWND window = nullptr;
+                                if (!session.Resolve(kMain, FreeCaption(), at, window, reason))
+                                    return false;
+                                ClickAt(at);
                                 PressKey(VK_ESCAPE);
                                 Sleep(500);
                                 if (!IsWindow(window) || !IsWindowVisible(window)) {

@@ -12,10 +12,6 @@ constexpr char kChart[] = "生辰八字";
 constexpr char kCalendar[] = "农历时钟工具";
 constexpr char kAbout[] = "联系我们";
 
-// The side list of 趣味工具: its scroll bar's down arrow, and its last row once scrolled to the end.
-Target SideListDownArrow() { return Offset(174, 647); }
-Target SideListLastRow() { return Offset(90, 640); }
-
 // Where the collected names are exported: beside the program folder, so it outlives the program.
 std::string ExportPath(const Session& session)
 {
@@ -28,11 +24,11 @@ std::vector<Journey> WindowJourneys()
 {
     std::vector<Journey> journeys;
     std::vector<Step> calendar = {
-        ClickOn(kMain, NavItem(8), "open-chart").Shows(kChart),
+        ClickOn(kMain, NavItem("生辰八字"), "open-chart").Shows(kChart),
         CloseWindow(kChart, CloseWay::CloseButton, "close-chart"),
         ClickOn(kMain, TabHeader("趣味工具"), "open-fun-tools"),
         HoldOn(kMain, SideListDownArrow(), 1500, "scroll-side-list"),
-        ClickOn(kMain, SideListLastRow(), "open-calendar").Shows(kCalendar).Hides(kMain),
+        ClickOn(kMain, SideListRow("万年历"), "open-calendar").Shows(kCalendar).Hides(kMain),
     };
     for (const char* tab : {"公历", "日历牌", "时间", "事务", "农历"}) {
         const std::string name = std::string("tab-") + (tab == std::string("公历")     ? "solar"
@@ -107,7 +103,7 @@ std::vector<Journey> WindowJourneys()
                                 }
                                 return true;
                             }, {kMain}),
-                            ClickOn(kMain, NavItem(3), "open-favourites"),
+                            ClickOn(kMain, NavItem("自选列表"), "open-favourites"),
                             Verify("favourites-kept", [](Session& session, std::string& reason) {
                                 if (RowsOf(session, kMain, 0).empty()) {
                                     reason = "no favourites after the restart";

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <set>
 
+#include "skin/core/item_place_question.h"
 #include "tools/journey/program_process.h"
 
 namespace journey {
@@ -85,6 +87,23 @@ std::string CellText(HWND list, const RemoteBlock& block, int row, int column)
     return text;
 }
 
+// Asks the control where it draws the named item, the question written into the block.
+bool AskItemPlace(HWND control, const RemoteBlock& block, const std::string& name, RECT& screen)
+{
+    if (name.size() >= static_cast<size_t>(kItemNameCapacity))
+        return false;
+    ItemPlaceQuestion question = {};
+    name.copy(question.name, name.size());
+    if (!block.Valid() || !block.Write(0, &question, sizeof question) ||
+        SendWithin(control, ItemPlaceMessage(), 0, reinterpret_cast<LPARAM>(block.At(0))) != 1 ||
+        !block.Read(0, &question, sizeof question))
+        return false;
+    RECT r = question.place;
+    MapWindowPoints(control, nullptr, reinterpret_cast<POINT*>(&r), 2);
+    screen = r;
+    return true;
+}
+
 }  // namespace
 
 std::vector<HWND> VisibleDescendants(HWND top)
@@ -160,6 +179,28 @@ HWND FindByClass(HWND top, const std::string& className, int n)
 {
     for (HWND window : VisibleDescendants(top))
         if (WindowClass(window) == className && n-- == 0)
+            return window;
+    return nullptr;
+}
+
+HWND FindGridCell(HWND top, const std::string& className, SIZE cell, int row, int column)
+{
+    std::vector<std::pair<HWND, RECT>> cells;
+    std::set<LONG> tops, lefts;
+    for (HWND window : VisibleDescendants(top)) {
+        RECT r;
+        if (WindowClass(window) != className || !GetWindowRect(window, &r) || r.right - r.left != cell.cx ||
+            r.bottom - r.top != cell.cy)
+            continue;
+        cells.push_back({window, r});
+        tops.insert(r.top);
+        lefts.insert(r.left);
+    }
+    if (row < 0 || column < 0 || row >= static_cast<int>(tops.size()) || column >= static_cast<int>(lefts.size()))
+        return nullptr;
+    const LONG wantedTop = *std::next(tops.begin(), row), wantedLeft = *std::next(lefts.begin(), column);
+    for (const auto& [window, r] : cells)
+        if (r.top == wantedTop && r.left == wantedLeft)
             return window;
     return nullptr;
 }
@@ -253,6 +294,35 @@ bool TabHeaderRect(HWND tabs, const std::string& text, RECT& screen)
 int TabSelection(HWND tabs)
 {
     return static_cast<int>(SendWithin(tabs, TCM_GETCURSEL, 0, 0));
+}
+
+bool TrackbarThumbRect(HWND slider, RECT& screen)
+{
+    RemoteBlock block(slider, sizeof(RECT));
+    RECT r = {};
+    if (!block.Valid() || !block.Write(0, &r, sizeof r) ||
+        SendWithin(slider, TBM_GETTHUMBRECT, 0, reinterpret_cast<LPARAM>(block.At(0))) == -1 || !block.Read(0, &r, sizeof r) ||
+        r.right <= r.left)
+        return false;
+    MapWindowPoints(slider, nullptr, reinterpret_cast<POINT*>(&r), 2);
+    screen = r;
+    return true;
+}
+
+bool DrawnItemRect(HWND control, const std::string& name, RECT& screen)
+{
+    RemoteBlock block(control, sizeof(ItemPlaceQuestion));
+    return AskItemPlace(control, block, name, screen);
+}
+
+HWND FindDrawnItem(HWND top, const std::string& name, RECT& screen)
+{
+    // One block serves every question: the descendants live in the process of the window.
+    RemoteBlock block(top, sizeof(ItemPlaceQuestion));
+    for (HWND control : VisibleDescendants(top))
+        if (AskItemPlace(control, block, name, screen))
+            return control;
+    return nullptr;
 }
 
 }  // namespace journey

@@ -1,6 +1,7 @@
 #pragma once
-// Reading the standard controls of another process, as an accessibility tool does: list-view rows
-// and tab headers through messages whose buffers live in the program's own memory.
+// Reading the controls of another process, as an accessibility tool does: list-view rows, tab headers,
+// a trackbar's thumb and the items of the controls that draw them themselves, through messages
+// whose buffers live in the program's own memory.
 #include <windows.h>
 
 #include <string>
@@ -19,6 +20,9 @@ HWND FindBelow(HWND top, const std::string& labelText);
 HWND FindRightOf(HWND top, const std::string& labelText);
 // The n-th (0-based) visible descendant of this class, or null.
 HWND FindByClass(HWND top, const std::string& className, int n);
+// The visible descendants of this class and size seen as the cells of a grid, rows by their tops and
+// columns by their lefts: the cell at the row and column (0-based), or null.
+HWND FindGridCell(HWND top, const std::string& className, SIZE cell, int row, int column);
 
 // The first characters of a rich edit box (its WM_GETTEXT does not cross processes).
 std::string RichEditText(HWND box, int maxCharacters = 4000);
@@ -33,5 +37,14 @@ bool ListViewRowRect(HWND list, int row, RECT& screen);
 bool TabHeaderRect(HWND tabs, const std::string& text, RECT& screen);
 // The selected page of a tab control (-1 when none).
 int TabSelection(HWND tabs);
+// The screen rectangle of a trackbar's thumb; false when the window does not answer.
+bool TrackbarThumbRect(HWND slider, RECT& screen);
+
+// The screen rectangle of the item with this name that the control draws itself
+// (skin/core/item_place_question.h); false when it has none.
+bool DrawnItemRect(HWND control, const std::string& name, RECT& screen);
+// The visible descendant that draws the item with this name, and the item's screen rectangle; null
+// when none does.
+HWND FindDrawnItem(HWND top, const std::string& name, RECT& screen);
 
 }  // namespace journey
