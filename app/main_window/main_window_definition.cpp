@@ -16,6 +16,7 @@
 #include "app/remote/main_window_remote.h"
 #include "app/main_window/persisted_inputs.h"
 #include "app/main_window/result_list_menus.h"
+#include "app/main_window/scored_name_columns.h"
 #include "app/common/text_cut_word.h"
 #include "naming/combinations.h"
 
@@ -320,12 +321,6 @@ forms::FormDef MakeMainWindow()
 }
 
 }  // namespace
-
-std::vector<forms::ColumnDef> ScoredNameColumns()
-{
-    return {{"序号", 50}, {"名字", 80}, {"汉字拼音", 150}, {"汉字五行", 90}, {"汉字笔画", 80},
-            {"康熙笔画", 80}, {"五格", 120}, {"评分", 50}};
-}
 
 const forms::FormDef& MainWindowDefinition()
 {

@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "app/main_window/main_window_definition.h"
+#include "app/main_window/scored_name_columns.h"
 #include "app/main_window/main_window_units.h"
 #include "app/poems/poem_page.h"
 #include "app/poems/poem_queries.h"

@@ -12,6 +12,7 @@
 #include "app/main_window/main_window_ui.h"
 #include "app/main_window/settings_file.h"
 #include "app/remote/remote_client.h"
+#include "app/skin_settings/skin_settings_window.h"
 #include "app/testing/shell_test_support.h"
 #include "db/database.h"
 #include "naming/generation_state.h"

@@ -17,8 +17,6 @@
 #include "skin/custom/group_list.h"
 #include "skin/custom/nav_bar.h"
 
-std::string g_configPath;
-
 namespace {
 
 // The navigation items in the bar's order, which is the order of the navigation pictures (NavBarPictureBytes) and of the item numbers

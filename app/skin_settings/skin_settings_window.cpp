@@ -6,7 +6,6 @@
 #include <array>
 #include <vector>
 
-#include "app/main_window/main_window_ui.h"
 #include "app/pictures/pictures.h"
 #include "app/skin_settings/skin_settings_rules.h"
 #include "app/skin_settings/skin_settings_window_units.h"
@@ -28,6 +27,7 @@ std::vector<int> g_skinThumbnails;
 std::vector<int> g_skinNameLabels;
 std::array<std::array<int, kColourGridSide>, kColourGridSide> g_colourSwatches{};
 std::vector<std::string> g_skinListXml;
+std::string g_configPath;
 
 namespace {
 

@@ -18,6 +18,8 @@ extern std::vector<int> g_skinThumbnails;
 extern std::vector<int> g_skinNameLabels;
 extern std::array<std::array<int, kColourGridSide>, kColourGridSide> g_colourSwatches;
 extern std::vector<std::string> g_skinListXml;
+// The skin configuration the window reads and writes; the main window sets it as it builds its skin.
+extern std::string g_configPath;
 
 const forms::FormDef& SkinSettingsWindowDef();
 

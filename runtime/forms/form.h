@@ -42,8 +42,11 @@ public:
     Unit& Get(int id) const;
     // A unit by a name made while the program runs (a copy's "name#id", Unit::Name()).
     Unit* FindMade(const std::string& name) const;
-    // Bare text, while the windows move to their declared names.
-    Unit& Get(const std::string& name) const { Unit* unit = FindMade(name); return unit ? *unit : Get(0); }
+    // A name as bare text does not compile: the window declares it as a UnitName.
+    Unit* Find(const char*) const = delete;
+    Unit* Find(const std::string&) const = delete;
+    Unit& Get(const char*) const = delete;
+    Unit& Get(const std::string&) const = delete;
     const std::vector<std::unique_ptr<Unit>>& Units() const { return units_; }
 
     // A copy of a windowed unit under the same container, with the template's properties and

@@ -3,12 +3,35 @@
 #include "runtime/forms/testing/forms_test_support.h"
 #include "runtime/forms/test_window.h"
 
+#include <string>
+#include <type_traits>
+#include <utility>
+
 #include "runtime/datetime.h"
 
 namespace forms_test {
 namespace {
 
 using forms::UnitKind;
+
+// Code names a unit only through a declared UnitName: a name as bare text, which a typo would leave
+// undetected until the control stays dead, does not compile.
+template <typename Name, typename = void>
+struct GetCompilesWith : std::false_type {};
+template <typename Name>
+struct GetCompilesWith<Name, std::void_t<decltype(std::declval<const forms::Form&>().Get(std::declval<Name>()))>>
+    : std::true_type {};
+template <typename Name, typename = void>
+struct FindCompilesWith : std::false_type {};
+template <typename Name>
+struct FindCompilesWith<Name, std::void_t<decltype(std::declval<const forms::Form&>().Find(std::declval<Name>()))>>
+    : std::true_type {};
+static_assert(GetCompilesWith<forms::UnitName>::value && FindCompilesWith<forms::UnitName>::value);
+static_assert(!GetCompilesWith<const char (&)[11]>::value && !FindCompilesWith<const char (&)[11]>::value,
+              "a literal name must not compile");
+static_assert(!GetCompilesWith<const char*>::value && !FindCompilesWith<const char*>::value);
+static_assert(!GetCompilesWith<std::string>::value && !FindCompilesWith<std::string>::value);
+static_assert(!std::is_convertible_v<const char*, forms::UnitName>, "no name is made from text unawares");
 
 TEST_F(FormsTest, EveryUnitGetsItsRealClassUnderItsContainer)
 {

@@ -1,0 +1,8 @@
+#pragma once
+// The columns of every scored-name list of the main window (序号, 名字, 汉字拼音, 汉字五行, 汉字笔画, 康熙笔画,
+// 五格, 评分): the result lists of the generator pages, the poem page and the favourites.
+#include <vector>
+
+#include "runtime/forms/form_definition.h"
+
+std::vector<forms::ColumnDef> ScoredNameColumns();
