@@ -1,9 +1,9 @@
 #pragma once
 // Containers: tab controls, group boxes and other windows that hold skinned controls. A container is
 // registered in its form's container list, its children are skinned by the control installers
-// (SkinContainerWindow, control_installers.h, runs both halves below around them), and its procedure
-// paints it (tab controls and group boxes) or leaves that to its own code, hands its
-// children the veiled brushes the form hands its own, and lays out the pages attached to it.
+// (SkinContainerWindow, control_installers.h, runs the two halves below around them), and its
+// procedure paints it (tab controls and group boxes) or leaves that to its own code, hands its children
+// the veiled brushes the form hands its own, and lays out the pages attached to it.
 //
 // The container list is read by the drawing board's animation threads: registration, removal and
 // renumbering happen under a SkinRegistryWriteGuard. Everything else runs on the UI thread.
