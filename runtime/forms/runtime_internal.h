@@ -70,7 +70,7 @@ struct FormAccess {
     static void ShowPageUnits(Form& form, Unit& tab);
     static bool MakePendingWindow(Form& form, Unit& unit);
     static void SetWindow(Form& form, HWND window);
-    static bool IsAlive(const Form& form);
+    static bool IsAlive(const Form& form);  // public, but unit.cpp does not see the class
     static bool IsCreating(const Form& form);
     static void ChooseVisibility(Form& form);
     static void SetDisabledByModal(Form& form, std::vector<std::weak_ptr<Form>> list);
