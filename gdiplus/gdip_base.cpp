@@ -1,38 +1,11 @@
-#include "gdiplus/gdip_internal.h"
+#include "gdiplus/gdip_base.h"
+
+#include <windows.h>
+#include <objidl.h>
+#include <gdiplus.h>
 
 #include "codepage/codepage.h"
-
-namespace {
-// One status per thread: a worker's failures never show in the UI thread's results.
-thread_local int t_lastStatus = 0;
-}  // namespace
-
-int LastGdipStatus() { return t_lastStatus; }
-
-namespace gdipx {
-
-void StoreStatus(int status) { t_lastStatus = status; }
-
-bool Check(gp::Status status)
-{
-    t_lastStatus = static_cast<int>(status);
-    return status == gp::Ok;
-}
-
-WideText::WideText(std::string bytes) : bytes_(std::move(bytes))
-{
-    // Whole units plus a guaranteed zero unit, whatever the caller's bytes held.
-    bytes_.resize(bytes_.size() / 2 * 2);
-    bytes_.append(2, '\0');
-    const WCHAR* units = Units();
-    while (units[length_] != 0)
-        ++length_;
-}
-
-WideText WideFromText(const std::string& text) { return WideText(TextToWideBytes(text)); }
-WideText WideFromBytes(const std::string& wideBytes) { return WideText(wideBytes); }
-
-}  // namespace gdipx
+#include "gdiplus/gdip_status.h"
 
 std::string TextToWideBytes(const std::string& text)
 {
@@ -71,10 +44,10 @@ void GdipObjectBase::ReplaceNativeHandle(void* handle)
 bool GdipObjectBase::KeepCreated(int status, void* handle)
 {
     gdipx::StoreStatus(status);
-    SetNativeHandle(status == gp::Ok ? handle : nullptr);
-    return status == gp::Ok;
+    SetNativeHandle(status == Gdiplus::Ok ? handle : nullptr);
+    return status == Gdiplus::Ok;
 }
 
-void* GdipObjectBase::GdipAllocMemory(size_t size) { return gpf::GdipAlloc(size); }
+void* GdipObjectBase::GdipAllocMemory(size_t size) { return Gdiplus::DllExports::GdipAlloc(size); }
 
-void GdipObjectBase::GdipFreeMemory(void* memory) { gpf::GdipFree(memory); }
+void GdipObjectBase::GdipFreeMemory(void* memory) { Gdiplus::DllExports::GdipFree(memory); }

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 
+#include "gdiplus/gdip_status.h"
 #include "gdiplus/gdip_types.h"
 
 // Native GDI+ object types (defined by the platform's GDI+ headers, used here only by pointer).
@@ -30,8 +31,6 @@ class GpStringFormat;
 class GpTexture;
 }  // namespace Gdiplus
 
-// GDI+ status of the latest flat call this layer made on the calling thread (0 Ok, 2 InvalidParameter).
-int LastGdipStatus();
 
 // GBK text -> its UTF-16LE bytes followed by one zero unit (so "" gives two zero bytes). The text ends
 // at its first zero byte. Converted by the program's own code page 936 table (services/codepage).

@@ -246,18 +246,6 @@ bool GdipFont::CloneFont(GdipFont& target) const
     return GiveTo(target, gpf::GdipCloneFont(font_, &copy), copy);
 }
 
-bool GdipFont::GetLogFontA(const GdipGraphics& graphics, std::string& logfont) const
-{
-    // Sized here: GDI+ writes a whole LOGFONTA whatever the caller allotted.
-    logfont.assign(sizeof(LOGFONTA), '\0');
-    return Check(gpf::GdipGetLogFontA(font_, Native<gp::GpGraphics>(graphics), reinterpret_cast<LOGFONTA*>(&logfont[0])));
-}
-
-bool GdipFont::GetLogFontW(const GdipGraphics& graphics, LOGFONTW* logfont) const
-{
-    return Check(gpf::GdipGetLogFontW(font_, Native<gp::GpGraphics>(graphics), logfont));
-}
-
 bool GdipFont::GetFamily(GdipFontFamily& target) const
 {
     gp::GpFontFamily* family = nullptr;
@@ -282,10 +270,10 @@ int GdipFont::GetFontUnit() const
     return Check(gpf::GdipGetFontUnit(font_, &unit)) ? unit : 0;
 }
 
-float GdipFont::GetFontHeight(const GdipGraphics& graphics) const
+float GdipFont::GetFontHeight() const
 {
     float height = 0;
-    return Check(gpf::GdipGetFontHeight(font_, Native<gp::GpGraphics>(graphics), &height)) ? height : 0.0f;
+    return Check(gpf::GdipGetFontHeight(font_, nullptr, &height)) ? height : 0.0f;
 }
 
 float GdipFont::GetFontHeightGivenDPI(float dpi) const

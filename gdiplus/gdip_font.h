@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "gdiplus/gdip_base.h"
-#include "gdiplus/gdip_graphics.h"
 
 // Win32 macros (wingdi.h, windowsx.h) that share the wrappers' method names.
 #undef CreateFont
 #undef DeleteFont
 
 class GdipFontFamily;
+class GdipGraphics;
 
 class GdipFontCollection : public GdipObjectBase {
 public:
@@ -99,7 +99,9 @@ public:
     int GetFontStyle() const;
     float GetFontSize() const;
     int GetFontUnit() const;
-    float GetFontHeight(const GdipGraphics& graphics = GdipGraphics()) const;
+    // The line spacing in the font's unit; with a graphics, in its page unit at its resolution.
+    float GetFontHeight() const;
+    float GetFontHeight(const GdipGraphics& graphics) const;
     float GetFontHeightGivenDPI(float dpi) const;
 
 protected:

@@ -11,15 +11,15 @@
 #include <vector>
 
 #include "gdiplus/gdip_base.h"
+#include "gdiplus/gdip_status.h"
 
 namespace gp = Gdiplus;
 namespace gpf = Gdiplus::DllExports;
 
 namespace gdipx {
 
-// Stores the status as the thread's last status; true when it is Ok.
+// Stores the status as the thread's last status (StoreStatus, gdip_status.h); true when it is Ok.
 bool Check(gp::Status status);
-void StoreStatus(int status);
 
 // Keeps the thread's last status across a wrapper's destruction: releasing what a local wrapper still
 // holds at scope end must not hide the status of the call that decided a result.

@@ -408,30 +408,28 @@ Rect GdipPath::GetPathWorldBoundsI(const GdipMatrix& matrix, const GdipPen& pen)
                : Rect();
 }
 
-bool GdipPath::IsVisiblePathPoint(float x, float y, const GdipGraphics& graphics) const
+bool GdipPath::IsVisiblePathPoint(float x, float y) const
 {
     BOOL inside = FALSE;
-    return Check(gpf::GdipIsVisiblePathPoint(path_, x, y, Native<gp::GpGraphics>(graphics), &inside)) && inside;
+    return Check(gpf::GdipIsVisiblePathPoint(path_, x, y, nullptr, &inside)) && inside;
 }
 
-bool GdipPath::IsVisiblePathPointI(int x, int y, const GdipGraphics& graphics) const
+bool GdipPath::IsVisiblePathPointI(int x, int y) const
 {
     BOOL inside = FALSE;
-    return Check(gpf::GdipIsVisiblePathPointI(path_, x, y, Native<gp::GpGraphics>(graphics), &inside)) && inside;
+    return Check(gpf::GdipIsVisiblePathPointI(path_, x, y, nullptr, &inside)) && inside;
 }
 
-bool GdipPath::IsOutlineVisiblePathPoint(float x, float y, const GdipPen& pen, const GdipGraphics& graphics) const
+bool GdipPath::IsOutlineVisiblePathPoint(float x, float y, const GdipPen& pen) const
 {
     BOOL onOutline = FALSE;
-    return Check(gpf::GdipIsOutlineVisiblePathPoint(path_, x, y, Native<gp::GpPen>(pen),
-                                                    Native<gp::GpGraphics>(graphics), &onOutline)) &&
+    return Check(gpf::GdipIsOutlineVisiblePathPoint(path_, x, y, Native<gp::GpPen>(pen), nullptr, &onOutline)) &&
            onOutline;
 }
 
-bool GdipPath::IsOutlineVisiblePathPointI(int x, int y, const GdipPen& pen, const GdipGraphics& graphics) const
+bool GdipPath::IsOutlineVisiblePathPointI(int x, int y, const GdipPen& pen) const
 {
     BOOL onOutline = FALSE;
-    return Check(gpf::GdipIsOutlineVisiblePathPointI(path_, x, y, Native<gp::GpPen>(pen),
-                                                     Native<gp::GpGraphics>(graphics), &onOutline)) &&
+    return Check(gpf::GdipIsOutlineVisiblePathPointI(path_, x, y, Native<gp::GpPen>(pen), nullptr, &onOutline)) &&
            onOutline;
 }

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "gdiplus/gdip_base.h"
-#include "gdiplus/gdip_graphics.h"
 #include "gdiplus/gdip_matrix.h"
 #include "gdiplus/gdip_pen.h"
 #include "gdiplus/gdip_string_format.h"
 
 class GdipFontFamily;
+class GdipGraphics;
 
 class GdipPath : public GdipObjectBase {
 public:
@@ -93,11 +93,15 @@ public:
     int GetPointCount() const;
     RectF GetPathWorldBounds(const GdipMatrix& matrix = GdipMatrix(), const GdipPen& pen = GdipPen()) const;
     Rect GetPathWorldBoundsI(const GdipMatrix& matrix = GdipMatrix(), const GdipPen& pen = GdipPen()) const;
-    bool IsVisiblePathPoint(float x, float y, const GdipGraphics& graphics = GdipGraphics()) const;
-    bool IsVisiblePathPointI(int x, int y, const GdipGraphics& graphics = GdipGraphics()) const;
-    bool IsOutlineVisiblePathPoint(float x, float y, const GdipPen& pen,
-                                   const GdipGraphics& graphics = GdipGraphics()) const;
-    bool IsOutlineVisiblePathPointI(int x, int y, const GdipPen& pen, const GdipGraphics& graphics = GdipGraphics()) const;
+    // Hit tests in the path's own coordinates; with a graphics, through its transform and page unit.
+    bool IsVisiblePathPoint(float x, float y) const;
+    bool IsVisiblePathPoint(float x, float y, const GdipGraphics& graphics) const;
+    bool IsVisiblePathPointI(int x, int y) const;
+    bool IsVisiblePathPointI(int x, int y, const GdipGraphics& graphics) const;
+    bool IsOutlineVisiblePathPoint(float x, float y, const GdipPen& pen) const;
+    bool IsOutlineVisiblePathPoint(float x, float y, const GdipPen& pen, const GdipGraphics& graphics) const;
+    bool IsOutlineVisiblePathPointI(int x, int y, const GdipPen& pen) const;
+    bool IsOutlineVisiblePathPointI(int x, int y, const GdipPen& pen, const GdipGraphics& graphics) const;
 
 protected:
     void SetClassHandle(void* handle) override;

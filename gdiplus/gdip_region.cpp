@@ -2,15 +2,10 @@
 
 #include <algorithm>
 
-#include "gdiplus/gdip_graphics.h"
 #include "gdiplus/gdip_internal.h"
 #include "gdiplus/gdip_path.h"
 
 using namespace gdipx;
-
-namespace {
-gp::GpGraphics* GraphicsOf(const GdipGraphics& graphics) { return Native<gp::GpGraphics>(graphics); }
-}  // namespace
 
 GdipRegion::GdipRegion(GdipRegion&& other) noexcept
 {
@@ -119,18 +114,6 @@ bool GdipRegion::TransformRegion(const GdipMatrix& matrix)
     return Check(gpf::GdipTransformRegion(region_, Native<gp::GpMatrix>(matrix)));
 }
 
-RectF GdipRegion::GetRegionBounds(const GdipGraphics& graphics) const
-{
-    RectF bounds;
-    return Check(gpf::GdipGetRegionBounds(region_, GraphicsOf(graphics), AsGp(bounds))) ? bounds : RectF();
-}
-
-Rect GdipRegion::GetRegionBoundsI(const GdipGraphics& graphics) const
-{
-    Rect bounds;
-    return Check(gpf::GdipGetRegionBoundsI(region_, GraphicsOf(graphics), AsGp(bounds))) ? bounds : Rect();
-}
-
 int GdipRegion::GetRegionDataSize() const
 {
     UINT size = 0;
@@ -153,59 +136,6 @@ std::string GdipRegion::GetRegionData(int bufferSize, int& sizeWritten) const
     else
         std::fill(data.begin(), data.end(), '\0');
     return data;
-}
-
-HRGN GdipRegion::GetRegionHrgn(const GdipGraphics& graphics) const
-{
-    HRGN hrgn = nullptr;
-    return Check(gpf::GdipGetRegionHRgn(region_, GraphicsOf(graphics), &hrgn)) ? hrgn : nullptr;
-}
-
-bool GdipRegion::IsRegionEmpty(const GdipGraphics& graphics) const
-{
-    BOOL result = FALSE;
-    return Check(gpf::GdipIsEmptyRegion(region_, GraphicsOf(graphics), &result)) && result;
-}
-
-bool GdipRegion::IsRegionInfinite(const GdipGraphics& graphics) const
-{
-    BOOL result = FALSE;
-    return Check(gpf::GdipIsInfiniteRegion(region_, GraphicsOf(graphics), &result)) && result;
-}
-
-bool GdipRegion::RegionEquals(const GdipRegion& other, const GdipGraphics& graphics) const
-{
-    BOOL result = FALSE;
-    return Check(gpf::GdipIsEqualRegion(region_, Native<gp::GpRegion>(other), GraphicsOf(graphics), &result)) &&
-           result;
-}
-
-bool GdipRegion::IsVisibleRegionPoint(const PointF& point, const GdipGraphics& graphics) const
-{
-    BOOL result = FALSE;
-    return Check(gpf::GdipIsVisibleRegionPoint(region_, point.x, point.y, GraphicsOf(graphics), &result)) && result;
-}
-
-bool GdipRegion::IsVisibleRegionPointI(const Point& point, const GdipGraphics& graphics) const
-{
-    BOOL result = FALSE;
-    return Check(gpf::GdipIsVisibleRegionPointI(region_, point.x, point.y, GraphicsOf(graphics), &result)) && result;
-}
-
-bool GdipRegion::IsVisibleRegionRect(const RectF& rect, const GdipGraphics& graphics) const
-{
-    BOOL result = FALSE;
-    return Check(gpf::GdipIsVisibleRegionRect(region_, rect.x, rect.y, rect.width, rect.height, GraphicsOf(graphics),
-                                              &result)) &&
-           result;
-}
-
-bool GdipRegion::IsVisibleRegionRectI(const Rect& rect, const GdipGraphics& graphics) const
-{
-    BOOL result = FALSE;
-    return Check(gpf::GdipIsVisibleRegionRectI(region_, rect.x, rect.y, rect.width, rect.height,
-                                               GraphicsOf(graphics), &result)) &&
-           result;
 }
 
 int GdipRegion::GetRegionScansCount(const GdipMatrix& matrix) const

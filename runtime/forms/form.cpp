@@ -585,4 +585,37 @@ LRESULT CALLBACK FormWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     return FormAccess::HandleMessage(*form, message, wParam, lParam);
 }
 
+LRESULT FormAccess::HandleMessage(Form& form, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return form.HandleMessage(message, wParam, lParam);
+}
+
+bool FormAccess::RouteChildMessage(Form& form, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
+{
+    return form.RouteChildMessage(message, wParam, lParam, result);
+}
+
+bool FormAccess::Raise(Form& form, Unit& sender, EventKind kind, const EventInfo& info)
+{
+    return form.Raise(sender, kind, info);
+}
+
+bool FormAccess::Create(Form& form, HWND owner) { return form.Create(owner); }
+void FormAccess::ShowPageUnits(Form& form, Unit& tab) { form.ShowPageUnits(tab); }
+bool FormAccess::MakePendingWindow(Form& form, Unit& unit) { return form.MakePendingWindow(unit); }
+void FormAccess::SetWindow(Form& form, HWND window) { form.AttachWindow(window); }
+bool FormAccess::IsAlive(const Form& form) { return form.IsAlive(); }
+bool FormAccess::IsCreating(const Form& form) { return form.creating_; }
+void FormAccess::ChooseVisibility(Form& form) { form.visibilityChosen_ = true; }
+
+void FormAccess::SetDisabledByModal(Form& form, std::vector<std::weak_ptr<Form>> list)
+{
+    form.disabledByModal_ = std::move(list);
+}
+
+unsigned FormAccess::Flags(const Form& form) { return form.def_.flags; }
+void FormAccess::BeginDispatch(Form& form) { form.BeginDispatch(); }
+void FormAccess::EndDispatch(Form& form) { form.EndDispatch(); }
+void FormAccess::NoteTextCut(Form& form) { form.NoteTextCut(); }
+
 }  // namespace forms

@@ -14,10 +14,6 @@
 
 namespace forms {
 
-struct EventInfo {
-    int x = 0, y = 0, button = 0, item = -1;
-};
-
 class Form : public std::enable_shared_from_this<Form> {
 public:
     Form(const FormDef& def, bool modal);

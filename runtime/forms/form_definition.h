@@ -206,6 +206,11 @@ struct Event {
 
 using Handler = void (*)(Event& event);
 
+// What the runtime hands an event besides its kind (the Event's x, y, button and item).
+struct EventInfo {
+    int x = 0, y = 0, button = 0, item = -1;
+};
+
 struct Binding {
     int unitId = 0;      // 0 = the window itself
     EventKind event = EventKind::Click;

@@ -11,6 +11,7 @@
 #include "runtime/forms/lunar_controls.h"
 #include "runtime/lunar_words.h"
 #include "runtime/forms/own_control_procs.h"
+#include "runtime/forms/own_controls.h"
 #include "runtime/text.h"
 #include "calendar/calendar.h"
 

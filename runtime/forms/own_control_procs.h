@@ -1,9 +1,7 @@
 #pragma once
-// Window procedures of the runtime's own classes (own_controls.h), registered together.
+// Window procedures of the runtime's own classes (own_controls.h; the lunar ones are in
+// lunar_controls.h), registered together, and the helpers their sources share.
 #include <windows.h>
-
-#include "runtime/forms/lunar_controls.h"
-#include "runtime/forms/own_controls.h"
 
 namespace forms {
 

@@ -1,6 +1,8 @@
 // Registration of the runtime's own window classes.
-#include "runtime/forms/own_control_procs.h"
 #include "runtime/forms/own_controls.h"
+
+#include "runtime/forms/lunar_controls.h"
+#include "runtime/forms/own_control_procs.h"
 
 namespace forms {
 

@@ -4,9 +4,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "runtime/forms/form.h"
-#include "runtime/forms/unit.h"
+#include "runtime/forms/form_definition.h"
+
+class RowStore;
 
 namespace forms {
 
@@ -57,52 +59,39 @@ bool HandleDialogKey(const MSG& msg);
 LRESULT CALLBACK FormWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK UnitWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-// Access to the private parts of Form and Unit for the runtime's sources.
+// Access to the private parts of Form and Unit for the runtime's sources. Declared without the two
+// classes, so that form.cpp and unit.cpp can take it without including each other: the Form's parts
+// are defined in form.cpp, the Unit's in unit.cpp.
 struct FormAccess {
-    static LRESULT HandleMessage(Form& form, UINT message, WPARAM wParam, LPARAM lParam)
-    {
-        return form.HandleMessage(message, wParam, lParam);
-    }
-    static bool RouteChildMessage(Form& form, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
-    {
-        return form.RouteChildMessage(message, wParam, lParam, result);
-    }
-    static bool Raise(Form& form, Unit& sender, EventKind kind, const EventInfo& info = {})
-    {
-        return form.Raise(sender, kind, info);
-    }
-    static bool Create(Form& form, HWND owner) { return form.Create(owner); }
-    static void ShowPageUnits(Form& form, Unit& tab) { form.ShowPageUnits(tab); }
-    static bool MakePendingWindow(Form& form, Unit& unit) { return form.MakePendingWindow(unit); }
-    static void SetWindow(Form& form, HWND window) { form.AttachWindow(window); }
-    static bool IsCreating(const Form& form) { return form.creating_; }
-    static void ChooseVisibility(Form& form) { form.visibilityChosen_ = true; }
-    static void SetDisabledByModal(Form& form, std::vector<std::weak_ptr<Form>> list)
-    {
-        form.disabledByModal_ = std::move(list);
-    }
-    static unsigned Flags(const Form& form) { return form.def_.flags; }
-    static void BeginDispatch(Form& form) { form.BeginDispatch(); }
-    static void EndDispatch(Form& form) { form.EndDispatch(); }
-    static void NoteTextCut(Form& form) { form.NoteTextCut(); }
+    static LRESULT HandleMessage(Form& form, UINT message, WPARAM wParam, LPARAM lParam);
+    static bool RouteChildMessage(Form& form, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    static bool Raise(Form& form, Unit& sender, EventKind kind, const EventInfo& info = {});
+    static bool Create(Form& form, HWND owner);
+    static void ShowPageUnits(Form& form, Unit& tab);
+    static bool MakePendingWindow(Form& form, Unit& unit);
+    static void SetWindow(Form& form, HWND window);
+    static bool IsAlive(const Form& form);  // public, but unit.cpp does not see the class
+    static bool IsCreating(const Form& form);
+    static void ChooseVisibility(Form& form);
+    static void SetDisabledByModal(Form& form, std::vector<std::weak_ptr<Form>> list);
+    static unsigned Flags(const Form& form);
+    static void BeginDispatch(Form& form);
+    static void EndDispatch(Form& form);
+    static void NoteTextCut(Form& form);
 };
 
 struct UnitAccess {
-    static WNDPROC OriginalProc(const Unit& unit) { return unit.originalProc_; }
-    static void SetOriginalProc(Unit& unit, WNDPROC proc) { unit.originalProc_ = proc; }
-    static void WindowGone(Unit& unit) { unit.hwnd_ = nullptr; }
-    static bool& RowCountPending(Unit& unit) { return unit.rowCountPending_; }
-    static RowStore* Rows(Unit& unit) { return unit.rows_.get(); }
-    static bool& SyncingText(Unit& unit) { return unit.syncingText_; }
-    static int& LastPosition(Unit& unit) { return unit.lastPosition_; }
-    static int& CurrentPageField(Unit& unit) { return unit.currentPage_; }
-    static HBRUSH BackBrush(const Unit& unit) { return unit.backBrush_; }
-    static unsigned Flags(const Unit& unit) { return unit.def_.flags; }
-    static void SetOnCurrentPage(Unit& unit, bool onPage)
-    {
-        unit.onCurrentPage_ = onPage;
-        unit.ApplyScreenVisibility();
-    }
+    static WNDPROC OriginalProc(const Unit& unit);
+    static void SetOriginalProc(Unit& unit, WNDPROC proc);
+    static void WindowGone(Unit& unit);
+    static bool& RowCountPending(Unit& unit);
+    static RowStore* Rows(Unit& unit);
+    static bool& SyncingText(Unit& unit);
+    static int& LastPosition(Unit& unit);
+    static int& CurrentPageField(Unit& unit);
+    static HBRUSH BackBrush(const Unit& unit);
+    static unsigned Flags(const Unit& unit);
+    static void SetOnCurrentPage(Unit& unit, bool onPage);
 };
 
 }  // namespace forms

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "db/database.h"
-#include "runtime/forms/form.h"
 #include "runtime/forms/own_controls.h"
 #include "runtime/forms/runtime_internal.h"
 #include "runtime/forms/tab_order.h"
@@ -61,7 +60,7 @@ bool Unit::HasDefinedTextLimit() const
 
 bool Unit::IsAlive() const
 {
-    if (!form_ || destroyed_ || !form_->IsAlive())
+    if (!form_ || destroyed_ || !FormAccess::IsAlive(*form_))
         return false;
     switch (def_.kind) {
     case UnitKind::Timer:
@@ -78,7 +77,7 @@ bool Unit::IsAlive() const
 
 void Unit::MakeWindowIfPending() const
 {
-    if (windowPending_ && form_ && form_->IsAlive())
+    if (windowPending_ && form_ && FormAccess::IsAlive(*form_))
         FormAccess::MakePendingWindow(*form_, const_cast<Unit&>(*this));
 }
 
@@ -437,6 +436,23 @@ bool Unit::AttachTo(Unit& connectionUnit)
         return false;
     attachedConnection_ = connectionUnit.connection_;
     return true;
+}
+
+WNDPROC UnitAccess::OriginalProc(const Unit& unit) { return unit.originalProc_; }
+void UnitAccess::SetOriginalProc(Unit& unit, WNDPROC proc) { unit.originalProc_ = proc; }
+void UnitAccess::WindowGone(Unit& unit) { unit.hwnd_ = nullptr; }
+bool& UnitAccess::RowCountPending(Unit& unit) { return unit.rowCountPending_; }
+RowStore* UnitAccess::Rows(Unit& unit) { return unit.rows_.get(); }
+bool& UnitAccess::SyncingText(Unit& unit) { return unit.syncingText_; }
+int& UnitAccess::LastPosition(Unit& unit) { return unit.lastPosition_; }
+int& UnitAccess::CurrentPageField(Unit& unit) { return unit.currentPage_; }
+HBRUSH UnitAccess::BackBrush(const Unit& unit) { return unit.backBrush_; }
+unsigned UnitAccess::Flags(const Unit& unit) { return unit.def_.flags; }
+
+void UnitAccess::SetOnCurrentPage(Unit& unit, bool onPage)
+{
+    unit.onCurrentPage_ = onPage;
+    unit.ApplyScreenVisibility();
 }
 
 }  // namespace forms

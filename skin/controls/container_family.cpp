@@ -6,7 +6,6 @@
 #include "skin/controls/child_notifications.h"
 #include "skin/controls/control_colour_brushes.h"
 #include "skin/controls/control_framework.h"
-#include "skin/controls/control_installers.h"
 #include "skin/controls/container_painting.h"
 #include "skin/controls/draw_item.h"
 #include "skin/controls/form_repaint.h"
@@ -88,12 +87,12 @@ HWND FindSkinCanvasHost(HWND window)
     return nullptr;
 }
 
-int SkinContainerWindow(HWND window, int paintFlag, COLORREF fillColour, int fillAlpha, int option)
+NewContainer AddContainerRecord(HWND window, int paintFlag, COLORREF fillColour, int fillAlpha, int option)
 {
     const int formNumber = FindOwningSkinnedWindow(window);
     SkinFormRecord* form = SkinFormAt(formNumber);
     if (!form || !IsWindow(window) || FindContainerIndex(formNumber, window) > 0 || HoldsHwProperties(window))
-        return 0;
+        return NewContainer();
     RECT client = {};
     GetClientRect(window, &client);
 
@@ -116,34 +115,32 @@ int SkinContainerWindow(HWND window, int paintFlag, COLORREF fillColour, int fil
         record->fontStyle = font.style;
     }
     record->attachedPages.emplace_back();
-    SkinContainerRecord& added = *record;
-    int index = 0;
+    NewContainer added;
+    added.formNumber = formNumber;
+    added.record = record.get();
     {
         SkinRegistryWriteGuard guard;
-        index = AppendRecord(form->containers, std::move(record));
+        added.index = AppendRecord(form->containers, std::move(record));
     }
-
-    // The children are skinned while the container still has its own procedure.
-    RunControlInstallers(formNumber, window);
-    if (added.paintAsContainer)
-        MakeSeeThroughChildrenTransparent(formNumber, window);
-    added.backgroundDirty = true;
-    added.previousProc = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ContainerWndProc)));
-    SetWindowProp(window, kPropHwProc, reinterpret_cast<LONG_PTR>(added.previousProc));
-    SetWindowProp(window, kPropHwListIndex, index);
-    SetWindowProp(window, kPropHwFormNumber, formNumber);
-    SetWindowProp(window, kPropHostCanvas, reinterpret_cast<LONG_PTR>(FindSkinCanvasHost(window)));
-    return index;
+    return added;
 }
 
-void SkinLateChild(HWND child)
+void SubclassContainer(const NewContainer& added)
 {
-    HWND parent = child ? GetParent(child) : nullptr;
-    const int formNumber = parent ? FindOwningSkinnedWindow(child) : 0;
-    if (!formNumber)
-        return;
-    RunControlInstallers(formNumber, parent);
+    HWND window = added.record->hwnd;
+    if (added.record->paintAsContainer)
+        MakeSeeThroughChildrenTransparent(added.formNumber, window);
+    added.record->backgroundDirty = true;
+    added.record->previousProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ContainerWndProc)));
+    SetWindowProp(window, kPropHwProc, reinterpret_cast<LONG_PTR>(added.record->previousProc));
+    SetWindowProp(window, kPropHwListIndex, added.index);
+    SetWindowProp(window, kPropHwFormNumber, added.formNumber);
+    SetWindowProp(window, kPropHostCanvas, reinterpret_cast<LONG_PTR>(FindSkinCanvasHost(window)));
+}
+
+void TakeInLateChildren(int formNumber, HWND parent)
+{
     const int containerIndex = FindContainerIndex(formNumber, parent);
     SkinFormRecord* form = SkinFormAt(formNumber);
     SkinContainerRecord* container = form && containerIndex > 0 ? RecordAt(form->containers, containerIndex) : nullptr;

@@ -1,26 +1,37 @@
 #pragma once
 // Containers: tab controls, group boxes and other windows that hold skinned controls. A container is
-// registered in its form's container list, its children are skinned by the control installers, and
-// its procedure paints it (tab controls and group boxes) or leaves that to its own code, hands its
-// children the veiled brushes the form hands its own, and lays out the pages attached to it.
+// registered in its form's container list, its children are skinned by the control installers
+// (SkinContainerWindow, control_installers.h, runs the two halves below around them), and its
+// procedure paints it (tab controls and group boxes) or leaves that to its own code, hands its children
+// the veiled brushes the form hands its own, and lays out the pages attached to it.
 //
 // The container list is read by the drawing board's animation threads: registration, removal and
 // renumbering happen under a SkinRegistryWriteGuard. Everything else runs on the UI thread.
 #include <windows.h>
 
-// Registers the window as a container of the skinned form that owns it, runs the control installers
-// on its children and subclasses it with ContainerWndProc. A tab control or group box always paints
-// itself (paint flag 1) and keeps its font; any other window takes the paint flag given. Only the low
-// byte of the fill alpha counts; a fill colour of 0 means no fill. Returns the new container index; 0
-// when nothing was done: the window belongs to no skinned form, it is a container already (its
-// children are then not visited again), or another skinned procedure holds its Hw_ properties
-// (HoldsHwProperties: a control of a family list, a form, a text label, a custom-drawn control).
-int SkinContainerWindow(HWND window, int paintFlag = 1, COLORREF fillColour = 0, int fillAlpha = 255, int option = 0);
+struct SkinContainerRecord;
 
-// A control made after its skinned form (a page's units made when the page is first shown): the
-// control installers visit its parent's new children, and a container parent makes it see-through as
-// it does the children it had when registered. Nothing when no skinned form owns the control.
-void SkinLateChild(HWND child);
+// A container registered and not yet subclassed; index 0 when nothing was registered.
+struct NewContainer {
+    int formNumber = 0;
+    int index = 0;
+    SkinContainerRecord* record = nullptr;
+};
+
+// The first half of making the window a container: its record in the container list of the skinned
+// form that owns it. A tab control or group box always paints itself (paint flag 1) and keeps its
+// font; any other window takes the paint flag given. Only the low byte of the fill alpha counts; a fill
+// colour of 0 means no fill. Nothing is registered when the window belongs to no skinned form, is a
+// container already, or another skinned procedure holds its Hw_ properties (HoldsHwProperties: a
+// control of a family list, a form, a text label, a custom-drawn control).
+NewContainer AddContainerRecord(HWND window, int paintFlag, COLORREF fillColour, int fillAlpha, int option);
+// The second half, once the installers have skinned the children (while the container still had its
+// own procedure): a painting container makes its see-through children transparent, and the window is
+// subclassed with ContainerWndProc and given its properties.
+void SubclassContainer(const NewContainer& added);
+// After the installers visited new children of `parent` (SkinLateChild, on_request_skinning.h): a
+// painting container makes them see-through as it does the children it had when registered.
+void TakeInLateChildren(int formNumber, HWND parent);
 
 LRESULT CALLBACK ContainerWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 

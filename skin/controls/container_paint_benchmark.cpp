@@ -9,6 +9,7 @@
 #include <string>
 
 #include "skin/controls/container_family.h"
+#include "skin/controls/control_installers.h"
 #include "skin/controls/container_painting.h"
 #include "skin/controls/testing/control_test_support.h"
 #include "skin/controls/toolbar_family.h"

@@ -10,6 +10,7 @@
 
 #include "skin/controls/canvas_backgrounds.h"
 #include "skin/controls/container_family.h"
+#include "skin/controls/control_installers.h"
 #include "skin/controls/control_framework.h"
 #include "skin/controls/container_painting.h"
 #include "skin/controls/testing/control_test_support.h"

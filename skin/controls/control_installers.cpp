@@ -1,6 +1,7 @@
 #include "skin/controls/control_installers.h"
 
 #include "skin/controls/button_family.h"
+#include "skin/controls/container_family.h"
 #include "skin/controls/edit_family.h"
 #include "skin/controls/header_family.h"
 #include "skin/controls/list_family.h"
@@ -30,7 +31,42 @@ void RunInstallers(int formNumber, HWND parent, bool dialog)
     SkinToolbars(formNumber, parent);
 }
 
+// A Kj control with child windows becomes a container that leaves its own painting to it.
+void HostKjChildren(HWND control, COLORREF fillColour, int fillAlpha)
+{
+    if (FindWindowExA(control, nullptr, nullptr, nullptr))
+        SkinContainerWindow(control, 0, fillColour, fillAlpha);
+}
+
 }  // namespace
+
+void SkinToolbars(int /*formNumber*/, HWND parent)
+{
+    HWND toolbar = nullptr;
+    while ((toolbar = FindWindowExA(parent, toolbar, kToolbarClass, nullptr)) != nullptr) {
+        if (RegisterToolbar(toolbar) > 0)
+            HostKjChildren(toolbar, 0, 0);
+    }
+}
+
+int SkinKjControl(HWND control, std::optional<COLORREF> colourKey, COLORREF fillColour, int fillAlpha)
+{
+    const int index = RegisterKjControl(control, colourKey);
+    if (index > 0)
+        HostKjChildren(control, fillColour, fillAlpha);
+    return index;
+}
+
+int SkinContainerWindow(HWND window, int paintFlag, COLORREF fillColour, int fillAlpha, int option)
+{
+    const NewContainer added = AddContainerRecord(window, paintFlag, fillColour, fillAlpha, option);
+    if (added.index == 0)
+        return 0;
+    // The children are skinned while the container still has its own procedure.
+    RunControlInstallers(added.formNumber, window);
+    SubclassContainer(added);
+    return added.index;
+}
 
 void RunControlInstallers(int formNumber, HWND parent)
 {

@@ -3,6 +3,7 @@
 #include "skin/core/drawing_core.h"
 #include "skin/core/skin_registry.h"
 #include "skin/core/window_props.h"
+#include "skin/custom/custom_control_records.h"
 
 namespace {
 

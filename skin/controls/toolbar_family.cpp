@@ -12,7 +12,6 @@
 #include "gdiplus/gdip_path.h"
 #include "skin/controls/arrow_pictures.h"
 #include "skin/controls/back_buffer_copies.h"
-#include "skin/controls/container_family.h"
 #include "skin/controls/control_framework.h"
 #include "skin/controls/paint_helpers.h"
 #include "skin/controls/veiled_background.h"
@@ -26,7 +25,6 @@
 
 namespace {
 
-constexpr char kToolbarClass[] = "ToolbarWindow32";
 constexpr char kRichEditClass[] = "RichEdit20A";
 constexpr COLORREF kGreyText = 0x808080;
 constexpr int kButtonCorner = 5;
@@ -208,18 +206,15 @@ void DrawButtonState(GdipGraphics& graphics, const ButtonFace& b)
 
 }  // namespace
 
-void SkinToolbars(int /*formNumber*/, HWND parent)
+int RegisterToolbar(HWND toolbar)
 {
-    HWND toolbar = nullptr;
-    while ((toolbar = FindWindowExA(parent, toolbar, kToolbarClass, nullptr)) != nullptr) {
-        if (LookUpKj(toolbar).record)
-            continue;
-        SetWindowProp(toolbar, kPropKjToolbarImages, SendMessageA(toolbar, TB_GETIMAGELIST, 0, 0));
-        SkinKjControl(toolbar);
-    }
+    if (LookUpKj(toolbar).record)
+        return 0;
+    SetWindowProp(toolbar, kPropKjToolbarImages, SendMessageA(toolbar, TB_GETIMAGELIST, 0, 0));
+    return RegisterKjControl(toolbar);
 }
 
-int SkinKjControl(HWND control, std::optional<COLORREF> colourKey, COLORREF fillColour, int fillAlpha)
+int RegisterKjControl(HWND control, std::optional<COLORREF> colourKey)
 {
     const int formNumber = FindOwningSkinnedWindow(control);
     SkinFormRecord* form = SkinFormAt(formNumber);
@@ -240,8 +235,6 @@ int SkinKjControl(HWND control, std::optional<COLORREF> colourKey, COLORREF fill
     SetWindowProp(control, kPropKjListIndex, index);
     SetWindowProp(control, kPropKjFormNumber, formNumber);
     SetWindowProp(control, kPropKjProc, reinterpret_cast<LONG_PTR>(added.previousProc));
-    if (FindWindowExA(control, nullptr, nullptr, nullptr))
-        SkinContainerWindow(control, 0, fillColour, fillAlpha);
     return index;
 }
 

@@ -11,21 +11,20 @@
 
 #include <optional>
 
-// Registers the direct "ToolbarWindow32" children of `parent` that are not Kj controls yet (their
-// image list goes into Kj_wtjb). Runs whatever g_skinChildControls says; the form number is not used
-// (each toolbar's own form is found).
-void SkinToolbars(int formNumber, HWND parent);
+// The class of the toolbars the installers hand to the skin (SkinToolbars, control_installers.h).
+inline constexpr char kToolbarClass[] = "ToolbarWindow32";
 
 // Registers the control in the Kj list of the skinned form that owns it and subclasses it with
 // KjControlWndProc: colour key `colourKey` (default GetSysColor(COLOR_BTNFACE) now), font from the
-// control (宋体 12 by default), and a toolbar's repaint flag set. A control with a child window also
-// becomes a container that leaves its own painting to it (paint flag 0), with the fill given (0 and 0
-// when left out). Returns the Kj index; 0 when nothing was done: no skinned form owns the control, it
-// is a Kj control already (subclassing it twice would make it call itself), or the skin holds it
-// already under its Hw_ properties (HoldsHwProperties: an installer skinned it, or it is a container):
-// it keeps the one record and the one procedure it has.
-int SkinKjControl(HWND control, std::optional<COLORREF> colourKey = std::nullopt, COLORREF fillColour = 0,
-                  int fillAlpha = 0);
+// control (宋体 12 by default), and a toolbar's repaint flag set. Returns the Kj index; 0 when nothing
+// was done: no skinned form owns the control, it is a Kj control already (subclassing it twice would
+// make it call itself), or the skin holds it already under its Hw_ properties (HoldsHwProperties: an
+// installer skinned it, or it is a container): it keeps the one record and the one procedure it has.
+// A control with child windows becomes a container as well through SkinKjControl (control_installers.h).
+int RegisterKjControl(HWND control, std::optional<COLORREF> colourKey = std::nullopt);
+// A toolbar that is no Kj control yet: its image list goes into Kj_wtjb and it is registered
+// (RegisterKjControl). The Kj index; 0 when nothing was done.
+int RegisterToolbar(HWND toolbar);
 
 LRESULT CALLBACK KjControlWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -5,6 +5,7 @@
 #include "skin/core/skin_registry.h"
 #include "skin/core/window_props.h"
 #include "skin/core/window_rects.h"
+#include "skin/custom/custom_control_records.h"
 
 namespace {
 

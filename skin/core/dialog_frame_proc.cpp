@@ -7,9 +7,9 @@
 #include "skin/core/dialog_painting.h"
 #include "skin/core/form_release.h"
 #include "skin/core/layered_windows.h"
-#include "skin/core/message_box.h"
+#include "skin/core/message_box_hook.h"
 #include "skin/core/skin_registry.h"
-#include "skin/core/skinned_dialog.h"
+#include "skin/core/dialog_geometry.h"
 #include "skin/core/window_props.h"
 #include "skin/core/window_rects.h"
 

@@ -12,6 +12,7 @@
 #include "skin/core/skin_registry.h"
 #include "skin/core/testing/skin_test_support.h"
 #include "skin/core/window_props.h"
+#include "skin/custom/custom_control_records.h"
 
 namespace {
 

@@ -75,14 +75,6 @@ bool InstallMessageBoxHook()
     return g_cbtHook != nullptr;
 }
 
-void RemoveMessageBoxHook()
-{
-    if (!g_cbtHook)
-        return;
-    UnhookWindowsHookEx(g_cbtHook);
-    g_cbtHook = nullptr;
-}
-
 LRESULT CALLBACK MessageBoxHookProc(int code, WPARAM wParam, LPARAM lParam)
 {
     if (code == HCBT_ACTIVATE) {

@@ -7,8 +7,7 @@
 #include <optional>
 #include <string>
 
-// The hook while it is installed; 0 otherwise.
-inline HHOOK g_cbtHook = nullptr;
+#include "skin/core/message_box_hook.h"
 
 // The title of a box shown without a caption.
 inline constexpr char kDefaultMessageBoxCaption[] = "提示";
@@ -22,8 +21,6 @@ int ShowMessageBox(HWND owner, const std::string& text, UINT style = MB_OK,
 // Installs the hook for the calling thread (replacing one still installed); false when the system
 // refused it, and the box is then shown unskinned.
 bool InstallMessageBoxHook();
-// Removes the hook when it is installed.
-void RemoveMessageBoxHook();
 // Makes a system message box's text static (and the box) large enough for its text as the skin draws
 // it; nothing for a dialog without a message text.
 void FitMessageTextToSkin(HWND box);

@@ -1,10 +1,9 @@
 #include "skin/core/on_request_skinning.h"
 
-#include "skin/controls/control_framework.h"
-#include "skin/core/skin_registry.h"
-
 #include "skin/controls/container_family.h"
-#include "skin/controls/toolbar_family.h"
+#include "skin/controls/control_framework.h"
+#include "skin/controls/control_installers.h"
+#include "skin/core/skin_registry.h"
 
 int SkinControl(HWND control, std::optional<COLORREF> colourKey, COLORREF fillColour, int fillAlpha)
 {
@@ -31,4 +30,14 @@ bool SetContainerFillAlpha(HWND container, BYTE alpha)
     }
     InvalidateRect(container, nullptr, FALSE);
     return true;
+}
+
+void SkinLateChild(HWND child)
+{
+    HWND parent = child ? GetParent(child) : nullptr;
+    const int formNumber = parent ? FindOwningSkinnedWindow(child) : 0;
+    if (!formNumber)
+        return;
+    RunControlInstallers(formNumber, parent);
+    TakeInLateChildren(formNumber, parent);
 }

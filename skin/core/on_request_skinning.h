@@ -1,7 +1,8 @@
 #pragma once
 // What the application asks of the skin for single windows after skinning a form: a control the
 // installers did not visit handed to the skin whole (a Kj control), a window with children registered
-// as a container, and the fill opacity of a registered container. UI thread only.
+// as a container, the fill opacity of a registered container, and a control made after its form.
+// UI thread only.
 #include <windows.h>
 
 #include <optional>
@@ -26,3 +27,8 @@ int SkinGroupBox(HWND window, int paintFlag = 1, COLORREF fillColour = 0, int fi
 // them). False, with nothing changed, when the window is no registered container of the form its
 // properties name, or when the container has no fill.
 bool SetContainerFillAlpha(HWND container, BYTE alpha);
+
+// A control made after its skinned form (a page's units made when the page is first shown): the
+// control installers visit its parent's new children, and a container parent makes it see-through as
+// it does the children it had when registered. Nothing when no skinned form owns the control.
+void SkinLateChild(HWND child);

@@ -15,8 +15,6 @@ namespace {
 
 constexpr int kExtraWidth = 6;
 constexpr int kCaptionHeight = 25;
-constexpr int kStripHeight = 22;
-constexpr int kCloseWidth = 36;
 
 std::unique_ptr<SkinFormRecord> BuildDialogRecord(HWND dialog)
 {
@@ -42,7 +40,7 @@ std::unique_ptr<SkinFormRecord> BuildDialogRecord(HWND dialog)
     // The strip is as wide as its one button plus 3.
     form->captionStrip.width = close->width + 3;
     AppendRecord(form->captionButtons, std::move(close));
-    form->captionStrip.height = kStripHeight;
+    form->captionStrip.height = kDialogStripHeight;
     form->captionStrip.y = 0;
     return form;
 }
@@ -80,17 +78,4 @@ void SkinDialogWindow(HWND dialog)
         SetWindowLongPtrA(dialog, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DialogFrameWndProc));
     SetWindowProp(dialog, kPropHwProc, previous);
     SetWindowProp(dialog, kPropHwListIndex, n);
-}
-
-void InitCaptionButtonRect(int formNumber)
-{
-    SkinFormRecord* form = SkinFormAt(formNumber);
-    if (!form)
-        return;
-    RECT r = {};
-    GetWindowRect(form->hwnd, &r);
-    const int width = r.right - r.left;
-    form->captionStrip.x = width - kCloseWidth;
-    for (const auto& button : form->captionButtons)
-        button->rect = RectF{static_cast<float>(width - kCloseWidth), 0, kCloseWidth, kStripHeight};
 }

@@ -7,13 +7,9 @@
 
 #include <string>
 
-// The rounding of a skinned dialog's region corners, in pixels.
-inline constexpr int kDialogCorner = 5;
+#include "skin/core/dialog_geometry.h"
 
 // Takes the dialog over; a window that is already skinned is left alone.
 void SkinDialogWindow(HWND dialog);
-// Lays out the caption of dialog `formNumber` in its window coordinates: the caption strip and every
-// caption button at (W - 36, 0), 36 x 22, W being the window's width.
-void InitCaptionButtonRect(int formNumber);
 // The close picture of skinned dialogs: PNG, 38 x 18, RGBA (made by tools/gen/gen_caption_glyphs.py).
 std::string DialogCloseGlyphPng();

@@ -16,7 +16,7 @@
 #include "gdiplus/gdip_types.h"
 #include "skin/core/record_list.h"
 #include "skin/core/skin_callback.h"
-#include "skin/custom/scroll_bar.h"
+#include "skin/custom/scroll_bar_object.h"
 #include "skin/custom/skin_canvas_items.h"
 #include "skin/custom/tooltip.h"
 

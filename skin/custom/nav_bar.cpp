@@ -229,11 +229,6 @@ void ShowPage(const NavBarRecord& bar, int item, int command)
 
 }  // namespace
 
-NavBarRecord* FindNavBar(HWND window)
-{
-    return FindCustomRecord(g_navBars, window, kNavBarKeys);
-}
-
 NavBarRecord* SkinNavBar::Record() const
 {
     return FindNavBar(window);

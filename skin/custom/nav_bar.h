@@ -4,7 +4,7 @@
 // a hover fade, a pressed and a checked look. Items are plain buttons, toggles or, in page mode,
 // exclusive page buttons that each show a page window. Clicks reach the application through two
 // callbacks. The record is a NavBarRecord of g_navBars (custom_control_records.h); painting is in
-// nav_bar_painting.h.
+// nav_bar_painting.h, what the two share in nav_bar_parts.h.
 #include <windows.h>
 
 #include <optional>
@@ -12,8 +12,7 @@
 
 #include "skin/custom/custom_control_frame.h"
 #include "skin/custom/custom_control_records.h"
-
-inline constexpr CustomControlKeys kNavBarKeys{kPropHwListIndex, kPropHwProc, RecordNumberFamily::kCustomListed};
+#include "skin/custom/nav_bar_parts.h"
 
 // Steps of the hover fade and the period of its timer, whose id is the bar's window handle.
 inline constexpr int kNavFadeSteps = 8;
@@ -99,8 +98,6 @@ private:
 // The program's one bar object.
 inline SkinNavBar g_navBar;
 
-// The record of the bar on the window, or nullptr.
-NavBarRecord* FindNavBar(HWND window);
 // Sets dirty and invalidates the whole bar without erasing; 0 when the window is no bar.
 int InvalidateNavBar(HWND window);
 

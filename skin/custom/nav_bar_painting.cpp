@@ -23,8 +23,8 @@
 #include "skin/core/skin_colours.h"
 #include "skin/core/skin_options.h"
 #include "skin/custom/custom_control_frame.h"
-#include "skin/custom/nav_bar.h"
 #include "skin/custom/nav_bar_images.h"
+#include "skin/custom/nav_bar_parts.h"
 
 namespace {
 

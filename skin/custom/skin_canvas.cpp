@@ -35,11 +35,6 @@ LRESULT PaintBoard(HWND window, WPARAM wParam, LPARAM lParam)
 
 }  // namespace
 
-SkinCanvasRecord* FindSkinCanvas(HWND window)
-{
-    return FindCustomRecord(g_skinCanvases, window, kSkinCanvasKeys);
-}
-
 SkinCanvasRecord* SkinCanvas::Record() const
 {
     return FindSkinCanvas(window);

@@ -5,7 +5,8 @@
 // each play on a worker thread. It reports the mouse coming to rest on it and leaving it. The record is
 // a SkinCanvasRecord of g_skinCanvases (custom_control_records.h); the composition is in
 // skin_canvas_painting.h, the elements in skin_canvas_elements.cpp, the animations in
-// skin_canvas_animation.cpp.
+// skin_canvas_animation.cpp and their patches in skin_canvas_patches.h; what all of them share is in
+// skin_canvas_parts.h.
 #include <windows.h>
 
 #include <optional>
@@ -13,8 +14,8 @@
 
 #include "skin/custom/custom_control_frame.h"
 #include "skin/custom/custom_control_records.h"
-
-inline constexpr CustomControlKeys kSkinCanvasKeys{kPropCanvasIndex, kPropCanvasProc, RecordNumberFamily::kCanvas};
+#include "skin/custom/skin_canvas_parts.h"
+#include "skin/custom/skin_canvas_patches.h"
 
 // The optional arguments of SkinCanvas::AddText; ModifyText uses the same record (its wrap and ellipsis
 // are ignored: they keep the values AddText gave).
@@ -108,8 +109,6 @@ private:
 // The program's one board object.
 inline SkinCanvas g_skinCanvas;
 
-// The record of the board on the window, or nullptr.
-SkinCanvasRecord* FindSkinCanvas(HWND window);
 // Sets dirty and invalidates the whole board without erasing; false when the window is no board.
 bool InvalidateSkinCanvas(HWND window);
 // Copies the kept picture onto the window (into `dc` when given, else the window's own), the visible
@@ -133,9 +132,6 @@ LRESULT SkinCanvasWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
 // Animation services of the board (skin_canvas_animation.cpp).
 // Signals every worker, joins them all and frees the items.
 void StopAllAnimatedImages(SkinCanvasRecord& board);
-// Fills the patches of the items whose rectangle meets `changed` (all with nullptr) from the kept
-// picture: after every change of the kept picture.
-void RefreshAnimationPatches(SkinCanvasRecord& board, const RECT* changed = nullptr);
 // One frame of a worker: the patch, the picture's active frame scaled over it in frameDc (of the
 // rectangle's size), the result on the window. False, drawing nothing, while there is no patch yet.
 class GdipImage;

@@ -14,6 +14,7 @@
 #include "skin/core/memory_dc.h"
 #include "skin/custom/skin_canvas.h"
 #include "skin/custom/skin_canvas_painting.h"
+#include "skin/custom/skin_canvas_patches.h"
 
 namespace {
 
@@ -28,23 +29,6 @@ int WidthOf(const RECT& r)
 int HeightOf(const RECT& r)
 {
     return r.bottom - r.top;
-}
-
-bool Overlap(const RECT& a, const RECT& b)
-{
-    RECT meet = {};
-    return IntersectRect(&meet, &a, &b) != FALSE;
-}
-
-// Under the playback's mutex: the patch becomes the kept picture under the rectangle.
-void FillPatch(const SkinCanvasRecord& board, AnimationPlayback& playback)
-{
-    std::lock_guard<std::mutex> lock(playback.mutex);
-    if (!board.backgroundDC || !playback.patch)
-        return;
-    const RECT& r = playback.rect;
-    BitBlt(playback.patch, 0, 0, WidthOf(r), HeightOf(r), board.backgroundDC, r.left, r.top, SRCCOPY);
-    playback.patchReady = true;
 }
 
 }  // namespace
@@ -132,7 +116,7 @@ void StartItem(SkinCanvasRecord& board, AnimatedImageItem& item)
     playback->rect = RECT{item.x, item.y, item.x + item.width, item.y + item.height};
     playback->imageData = item.imageData;
     playback->patch = CreateMemoryDC(item.width, item.height);
-    FillPatch(board, *playback);
+    FillAnimationPatch(board, *playback);
     item.playback = playback;
     item.stopRequested = false;
     item.worker.Start([playback](StoppableWorker& self) { RunAnimation(*playback, self); });
@@ -245,14 +229,6 @@ void StopAllAnimatedImages(SkinCanvasRecord& board)
     for (const auto& item : board.animatedImages)
         JoinItem(*item);
     board.animatedImages.clear();
-}
-
-void RefreshAnimationPatches(SkinCanvasRecord& board, const RECT* changed)
-{
-    for (const auto& item : board.animatedImages) {
-        if (item->playback && (!changed || Overlap(item->playback->rect, *changed)))
-            FillPatch(board, *item->playback);
-    }
 }
 
 int LiveAnimationWorkers(const SkinCanvasRecord& board)

@@ -17,7 +17,8 @@
 #include "skin/core/drawing_core.h"
 #include "skin/core/drawing_primitives.h"
 #include "skin/core/memory_dc.h"
-#include "skin/custom/skin_canvas.h"
+#include "skin/custom/skin_canvas_parts.h"
+#include "skin/custom/skin_canvas_patches.h"
 
 namespace {
 

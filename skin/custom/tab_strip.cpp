@@ -95,11 +95,6 @@ LRESULT AnswerTabItemPlace(const TabStripRecord& strip, ItemPlaceQuestion& quest
 
 }  // namespace
 
-TabStripRecord* FindTabStrip(HWND window)
-{
-    return FindCustomRecord(g_tabStrips, window, kTabStripKeys);
-}
-
 TabStripRecord* SkinTabStrip::Record() const
 {
     return FindTabStrip(window);
@@ -178,15 +173,6 @@ int HitTestTabStrip(HWND window, LPARAM position)
     for (int i = 1; i <= RecordCount(strip->items); ++i) {
         const RECT& r = RecordAt(strip->items, i)->rect;
         if (r.left <= x && x <= r.right && y <= r.bottom)
-            return i;
-    }
-    return 0;
-}
-
-int FirstSelectedTab(const TabStripRecord& strip)
-{
-    for (int i = 1; i <= RecordCount(strip.items); ++i) {
-        if (RecordAt(strip.items, i)->selected)
             return i;
     }
     return 0;

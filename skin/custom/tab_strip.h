@@ -3,7 +3,7 @@
 // caption, an optional picture, its own font and colours and an optional tooltip. Items show hover,
 // press and selection looks; a press reaches the application through the select callback. The record
 // is a TabStripRecord of g_tabStrips (custom_control_records.h); painting is in tab_strip_painting.h,
-// the item highlights in tab_strip_highlights.h.
+// the item highlights in tab_strip_highlights.h, what they share in tab_strip_parts.h.
 #include <windows.h>
 
 #include <optional>
@@ -11,11 +11,7 @@
 
 #include "skin/custom/custom_control_frame.h"
 #include "skin/custom/custom_control_records.h"
-
-inline constexpr CustomControlKeys kTabStripKeys{kPropHwListIndex, kPropHwProc, RecordNumberFamily::kCustomListed};
-
-// Pixels between neighbouring items.
-inline constexpr int kTabItemGap = 3;
+#include "skin/custom/tab_strip_parts.h"
 
 // The arguments of SkinTabStrip::Create after the window, every one optional (the defaults in
 // brackets).
@@ -99,9 +95,6 @@ private:
 // The program's one strip object.
 inline SkinTabStrip g_tabStrip;
 
-// The record of the strip on the window, or nullptr.
-TabStripRecord* FindTabStrip(HWND window);
-
 // With fill width: itemWidth = floor((client width - (n - 1) x 3) / n). A strip without items keeps
 // its width.
 void ComputeTabWidths(HWND window);
@@ -114,7 +107,6 @@ RECT TabItemPlace(const TabStripRecord& strip, int number, int clientHeight);
 int HitTestTabStrip(HWND window, LPARAM position);
 // The first item with its selected flag; 0 none, -1 when the window carries no strip.
 int FindSelectedTab(HWND window);
-int FirstSelectedTab(const TabStripRecord& strip);
 // dirty, no hot item (its hover look goes too), the whole window invalidated without erasing.
 void InvalidateTabStrip(HWND window);
 // From WM_NCDESTROY: the previous procedure back (also without a record), the record and its tooltip

@@ -13,8 +13,8 @@
 #include "skin/core/drawing_primitives.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/skin_options.h"
-#include "skin/custom/tab_strip.h"
 #include "skin/custom/tab_strip_highlights.h"
+#include "skin/custom/tab_strip_parts.h"
 
 namespace {
 
