@@ -18,8 +18,6 @@ import sys
 
 # Circles that stay for now, each with its reason.
 ALLOWED = {
-    frozenset({'app/main_window/main_window_ui', 'app/skin_settings/skin_settings_window'}): 'being split',
-    frozenset({'app/main_window/main_window_definition', 'app/main_window/main_window_poem_page'}): 'being split',
 }
 
 # The program's folders, each with its layer (higher may include lower, never the other way).

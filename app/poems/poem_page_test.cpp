@@ -113,10 +113,12 @@ TEST_F(PoemPageTest, ATitleLaysItsPoemOutAsUncheckedBoxesAtTheirPlaces)
         EXPECT_FALSE(box.Checked());
         EXPECT_EQ("假", box.Tag());
     }
-    // The same title of another poet shows that poet's poem.
+    // The same title of another poet shows that poet's poem; the earlier boxes are destroyed, so only
+    // their ids are asked about afterwards.
+    const int firstBoxId = boxes[0]->Id();
     ChoosePoem("杜牧", "无题");
     EXPECT_EQ("落魄江湖载酒行楚腰纤细掌中轻", TextJoin(Captions(), ""));
-    EXPECT_EQ(nullptr, window_->Find(boxes[0]->Id())) << "the earlier boxes are gone";
+    EXPECT_EQ(nullptr, window_->Find(firstBoxId)) << "the earlier boxes are gone";
     // A character without a reading gets no box and leaves no gap.
     ChoosePoem("佚名", "缺字");
     EXPECT_EQ((Texts{"明", "月", "光", "照", "我", "床"}), Captions());
