@@ -7,7 +7,6 @@
 #include "app/skin_settings/skin_settings_window.h"
 #include "runtime/forms/form.h"
 #include "runtime/forms/form_runtime.h"
-#include "skin/controls/container_family.h"
 #include "skin/core/caption_buttons.h"
 #include "skin/core/form_skinning.h"
 #include "skin/core/form_window_proc.h"
