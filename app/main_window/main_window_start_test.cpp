@@ -9,6 +9,7 @@
 #include "app/remote/testing/http_test_server.h"
 #include "app/main_window/main_window_events.h"
 #include "app/remote/main_window_remote.h"
+#include "app/main_window/main_window_pictures.h"
 #include "app/main_window/main_window_ui.h"
 #include "app/main_window/settings_file.h"
 #include "app/remote/remote_client.h"

@@ -3,6 +3,7 @@
 #include "app/scoring/birth_chart_window.h"
 #include "app/generators/generator_workers.h"
 #include "app/main_window/main_window_definition.h"
+#include "app/main_window/main_window_pictures.h"
 #include "app/main_window/main_window_scoring.h"
 #include "naming/generation_state.h"
 #include "naming/name_report.h"
@@ -30,6 +31,7 @@ int ProgramStartup()
     forms::SetExitRoutine(ReleaseGlobals);
     // The module initialisers: the skin engine's is the one with an effect.
     InitSkinEngine();
+    StartPreparingMainWindowPictures();
     forms::OpenModeless(MainWindowDefinition());
     forms::RunMessageLoop();
     forms::ShutdownFormRuntime();  // runs ReleaseGlobals
@@ -51,6 +53,7 @@ void ReleaseGlobals()
 {
     StopGeneratorWorkers();
     WaitForBirthChartWorkers(kBirthChartWorkerWaitMs);
+    FinishPreparingMainWindowPictures();
     ReleaseMainWindowTalents();
     ResetGenerationState();
     g_reportInput.clear();
