@@ -6,6 +6,7 @@
 
 #include "app/pictures/pictures.h"
 #include "skin/core/caption_button_pictures.h"
+#include "skin/core/frame_painting.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ SkinPicture MainWindowSkin()
     return skin;
 }
 
-void StartPreparingMainWindowPictures()
+void StartPreparingMainWindowPictures(int windowWidth, int windowHeight)
 {
     PictureWork& work = Work();
     std::lock_guard<std::mutex> hold(work.lock);
@@ -41,8 +42,11 @@ void StartPreparingMainWindowPictures()
     std::promise<PreparedSkin> promise;
     std::future<PreparedSkin> skin = promise.get_future();
     try {
-        work.thread = std::thread([promise = std::move(promise)]() mutable {
-            promise.set_value(PrepareSkin(MainWindowSkin()));
+        work.thread = std::thread([promise = std::move(promise), windowWidth, windowHeight]() mutable {
+            const PreparedSkin skin = PrepareSkin(MainWindowSkin());
+            promise.set_value(skin);
+            if (skin.hasPicture)
+                PrepareFramePicture(skin.image, skin.skin.imageMode.value_or(0), windowWidth, windowHeight);
             // Kept by the skin for the bar's first paint; a paint that comes first decodes them itself.
             DecodeSmallPicture(PictureBytes(Picture::SkinButton));
             for (int i = 0; i < kNavBarPictureCount; ++i)

@@ -31,8 +31,10 @@ int ProgramStartup()
     forms::SetExitRoutine(ReleaseGlobals);
     // The module initialisers: the skin engine's is the one with an effect.
     InitSkinEngine();
-    StartPreparingMainWindowPictures();
-    forms::OpenModeless(MainWindowDefinition());
+    // The main window is frameless: its client area is as large as its definition.
+    const forms::FormDef& mainWindow = MainWindowDefinition();
+    StartPreparingMainWindowPictures(mainWindow.rect.width, mainWindow.rect.height);
+    forms::OpenModeless(mainWindow);
     forms::RunMessageLoop();
     forms::ShutdownFormRuntime();  // runs ReleaseGlobals
     return 0;
