@@ -148,8 +148,14 @@ bool DbConnection::IsIntact()
         return read;
     };
     std::string check, tables;
-    return firstText("pragma quick_check(1)", check) && check == "ok" &&
-           firstText("select count(*) from sqlite_master where type = 'table'", tables) && tables != "0";
+    // The check reads every page: through a mapping of the file it takes a few milliseconds instead of
+    // a read call per page (tens of milliseconds under Wine). The mapping goes with the check, so the
+    // pages it touched are not kept.
+    sqlite3_exec(db_, "pragma mmap_size = 268435456", nullptr, nullptr, nullptr);
+    const bool intact = firstText("pragma quick_check(1)", check) && check == "ok" &&
+                        firstText("select count(*) from sqlite_master where type = 'table'", tables) && tables != "0";
+    sqlite3_exec(db_, "pragma mmap_size = 0", nullptr, nullptr, nullptr);
+    return intact;
 }
 
 void DbConnection::Close()

@@ -56,7 +56,9 @@ void OnMainWindowCreated(forms::Event& event)
     SetFileAttributesA((forms::ProgramFolder() + "\\data").c_str(),
                        FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
     window.Get(kMainTabs).SetCurrentPage(0);
-    RedrawWindow(window.Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    // Everything is painted once, when the loop finds nothing else to do: painting here as well would
+    // paint every control of the window twice before it answers.
+    RedrawWindow(window.Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     if (!databaseOpen)
         ShowMessageBox(window.Window(), kDatabaseUnavailableText, MB_OK, "提示");
     // Without the service the program goes on without the server clock. The user may close the

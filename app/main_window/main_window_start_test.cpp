@@ -7,8 +7,10 @@
 
 #include "app/generators/generator_workers.h"
 #include "app/remote/testing/http_test_server.h"
+#include "app/main_window/main_window_definition.h"
 #include "app/main_window/main_window_events.h"
 #include "app/remote/main_window_remote.h"
+#include "app/main_window/main_window_pictures.h"
 #include "app/main_window/main_window_ui.h"
 #include "app/main_window/settings_file.h"
 #include "app/remote/remote_client.h"
@@ -141,10 +143,13 @@ TEST_F(MainWindowStartTest, EveryStartShowsTheBuiltInSkinWhateverTheSkinSettings
     ASSERT_TRUE(window_->Close());
     window_ = nullptr;
 
-    // The next start the same, though the settings now name a picture skin.
+    // The next start the same, though the settings now name a picture skin; this time the skin is
+    // worked out on the start's pictures thread while the window is made, as the program starts.
     ASSERT_TRUE(IniWrite(settings.path, "Software", "SkinLx", "0"));
     g_themeColour = 0x00FF00;
+    StartPreparingMainWindowPictures(MainWindowDefinition().rect.width, MainWindowDefinition().rect.height);
     ASSERT_TRUE(OpenMainWindow());
+    FinishPreparingMainWindowPictures();
     EXPECT_EQ(kMainThemeColour, g_themeColour);
     EXPECT_EQ(base, g_skinBaseColour);
     EXPECT_EQ(picture, g_skinImage);

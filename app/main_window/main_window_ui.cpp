@@ -2,6 +2,7 @@
 
 #include "app/main_window/main_window_fun_page.h"
 #include "app/main_window/main_window_navigation.h"
+#include "app/main_window/main_window_pictures.h"
 #include "app/main_window/main_window_units.h"
 #include "app/pictures/pictures.h"
 #include "app/skin_settings/skin_settings_window.h"
@@ -142,11 +143,7 @@ void BuildMainWindowUi(forms::Form& window)
 
     // Every start shows the built-in picture and theme colour, whatever skin the user chose last time
     // ("Data\config.ini" is the skin settings window's alone).
-    SkinPicture skin;
-    skin.bytes = PictureBytes(Picture::BuiltInSkin);
-    skin.themeColour = kMainThemeColour;
-    skin.imageMode = 1;  // faded into the base colour on the left and at the bottom
-    ApplySkin(skin);
+    ApplyPreparedSkin(TakeMainWindowSkin());
 
     SetSkinOptions(true, 0);
     SkinFormOptions form;

@@ -3,6 +3,7 @@
 #include "app/scoring/birth_chart_window.h"
 #include "app/generators/generator_workers.h"
 #include "app/main_window/main_window_definition.h"
+#include "app/main_window/main_window_pictures.h"
 #include "app/main_window/main_window_scoring.h"
 #include "naming/generation_state.h"
 #include "naming/name_report.h"
@@ -30,7 +31,10 @@ int ProgramStartup()
     forms::SetExitRoutine(ReleaseGlobals);
     // The module initialisers: the skin engine's is the one with an effect.
     InitSkinEngine();
-    forms::OpenModeless(MainWindowDefinition());
+    // The main window is frameless: its client area is as large as its definition.
+    const forms::FormDef& mainWindow = MainWindowDefinition();
+    StartPreparingMainWindowPictures(mainWindow.rect.width, mainWindow.rect.height);
+    forms::OpenModeless(mainWindow);
     forms::RunMessageLoop();
     forms::ShutdownFormRuntime();  // runs ReleaseGlobals
     return 0;
@@ -51,6 +55,7 @@ void ReleaseGlobals()
 {
     StopGeneratorWorkers();
     WaitForBirthChartWorkers(kBirthChartWorkerWaitMs);
+    FinishPreparingMainWindowPictures();
     ReleaseMainWindowTalents();
     ResetGenerationState();
     g_reportInput.clear();

@@ -67,8 +67,10 @@ COLORREF SampleImageColour(const std::string& picture, int sampleCount, int last
 
     SampleGenerator places;
     double blue = 0, green = 0, red = 0;
+    // The seeds count whole days, so the clock is read once, not for every sample: each reading asks
+    // the system for its time zone, which under Wine is a trip to the server.
+    const double now = DateTimeNow();
     for (int i = 1; i <= sampleCount; ++i) {
-        const double now = DateTimeNow();
         const int x = places.Draw(static_cast<unsigned long long>(now + 3.0 * i), xMin, width);
         const int y = places.Draw(static_cast<unsigned long long>(now + i), yMin, height);
         BYTE alpha = 0;

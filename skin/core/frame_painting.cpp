@@ -199,13 +199,9 @@ void FillGloss(GdipGraphics& graphics, const SkinFormRecord& form, int width, in
     FillVerticalGradient(graphics, 0, 0, static_cast<float>(width), static_cast<float>(height), top, bottom);
 }
 
-void DrawPicture(GdipGraphics& graphics, const SkinFormRecord& form, const ClientSize& size)
+// The decoded picture placed by the image mode on a client of the size.
+void DrawPlacedPicture(GdipGraphics& graphics, GdipBitmap& bitmap, int mode, const ClientSize& size)
 {
-    GdipBitmap bitmap;
-    if (!PrepareSkinBitmap(FindSkinnedWindow(form.hwnd), bitmap))
-        return;
-    const bool own = !form.backgroundImage.empty();
-    const int mode = own ? form.imageMode : g_skinImageMode;
     const float pw = static_cast<float>(bitmap.GetImageWidth());
     const float ph = static_cast<float>(bitmap.GetImageHeight());
     const float cw = static_cast<float>(size.width);
@@ -227,6 +223,15 @@ void DrawPicture(GdipGraphics& graphics, const SkinFormRecord& form, const Clien
     default:
         break;
     }
+}
+
+void DrawPicture(GdipGraphics& graphics, const SkinFormRecord& form, const ClientSize& size)
+{
+    GdipBitmap bitmap;
+    if (!PrepareSkinBitmap(FindSkinnedWindow(form.hwnd), bitmap))
+        return;
+    const bool own = !form.backgroundImage.empty();
+    DrawPlacedPicture(graphics, bitmap, own ? form.imageMode : g_skinImageMode, size);
 }
 
 // The picture layer when the frame is painted directly: drawn once per picture, placement and size,
@@ -262,6 +267,25 @@ bool HasRoundRegion(HWND formWindow, const RECT& client)
 }
 
 }  // namespace
+
+bool PrepareFramePicture(const std::string& picture, int mode, int width, int height)
+{
+    if (picture.empty() || mode < 0 || mode > 3 || width <= 0 || height <= 0)
+        return false;
+    // Drawn on pixels of its own rather than a frame's: GDI+ draws the same either way.
+    std::vector<uint32_t> buffer(static_cast<size_t>(width) * static_cast<size_t>(height));
+    DibPixels surface;
+    surface.top = buffer.data();
+    surface.stride = width;
+    surface.width = width;
+    surface.height = height;
+    const ClientSize size{width, height};
+    return FramePictureLayer(picture, mode, mode == 0, surface, [&](GdipGraphics& onLayer) {
+               GdipBitmap bitmap;
+               if (bitmap.CreateBitmapFromStream(picture))
+                   DrawPlacedPicture(onLayer, bitmap, mode, size);
+           }) != nullptr;
+}
 
 void ApplyRoundRegion(HWND formWindow)
 {

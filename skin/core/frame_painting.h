@@ -5,6 +5,8 @@
 // and the back buffer the skinned controls publish into.
 #include <windows.h>
 
+#include <string>
+
 class GdipBitmap;
 class GdipGraphics;
 
@@ -19,6 +21,10 @@ void PaintFrameBackground(GdipGraphics& graphics, int formNumber);
 // The form's own picture, else the skin picture, decoded (modes 0 to 3) or as the mirrored strip as wide
 // as the client area (mode 4); false when there is no picture to draw.
 bool PrepareSkinBitmap(int formNumber, GdipBitmap& bitmap);
+// Draws and keeps the picture layer the first frame paint of a client of that size would draw for the
+// skin picture in image mode 0 to 3, so that paint finds it ready; any thread. False when the picture
+// does not decode or the mode is another.
+bool PrepareFramePicture(const std::string& picture, int mode, int width, int height);
 void PaintFrameBorder(int formNumber, GdipGraphics& graphics);
 void PaintStatusSegment(int formNumber, GdipGraphics& graphics, int segment);
 // Asks the skinned controls lying directly on the form to repaint after a frame rebuild.

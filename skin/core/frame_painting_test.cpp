@@ -526,6 +526,28 @@ TEST_F(FramePaintingTest, DirectPaintGivesGdiplusPixels)
     }
 }
 
+// A start draws the skin picture's layer on another thread while its window is made: the first frame
+// painted over that layer has the pixels GDI+ draws.
+TEST_F(FramePaintingTest, APictureLayerDrawnAheadGivesGdiplusPixels)
+{
+    constexpr int kWidth = 333, kHeight = 217;
+    g_skinImage = TwoColourPng(120, 60, 0xFF336699, 0xC0996633);  // bytes no other test paints
+    g_skinImageMode = 1;
+    EXPECT_FALSE(PrepareFramePicture(g_skinImage, 4, kWidth, kHeight)) << "the mirrored strip is made per form";
+    EXPECT_FALSE(PrepareFramePicture("not a picture", 1, kWidth, kHeight));
+    ASSERT_TRUE(PrepareFramePicture(g_skinImage, 1, kWidth, kHeight));
+    window_.reset(new ScopedWindow(CreateFrameForm(20, 20, kWidth, kHeight, WS_MINIMIZEBOX | WS_MAXIMIZEBOX, false)));
+    SkinForm(*window_, ProgramLikeOptions());
+    const int n = FindSkinnedWindow(*window_);
+    PaintFormFrame(n, false);
+    const SkinFormRecord& form = FormRecord(n);
+    ASSERT_EQ(form.clientWidth, kWidth);
+    const GdiplusReference reference(n, form.clientWidth, form.clientHeight);
+    EXPECT_TRUE(DibRows(form.captionCacheDc, 0, form.captionHeight) == reference.Caption());
+    EXPECT_TRUE(DibRows(form.frameDc, form.captionHeight, form.clientHeight) ==
+                reference.Rows(form.captionHeight, form.clientHeight));
+}
+
 // Giving the region again costs a round trip to the display and repaints the whole window, so a
 // repaint of the same size keeps it; a new size gets a new one.
 TEST_F(FramePaintingTest, RoundRegionIsGivenAgainOnlyForANewSize)

@@ -53,21 +53,38 @@ void RepaintVisibleForms()
 
 }  // namespace
 
+PreparedSkin PrepareSkin(const SkinPicture& skin)
+{
+    PreparedSkin prepared;
+    prepared.skin = skin;
+    // Damaged picture bytes count as none: no decoder gets them.
+    prepared.hasPicture = !skin.fileName.empty() || (!skin.bytes.empty() && PictureOutlineSound(skin.bytes));
+    if (!prepared.hasPicture)
+        return prepared;
+    if (!skin.baseColour)
+        prepared.skin.baseColour = SampleImageColour(skin.bytes, kImageSamples, 0, 0, skin.fileName) & kColourBits;
+    prepared.image = PreparedSkinImage(skin, skin.imageMode.value_or(kMirroredStripMode), *prepared.skin.baseColour);
+    return prepared;
+}
+
 void ApplySkin(const SkinPicture& skin)
 {
+    ApplyPreparedSkin(PrepareSkin(skin));
+}
+
+void ApplyPreparedSkin(const PreparedSkin& prepared)
+{
+    const SkinPicture& skin = prepared.skin;
     const bool themeFromBase = skin.themeColour == kThemeFromBaseColour;
     if (!themeFromBase)
         g_themeColour = skin.themeColour.value_or(kStartThemeColour);
-    // Damaged picture bytes count as none: no decoder gets them.
-    const bool hasPicture = !skin.fileName.empty() || (!skin.bytes.empty() && PictureOutlineSound(skin.bytes));
+    const bool hasPicture = prepared.hasPicture;
     if (!hasPicture && !skin.baseColour)
         return;
     if (hasPicture) {
-        g_skinBaseColour = skin.baseColour ? *skin.baseColour
-                                           : SampleImageColour(skin.bytes, kImageSamples, 0, 0, skin.fileName) &
-                                                 kColourBits;
+        g_skinBaseColour = *skin.baseColour;
         g_skinImageMode = skin.imageMode.value_or(kMirroredStripMode);
-        g_skinImage = PreparedSkinImage(skin, g_skinImageMode, g_skinBaseColour);
+        g_skinImage = prepared.image;
     } else {
         g_skinImage.clear();
         g_skinBaseColour = *skin.baseColour;

@@ -24,6 +24,17 @@ struct SkinPicture {
 // Hidden forms take the new skin at their next frame rebuild.
 void ApplySkin(const SkinPicture& skin);
 
+// A skin worked out ahead of ApplySkin: the decoding, sampling and fading that ApplySkin does, done on
+// any thread once GDI+ has started (a start-up does it while its windows are made), and put in force
+// later on the UI thread. ApplyPreparedSkin(PrepareSkin(skin)) is ApplySkin(skin).
+struct PreparedSkin {
+    SkinPicture skin;          // as given, with the base colour worked out when a picture came
+    bool hasPicture = false;   // a file, or bytes whose outline holds together
+    std::string image;         // the picture as it is kept
+};
+PreparedSkin PrepareSkin(const SkinPicture& skin);
+void ApplyPreparedSkin(const PreparedSkin& prepared);
+
 struct TitleTextStyle {
     std::optional<std::string> fontName;
     std::optional<int> fontSize;

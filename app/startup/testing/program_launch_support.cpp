@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "runtime/forms/pending_paint.h"
+
 namespace app_test {
 namespace {
 
@@ -80,13 +82,16 @@ HWND LaunchedProgram::WaitForMainWindow(int milliseconds)
         search.processId = process_.dwProcessId;
         EnumWindows(FindVisibleMainWindow, reinterpret_cast<LPARAM>(&search));
         DWORD_PTR ignored = 0;
-        // Idle: the window's thread has handled every message sent before this one.
+        // Idle: the window's thread has handled every message sent before this one, and neither the
+        // window nor a shown child waits for its paint (a thread answers a sent message before it
+        // paints, so an answer alone can come before anything is on the screen).
         if (search.found &&
-            SendMessageTimeoutA(search.found, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, static_cast<UINT>(milliseconds), &ignored)) {
+            SendMessageTimeoutA(search.found, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, static_cast<UINT>(milliseconds), &ignored) &&
+            !WaitsForPaint(search.found)) {
             mainWindow_ = search.found;
             return mainWindow_;
         }
-        if (WaitForSingleObject(process_.hProcess, 5) == WAIT_OBJECT_0)
+        if (WaitForSingleObject(process_.hProcess, search.found ? 1 : 5) == WAIT_OBJECT_0)
             return nullptr;
     }
     return nullptr;

@@ -20,8 +20,8 @@ public:
     // Starts the program with the given current directory (and arguments); false when it could not be
     // started.
     bool Start(const std::string& exePath, const std::string& currentDirectory, const std::string& arguments = "");
-    // Waits until the process shows its main window and has handled every message waiting for it;
-    // the window, or null when that did not happen in time.
+    // Waits until the process shows its main window, has handled every message waiting for it and has
+    // nothing left to paint; the window, or null when that did not happen in time.
     HWND WaitForMainWindow(int milliseconds);
     // Asks the main window to close (as its close button does) and waits for the process to end;
     // false when it did not end in time. exitCode() then holds its code.
