@@ -200,7 +200,7 @@ void MarkContainerDirty(HWND window)
     if (!form)
         return;
     SkinContainerRecord* container = RecordAt(form->containers, FindContainerIndex(n, parent));
-    if (container && !GetPropA(parent, kPropCanvasIndex))
+    if (container && !GetWindowProp(parent, kPropCanvasIndex))
         container->childrenMoved = true;
 }
 
@@ -208,7 +208,7 @@ namespace {
 
 void FreeColourObjectsIfHeld(HWND window)
 {
-    if (GetPropA(window, kPropKjCtlBrush) || GetPropA(window, kPropKjCtlBitmap))
+    if (GetWindowProp(window, kPropKjCtlBrush) || GetWindowProp(window, kPropKjCtlBitmap))
         FreeControlColourObjects(window);
 }
 
@@ -252,11 +252,11 @@ void FreeControlColourObjects(HWND control)
     HGDIOBJ brush = GetWindowPropHandle<HGDIOBJ>(control, kPropKjCtlBrush);
     if (brush && brush != GetStockObject(NULL_BRUSH))
         DeleteObject(brush);
-    RemovePropA(control, kPropKjCtlBrush);
+    RemoveWindowProp(control, kPropKjCtlBrush);
     // A toolbar keeps its image list under the same name: that is the toolbar's own.
     if (GetWindowClassName(control) == "ToolbarWindow32")
         return;
     if (HGDIOBJ bitmap = GetWindowPropHandle<HGDIOBJ>(control, kPropKjCtlBitmap))
         DeleteObject(bitmap);
-    RemovePropA(control, kPropKjCtlBitmap);
+    RemoveWindowProp(control, kPropKjCtlBitmap);
 }
