@@ -193,7 +193,7 @@ LRESULT CALLBACK ComboBoxWindowProc(HWND combo, UINT message, WPARAM wParam, LPA
         BeginPaint(combo, &ps);
         PaintOwnCombo(own, std::nullopt, std::nullopt);
         EndPaint(combo, &ps);
-        return DefWindowProcA(combo, message, wParam, lParam);
+        return 0;
     }
     case WM_SETFOCUS:
         record.focused = true;

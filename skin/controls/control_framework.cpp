@@ -62,6 +62,18 @@ LRESULT CallPreviousProc(HWND window, const char* procProperty, UINT message, WP
     return CallWindowProcA(previous ? previous : DefWindowProcA, window, message, wParam, lParam);
 }
 
+bool WholeClientAwaitsPaint(HWND window)
+{
+    RECT client = {};
+    GetClientRect(window, &client);
+    HRGN update = CreateRectRgn(0, 0, 0, 0);
+    const int kind = GetUpdateRgn(window, update, FALSE);
+    RECT box = {};
+    GetRgnBox(update, &box);
+    DeleteObject(update);
+    return kind == SIMPLEREGION && EqualRect(&box, &client);
+}
+
 LRESULT EraseWithTextColour(HWND window, WPARAM wParam)
 {
     HDC dc = reinterpret_cast<HDC>(wParam);
@@ -171,7 +183,7 @@ bool HandleWholeWindowPaint(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         BeginPaint(window, &ps);
         paint(window);
         EndPaint(window, &ps);
-        result = DefWindowProcA(window, message, wParam, lParam);
+        result = 0;
         return true;
     }
     case WM_NCPAINT:
