@@ -27,14 +27,14 @@ bool IsIndicatorKind(int kind)
 
 // The native code paints a disabled button without asking its parent: the disabled look comes from the
 // window itself, whatever state the caller names.
-void PaintIndicator(HWND window, int kind, UINT state)
+void PaintIndicator(HWND window, int kind, UINT state, HDC target = nullptr)
 {
     if (!IsWindowEnabled(window))
         state |= ODS_DISABLED;
     if (kind == kButtonKindRadio)
-        PaintRadioButton(window, state);
+        PaintRadioButton(window, state, target);
     else
-        PaintCheckBox(window, state);
+        PaintCheckBox(window, state, target);
 }
 
 // Radio buttons and check boxes: the native code handles the message first (press, check, space key),
@@ -192,11 +192,12 @@ LRESULT CALLBACK ButtonWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
     case WM_PAINT:
         // A push button's native code asks its parent to draw it (WM_DRAWITEM).
         if (indicator) {
+            const bool wholeClient = WholeClientAwaitsPaint(window);
             PAINTSTRUCT ps;
-            BeginPaint(window, &ps);
-            PaintIndicator(window, kind, 0);
+            HDC dc = BeginPaint(window, &ps);
+            PaintIndicator(window, kind, 0, wholeClient ? dc : nullptr);
             EndPaint(window, &ps);
-            return DefWindowProcA(window, message, wParam, lParam);
+            return 0;
         }
         break;
     case WM_SETFOCUS:

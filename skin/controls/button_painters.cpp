@@ -127,13 +127,14 @@ void PaintButton(HWND window, HDC target, const RECT& rect, DrawLayers drawLayer
 }
 
 template <class DrawLayers>
-void PaintOnOwnDc(HWND window, bool readableCaption, DrawLayers drawLayers)
+void PaintOnOwnDc(HWND window, HDC target, bool readableCaption, DrawLayers drawLayers)
 {
     RECT rect = {};
     GetClientRect(window, &rect);
-    HDC dc = GetDC(window);
+    HDC dc = target ? target : GetDC(window);
     PaintButton(window, dc, rect, drawLayers, readableCaption);
-    ReleaseDC(window, dc);
+    if (!target)
+        ReleaseDC(window, dc);
 }
 
 }  // namespace
@@ -289,17 +290,17 @@ void PaintPushButton(HWND window, HDC target, UINT state, const RECT& rect)
     });
 }
 
-void PaintRadioButton(HWND window, UINT state)
+void PaintRadioButton(HWND window, UINT state, HDC target)
 {
     // A disabled one is drawn on a silver block, where its caption stays as it is.
-    PaintOnOwnDc(window, !(state & ODS_DISABLED), [state](GdipGraphics& graphics, int w, int h, const ButtonFace& face) {
+    PaintOnOwnDc(window, target, !(state & ODS_DISABLED), [state](GdipGraphics& graphics, int w, int h, const ButtonFace& face) {
         DrawRadioButtonFace(graphics, w, h, state, face);
     });
 }
 
-void PaintCheckBox(HWND window, UINT state)
+void PaintCheckBox(HWND window, UINT state, HDC target)
 {
-    PaintOnOwnDc(window, !(state & ODS_DISABLED), [state](GdipGraphics& graphics, int w, int h, const ButtonFace& face) {
+    PaintOnOwnDc(window, target, !(state & ODS_DISABLED), [state](GdipGraphics& graphics, int w, int h, const ButtonFace& face) {
         DrawCheckBoxFace(graphics, w, h, state, face);
     });
 }

@@ -33,6 +33,7 @@ void DrawCheckBoxFace(GdipGraphics& graphics, int width, int height, UINT state,
 // Paints a registered push button into the target context, whose caller keeps it; the rectangle gives
 // the size (its left and top are 0). Called from the owner-draw dispatch and from PaintButtonByKind.
 void PaintPushButton(HWND window, HDC target, UINT state, const RECT& rect);
-// Paint a registered radio button or check box onto its own client area.
-void PaintRadioButton(HWND window, UINT state);
-void PaintCheckBox(HWND window, UINT state);
+// Paint a registered radio button or check box onto its client area: through `target` when given (a
+// context that reaches the whole client area), else through the window's own context.
+void PaintRadioButton(HWND window, UINT state, HDC target = nullptr);
+void PaintCheckBox(HWND window, UINT state, HDC target = nullptr);

@@ -73,6 +73,10 @@ void DrawButton(GdipGraphics& graphics, const ComboSnapshot& box)
     graphics.DrawImageRectRect(arrow, bx + (bw - iw) / 2, by + (bh - ih) / 2, iw, ih);
 }
 
+// The combo box whose WM_PAINT is in BeginPaint on this thread: the WM_NCPAINT BeginPaint sends it
+// needs no paint of its own, the whole window is painted right after.
+thread_local HWND t_comboBeginningPaint = nullptr;
+
 void PaintOwnCombo(const OwnRecord<SkinComboRecord>& own, std::optional<bool> hot, std::optional<bool> focused)
 {
     PaintComboBox(own.formNumber, own.listIndex, hot, focused);
@@ -190,10 +194,12 @@ LRESULT CALLBACK ComboBoxWindowProc(HWND combo, UINT message, WPARAM wParam, LPA
         return 1;
     case WM_PAINT: {
         PAINTSTRUCT ps;
+        t_comboBeginningPaint = combo;
         BeginPaint(combo, &ps);
+        t_comboBeginningPaint = nullptr;
         PaintOwnCombo(own, std::nullopt, std::nullopt);
         EndPaint(combo, &ps);
-        return DefWindowProcA(combo, message, wParam, lParam);
+        return 0;
     }
     case WM_SETFOCUS:
         record.focused = true;
@@ -218,7 +224,8 @@ LRESULT CALLBACK ComboBoxWindowProc(HWND combo, UINT message, WPARAM wParam, LPA
             InvalidateRect(reinterpret_cast<HWND>(lParam), nullptr, TRUE);
         break;
     case WM_NCPAINT:
-        PaintOwnCombo(own, std::nullopt, std::nullopt);
+        if (t_comboBeginningPaint != combo)
+            PaintOwnCombo(own, std::nullopt, std::nullopt);
         return DefWindowProcA(combo, WM_NCPAINT, kNoRegion, lParam);
     default:
         break;

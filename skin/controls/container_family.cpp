@@ -30,8 +30,9 @@ void ApplyEraseRule(SkinContainerRecord& container, const SkinFormRecord& form)
     container.backgroundDirty = form.active;
 }
 
-LRESULT PaintContainerMessage(HWND window, const OwnRecord<SkinContainerRecord>& own, WPARAM wParam, LPARAM lParam)
+LRESULT PaintContainerMessage(HWND window, const OwnRecord<SkinContainerRecord>& own)
 {
+    ChildListScope children(window);  // the paint walks them up to three times
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(window, &ps);
     if (own.record->backgroundDirty || own.record->childrenMoved) {
@@ -42,7 +43,7 @@ LRESULT PaintContainerMessage(HWND window, const OwnRecord<SkinContainerRecord>&
         RefreshChildBackground(window, dc);
         EndPaint(window, &ps);
     }
-    return DefWindowProcA(window, WM_PAINT, wParam, lParam);
+    return 0;  // as DefWindowProcA would, after taking the update region that is empty now
 }
 
 // Native group boxes and picture statics draw only their frame and caption, or their picture, never
@@ -236,7 +237,7 @@ LRESULT CALLBACK ContainerWndProc(HWND window, UINT message, WPARAM wParam, LPAR
         break;
     case WM_PAINT:
         if (container.paintAsContainer)
-            return PaintContainerMessage(window, own, wParam, lParam);
+            return PaintContainerMessage(window, own);
         break;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:

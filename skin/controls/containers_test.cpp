@@ -450,7 +450,7 @@ TEST(ContainersTest, BackgroundsBehindPartsOfWindows)
     SetWindowProp(board, kPropCanvasBackgroundDc, reinterpret_cast<LONG_PTR>(boardPicture));
     PaintBackgroundInSkinCanvas(onBoard, dc, RECT{0, 0, 50, 30});
     EXPECT_EQ(PixelRgb(dc, 10, 10), 0x00A000u);
-    RemovePropA(board, kPropCanvasBackgroundDc);
+    RemoveWindowProp(board, kPropCanvasBackgroundDc);
     ReleaseMemoryDC(boardPicture);
     ReleaseMemoryDC(dc);
 }

@@ -62,6 +62,18 @@ LRESULT CallPreviousProc(HWND window, const char* procProperty, UINT message, WP
     return CallWindowProcA(previous ? previous : DefWindowProcA, window, message, wParam, lParam);
 }
 
+bool WholeClientAwaitsPaint(HWND window)
+{
+    RECT client = {};
+    GetClientRect(window, &client);
+    HRGN update = CreateRectRgn(0, 0, 0, 0);
+    const int kind = GetUpdateRgn(window, update, FALSE);
+    RECT box = {};
+    GetRgnBox(update, &box);
+    DeleteObject(update);
+    return kind == SIMPLEREGION && EqualRect(&box, &client);
+}
+
 LRESULT EraseWithTextColour(HWND window, WPARAM wParam)
 {
     HDC dc = reinterpret_cast<HDC>(wParam);
@@ -171,7 +183,7 @@ bool HandleWholeWindowPaint(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         BeginPaint(window, &ps);
         paint(window);
         EndPaint(window, &ps);
-        result = DefWindowProcA(window, message, wParam, lParam);
+        result = 0;
         return true;
     }
     case WM_NCPAINT:
@@ -200,7 +212,7 @@ void MarkContainerDirty(HWND window)
     if (!form)
         return;
     SkinContainerRecord* container = RecordAt(form->containers, FindContainerIndex(n, parent));
-    if (container && !GetPropA(parent, kPropCanvasIndex))
+    if (container && !GetWindowProp(parent, kPropCanvasIndex))
         container->childrenMoved = true;
 }
 
@@ -208,7 +220,7 @@ namespace {
 
 void FreeColourObjectsIfHeld(HWND window)
 {
-    if (GetPropA(window, kPropKjCtlBrush) || GetPropA(window, kPropKjCtlBitmap))
+    if (GetWindowProp(window, kPropKjCtlBrush) || GetWindowProp(window, kPropKjCtlBitmap))
         FreeControlColourObjects(window);
 }
 
@@ -252,11 +264,11 @@ void FreeControlColourObjects(HWND control)
     HGDIOBJ brush = GetWindowPropHandle<HGDIOBJ>(control, kPropKjCtlBrush);
     if (brush && brush != GetStockObject(NULL_BRUSH))
         DeleteObject(brush);
-    RemovePropA(control, kPropKjCtlBrush);
+    RemoveWindowProp(control, kPropKjCtlBrush);
     // A toolbar keeps its image list under the same name: that is the toolbar's own.
     if (GetWindowClassName(control) == "ToolbarWindow32")
         return;
     if (HGDIOBJ bitmap = GetWindowPropHandle<HGDIOBJ>(control, kPropKjCtlBitmap))
         DeleteObject(bitmap);
-    RemovePropA(control, kPropKjCtlBitmap);
+    RemoveWindowProp(control, kPropKjCtlBitmap);
 }

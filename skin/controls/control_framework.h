@@ -206,6 +206,11 @@ int RegisterSkinnedControl(int formNumber, RecordList<Record>& list, std::unique
 // shown hot.
 bool EnterControlHover(HWND window, SkinFormRecord& form, int listIndex, int hoverCode, bool movedOn = false);
 
+// Whether the window's whole client area waits to be painted, as at its first paint: the context
+// BeginPaint then gives reaches every pixel a painter draws, and the painter needs no other context (each
+// costs several round trips to the server under Wine).
+bool WholeClientAwaitsPaint(HWND window);
+
 // WM_ERASEBKGND of controls that paint their own background: the context's background mode becomes
 // transparent and its text colour the control's Kj_Ztys; the previous text colour is the result.
 LRESULT EraseWithTextColour(HWND window, WPARAM dc);
@@ -241,7 +246,7 @@ void PaintNonClientRing(HWND window, int width, int height, const RECT& client,
 
 // The procedure rows those controls share: WM_WINDOWPOSCHANGING marks the container, WM_MOVE paints
 // (both then go on to the native code); WM_ERASEBKGND only makes the background mode transparent and
-// answers 1; WM_PAINT paints between BeginPaint and EndPaint and answers what DefWindowProcA does;
+// answers 1; WM_PAINT paints between BeginPaint and EndPaint and answers 0, as DefWindowProcA would;
 // WM_NCPAINT paints and answers 1. True, with `result` set, when the message is answered here.
 bool HandleWholeWindowPaint(HWND window, UINT message, WPARAM wParam, LPARAM lParam, void (*paint)(HWND),
                             LRESULT& result);

@@ -101,7 +101,7 @@ TEST(ControlFrameworkTest, AMovingControlMarksItsContainer)
     SetWindowProp(box, kPropCanvasIndex, 1);
     MarkContainerDirty(inBox);
     EXPECT_FALSE(container.childrenMoved) << "a drawing board repaints by itself";
-    RemovePropA(box, kPropCanvasIndex);
+    RemoveWindowProp(box, kPropCanvasIndex);
     SetWindowProp(box, kPropHwFormNumber, n + 3);
     MarkContainerDirty(inBox);
     EXPECT_FALSE(container.childrenMoved) << "a parent that names no form";

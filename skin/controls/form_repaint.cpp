@@ -50,9 +50,8 @@ void MarkFormBackgroundsDirty(HWND formWindow, bool containersOnly)
 
 void InvalidateTransparentChildren(HWND window)
 {
-    HWND child = nullptr;
-    while ((child = FindWindowExA(window, child, nullptr, nullptr)) != nullptr) {
+    ForEachChildWindow(window, [](HWND child) {
         if (IsTransparentWindow(child))
             InvalidateRect(child, nullptr, FALSE);
-    }
+    });
 }

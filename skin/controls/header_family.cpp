@@ -340,7 +340,7 @@ LRESULT CALLBACK ListViewHeaderWndProc(HWND header, UINT message, WPARAM wParam,
         BeginPaint(header, &ps);
         Repaint(own);
         EndPaint(header, &ps);
-        return DefWindowProcA(header, message, wParam, lParam);
+        return 0;
     }
     case WM_LBUTTONDOWN:
         record.buttonDown = true;

@@ -216,9 +216,10 @@ COLORREF MeanColourOfBitmap(HBITMAP bitmap)
     request.bmiHeader.biBitCount = 32;
     request.bmiHeader.biCompression = BI_RGB;
     std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
-    HDC screen = GetDC(nullptr);
-    const int rows = GetDIBits(screen, bitmap, 0, static_cast<UINT>(height), pixels.data(), &request, DIB_RGB_COLORS);
-    ReleaseDC(nullptr, screen);
+    // A memory context does for GetDIBits: the screen's would cost round trips to the server under Wine.
+    HDC memory = CreateCompatibleDC(nullptr);
+    const int rows = GetDIBits(memory, bitmap, 0, static_cast<UINT>(height), pixels.data(), &request, DIB_RGB_COLORS);
+    DeleteDC(memory);
     if (rows <= 0)
         return 0xFFFFFF;
     unsigned long long red = 0, green = 0, blue = 0;

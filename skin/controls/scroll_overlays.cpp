@@ -121,7 +121,7 @@ LRESULT OverlayProc(HWND overlay, UINT message, WPARAM wParam, LPARAM lParam, bo
         BeginPaint(overlay, &ps);
         PaintScrollBar(GetWindowPropHandle<HWND>(overlay, kPropOverlayOwner), vertical, kOverlayHitNone);
         EndPaint(overlay, &ps);
-        return DefWindowProcA(overlay, message, wParam, lParam);
+        return 0;
     }
     if (message == WM_NCDESTROY) {
         // Gone with its parent (or destroyed by anyone else): its owner no longer names it.

@@ -1,5 +1,6 @@
 // Clipping child windows out of a context, and the child-window walks of the drawing core.
 #include <algorithm>
+#include <vector>
 
 #include "skin/core/drawing_core.h"
 #include "skin/core/skin_registry.h"
@@ -9,14 +10,32 @@
 
 namespace {
 
+struct KeptChildList {
+    HWND window = nullptr;
+    std::vector<HWND> children;
+};
+thread_local KeptChildList t_keptChildren;
+
+template <class Visit>
+void ForEachChild(HWND window, Visit visit)
+{
+    if (window && t_keptChildren.window == window) {
+        for (HWND child : t_keptChildren.children)
+            visit(child);
+        return;
+    }
+    HWND child = nullptr;
+    while ((child = FindWindowExA(window, child, nullptr, nullptr)) != nullptr)
+        visit(child);
+}
+
 template <class Visit>
 void ForEachVisibleChild(HWND window, Visit visit)
 {
-    HWND child = nullptr;
-    while ((child = FindWindowExA(window, child, nullptr, nullptr)) != nullptr) {
+    ForEachChild(window, [&](HWND child) {
         if (IsWindowVisible(child))
             visit(child);
-    }
+    });
 }
 
 struct SizeLimit {
@@ -47,6 +66,26 @@ SizeLimit KnownClientSize(HWND window)
 }
 
 }  // namespace
+
+ChildListScope::ChildListScope(HWND window)
+    : outerWindow_(t_keptChildren.window), outerChildren_(std::move(t_keptChildren.children))
+{
+    std::vector<HWND> children;
+    HWND child = nullptr;
+    while ((child = FindWindowExA(window, child, nullptr, nullptr)) != nullptr)
+        children.push_back(child);
+    t_keptChildren = KeptChildList{window, std::move(children)};
+}
+
+ChildListScope::~ChildListScope()
+{
+    t_keptChildren = KeptChildList{outerWindow_, std::move(outerChildren_)};
+}
+
+void ForEachChildWindow(HWND window, const std::function<void(HWND)>& visit)
+{
+    ForEachChild(window, visit);
+}
 
 bool IsTransparentWindow(HWND window)
 {

@@ -9,6 +9,9 @@
 // Erasing a control copies its part of the back buffer back (BlitFormBackground).
 #include <windows.h>
 
+#include <functional>
+#include <vector>
+
 // A new registered memory context of the area's size holding what lies behind that part of the
 // control; the area is in the control's window coordinates (usually its client rectangle). 0 when the
 // control belongs to no skinned form (nothing stays registered then).
@@ -50,6 +53,24 @@ HDC ExcludeChildrenFromClip(HWND window, HDC hdc = nullptr);
 HDC ExcludeUnskinnedChildrenFromClip(HWND window, HDC hdc = nullptr);
 bool IsTransparentWindow(HWND window);
 void InvalidateVisibleChildren(HWND window);
+// Calls visit(child) for each direct child of the window, in the order FindWindowExA gives them.
+void ForEachChildWindow(HWND window, const std::function<void(HWND)>& visit);
+
+// While one is alive on a thread, the child walks above over its window use the list of the window's
+// children taken when it was made: a container's paint walks them three times, and under Wine each
+// step of a walk is a round trip to the server. For a stretch in which no child comes, goes or moves
+// in the z order; a scope inside another lends the thread its own list until it ends.
+class ChildListScope {
+public:
+    explicit ChildListScope(HWND window);
+    ~ChildListScope();
+    ChildListScope(const ChildListScope&) = delete;
+    ChildListScope& operator=(const ChildListScope&) = delete;
+
+private:
+    HWND outerWindow_ = nullptr;  // the list a scope further out kept, given back at the end
+    std::vector<HWND> outerChildren_;
+};
 
 // A new device-dependent bitmap of the control's client area holding what lies behind it under a white
 // veil of opacity g_veilAlpha; the caller owns it (a pattern brush for WM_CTLCOLOR*). 0 when the

@@ -33,7 +33,7 @@ void ReleaseFormObjects(HWND window, SkinFormRecord& form)
         for (const char* key : {kPropKjCtlBitmap, kPropKjCtlBrush}) {
             if (HGDIOBJ object = GetWindowPropHandle<HGDIOBJ>(edit->hwnd, key)) {
                 DeleteObject(object);
-                RemovePropA(edit->hwnd, key);
+                RemoveWindowProp(edit->hwnd, key);
             }
         }
     }

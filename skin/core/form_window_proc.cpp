@@ -70,12 +70,14 @@ LRESULT OnPaint(SkinFormRecord& form, int n, WPARAM wParam, LPARAM lParam)
         form.backgroundErased = false;
         form.justShown = false;
     } else {
+        ChildListScope children(window);  // walked twice
         BlitFrameBuffer(n, dc);
         InvalidateTransparentChildren(window);
         form.needsFullRepaint = false;
     }
     EndPaint(window, &ps);
-    return DefWindowProcA(window, WM_PAINT, wParam, lParam);
+    // DefWindowProcA would take the update region, empty now; only a minimized window has its icon to draw.
+    return IsIconic(window) ? DefWindowProcA(window, WM_PAINT, wParam, lParam) : 0;
 }
 
 void OnWindowPosChanged(SkinFormRecord& form, int n)

@@ -257,7 +257,7 @@ LRESULT CALLBACK MenuWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         WNDPROC previous = GetWindowPropHandle<WNDPROC>(window, kPropHwProc);
         if (previous)
             SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
-        RemovePropA(window, kPropHwProc);
+        RemoveWindowProp(window, kPropHwProc);
         return CallWindowProcA(previous ? previous : DefWindowProcA, window, message, wParam, lParam);
     }
     return CallPreviousProc(window, message, wParam, lParam);

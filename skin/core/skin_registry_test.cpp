@@ -101,3 +101,31 @@ TEST(SkinRegistryTest, AnimationThreadsReadWhileFormsComeAndGo)
     EXPECT_EQ(FindSkinnedWindow(board), boardForm);
     EXPECT_EQ(GetWindowPropNumber(board, kPropHwListIndex), boardForm);
 }
+
+// The skin's own properties are answered from what was written; the window itself still holds them,
+// and a destroyed window holds nothing. Other properties are asked of the window.
+TEST(SkinRegistryTest, WindowPropertiesReadWhatWasWritten)
+{
+    ScopedWindow form(CreateTestForm(100, 100, 300, 200));
+    HWND box = CreateTestChild(form, "Button", 10, 20, 150, 100, BS_GROUPBOX);
+
+    EXPECT_EQ(GetWindowProp(box, kPropCanvasHostsChildren), 0) << "never written";
+    ASSERT_TRUE(SetWindowProp(box, kPropCanvasHostsChildren, 1));
+    EXPECT_EQ(GetWindowProp(box, kPropCanvasHostsChildren), 1);
+    EXPECT_EQ(reinterpret_cast<LONG_PTR>(GetPropA(box, kPropCanvasHostsChildren)), 1) << "the window holds it too";
+    SetWindowProp(box, kPropCanvasHostsChildren, 7);
+    EXPECT_EQ(GetWindowProp(box, kPropCanvasHostsChildren), 7) << "written again";
+    RemoveWindowProp(box, kPropCanvasHostsChildren);
+    EXPECT_EQ(GetWindowProp(box, kPropCanvasHostsChildren), 0);
+    EXPECT_EQ(GetPropA(box, kPropCanvasHostsChildren), nullptr) << "taken from the window as well";
+
+    // The text colour is the form runtime's, written with SetPropA: the window answers.
+    SetPropA(box, kPropKjTextColour, reinterpret_cast<HANDLE>(static_cast<LONG_PTR>(0x123456)));
+    EXPECT_EQ(GetWindowProp(box, kPropKjTextColour), 0x123456);
+
+    SetWindowProp(box, kPropHostCanvas, reinterpret_cast<LONG_PTR>(form.get()));
+    DestroyWindow(box);
+    EXPECT_EQ(GetWindowProp(box, kPropHostCanvas), 0) << "a destroyed window";
+    EXPECT_FALSE(SetWindowProp(box, kPropHostCanvas, 1)) << "nothing is written to a destroyed window";
+    EXPECT_EQ(GetWindowProp(box, kPropHostCanvas), 0);
+}

@@ -3,6 +3,7 @@
 // property reads as 0.
 #include <windows.h>
 
+#include "skin/core/property_memo.h"
 #include "skin/core/record_numbers_memo.h"
 
 // On a skinned form or dialog and on every listed control (except the Kj list) and container: the
@@ -43,15 +44,38 @@ inline constexpr char kPropHostCanvas[] = "Mb_zpf";
 inline constexpr char kPropScrollBarIndex[] = "Hw_GdID";
 inline constexpr char kPropScrollBarProc[] = "Hw_GdHproc";
 
+// The skin's own properties are answered from the memo (property_memo.h), the others by the window. A
+// destroyed window holds nothing (IsWindow asks the server only about a window that is gone).
 inline LONG_PTR GetWindowProp(HWND window, const char* key)
 {
-    return window ? reinterpret_cast<LONG_PTR>(GetPropA(window, key)) : 0;
+    if (!window)
+        return 0;
+    LONG_PTR value = 0;
+    if (!RecallPropertyValue(window, key, value))
+        return reinterpret_cast<LONG_PTR>(GetPropA(window, key));
+    return value && IsWindow(window) ? value : 0;
 }
 
 inline bool SetWindowProp(HWND window, const char* key, LONG_PTR value)
 {
     ForgetRecordNumbers(window);  // the numbers may be the ones written
-    return window && SetPropA(window, key, reinterpret_cast<HANDLE>(value));
+    if (!window || !SetPropA(window, key, reinterpret_cast<HANDLE>(value)))
+        return false;
+    RememberPropertyValue(window, key, value);
+    return true;
+}
+
+// Takes the property away; a window that did not hold it is left as it is.
+inline void RemoveWindowProp(HWND window, const char* key)
+{
+    if (!window)
+        return;
+    ForgetRecordNumbers(window);
+    LONG_PTR value = 0;
+    if (RecallPropertyValue(window, key, value) && value == 0)
+        return;
+    RemovePropA(window, key);
+    RememberPropertyValue(window, key, 0);
 }
 
 // A form number or list index held in a property.

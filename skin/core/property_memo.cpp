@@ -1,0 +1,87 @@
+#include "skin/core/property_memo.h"
+
+#include <cstdint>
+#include <cstring>
+#include <unordered_map>
+
+namespace {
+
+// The properties of window_props.h, except Kj_Ztys (the text colour), which the form runtime writes
+// with SetPropA itself.
+constexpr const char* kRememberedKeys[] = {
+    "Hw_hProc", "Hw_lbID", "Hw_FuID",  "Kj_hProc", "Kj_lbID", "Kj_FuID", "Kj_dxjb",    "Kj_wtjb",    "Ck_cdjb",
+    "Ck_Ycjdx", "Ck_wtjbdx", "Wxk_LBID", "Wxk_Zpf", "Wxk_Cj",  "Wxk_hProc", "Mb_zpf", "Hw_GdID", "Hw_GdHproc",
+};
+constexpr int kRememberedKeyCount = static_cast<int>(sizeof(kRememberedKeys) / sizeof(kRememberedKeys[0]));
+
+// Entries of destroyed windows are dropped once a table grows past its limit, which then doubles from
+// what is left.
+constexpr std::size_t kFirstPruneSize = 1024;
+
+struct ValueTable {
+    std::unordered_map<std::uintptr_t, LONG_PTR> values;  // nonzero values only
+    std::size_t pruneAt = kFirstPruneSize;
+};
+
+SRWLOCK g_lock = SRWLOCK_INIT;
+ValueTable g_tables[kRememberedKeyCount];
+
+int KeyIndex(const char* key)
+{
+    if (!key)
+        return -1;
+    for (int i = 0; i < kRememberedKeyCount; ++i) {
+        if (key == kRememberedKeys[i] || std::strcmp(key, kRememberedKeys[i]) == 0)
+            return i;
+    }
+    return -1;
+}
+
+void DropDestroyedWindows(ValueTable& table)
+{
+    for (auto it = table.values.begin(); it != table.values.end();) {
+        if (IsWindow(reinterpret_cast<HWND>(it->first)))
+            ++it;
+        else
+            it = table.values.erase(it);
+    }
+    table.pruneAt = table.values.size() * 2 > kFirstPruneSize ? table.values.size() * 2 : kFirstPruneSize;
+}
+
+}  // namespace
+
+bool IsRememberedProperty(const char* key)
+{
+    return KeyIndex(key) >= 0;
+}
+
+void RememberPropertyValue(HWND window, const char* key, LONG_PTR value)
+{
+    const int index = KeyIndex(key);
+    if (!window || index < 0)
+        return;
+    const auto handle = reinterpret_cast<std::uintptr_t>(window);
+    AcquireSRWLockExclusive(&g_lock);
+    ValueTable& table = g_tables[index];
+    if (value == 0) {
+        table.values.erase(handle);
+    } else {
+        table.values[handle] = value;
+        if (table.values.size() > table.pruneAt)
+            DropDestroyedWindows(table);
+    }
+    ReleaseSRWLockExclusive(&g_lock);
+}
+
+bool RecallPropertyValue(HWND window, const char* key, LONG_PTR& value)
+{
+    const int index = KeyIndex(key);
+    if (index < 0)
+        return false;
+    AcquireSRWLockShared(&g_lock);
+    const auto& values = g_tables[index].values;
+    const auto found = values.find(reinterpret_cast<std::uintptr_t>(window));
+    value = found == values.end() ? 0 : found->second;
+    ReleaseSRWLockShared(&g_lock);
+    return true;
+}
