@@ -272,6 +272,9 @@ bool PrepareFramePicture(const std::string& picture, int mode, int width, int he
 {
     if (picture.empty() || mode < 0 || mode > 3 || width <= 0 || height <= 0)
         return false;
+    GdipBitmap bitmap;
+    if (!bitmap.CreateBitmapFromStream(picture))
+        return false;
     // Drawn on pixels of its own rather than a frame's: GDI+ draws the same either way.
     std::vector<uint32_t> buffer(static_cast<size_t>(width) * static_cast<size_t>(height));
     DibPixels surface;
@@ -281,9 +284,7 @@ bool PrepareFramePicture(const std::string& picture, int mode, int width, int he
     surface.height = height;
     const ClientSize size{width, height};
     return FramePictureLayer(picture, mode, mode == 0, surface, [&](GdipGraphics& onLayer) {
-               GdipBitmap bitmap;
-               if (bitmap.CreateBitmapFromStream(picture))
-                   DrawPlacedPicture(onLayer, bitmap, mode, size);
+               DrawPlacedPicture(onLayer, bitmap, mode, size);
            }) != nullptr;
 }
 
