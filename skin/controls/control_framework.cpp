@@ -1,6 +1,9 @@
 #include "skin/controls/control_framework.h"
 
 #include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <mutex>
 #include <vector>
 
 #include "gdiplus/gdip_bitmap.h"
@@ -17,6 +20,44 @@ namespace {
 constexpr char kDefaultFace[] = "宋体";
 constexpr int kDefaultSize = 12;
 constexpr float kNoSize = 1e-7f;
+constexpr size_t kKeptFontInfos = 64;
+
+// Taking a font apart through GDI+ costs a context and several round trips to the display, about two
+// milliseconds under Wine, and every control asks on its skinning and its paints: the answer for one
+// font is kept. Fonts are told apart by what they are (their LOGFONT), not by their handle, which may
+// be freed and handed to another font.
+struct KeptFontInfo {
+    LOGFONTA font;
+    ControlFontInfo info;
+};
+std::mutex g_fontInfoMutex;
+std::vector<KeptFontInfo> g_fontInfos;
+
+bool SameFont(const LOGFONTA& a, const LOGFONTA& b)
+{
+    return std::memcmp(&a, &b, offsetof(LOGFONTA, lfFaceName)) == 0 &&
+           std::strncmp(a.lfFaceName, b.lfFaceName, LF_FACESIZE) == 0;
+}
+
+bool KeptInfoOf(const LOGFONTA& font, ControlFontInfo& info)
+{
+    std::lock_guard<std::mutex> lock(g_fontInfoMutex);
+    for (const KeptFontInfo& kept : g_fontInfos) {
+        if (SameFont(kept.font, font)) {
+            info = kept.info;
+            return true;
+        }
+    }
+    return false;
+}
+
+void KeepInfo(const LOGFONTA& font, const ControlFontInfo& info)
+{
+    std::lock_guard<std::mutex> lock(g_fontInfoMutex);
+    if (g_fontInfos.size() >= kKeptFontInfos)
+        g_fontInfos.erase(g_fontInfos.begin());
+    g_fontInfos.push_back({font, info});
+}
 
 }  // namespace
 
@@ -26,6 +67,10 @@ ControlFontInfo GetControlFontInfo(HWND window)
     info.face = kDefaultFace;
     HFONT font = reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0));
     if (!font)
+        return info;
+    LOGFONTA described = {};
+    const bool known = GetObjectA(font, sizeof described, &described) == sizeof described;
+    if (known && KeptInfoOf(described, info))
         return info;
     HDC dc = GetDC(window);
     GdipFont gdipFont;
@@ -41,6 +86,8 @@ ControlFontInfo GetControlFontInfo(HWND window)
                 info.face = name;
             family.DeleteFontFamily();
         }
+        if (known)
+            KeepInfo(described, info);
     }
     ReleaseDC(window, dc);
     return info;

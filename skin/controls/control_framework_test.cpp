@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <vector>
+
 #include "skin/controls/button_family.h"
 #include "skin/controls/container_records.h"
 #include "skin/controls/control_framework.h"
@@ -28,18 +31,29 @@ TEST(ControlFrameworkTest, ControlFontAsGdiplusSeesIt)
         BOOL underline;
         int style;
     } cases[] = {{FW_BOLD, FALSE, FALSE, 1}, {FW_NORMAL, TRUE, FALSE, 2}, {FW_BOLD, TRUE, TRUE, 7}};
-    for (const Case& c : cases) {
-        HFONT font = CreateFontA(-12, 0, 0, 0, c.weight, c.italic, c.underline, FALSE, GB2312_CHARSET, 0, 0, 0, 0,
-                                 "宋体");
-        HWND button = CreateControl(form, "Button", "b", 10, 40, 80, 24);
-        SendMessageA(button, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-        ControlFontInfo info = GetControlFontInfo(button);
-        EXPECT_EQ(info.style, c.style);
-        EXPECT_FALSE(info.face.empty());
-        // (The size is what GDI+ makes of the font's height here, not asserted.)
-        EXPECT_GT(info.size, 0);
-        DestroyWindow(button);
-        DeleteObject(font);
+    // The second round is answered from what the first kept, though each font is made anew (and a freed
+    // font's handle may come back for another font).
+    std::vector<int> firstSizes;
+    for (int round = 0; round < 2; ++round) {
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            const Case& c = cases[i];
+            SCOPED_TRACE(testing::Message() << "round " << round << ", case " << i);
+            HFONT font = CreateFontA(-12, 0, 0, 0, c.weight, c.italic, c.underline, FALSE, GB2312_CHARSET, 0, 0, 0,
+                                     0, "宋体");
+            HWND button = CreateControl(form, "Button", "b", 10, 40, 80, 24);
+            SendMessageA(button, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+            ControlFontInfo info = GetControlFontInfo(button);
+            EXPECT_EQ(info.style, c.style);
+            EXPECT_FALSE(info.face.empty());
+            // (The size is what GDI+ makes of the font's height here, not asserted.)
+            EXPECT_GT(info.size, 0);
+            if (round == 0)
+                firstSizes.push_back(info.size);
+            else
+                EXPECT_EQ(info.size, firstSizes[i]);
+            DestroyWindow(button);
+            DeleteObject(font);
+        }
     }
 }
 
