@@ -23,6 +23,7 @@
 #include "naming/name_lists.h"
 #include "naming/testing/sc_fixture.h"
 #include "runtime/forms/form_runtime.h"
+#include "runtime/forms/pending_paint.h"
 #include "runtime/forms/testing/forms_test_support.h"
 
 namespace {
@@ -136,19 +137,21 @@ int main()
     forms::Unit& list = window->Get(kCombinationList);
     forms::ProcessPendingMessages();
 
-    // One timed run into an empty list: the click, the worker's rows, the button enabled again and the
-    // list painted.
+    // One timed run into an empty list: the click, the worker's rows, until the button is enabled again,
+    // no message waits and the window and its shown children have nothing left to paint.
     auto run = [&](const std::string& pool) {
         list.DeleteAllRows();
         window->Get(kCombinationPoolBox).SetText(pool);
         forms_test::PumpUntilPainted(window->Window());
         const auto start = Clock::now();
         SendMessageA(button.Window(), BM_CLICK, 0, 0);
-        while (!button.Enabled()) {
+        for (;;) {
             forms::ProcessPendingMessages();
+            if (button.Enabled() && !WaitsForPaint(window->Window()))
+                break;
             MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
         }
-        forms_test::PumpUntilPainted(window->Window());
+        GdiFlush();
         return MillisecondsSince(start);
     };
 
