@@ -94,6 +94,11 @@ bool Unit::Usable() const
     return IsAlive();
 }
 
+bool Unit::KeepsTextWithoutWindow() const
+{
+    return windowPending_ && !ownVisible_ && IsKind(UnitKind::Edit) && IsAlive();
+}
+
 HWND Unit::ContainerWindow() const
 {
     return hwnd_ ? GetParent(hwnd_) : nullptr;
@@ -101,6 +106,8 @@ HWND Unit::ContainerWindow() const
 
 std::string Unit::Text() const
 {
+    if (KeepsTextWithoutWindow())
+        return def_.text;
     if (!Usable())
         return {};
     switch (def_.kind) {
@@ -120,6 +127,12 @@ std::string Unit::Text() const
 
 bool Unit::SetText(const std::string& text)
 {
+    if (KeepsTextWithoutWindow()) {
+        def_.text = text;
+        // As the box's window reports a text set by the program.
+        FormAccess::Raise(*form_, *this, EventKind::Changed);
+        return true;
+    }
     if (!Usable())
         return false;
     switch (def_.kind) {
@@ -162,8 +175,17 @@ bool Unit::SetText(const std::string& text)
 
 bool Unit::AppendText(const std::string& text)
 {
+    if (KeepsTextWithoutWindow()) {
+        def_.text += text;
+        FormAccess::Raise(*form_, *this, EventKind::Changed);
+        return true;
+    }
     if (!Usable() || !(IsKind(UnitKind::Edit) || IsKind(UnitKind::RichEdit)))
         return false;
+    // A one-line box cuts a replacement at its first line break: it takes line breaks with its whole text.
+    if (IsKind(UnitKind::Edit) && !(GetWindowLongPtrA(hwnd_, GWL_STYLE) & ES_MULTILINE) &&
+        text.find_first_of("\r\n") != std::string::npos)
+        return SetText(Text() + text);
     // A position past the end puts the caret at the end. The limit of typed text holds for a
     // replacement too: the program's own text goes in without it.
     const LRESULT limit = IsKind(UnitKind::Edit) ? SendMessageA(hwnd_, EM_GETLIMITTEXT, 0, 0) : 0;

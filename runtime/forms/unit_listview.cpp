@@ -17,15 +17,16 @@ namespace {
 
 constexpr UINT kGbkCodePage = 936;
 
-// Appends tell the list view the new count once, when pending messages are next processed or a message
-// reaches it (the unit's procedure tells it first).
-void DeferRowCount(Unit& list)
+// Appends tell the list view the new count once, when pending messages are next processed (unless the
+// count is held) or a message reaches it (the unit's procedure tells it first).
+void DeferRowCount(Unit& list, bool held)
 {
     bool& deferred = UnitAccess::RowCountPending(list);
     if (deferred)
         return;
     deferred = true;
-    PostMessageA(list.Window(), RowCountMessage(), 0, 0);
+    if (!held)
+        PostMessageA(list.Window(), RowCountMessage(), 0, 0);
 }
 
 void RedrawRows(HWND window, int first, int last)
@@ -196,7 +197,7 @@ int Unit::InsertRow(int row, const std::vector<std::string>& cells)
     if (!Usable() || !rows_ || !rows_->Insert(row, cells))
         return -1;
     if (row == rows_->Count() - 1) {
-        DeferRowCount(*this);
+        DeferRowCount(*this, rowCountHeld_);
         return row;
     }
     // Rows below move down, and the selection with them.
@@ -205,6 +206,16 @@ int Unit::InsertRow(int row, const std::vector<std::string>& cells)
     if (selected >= row)
         SelectRow(selected + 1);
     return row;
+}
+
+bool Unit::HoldRowCount(bool held)
+{
+    if (!Usable() || !rows_)
+        return false;
+    rowCountHeld_ = held;
+    if (!held && rowCountPending_)
+        SyncListRowCount(*this);
+    return true;
 }
 
 bool Unit::SetCell(int row, int column, const std::string& text)
