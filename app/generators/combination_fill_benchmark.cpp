@@ -23,7 +23,6 @@
 #include "naming/name_lists.h"
 #include "naming/testing/sc_fixture.h"
 #include "runtime/forms/form_runtime.h"
-#include "runtime/forms/pending_paint.h"
 #include "runtime/forms/testing/forms_test_support.h"
 
 namespace {
@@ -138,7 +137,9 @@ int main()
     forms::ProcessPendingMessages();
 
     // One timed run into an empty list: the click, the worker's rows, until the button is enabled again,
-    // no message waits and the window and its shown children have nothing left to paint.
+    // no message waits and no window has anything left to paint. The queue's paint flag says the last at
+    // once; asking each of the window's hundreds of children would cost the thread milliseconds a time
+    // while the worker's rows wait for it.
     auto run = [&](const std::string& pool) {
         list.DeleteAllRows();
         window->Get(kCombinationPoolBox).SetText(pool);
@@ -147,7 +148,7 @@ int main()
         SendMessageA(button.Window(), BM_CLICK, 0, 0);
         for (;;) {
             forms::ProcessPendingMessages();
-            if (button.Enabled() && !WaitsForPaint(window->Window()))
+            if (button.Enabled() && !(HIWORD(GetQueueStatus(QS_PAINT)) & QS_PAINT))
                 break;
             MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
         }

@@ -123,7 +123,6 @@ void SyncListRowCount(Unit& list)
     if (!rows || !window)
         return;
     SendMessageA(window, LVM_SETITEMCOUNT, static_cast<WPARAM>(rows->Count()), LVSICF_NOSCROLL | LVSICF_NOINVALIDATEALL);
-    InvalidateRect(window, nullptr, TRUE);
 }
 
 bool AnswerListRequest(Unit& list, const NMHDR& header, LRESULT& result)
@@ -213,8 +212,10 @@ bool Unit::HoldRowCount(bool held)
     if (!Usable() || !rows_)
         return false;
     rowCountHeld_ = held;
+    // The count goes when pending messages are next processed: a worker that listed the rows goes on
+    // at once.
     if (!held && rowCountPending_)
-        SyncListRowCount(*this);
+        PostMessageA(hwnd_, RowCountMessage(), 0, 0);
     return true;
 }
 

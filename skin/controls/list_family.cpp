@@ -36,6 +36,14 @@ constexpr int kCombineXor = 3;
 // so arrow keys do its work themselves (see WM_KEYDOWN).
 constexpr UINT kNavigationMessage = WM_APP + 2;
 
+// A move, a new size, showing or hiding: what the container behind the control must paint afresh for.
+// A new frame alone (a scroll bar coming or going) leaves the container as it is.
+bool ChangesPlace(const WINDOWPOS& position)
+{
+    return !(position.flags & SWP_NOMOVE) || !(position.flags & SWP_NOSIZE) ||
+           (position.flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW));
+}
+
 bool IsArrowKey(WPARAM key)
 {
     return key == VK_LEFT || key == VK_UP || key == VK_RIGHT || key == VK_DOWN;
@@ -297,19 +305,11 @@ void PaintOverVeil(HWND control, SkinListControlRecord& record, LPARAM lParam)
     record.dirty = false;
 }
 
-LRESULT Paint(HWND control, SkinListControlRecord& record, const SkinFormRecord& form, WPARAM wParam, LPARAM lParam)
+// The client area in the way chosen; the paint's start (BeginPaint) sends WM_NCPAINT first when the
+// frame waits for its paint.
+LRESULT PaintClient(HWND control, SkinListControlRecord& record, const SkinFormRecord& form, ListPaintWay way,
+                    const std::string& className, WPARAM wParam, LPARAM lParam)
 {
-    SyncOwnOverlays(record, false);
-    // Only while the form is dragged, and the mouse has not rested on the control, does the last
-    // picture stand in, its frame included.
-    if (!(form.moving && !record.hoverSeen))
-        record.dirty = true;
-    const std::string className = GetWindowClassName(control);
-    const ListPaintWay way = ChooseListPaintWay(className, g_veilEnabled, record.dirty);
-    if (way == ListPaintWay::kBackBuffer)
-        CopyFrameFromBackBuffer(record);
-    else
-        PaintFrameOf(record, &form, std::nullopt, std::nullopt, RingPaint::kWhenChanged);
     switch (way) {
     case ListPaintWay::kTree:
         PaintTree(control, record, lParam);
@@ -327,6 +327,26 @@ LRESULT Paint(HWND control, SkinListControlRecord& record, const SkinFormRecord&
         BlitFormBackground(control);
         return DefWindowProcA(control, WM_PAINT, wParam, lParam);
     }
+}
+
+LRESULT Paint(HWND control, SkinListControlRecord& record, const SkinFormRecord& form, WPARAM wParam, LPARAM lParam)
+{
+    SyncOwnOverlays(record, false);
+    // Only while the form is dragged, and the mouse has not rested on the control, does the last
+    // picture stand in, its frame included.
+    if (!(form.moving && !record.hoverSeen))
+        record.dirty = true;
+    const std::string className = GetWindowClassName(control);
+    const ListPaintWay way = ChooseListPaintWay(className, g_veilEnabled, record.dirty);
+    if (way == ListPaintWay::kBackBuffer) {
+        CopyFrameFromBackBuffer(record);
+        return PaintClient(control, record, form, way, className, wParam, lParam);
+    }
+    // The ring after the client: a frame that waited for its paint got the ring and the overlays with
+    // WM_NCPAINT, and the ring is not painted twice.
+    const LRESULT result = PaintClient(control, record, form, way, className, wParam, lParam);
+    PaintFrameOf(record, &form, std::nullopt, std::nullopt, RingPaint::kWhenChanged);
+    return result;
 }
 
 void OnMouseMove(HWND control, SkinListControlRecord& record, SkinFormRecord& form, int listIndex)
@@ -480,6 +500,11 @@ LRESULT CALLBACK ListControlWndProc(HWND control, UINT message, WPARAM wParam, L
         record.wantedTextColour = static_cast<COLORREF>(lParam);
         record.dirty = true;
     }
+    if (message == LVM_SETITEMCOUNT) {
+        const LRESULT result = pass();
+        RepaintOverlaysWhereDue(record, own.form, false);
+        return result;
+    }
     if (IsListItemMessage(message))
         return pass();
 
@@ -503,7 +528,8 @@ LRESULT CALLBACK ListControlWndProc(HWND control, UINT message, WPARAM wParam, L
         SyncOwnOverlays(record, true);
         break;
     case WM_WINDOWPOSCHANGING:
-        MarkContainerDirty(control);
+        if (lParam && ChangesPlace(*reinterpret_cast<const WINDOWPOS*>(lParam)))
+            MarkContainerDirty(control);
         break;
     case WM_MOVE:
         InvalidateWhenVeiled(control);
