@@ -17,6 +17,21 @@ namespace {
 
 constexpr size_t kRowsPerCall = 2000;
 
+// Lists rows [first, end) of a batch; the part that ends the batch also gives the work box the batch's
+// candidate lines. The list view learns the batch's count once, after its last part.
+void ListBatchPart(forms::Form& form, const std::vector<TextRow>& rows, size_t first, size_t end,
+                   const std::string& lines)
+{
+    forms::Unit& list = form.Get(kCombinationList);
+    list.HoldRowCount(true);
+    for (size_t i = first; i < end; ++i)
+        list.AppendRow(rows[i]);
+    if (end == rows.size()) {
+        list.HoldRowCount(false);
+        form.Get(kCombinationWorkBox).AppendText(lines);
+    }
+}
+
 // Makes the names of the pool on the worker, a batch at a time, and lists each batch: its scored rows
 // and, in the work box, its candidate lines. A pool of thousands of characters is bounded where it is
 // read (CleanCombinationPool), and no batch holds the window longer than a batch of rows.
@@ -27,21 +42,18 @@ void FillCombinationList(const forms::FormRef& window, const std::string& surnam
         std::string lines;
         for (const TextRow& row : rows)
             lines.append(row[1]).append("\r\n");
-        // A batch of thousands of rows goes to the window in parts: between them the window answers
-        // whatever else waits. The list view learns the batch's count once, after the last part.
+        // A batch of one part goes without waiting (the first page of rows while the window is still
+        // busy with the click): the worker makes the next rows meanwhile.
+        if (rows.size() <= kRowsPerCall) {
+            return window.CallWithoutWaiting([rows = std::move(rows), lines = std::move(lines)](forms::Form& form) {
+                ListBatchPart(form, rows, 0, rows.size(), lines);
+            });
+        }
+        // A batch of thousands of rows goes to the window in parts, each waited for: between them the
+        // window answers whatever else waits.
         for (size_t first = 0; first < rows.size(); first += kRowsPerCall) {
             const size_t end = std::min(rows.size(), first + kRowsPerCall);
-            const bool ok = window.Call([&](forms::Form& form) {
-                forms::Unit& list = form.Get(kCombinationList);
-                list.HoldRowCount(true);
-                for (size_t i = first; i < end; ++i)
-                    list.AppendRow(rows[i]);
-                if (end == rows.size()) {
-                    list.HoldRowCount(false);
-                    form.Get(kCombinationWorkBox).AppendText(lines);
-                }
-            });
-            if (!ok)
+            if (!window.Call([&](forms::Form& form) { ListBatchPart(form, rows, first, end, lines); }))
                 return false;
         }
         return true;
