@@ -62,7 +62,7 @@ public:
     // Runs the action on the user-interface thread without waiting for it (at once on that thread):
     // after the calls this thread made before and before those it makes after, so a worker may go on
     // with its work meanwhile. The action keeps what it needs; it does nothing once the window has
-    // closed. False when the window or the runtime is already gone.
+    // closed. False when it could not be queued (an empty handle, the runtime gone).
     bool CallWithoutWaiting(std::function<void(Form&)> action) const;
     // Sets the text of a unit of the window; false when the window or the unit is gone.
     bool SetUnitText(UnitName unit, const std::string& text) const;

@@ -92,6 +92,7 @@ struct UnitAccess {
     static void SetOriginalProc(Unit& unit, WNDPROC proc) { unit.originalProc_ = proc; }
     static void WindowGone(Unit& unit) { unit.hwnd_ = nullptr; }
     static bool& RowCountPending(Unit& unit) { return unit.rowCountPending_; }
+    static bool RowCountHeld(const Unit& unit) { return unit.rowCountHeld_; }
     static RowStore* Rows(Unit& unit) { return unit.rows_.get(); }
     static bool& SyncingText(Unit& unit) { return unit.syncingText_; }
     static int& LastPosition(Unit& unit) { return unit.lastPosition_; }

@@ -182,7 +182,8 @@ bool Unit::AppendText(const std::string& text)
     }
     if (!Usable() || !(IsKind(UnitKind::Edit) || IsKind(UnitKind::RichEdit)))
         return false;
-    // A one-line box cuts a replacement at its first line break: it takes line breaks with its whole text.
+    // A one-line box may cut a replacement at its first line break: it takes line breaks with its whole
+    // text.
     if (IsKind(UnitKind::Edit) && !(GetWindowLongPtrA(hwnd_, GWL_STYLE) & ES_MULTILINE) &&
         text.find_first_of("\r\n") != std::string::npos)
         return SetText(Text() + text);

@@ -124,9 +124,9 @@ public:
     int ColumnCount() const;
     int RowCount() const;
     int AppendRow(const std::vector<std::string>& cells);  // the new row, -1 on failure
-    // While held, appended rows reach the list view only when something asks the list view itself (a
-    // paint, the mouse, the keyboard, a message) or when the hold ends: a batch appended in parts, with
-    // the window answering between them, costs the list view one new count and one repaint.
+    // While held, appended rows reach the list view when the hold ends (with pending messages then
+    // processed): a batch appended in parts, with the window answering between them, costs the list
+    // view one new count and one repaint. Until then the list view shows the rows it had.
     bool HoldRowCount(bool held);
     int InsertRow(int row, const std::vector<std::string>& cells);
     bool SetCell(int row, int column, const std::string& text);
