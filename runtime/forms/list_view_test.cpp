@@ -136,20 +136,35 @@ TEST_F(ListViewTest, AHeldBatchReachesTheListViewOnceAfterItsLastPart)
     RemoveWindowSubclass(list.Window(), CountRowCounts, 1);
 }
 
-// A new count repaints the rows it brings into view and nothing of a list whose shown rows stay.
-TEST_F(ListViewTest, AppendedRowsRepaintOnlyWhatComesIntoView)
+RECT RowPlace(HWND list, int row)
+{
+    RECT place = {};
+    place.left = LVIR_BOUNDS;
+    SendMessageA(list, LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(&place));
+    return place;
+}
+
+// New rows repaint the rows they bring into view or move, and nothing of a list whose shown rows stay.
+TEST_F(ListViewTest, NewRowsRepaintOnlyTheRowsTheyChange)
 {
     forms::Unit& list = List();
     list.AppendRow({"1", "张子轩"});
-    ASSERT_TRUE(forms_test::PumpUntilPainted(form_->Window()));
     list.AppendRow({"2", "张子涵"});
+    ASSERT_TRUE(forms_test::PumpUntilPainted(form_->Window()));
+    list.AppendRow({"3", "张子墨"});
     SendMessageA(list.Window(), LVM_GETITEMCOUNT, 0, 0);  // tells the list view first
     RECT repainted = {};
     ASSERT_TRUE(GetUpdateRect(list.Window(), &repainted, FALSE)) << "the new row is in view";
-    EXPECT_GT(repainted.top, 0) << "the first row stays";
+    EXPECT_GE(repainted.top, RowPlace(list.Window(), 2).top) << "the rows above stay";
 
-    for (int i = 3; i <= 200; ++i)
-        list.AppendRow({std::to_string(i), "张浩然"});
+    ASSERT_TRUE(forms_test::PumpUntilPainted(form_->Window()));
+    ASSERT_EQ(list.InsertRow(1, {"1a", "张一鸣"}), 1);
+    ASSERT_TRUE(GetUpdateRect(list.Window(), &repainted, FALSE)) << "rows moved down";
+    EXPECT_LE(repainted.top, RowPlace(list.Window(), 1).top);
+    EXPECT_GE(repainted.bottom, RowPlace(list.Window(), 3).bottom);
+
+    while (list.RowCount() < 200)
+        list.AppendRow({std::to_string(list.RowCount() + 1), "张浩然"});
     ASSERT_TRUE(forms_test::PumpUntilPainted(form_->Window()));
     list.AppendRow({"201", "张浩宇"});
     EXPECT_EQ(SendMessageA(list.Window(), LVM_GETITEMCOUNT, 0, 0), 201);

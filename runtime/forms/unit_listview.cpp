@@ -202,6 +202,7 @@ int Unit::InsertRow(int row, const std::vector<std::string>& cells)
     // Rows below move down, and the selection with them.
     const int selected = SelectedRow();
     SyncListRowCount(*this);
+    RedrawRows(hwnd_, row, rows_->Count() - 1);
     if (selected >= row)
         SelectRow(selected + 1);
     return row;
