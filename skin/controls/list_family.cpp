@@ -205,6 +205,21 @@ void PaintFrameOf(SkinListControlRecord& record, const SkinFormRecord* form, std
     RepaintOverlaysWhereDue(record, form, when == RingPaint::kOverBars);
 }
 
+// True when the ring and the shown overlays cover the whole frame: a ring is drawn, and each bar the
+// control shows lies under its shown overlay. The native frame would then only be painted over.
+bool RingAndOverlaysCoverTheFrame(const SkinListControlRecord& record)
+{
+    if (TakeListFrameSnapshot(record, std::nullopt, std::nullopt).keyedWhole)
+        return false;
+    const LONG_PTR style = GetWindowLongPtrA(record.hwnd, GWL_STYLE);
+    for (const bool vertical : {true, false}) {
+        const LONG_PTR bar = vertical ? WS_VSCROLL : WS_HSCROLL;
+        if ((style & bar) && !ShownOverlay(record, style, vertical))
+            return false;
+    }
+    return true;
+}
+
 void SyncOwnOverlays(const SkinListControlRecord& record, bool raise)
 {
     SyncOverlayWindows(record.hwnd, false, record.verticalScrollBar, record.horizontalScrollBar, raise);
@@ -555,7 +570,12 @@ LRESULT CALLBACK ListControlWndProc(HWND control, UINT message, WPARAM wParam, L
         record.dirty = true;
         break;
     case WM_NCPAINT:
-        // The native border and bars first, then the skin's ring and the shown overlays over them.
+        // The skin's ring and the shown overlays cover the native border and bars, which are painted
+        // first only where they would show.
+        if (RingAndOverlaysCoverTheFrame(record)) {
+            PaintFrameOf(record, own.form);
+            return 0;
+        }
         DefWindowProcA(control, WM_NCPAINT, wParam, lParam);
         PaintFrameOf(record, own.form, std::nullopt, std::nullopt, RingPaint::kOverBars);
         return 0;
