@@ -5,8 +5,6 @@ RowBatcher::RowBatcher(const RowBatchSink& sink) : sink_(sink), last_(std::chron
 bool RowBatcher::Add(TextRow row)
 {
     rows_.push_back(std::move(row));
-    if (!handedOn_ && rows_.size() >= kFirstBatchRows)
-        return HandOn();
     return std::chrono::steady_clock::now() - last_ < kRowBatchInterval || HandOn();
 }
 
@@ -17,7 +15,6 @@ bool RowBatcher::Finish()
 
 bool RowBatcher::HandOn()
 {
-    handedOn_ = true;
     const bool taken = sink_(rows_);
     rows_.clear();
     last_ = std::chrono::steady_clock::now();

@@ -11,13 +11,11 @@ using TextRow = std::vector<std::string>;
 // ends the producer.
 using RowBatchSink = std::function<bool(std::vector<TextRow>& rows)>;
 
-// Gathers rows and hands on the first kFirstBatchRows at once, so that a list shows its first page
-// while the rest are made; then at most every kRowBatchInterval, and the rest at the end. Few hand-offs
-// matter: a list view redraws its rows after each one that adds rows in view.
+// Gathers rows and hands them on at most every kRowBatchInterval, and the rest at the end. Few
+// hand-offs matter: a list view redraws all its rows after each one.
 class RowBatcher {
 public:
     static constexpr std::chrono::milliseconds kRowBatchInterval{250};
-    static constexpr size_t kFirstBatchRows = 100;
 
     explicit RowBatcher(const RowBatchSink& sink);
     // Adds a row; false when the sink refused a batch.
@@ -31,5 +29,4 @@ private:
     const RowBatchSink& sink_;
     std::vector<TextRow> rows_;
     std::chrono::steady_clock::time_point last_;
-    bool handedOn_ = false;
 };

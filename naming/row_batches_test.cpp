@@ -1,5 +1,4 @@
-// Rows go on in order: the first page at once, then at most once per interval and the rest at the end;
-// a refusal ends the batcher.
+// Rows go on in order, at most once per interval and the rest at the end; a refusal ends the batcher.
 #include "naming/row_batches.h"
 
 #include <gtest/gtest.h>
@@ -29,23 +28,6 @@ TEST(RowBatcher, HandsRowsOnByTimeAndTheRestAtTheEnd)
     EXPECT_EQ((std::vector<TextRow>{{"4"}}), batches[1]);
     EXPECT_TRUE(batcher.Finish());  // nothing left: no empty batch
     EXPECT_EQ(2u, batches.size());
-
-    // The first kFirstBatchRows go as soon as they are there, the next ones by time again.
-    batches.clear();
-    RowBatcher paged(sink);
-    for (size_t i = 1; i < RowBatcher::kFirstBatchRows; ++i)
-        EXPECT_TRUE(paged.Add({std::to_string(i)}));
-    EXPECT_TRUE(batches.empty());
-    EXPECT_TRUE(paged.Add({std::to_string(RowBatcher::kFirstBatchRows)}));
-    ASSERT_EQ(1u, batches.size());
-    EXPECT_EQ(RowBatcher::kFirstBatchRows, batches[0].size());
-    EXPECT_EQ(TextRow{"1"}, batches[0][0]);
-    for (size_t i = 0; i < RowBatcher::kFirstBatchRows; ++i)
-        EXPECT_TRUE(paged.Add({"later"}));
-    EXPECT_EQ(1u, batches.size());
-    EXPECT_TRUE(paged.Finish());
-    ASSERT_EQ(2u, batches.size());
-    EXPECT_EQ(RowBatcher::kFirstBatchRows, batches[1].size());
 
     const RowBatchSink refuse = [](std::vector<TextRow>&) { return false; };
     RowBatcher refused(refuse);

@@ -42,15 +42,8 @@ void FillCombinationList(const forms::FormRef& window, const std::string& surnam
         std::string lines;
         for (const TextRow& row : rows)
             lines.append(row[1]).append("\r\n");
-        // A batch of one part goes without waiting (the first page of rows while the window is still
-        // busy with the click): the worker makes the next rows meanwhile.
-        if (rows.size() <= kRowsPerCall) {
-            return window.CallWithoutWaiting([rows = std::move(rows), lines = std::move(lines)](forms::Form& form) {
-                ListBatchPart(form, rows, 0, rows.size(), lines);
-            });
-        }
-        // A batch of thousands of rows goes to the window in parts, each waited for: between them the
-        // window answers whatever else waits.
+        // A batch of thousands of rows goes to the window in parts: between them the window answers
+        // whatever else waits.
         for (size_t first = 0; first < rows.size(); first += kRowsPerCall) {
             const size_t end = std::min(rows.size(), first + kRowsPerCall);
             if (!window.Call([&](forms::Form& form) { ListBatchPart(form, rows, first, end, lines); }))

@@ -19,8 +19,6 @@ namespace {
 
 constexpr char kCallClass[] = "BnFormsCall";
 constexpr UINT kRunActionMessage = WM_APP + 1;
-// The action is the call window's to run and delete: its sender does not wait.
-constexpr UINT kRunQueuedActionMessage = WM_APP + 2;
 
 struct RuntimeState {
     bool initialised = false;
@@ -55,11 +53,6 @@ LRESULT CALLBACK CallWindowProcedure(HWND window, UINT message, WPARAM wParam, L
 {
     if (message == kRunActionMessage) {
         const auto* action = reinterpret_cast<const std::function<void()>*>(lParam);
-        (*action)();
-        return 1;
-    }
-    if (message == kRunQueuedActionMessage) {
-        const std::unique_ptr<std::function<void()>> action(reinterpret_cast<std::function<void()>*>(lParam));
         (*action)();
         return 1;
     }
@@ -447,50 +440,21 @@ bool RunOnUiThread(const std::function<void()>& action)
     return SendMessageA(state.callWindow, kRunActionMessage, 0, reinterpret_cast<LPARAM>(&action)) == 1;
 }
 
-namespace {
-
-// Sent messages from one thread reach the user-interface thread in the order they were sent, those
-// that are waited for and those that are not alike.
-bool QueueOnUiThread(std::function<void()> action)
-{
-    RuntimeState& state = State();
-    if (!state.initialised || !action)
-        return false;
-    auto queued = std::make_unique<std::function<void()>>(std::move(action));
-    if (!SendNotifyMessageA(state.callWindow, kRunQueuedActionMessage, 0, reinterpret_cast<LPARAM>(queued.get())))
-        return false;
-    queued.release();
-    return true;
-}
-
-// Runs the action with the form while it is open; false when it has closed.
-bool RunWithForm(const std::weak_ptr<Form>& handle, const std::function<void(Form&)>& action)
-{
-    auto form = handle.lock();
-    if (!form || !form->IsAlive())
-        return false;
-    FormAccess::BeginDispatch(*form);
-    action(*form);
-    FormAccess::EndDispatch(*form);
-    return true;
-}
-
-}  // namespace
-
 FormRef::FormRef(Form& form) : form_(form.weak_from_this()) {}
 
 bool FormRef::Call(const std::function<void(Form&)>& action) const
 {
     bool ran = false;
-    const bool reached = RunOnUiThread([&] { ran = RunWithForm(form_, action); });
+    const bool reached = RunOnUiThread([&] {
+        auto form = form_.lock();
+        if (!form || !form->IsAlive())
+            return;
+        FormAccess::BeginDispatch(*form);
+        action(*form);
+        FormAccess::EndDispatch(*form);
+        ran = true;
+    });
     return reached && ran;
-}
-
-bool FormRef::CallWithoutWaiting(std::function<void(Form&)> action) const
-{
-    if (form_.expired())
-        return false;
-    return QueueOnUiThread([form = form_, action = std::move(action)] { RunWithForm(form, action); });
 }
 
 bool FormRef::SetUnitText(UnitName unit, const std::string& text) const

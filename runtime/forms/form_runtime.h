@@ -1,7 +1,7 @@
 #pragma once
 // The form runtime: start-up, the windows of the program, message loops and access from workers.
 // Everything here runs on the user-interface thread (the thread that called InitFormRuntime), except
-// FormRef's calls and RunOnUiThread, which workers use.
+// FormRef::Call and RunOnUiThread, which workers use.
 #include <functional>
 #include <memory>
 #include <string>
@@ -59,11 +59,6 @@ public:
     FormRef() = default;
     explicit FormRef(Form& form);
     bool Call(const std::function<void(Form&)>& action) const;
-    // Runs the action on the user-interface thread without waiting for it (at once on that thread):
-    // after the calls this thread made before and before those it makes after, so a worker may go on
-    // with its work meanwhile. The action keeps what it needs; it does nothing once the window has
-    // closed. False when it could not be queued (an empty handle, the runtime gone).
-    bool CallWithoutWaiting(std::function<void(Form&)> action) const;
     // Sets the text of a unit of the window; false when the window or the unit is gone.
     bool SetUnitText(UnitName unit, const std::string& text) const;
 

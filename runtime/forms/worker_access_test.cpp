@@ -1,5 +1,5 @@
-// Worker threads reach units through the user-interface thread, waiting for each call or not, in the
-// order they make them; after the window closed, an access does nothing and reports failure.
+// Worker threads reach units through the user-interface thread; after the window closed, an access
+// does nothing and reports failure.
 #include "runtime/forms/testing/forms_test_support.h"
 
 #include <atomic>
@@ -49,44 +49,6 @@ TEST_F(FormsTest, WorkerWritesLandOnTheUiThread)
     EXPECT_TRUE(appended);
     EXPECT_EQ(ranOn, uiThread);
     EXPECT_EQ(form->Get(forms::UnitName("编辑框_分析")).Text(), "\r\n公历日期:2012年05月12日 12时\r\n八字四柱:壬辰 乙巳 丙申 甲午");
-}
-
-// Calls not waited for run after the calls before them and before those after them, while the worker
-// goes on; one that finds the window closed does nothing.
-TEST_F(FormsTest, WorkerCallsNotWaitedForKeepTheirOrder)
-{
-    forms::Form* form = forms::OpenModeless(ChartWindow());
-    ASSERT_NE(form, nullptr);
-    const forms::FormRef ref(*form);
-    const forms::UnitName box("编辑框_分析");
-    std::atomic<bool> queued{false}, done{false};
-    bool results[4] = {};
-    std::thread worker([&] {
-        results[0] = ref.CallWithoutWaiting([](forms::Form& f) { f.Get(forms::UnitName("编辑框_分析")).SetText("甲"); });
-        results[1] = ref.CallWithoutWaiting([](forms::Form& f) { f.Get(forms::UnitName("编辑框_分析")).AppendText("乙"); });
-        queued = true;  // before the user-interface thread ran either
-        results[2] = ref.Call([](forms::Form& f) { f.Get(forms::UnitName("编辑框_分析")).AppendText("丙"); });
-        results[3] = ref.CallWithoutWaiting([](forms::Form& f) { f.Get(forms::UnitName("编辑框_分析")).AppendText("丁"); });
-        done = true;
-    });
-    while (!queued)
-        Sleep(1);
-    EXPECT_EQ(form->Get(box).Text(), "") << "nothing ran while the user-interface thread was busy";
-    ASSERT_TRUE(PumpUntil([&] { return done.load() && form->Get(box).Text() == "甲乙丙丁"; }));
-    worker.join();
-    EXPECT_TRUE(results[0] && results[1] && results[2] && results[3]);
-
-    // Queued before the window closes, run after: nothing happens.
-    bool ran = false;
-    std::thread late([&] { ref.CallWithoutWaiting([&](forms::Form&) { ran = true; }); });
-    late.join();
-    form->Close();
-    forms::ProcessPendingMessages();
-    EXPECT_FALSE(ran);
-    ref.CallWithoutWaiting([&](forms::Form&) { ran = true; });
-    forms::ProcessPendingMessages();
-    EXPECT_FALSE(ran);
-    EXPECT_FALSE(forms::FormRef().CallWithoutWaiting([&](forms::Form&) { ran = true; }));
 }
 
 TEST_F(FormsTest, WorkerAccessAfterTheWindowClosedIsANoOpReportingFailure)
