@@ -136,19 +136,23 @@ int main()
     forms::Unit& list = window->Get(kCombinationList);
     forms::ProcessPendingMessages();
 
-    // One timed run into an empty list: the click, the worker's rows, the button enabled again and the
-    // list painted.
+    // One timed run into an empty list: the click, the worker's rows, until the button is enabled again,
+    // no message waits and no window has anything left to paint. The queue's paint flag says the last at
+    // once; asking each of the window's hundreds of children would cost the thread milliseconds a time
+    // while the worker's rows wait for it.
     auto run = [&](const std::string& pool) {
         list.DeleteAllRows();
         window->Get(kCombinationPoolBox).SetText(pool);
         forms_test::PumpUntilPainted(window->Window());
         const auto start = Clock::now();
         SendMessageA(button.Window(), BM_CLICK, 0, 0);
-        while (!button.Enabled()) {
+        for (;;) {
             forms::ProcessPendingMessages();
+            if (button.Enabled() && !(HIWORD(GetQueueStatus(QS_PAINT)) & QS_PAINT))
+                break;
             MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
         }
-        forms_test::PumpUntilPainted(window->Window());
+        GdiFlush();
         return MillisecondsSince(start);
     };
 

@@ -17,16 +17,28 @@ namespace {
 
 constexpr size_t kRowsPerCall = 2000;
 
+// Lists rows [first, end) of a batch; the part that ends the batch also gives the work box the batch's
+// candidate lines. The list view learns the batch's count once, after its last part.
+void ListBatchPart(forms::Form& form, const std::vector<TextRow>& rows, size_t first, size_t end,
+                   const std::string& lines)
+{
+    forms::Unit& list = form.Get(kCombinationList);
+    list.HoldRowCount(true);
+    for (size_t i = first; i < end; ++i)
+        list.AppendRow(rows[i]);
+    if (end == rows.size()) {
+        list.HoldRowCount(false);
+        form.Get(kCombinationWorkBox).AppendText(lines);
+    }
+}
+
 // Makes the names of the pool on the worker, a batch at a time, and lists each batch: its scored rows
 // and, in the work box, its candidate lines. A pool of thousands of characters is bounded where it is
 // read (CleanCombinationPool), and no batch holds the window longer than a batch of rows.
 void FillCombinationList(const forms::FormRef& window, const std::string& surname, const std::string& pool,
-                         const std::atomic<bool>& stop)
+                         ThreeTalentsTable& talents, const std::atomic<bool>& stop)
 {
-    ThreeTalentsTable* talents = nullptr;
-    if (!window.Call([&](forms::Form&) { talents = &MainWindowTalents(); }))
-        return;
-    ProducePoolCombinationRows(surname, pool, *talents, stop, [&](std::vector<TextRow>& rows) {
+    ProducePoolCombinationRows(surname, pool, talents, stop, [&](std::vector<TextRow>& rows) {
         std::string lines;
         for (const TextRow& row : rows)
             lines.append(row[1]).append("\r\n");
@@ -34,17 +46,7 @@ void FillCombinationList(const forms::FormRef& window, const std::string& surnam
         // whatever else waits.
         for (size_t first = 0; first < rows.size(); first += kRowsPerCall) {
             const size_t end = std::min(rows.size(), first + kRowsPerCall);
-            const bool ok = window.Call([&](forms::Form& form) {
-                forms::Unit& list = form.Get(kCombinationList);
-                for (size_t i = first; i < end; ++i)
-                    list.AppendRow(rows[i]);
-                if (end == rows.size()) {
-                    // A one-line box cuts a replacement at its first line break: the whole text is set again.
-                    forms::Unit& work = form.Get(kCombinationWorkBox);
-                    work.SetText(work.Text() + lines);
-                }
-            });
-            if (!ok)
+            if (!window.Call([&](forms::Form& form) { ListBatchPart(form, rows, first, end, lines); }))
                 return false;
         }
         return true;
@@ -52,9 +54,9 @@ void FillCombinationList(const forms::FormRef& window, const std::string& surnam
 }
 
 void CombinationListThread(const forms::FormRef& window, const std::string& surname, const std::string& pool,
-                           const std::atomic<bool>& stop)
+                           ThreeTalentsTable& talents, const std::atomic<bool>& stop)
 {
-    FillCombinationList(window, surname, pool, stop);
+    FillCombinationList(window, surname, pool, talents, stop);
 }
 
 }  // namespace
@@ -69,7 +71,9 @@ void StartCombinationNaming(forms::Form& form)
     const std::string pool = CleanCombinationPool(g_combinationPool);
     const std::string surname = g_surname;
     const forms::FormRef window(form);
-    StartListWorker(form, [window, surname, pool](const std::atomic<bool>& stop) {
-        CombinationListThread(window, surname, pool, stop);
+    // The table lives until the window's workers have ended.
+    ThreeTalentsTable* talents = &MainWindowTalents();
+    StartListWorker(form, [window, surname, pool, talents](const std::atomic<bool>& stop) {
+        CombinationListThread(window, surname, pool, *talents, stop);
     });
 }

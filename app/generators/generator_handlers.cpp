@@ -111,13 +111,13 @@ void OnGenerateButtonClick(forms::Event& event)
 {
     forms::Form& form = event.form;
     const std::string surname = CleanSurname(form.Get(kSurnameBox).Text());
-    SaveSurnameSetting(surname);  // a settings file that cannot be written costs only the remembered surname
     const bool present = !surname.empty();
     const int page = form.Get(kMainTabs).CurrentPage();
     // The scored pages start nothing for a surname the scorer cannot read (Latin letters, three
     // characters and more): they say what it needs. A running page 0 still pauses and goes on.
     const bool starts = page == 1 || page == 6 || (page == 0 && form.Get(kGenerateButton).Text() == "生成");
     if (present && starts && !IsOneOrTwoHanzi(surname)) {
+        SaveSurnameSetting(surname);
         ShowMessageBox(form.Window(), kScorableSurnameWord, MB_OK);
         FocusSurname(form);
         return;
@@ -150,6 +150,9 @@ void OnGenerateButtonClick(forms::Event& event)
     default:
         break;
     }
+    // Saved once the page's work has started, which need not wait for the file. A settings file that
+    // cannot be written costs only the remembered surname.
+    SaveSurnameSetting(surname);
     if (!present && (page == 0 || page == 1 || page == 5 || page == 6))
         FocusSurname(form);
 }

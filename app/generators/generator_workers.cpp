@@ -90,13 +90,12 @@ void EnableGenerateButton(const forms::FormRef& window)
 
 bool StartListWorker(forms::Form& window, GeneratorWork work)
 {
-    forms::Unit& button = window.Get(kGenerateButton);
-    button.SetEnabled(false);
-    if (StartFurtherListWorker(forms::FormRef(window), std::move(work)))
-        return true;
-    if (RunningGeneratorWorkers() == 0)
-        button.SetEnabled(true);
-    return false;
+    // The worker starts first and makes its rows while the button is painted disabled: whatever it
+    // lists, and its enabling the button at its end, reaches the window only after this handler.
+    if (!StartFurtherListWorker(forms::FormRef(window), std::move(work)))
+        return false;
+    window.Get(kGenerateButton).SetEnabled(false);
+    return true;
 }
 
 bool StartFurtherListWorker(const forms::FormRef& window, GeneratorWork work)

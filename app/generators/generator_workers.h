@@ -19,10 +19,10 @@ using GeneratorWork = std::function<void(const std::atomic<bool>& stop)>;
 bool StartGeneratorWorker(GeneratorWork work, std::function<void()> afterLast = nullptr);
 
 // Workers that fill a list of MainWindow keep 按钮生成 disabled while any of them runs, so that no
-// second run mixes its rows into a list: StartListWorker disables the button at once (call it on the
-// user-interface thread) and StartFurtherListWorker adds a worker from a running one; the worker that
-// ends last enables the button again. False when the worker could not be started (the button is then
-// enabled again unless another worker runs).
+// second run mixes its rows into a list: StartListWorker starts a worker and disables the button before
+// the worker can list anything (call it on the user-interface thread) and StartFurtherListWorker adds a
+// worker from a running one; the worker that ends last enables the button again. False when the worker
+// could not be started (the button is then left as it was).
 bool StartListWorker(forms::Form& window, GeneratorWork work);
 bool StartFurtherListWorker(const forms::FormRef& window, GeneratorWork work);
 

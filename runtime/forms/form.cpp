@@ -225,6 +225,9 @@ void Form::MakeShownWindows(Unit& container)
             continue;
         if (container.Kind() == UnitKind::TabControl && unit->Page() != container.currentPage_)
             continue;
+        // A hidden edit box keeps its text itself until it is shown or used otherwise.
+        if (unit->KeepsTextWithoutWindow())
+            continue;
         if (unit->windowPending_ && !MakePendingWindow(*unit))
             continue;
         MakeShownWindows(*unit);

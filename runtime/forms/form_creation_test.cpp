@@ -141,6 +141,8 @@ TEST_F(FormsTest, UnitPropertiesReadBackWhatWasWritten)
     EXPECT_EQ(edit.Text(), "欧阳");
     ASSERT_TRUE(edit.AppendText("修"));
     EXPECT_EQ(edit.Text(), "欧阳修");
+    ASSERT_TRUE(edit.AppendText("\r\n杜甫\r\n"));
+    EXPECT_EQ(edit.Text(), "欧阳修\r\n杜甫\r\n") << "a one-line box keeps appended line breaks";
     ASSERT_TRUE(edit.Move(12, 26, 150, 24));
     EXPECT_EQ(edit.Left(), 12);
     EXPECT_EQ(edit.Top(), 26);

@@ -1,6 +1,6 @@
 // A window with kFormLazyPages: the units of pages not shown first have no window until their page is
 // shown or they are used, are found by name all along, come in their definition's order and are
-// handed to the window-made handler.
+// handed to the window-made handler; a hidden edit box keeps its text itself until it is shown.
 #include "runtime/forms/testing/forms_test_support.h"
 
 #include <string>
@@ -11,6 +11,12 @@ namespace {
 
 using forms::Define;
 using forms::UnitKind;
+
+int& Changes()
+{
+    static int changes = 0;
+    return changes;
+}
 
 forms::FormDef PagedWindow()
 {
@@ -28,7 +34,9 @@ forms::FormDef PagedWindow()
         Define(UnitKind::Button, 5, "按钮节日", {10, 90, 80, 24}, "查看").In(3),
         Define(UnitKind::Label, 6, "标签节日", {10, 120, 200, 20}, "农历正月初一").In(3),
         Define(UnitKind::Edit, 7, "编辑框小名", {10, 40, 200, 24}, "小宝").In(1, 2),
+        Define(UnitKind::Edit, 8, "编辑框临时", {10, 70, 20, 20}, "宝宝\r\n").In(1, 2).Flags(forms::kHidden),
     };
+    d.bindings = {{8, forms::EventKind::Changed, [](forms::Event&) { ++Changes(); }}};
     return d;
 }
 
@@ -44,6 +52,7 @@ protected:
     {
         FormsTest::SetUp();
         MadeLate().clear();
+        Changes() = 0;
         forms::SetUnitWindowMadeHandler([](forms::Unit& unit) { MadeLate().push_back(unit.Name()); });
         form_ = forms::OpenModeless(PagedWindow());
         ASSERT_NE(form_, nullptr);
@@ -108,6 +117,30 @@ TEST_F(LazyPagesTest, AUnitUsedBeforeItsPageShowsIsMadeHiddenWithItsContainers)
     EXPECT_EQ(GetParent(button), box7);
     EXPECT_EQ(TabChildren().back(), form_->Get(forms::UnitName("编辑框小名")).Window());
     EXPECT_FALSE(IsWindowVisible(form_->Get(forms::UnitName("编辑框小名")).Window()));
+}
+
+// A hidden edit box takes text, line breaks included, without a window, also once its page is shown;
+// shown, it gets its window with that text.
+TEST_F(LazyPagesTest, AHiddenEditBoxKeepsItsTextWithoutAWindowUntilShown)
+{
+    forms::Unit& box = form_->Get(forms::UnitName("编辑框临时"));
+    ASSERT_TRUE(form_->Get(forms::UnitName("高级选择夹1")).SetCurrentPage(2));
+    EXPECT_EQ(MadeLate(), (std::vector<std::string>{"编辑框小名"}));
+    EXPECT_EQ(box.Text(), "宝宝\r\n");
+    ASSERT_TRUE(box.SetText("张子轩\r\n"));
+    ASSERT_TRUE(box.AppendText("张子涵\r\n"));
+    EXPECT_EQ(box.Text(), "张子轩\r\n张子涵\r\n");
+    EXPECT_EQ(Changes(), 2) << "as its window would report the program's text";
+    EXPECT_FALSE(box.WindowMade());
+    EXPECT_EQ(TabChildren().size(), 2u);
+
+    ASSERT_TRUE(box.SetVisible(true));
+    ASSERT_TRUE(box.WindowMade());
+    EXPECT_TRUE(IsWindowVisible(box.Window()));
+    char shown[64] = {};
+    GetWindowTextA(box.Window(), shown, sizeof shown);
+    EXPECT_STREQ(shown, "张子轩\r\n张子涵\r\n");
+    EXPECT_EQ(MadeLate().back(), "编辑框临时");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Report-style list views: rows appended at the end, cells, the selected row, row data, what the
-// native list view shows and answers of the unit's rows, and appends reaching it once pending
-// messages are processed.
+// native list view shows and answers of the unit's rows, appends reaching it once pending messages are
+// processed (a held batch once, after its last part) and repainting only the rows in view.
 #include "runtime/forms/testing/forms_test_support.h"
 
 #include <commctrl.h>
@@ -98,6 +98,77 @@ TEST_F(ListViewTest, AppendsDeferRedrawingUntilMessagesAreProcessed)
     ASSERT_TRUE(list.SetVisible(true));
     EXPECT_TRUE(IsWindowVisible(list.Window()));
     EXPECT_EQ(list.RowCount(), 51);
+}
+
+// Counts the row counts the list view is told.
+LRESULT CALLBACK CountRowCounts(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR told)
+{
+    if (message == LVM_SETITEMCOUNT)
+        ++*reinterpret_cast<int*>(told);
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+// A batch appended in parts, the window painting and answering between them as it does between a
+// worker's calls: held, the list view is told the count once, after the last part; not held, after
+// each part.
+TEST_F(ListViewTest, AHeldBatchReachesTheListViewOnceAfterItsLastPart)
+{
+    forms::Unit& list = List();
+    int told = 0;
+    ASSERT_TRUE(SetWindowSubclass(list.Window(), CountRowCounts, 1, reinterpret_cast<DWORD_PTR>(&told)));
+    for (const bool held : {true, false}) {
+        SCOPED_TRACE(held ? "held" : "not held");
+        ASSERT_TRUE(list.DeleteAllRows());
+        told = 0;
+        for (int part = 0; part < 3; ++part) {
+            ASSERT_TRUE(list.HoldRowCount(held));
+            for (int i = 0; i < 40; ++i)
+                list.AppendRow({std::to_string(part * 40 + i + 1), "张子轩"});
+            if (part == 2) {
+                ASSERT_TRUE(list.HoldRowCount(false));
+            }
+            InvalidateRect(list.Window(), nullptr, TRUE);
+            ASSERT_TRUE(forms_test::PumpUntilPainted(form_->Window()));
+        }
+        EXPECT_EQ(told, held ? 1 : 3);
+        EXPECT_EQ(SendMessageA(list.Window(), LVM_GETITEMCOUNT, 0, 0), 120);
+    }
+    RemoveWindowSubclass(list.Window(), CountRowCounts, 1);
+}
+
+RECT RowPlace(HWND list, int row)
+{
+    RECT place = {};
+    place.left = LVIR_BOUNDS;
+    SendMessageA(list, LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(&place));
+    return place;
+}
+
+// New rows repaint the rows they bring into view or move, and nothing of a list whose shown rows stay.
+TEST_F(ListViewTest, NewRowsRepaintOnlyTheRowsTheyChange)
+{
+    forms::Unit& list = List();
+    list.AppendRow({"1", "张子轩"});
+    list.AppendRow({"2", "张子涵"});
+    ASSERT_TRUE(forms_test::PumpUntilPainted(form_->Window()));
+    list.AppendRow({"3", "张子墨"});
+    SendMessageA(list.Window(), LVM_GETITEMCOUNT, 0, 0);  // tells the list view first
+    RECT repainted = {};
+    ASSERT_TRUE(GetUpdateRect(list.Window(), &repainted, FALSE)) << "the new row is in view";
+    EXPECT_GE(repainted.top, RowPlace(list.Window(), 2).top) << "the rows above stay";
+
+    ASSERT_TRUE(forms_test::PumpUntilPainted(form_->Window()));
+    ASSERT_EQ(list.InsertRow(1, {"1a", "张一鸣"}), 1);
+    ASSERT_TRUE(GetUpdateRect(list.Window(), &repainted, FALSE)) << "rows moved down";
+    EXPECT_LE(repainted.top, RowPlace(list.Window(), 1).top);
+    EXPECT_GE(repainted.bottom, RowPlace(list.Window(), 3).bottom);
+
+    while (list.RowCount() < 200)
+        list.AppendRow({std::to_string(list.RowCount() + 1), "张浩然"});
+    ASSERT_TRUE(forms_test::PumpUntilPainted(form_->Window()));
+    list.AppendRow({"201", "张浩宇"});
+    EXPECT_EQ(SendMessageA(list.Window(), LVM_GETITEMCOUNT, 0, 0), 201);
+    EXPECT_FALSE(GetUpdateRect(list.Window(), nullptr, FALSE)) << "a row below the shown ones";
 }
 
 // What another program (a journey, a screen reader) reads off the list view: the count and the cells,

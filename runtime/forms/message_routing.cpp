@@ -311,11 +311,13 @@ LRESULT CALLBACK UnitWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     } end{*form};
 
     if (message == RowCountMessage()) {
-        SyncListRowCount(*unit);
+        if (UnitAccess::RowCountPending(*unit))
+            SyncListRowCount(*unit);
         return 0;
     }
-    // Whoever asks the list view itself (another program, the mouse, the keyboard) sees every row.
-    if (UnitAccess::RowCountPending(*unit))
+    // Whoever asks the list view itself (another program, the mouse, the keyboard) sees every row; a
+    // batch still coming in parts (Unit::HoldRowCount) shows its rows when its last part is in.
+    if (UnitAccess::RowCountPending(*unit) && !UnitAccess::RowCountHeld(*unit))
         SyncListRowCount(*unit);
     // A unit is never closed on its own (an edit box in a dialog's mode sends its parent WM_CLOSE on
     // Escape, and the parent may be a container unit).

@@ -85,6 +85,7 @@ struct UnitAccess {
     static void SetOriginalProc(Unit& unit, WNDPROC proc);
     static void WindowGone(Unit& unit);
     static bool& RowCountPending(Unit& unit);
+    static bool RowCountHeld(const Unit& unit);
     static RowStore* Rows(Unit& unit);
     static bool& SyncingText(Unit& unit);
     static int& LastPosition(Unit& unit);

@@ -93,6 +93,11 @@ bool Unit::Usable() const
     return IsAlive();
 }
 
+bool Unit::KeepsTextWithoutWindow() const
+{
+    return windowPending_ && !ownVisible_ && IsKind(UnitKind::Edit) && IsAlive();
+}
+
 HWND Unit::ContainerWindow() const
 {
     return hwnd_ ? GetParent(hwnd_) : nullptr;
@@ -100,6 +105,8 @@ HWND Unit::ContainerWindow() const
 
 std::string Unit::Text() const
 {
+    if (KeepsTextWithoutWindow())
+        return def_.text;
     if (!Usable())
         return {};
     switch (def_.kind) {
@@ -119,6 +126,12 @@ std::string Unit::Text() const
 
 bool Unit::SetText(const std::string& text)
 {
+    if (KeepsTextWithoutWindow()) {
+        def_.text = text;
+        // As the box's window reports a text set by the program.
+        FormAccess::Raise(*form_, *this, EventKind::Changed);
+        return true;
+    }
     if (!Usable())
         return false;
     switch (def_.kind) {
@@ -161,8 +174,18 @@ bool Unit::SetText(const std::string& text)
 
 bool Unit::AppendText(const std::string& text)
 {
+    if (KeepsTextWithoutWindow()) {
+        def_.text += text;
+        FormAccess::Raise(*form_, *this, EventKind::Changed);
+        return true;
+    }
     if (!Usable() || !(IsKind(UnitKind::Edit) || IsKind(UnitKind::RichEdit)))
         return false;
+    // A one-line box may cut a replacement at its first line break: it takes line breaks with its whole
+    // text.
+    if (IsKind(UnitKind::Edit) && !(GetWindowLongPtrA(hwnd_, GWL_STYLE) & ES_MULTILINE) &&
+        text.find_first_of("\r\n") != std::string::npos)
+        return SetText(Text() + text);
     // A position past the end puts the caret at the end. The limit of typed text holds for a
     // replacement too: the program's own text goes in without it.
     const LRESULT limit = IsKind(UnitKind::Edit) ? SendMessageA(hwnd_, EM_GETLIMITTEXT, 0, 0) : 0;
@@ -442,6 +465,7 @@ WNDPROC UnitAccess::OriginalProc(const Unit& unit) { return unit.originalProc_; 
 void UnitAccess::SetOriginalProc(Unit& unit, WNDPROC proc) { unit.originalProc_ = proc; }
 void UnitAccess::WindowGone(Unit& unit) { unit.hwnd_ = nullptr; }
 bool& UnitAccess::RowCountPending(Unit& unit) { return unit.rowCountPending_; }
+bool UnitAccess::RowCountHeld(const Unit& unit) { return unit.rowCountHeld_; }
 RowStore* UnitAccess::Rows(Unit& unit) { return unit.rows_.get(); }
 bool& UnitAccess::SyncingText(Unit& unit) { return unit.syncingText_; }
 int& UnitAccess::LastPosition(Unit& unit) { return unit.lastPosition_; }

@@ -64,7 +64,10 @@ public:
     // True while the unit can be used: its window lives on (or it has none) and its form is open.
     bool IsAlive() const;
 
-    // Caption or text: window text, combo text, the address of links, the title of a save dialog.
+    // Caption or text: window text, combo text, the address of links, the title of a save dialog. A
+    // hidden edit box whose window is not made yet (kFormLazyPages) keeps its text itself, so text
+    // kept out of sight costs no window: its window is made, with the text, when it is shown or used
+    // otherwise.
     std::string Text() const;
     bool SetText(const std::string& text);
     bool AppendText(const std::string& text);  // edit and rich edit boxes: at the end
@@ -121,6 +124,10 @@ public:
     int ColumnCount() const;
     int RowCount() const;
     int AppendRow(const std::vector<std::string>& cells);  // the new row, -1 on failure
+    // While held, appended rows reach the list view when the hold ends (with pending messages then
+    // processed): a batch appended in parts, with the window answering between them, costs the list
+    // view one new count and one repaint. Until then the list view shows the rows it had.
+    bool HoldRowCount(bool held);
     int InsertRow(int row, const std::vector<std::string>& cells);
     bool SetCell(int row, int column, const std::string& text);
     std::string Cell(int row, int column) const;
@@ -204,6 +211,7 @@ private:
 
     bool Usable() const;
     void MakeWindowIfPending() const;
+    bool KeepsTextWithoutWindow() const;
     bool IsKind(UnitKind kind) const { return def_.kind == kind; }
     bool IsItemList() const;
     void ApplyScreenVisibility();
@@ -234,6 +242,7 @@ private:
     int currentPage_ = 0;           // tab controls
     int lastPosition_ = 0;          // sliders: reported positions
     bool rowCountPending_ = false;  // list views: appended rows the list view has not been told of
+    bool rowCountHeld_ = false;     // list views: HoldRowCount
     std::unique_ptr<RowStore> rows_;  // list views
     bool syncingText_ = false;      // combo boxes: text copied from a new selection
     std::string fileName_;          // save dialogs

@@ -17,15 +17,16 @@ namespace {
 
 constexpr UINT kGbkCodePage = 936;
 
-// Appends tell the list view the new count once, when pending messages are next processed or a message
-// reaches it (the unit's procedure tells it first).
-void DeferRowCount(Unit& list)
+// Appends tell the list view the new count once, when pending messages are next processed (unless the
+// count is held) or a message reaches it (the unit's procedure tells it first).
+void DeferRowCount(Unit& list, bool held)
 {
     bool& deferred = UnitAccess::RowCountPending(list);
     if (deferred)
         return;
     deferred = true;
-    PostMessageA(list.Window(), RowCountMessage(), 0, 0);
+    if (!held)
+        PostMessageA(list.Window(), RowCountMessage(), 0, 0);
 }
 
 void RedrawRows(HWND window, int first, int last)
@@ -122,7 +123,6 @@ void SyncListRowCount(Unit& list)
     if (!rows || !window)
         return;
     SendMessageA(window, LVM_SETITEMCOUNT, static_cast<WPARAM>(rows->Count()), LVSICF_NOSCROLL | LVSICF_NOINVALIDATEALL);
-    InvalidateRect(window, nullptr, TRUE);
 }
 
 bool AnswerListRequest(Unit& list, const NMHDR& header, LRESULT& result)
@@ -196,15 +196,28 @@ int Unit::InsertRow(int row, const std::vector<std::string>& cells)
     if (!Usable() || !rows_ || !rows_->Insert(row, cells))
         return -1;
     if (row == rows_->Count() - 1) {
-        DeferRowCount(*this);
+        DeferRowCount(*this, rowCountHeld_);
         return row;
     }
     // Rows below move down, and the selection with them.
     const int selected = SelectedRow();
     SyncListRowCount(*this);
+    RedrawRows(hwnd_, row, rows_->Count() - 1);
     if (selected >= row)
         SelectRow(selected + 1);
     return row;
+}
+
+bool Unit::HoldRowCount(bool held)
+{
+    if (!Usable() || !rows_)
+        return false;
+    rowCountHeld_ = held;
+    // The count goes when pending messages are next processed: a worker that listed the rows goes on
+    // at once.
+    if (!held && rowCountPending_)
+        PostMessageA(hwnd_, RowCountMessage(), 0, 0);
+    return true;
 }
 
 bool Unit::SetCell(int row, int column, const std::string& text)

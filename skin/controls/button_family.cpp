@@ -72,6 +72,19 @@ void VisitNewButtons(int formNumber, HWND parent, Take take)
     });
 }
 
+// The disabled look comes and goes with the state: the native button draws it at once under Wine (a
+// second picture would cost as much again); where it does not, the next paint does.
+LRESULT PassThenShowEnabledLook(HWND window, WNDPROC previous, WPARAM wParam, LPARAM lParam)
+{
+    const SkinButtonRecord* before = FindOwnRecord(window, &SkinFormRecord::buttons);
+    const int drawn = before ? before->drawn : 0;
+    const LRESULT result = CallRecordedProc(previous, window, WM_ENABLE, wParam, lParam);
+    const SkinButtonRecord* after = FindOwnRecord(window, &SkinFormRecord::buttons);
+    if (!after || after->drawn == drawn)
+        InvalidateRect(window, nullptr, TRUE);
+    return result;
+}
+
 }  // namespace
 
 bool IsPushButtonStyle(HWND window)
@@ -220,7 +233,7 @@ LRESULT CALLBACK ButtonWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
         if (indicator)
             return PassThenPaintIndicator(window, previous, message, wParam, lParam, kind);
         if (message == WM_ENABLE)
-            InvalidateRect(window, nullptr, TRUE);  // the disabled look comes and goes with the state
+            return PassThenShowEnabledLook(window, previous, wParam, lParam);
         break;
     case WM_KEYDOWN:
         if (indicator && wParam == VK_SPACE)

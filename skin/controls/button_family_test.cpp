@@ -1,5 +1,5 @@
 // The button family on skinned forms: which buttons are registered and how, what their procedure
-// keeps from the native code, and hover repaints.
+// keeps from the native code, hover repaints and the enabled look drawn once per change.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -290,6 +290,27 @@ TEST_F(ButtonFamilyTest, HoverRepaintsOnceAndLeavingShowsTheFocus)
     BlankBackBufferPatch(check);
     SendMessageA(check, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
     EXPECT_FALSE(PatchIsBlank(check));
+}
+
+// Disabling or enabling a push button shows its new look with one picture, not one drawn at once and
+// another at the next paint.
+TEST_F(ButtonFamilyTest, APushButtonShowsANewEnabledStateWithOnePicture)
+{
+    ParkCursor();
+    ScopedWindow form(CreateFrameForm(20, 20, 300, 200, 0, false));
+    HWND push = CreateControl(form, "Button", "生成", 10, 40, 80, 24, BS_PUSHBUTTON);
+    ShowSkinnedForm(form);
+    const SkinButtonRecord* record = FindOwnRecord(push, &SkinFormRecord::buttons);
+    ASSERT_NE(record, nullptr);
+    for (const bool enabled : {false, true}) {
+        SCOPED_TRACE(enabled ? "enabled" : "disabled");
+        const int drawn = record->drawn;
+        BlankBackBufferPatch(push);
+        EnableWindow(push, enabled);
+        PumpMessages();
+        EXPECT_EQ(record->drawn, drawn + 1);
+        EXPECT_EQ(BackBufferPicture(push), ExpectedButtonPicture(push, enabled ? 0 : ODS_DISABLED));
+    }
 }
 
 TEST_F(ButtonFamilyTest, DisabledRadiosAndCheckBoxesShowTheSilverBlock)

@@ -36,6 +36,7 @@ struct SkinButtonRecord {
     int fontSize = 0;   // em size in pixels
     int fontStyle = 0;  // GDI+ style bits: 1 bold, 2 italic, 4 underline, 8 strike-out
     bool pressed = false;  // between WM_LBUTTONDOWN and WM_LBUTTONUP
+    int drawn = 0;         // push buttons: pictures drawn for WM_DRAWITEM so far
 };
 
 // Edit boxes and list-type controls carry two skin-drawn scroll bars laid over their native ones;

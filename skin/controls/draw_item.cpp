@@ -7,18 +7,20 @@
 namespace {
 
 // Push buttons the button family made owner-drawn; radio buttons and check boxes paint themselves.
-void DrawButtonItem(const SkinFormRecord& form, const DRAWITEMSTRUCT& item)
+void DrawButtonItem(SkinFormRecord& form, const DRAWITEMSTRUCT& item)
 {
-    const SkinButtonRecord* button = RecordAt(form.buttons, GetWindowPropNumber(item.hwndItem, kPropHwListIndex));
-    if (button && button->hwnd == item.hwndItem && button->kind == kButtonKindPush)
+    SkinButtonRecord* button = RecordAt(form.buttons, GetWindowPropNumber(item.hwndItem, kPropHwListIndex));
+    if (button && button->hwnd == item.hwndItem && button->kind == kButtonKindPush) {
         PaintPushButton(item.hwndItem, item.hDC, item.itemState, item.rcItem);
+        ++button->drawn;
+    }
 }
 
 }  // namespace
 
 void HandleDrawItem(int formNumber, const DRAWITEMSTRUCT& item)
 {
-    const SkinFormRecord* form = SkinFormAt(formNumber);
+    SkinFormRecord* form = SkinFormAt(formNumber);
     switch (item.CtlType) {
     case ODT_BUTTON:
         if (form)

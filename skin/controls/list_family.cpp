@@ -36,6 +36,14 @@ constexpr int kCombineXor = 3;
 // so arrow keys do its work themselves (see WM_KEYDOWN).
 constexpr UINT kNavigationMessage = WM_APP + 2;
 
+// A move, a new size, showing or hiding: what the container behind the control must paint afresh for.
+// A new frame alone (a scroll bar coming or going) leaves the container as it is.
+bool ChangesPlace(const WINDOWPOS& position)
+{
+    return !(position.flags & SWP_NOMOVE) || !(position.flags & SWP_NOSIZE) ||
+           (position.flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW));
+}
+
 bool IsArrowKey(WPARAM key)
 {
     return key == VK_LEFT || key == VK_UP || key == VK_RIGHT || key == VK_DOWN;
@@ -197,6 +205,21 @@ void PaintFrameOf(SkinListControlRecord& record, const SkinFormRecord* form, std
     RepaintOverlaysWhereDue(record, form, when == RingPaint::kOverBars);
 }
 
+// True when the ring and the shown overlays cover the whole frame: a ring is drawn, and each bar the
+// control shows lies under its shown overlay. The native frame would then only be painted over.
+bool RingAndOverlaysCoverTheFrame(const SkinListControlRecord& record)
+{
+    if (TakeListFrameSnapshot(record, std::nullopt, std::nullopt).keyedWhole)
+        return false;
+    const LONG_PTR style = GetWindowLongPtrA(record.hwnd, GWL_STYLE);
+    for (const bool vertical : {true, false}) {
+        const LONG_PTR bar = vertical ? WS_VSCROLL : WS_HSCROLL;
+        if ((style & bar) && !ShownOverlay(record, style, vertical))
+            return false;
+    }
+    return true;
+}
+
 void SyncOwnOverlays(const SkinListControlRecord& record, bool raise)
 {
     SyncOverlayWindows(record.hwnd, false, record.verticalScrollBar, record.horizontalScrollBar, raise);
@@ -297,19 +320,11 @@ void PaintOverVeil(HWND control, SkinListControlRecord& record, LPARAM lParam)
     record.dirty = false;
 }
 
-LRESULT Paint(HWND control, SkinListControlRecord& record, const SkinFormRecord& form, WPARAM wParam, LPARAM lParam)
+// The client area in the way chosen; the paint's start (BeginPaint) sends WM_NCPAINT first when the
+// frame waits for its paint.
+LRESULT PaintClient(HWND control, SkinListControlRecord& record, const SkinFormRecord& form, ListPaintWay way,
+                    const std::string& className, WPARAM wParam, LPARAM lParam)
 {
-    SyncOwnOverlays(record, false);
-    // Only while the form is dragged, and the mouse has not rested on the control, does the last
-    // picture stand in, its frame included.
-    if (!(form.moving && !record.hoverSeen))
-        record.dirty = true;
-    const std::string className = GetWindowClassName(control);
-    const ListPaintWay way = ChooseListPaintWay(className, g_veilEnabled, record.dirty);
-    if (way == ListPaintWay::kBackBuffer)
-        CopyFrameFromBackBuffer(record);
-    else
-        PaintFrameOf(record, &form, std::nullopt, std::nullopt, RingPaint::kWhenChanged);
     switch (way) {
     case ListPaintWay::kTree:
         PaintTree(control, record, lParam);
@@ -327,6 +342,26 @@ LRESULT Paint(HWND control, SkinListControlRecord& record, const SkinFormRecord&
         BlitFormBackground(control);
         return DefWindowProcA(control, WM_PAINT, wParam, lParam);
     }
+}
+
+LRESULT Paint(HWND control, SkinListControlRecord& record, const SkinFormRecord& form, WPARAM wParam, LPARAM lParam)
+{
+    SyncOwnOverlays(record, false);
+    // Only while the form is dragged, and the mouse has not rested on the control, does the last
+    // picture stand in, its frame included.
+    if (!(form.moving && !record.hoverSeen))
+        record.dirty = true;
+    const std::string className = GetWindowClassName(control);
+    const ListPaintWay way = ChooseListPaintWay(className, g_veilEnabled, record.dirty);
+    if (way == ListPaintWay::kBackBuffer) {
+        CopyFrameFromBackBuffer(record);
+        return PaintClient(control, record, form, way, className, wParam, lParam);
+    }
+    // The ring after the client: a frame that waited for its paint got the ring and the overlays with
+    // WM_NCPAINT, and the ring is not painted twice.
+    const LRESULT result = PaintClient(control, record, form, way, className, wParam, lParam);
+    PaintFrameOf(record, &form, std::nullopt, std::nullopt, RingPaint::kWhenChanged);
+    return result;
 }
 
 void OnMouseMove(HWND control, SkinListControlRecord& record, SkinFormRecord& form, int listIndex)
@@ -480,6 +515,11 @@ LRESULT CALLBACK ListControlWndProc(HWND control, UINT message, WPARAM wParam, L
         record.wantedTextColour = static_cast<COLORREF>(lParam);
         record.dirty = true;
     }
+    if (message == LVM_SETITEMCOUNT) {
+        const LRESULT result = pass();
+        RepaintOverlaysWhereDue(record, own.form, false);
+        return result;
+    }
     if (IsListItemMessage(message))
         return pass();
 
@@ -503,7 +543,8 @@ LRESULT CALLBACK ListControlWndProc(HWND control, UINT message, WPARAM wParam, L
         SyncOwnOverlays(record, true);
         break;
     case WM_WINDOWPOSCHANGING:
-        MarkContainerDirty(control);
+        if (lParam && ChangesPlace(*reinterpret_cast<const WINDOWPOS*>(lParam)))
+            MarkContainerDirty(control);
         break;
     case WM_MOVE:
         InvalidateWhenVeiled(control);
@@ -529,7 +570,12 @@ LRESULT CALLBACK ListControlWndProc(HWND control, UINT message, WPARAM wParam, L
         record.dirty = true;
         break;
     case WM_NCPAINT:
-        // The native border and bars first, then the skin's ring and the shown overlays over them.
+        // The skin's ring and the shown overlays cover the native border and bars, which are painted
+        // first only where they would show.
+        if (RingAndOverlaysCoverTheFrame(record)) {
+            PaintFrameOf(record, own.form);
+            return 0;
+        }
         DefWindowProcA(control, WM_NCPAINT, wParam, lParam);
         PaintFrameOf(record, own.form, std::nullopt, std::nullopt, RingPaint::kOverBars);
         return 0;

@@ -1,6 +1,6 @@
 // List-type controls and list headers: the six registering passes, the paint ways, the frame per
-// state, the arrow-key rule, paints while the form is dragged or just restored, and the header's hit
-// tests, content placement, hover and stretched last item.
+// state, the arrow-key rule, paints while the form is dragged or just restored, the header's hit
+// tests, content placement, hover and stretched last item, and what a new row count or frame repaints.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -11,6 +11,7 @@
 
 #include "gdiplus/gdip_graphics.h"
 #include "gdiplus/testing/gdip_test_support.h"
+#include "skin/controls/container_family.h"
 #include "skin/controls/control_installers.h"
 #include "skin/controls/testing/control_test_support.h"
 #include "skin/controls/header_family.h"
@@ -348,4 +349,43 @@ TEST_F(ListFamilyTest, AListPaintLeavesItsHeaderAsTheHeaderPaintedIt)
         EXPECT_EQ(row(header, 9), headerRow);
         EXPECT_EQ(row(treeChild, 6), childRow);
     }
+}
+
+// A list on a tab control's page, as on the main window: its scroll bar coming with its first rows (a
+// new frame) leaves the tab control's picture as it is, where a move asks for a new one; a new row
+// count repaints the bar's overlay at once and none of the rows that stay in view.
+TEST_F(ListFamilyTest, ANewCountRepaintsTheOverlayAndANewFrameKeepsTheContainersPicture)
+{
+    ScopedWindow form(CreateFrameForm(20, 20, 420, 320, 0, false));
+    const int number = ShowSkinnedForm(form);
+    ParkCursor();
+    HWND tab = CreateControl(form, WC_TABCONTROLA, "", 10, 40, 390, 260, WS_CLIPSIBLINGS);
+    HWND view = CreateControl(tab, WC_LISTVIEWA, "", 10, 30, 300, 150, WS_BORDER | LVS_REPORT | LVS_OWNERDATA);
+    LVCOLUMNA column = {};
+    column.mask = LVCF_WIDTH;
+    column.cx = 100;
+    SendMessageA(view, LVM_INSERTCOLUMNA, 0, reinterpret_cast<LPARAM>(&column));
+    ASSERT_GT(SkinContainerWindow(tab), 0);
+    PumpMessages();
+    SkinFormRecord& skinned = FormRecord(number);
+    skinned.active = true;  // an erase of an active form's container would ask for a new picture
+    SkinContainerRecord& container = *RecordAt(skinned.containers, FindContainerIndex(number, tab));
+    const SkinListControlRecord& list = *RecordAt(skinned.listControls, ListIndexOf(number, view));
+    container.backgroundDirty = container.childrenMoved = false;
+
+    constexpr LPARAM kAppended = LVSICF_NOSCROLL | LVSICF_NOINVALIDATEALL;
+    SendMessageA(view, LVM_SETITEMCOUNT, 100, kAppended);
+    ASSERT_TRUE(GetWindowLongPtrA(view, GWL_STYLE) & WS_VSCROLL);
+    EXPECT_FALSE(container.childrenMoved) << "a new frame alone";
+    EXPECT_FALSE(container.backgroundDirty) << "the overlay came where the bar is";
+    EXPECT_EQ(list.verticalShown.maximum, 99);
+    PumpMessages();
+
+    SendMessageA(view, LVM_SETITEMCOUNT, 1000, kAppended);
+    EXPECT_EQ(list.verticalShown.maximum, 999) << "the overlay shows the new range before any paint";
+    EXPECT_FALSE(GetUpdateRect(view, nullptr, FALSE)) << "the shown rows stay";
+    EXPECT_FALSE(container.childrenMoved || container.backgroundDirty);
+
+    SetWindowPos(view, nullptr, 12, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_TRUE(container.childrenMoved) << "a move";
 }

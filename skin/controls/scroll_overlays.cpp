@@ -263,6 +263,13 @@ void SyncOverlayWindows(HWND owner, bool isEdit, HWND vertical, HWND horizontal,
     const bool hasVertical = (style & WS_VSCROLL) != 0;
     const bool hasHorizontal = (style & WS_HSCROLL) != 0;
     const bool visible = IsWindowVisible(owner) != FALSE;
+    // Placed before it is shown: a shown overlay that moves lays bare what was beneath it, and the
+    // container there paints afresh.
+    const POINT origin = ParentClientOrigin(owner);
+    if (visible && vertical)
+        PlaceOverlay(owner, vertical, true, origin, raise);
+    if (visible && horizontal)
+        PlaceOverlay(owner, horizontal, false, origin, raise);
     if (isEdit) {
         // An Edit keeps its bars disabled while its text fits; the skin shows a bar only where there
         // is something to scroll (the ring covers the disabled one).
@@ -275,13 +282,6 @@ void SyncOverlayWindows(HWND owner, bool isEdit, HWND vertical, HWND horizontal,
         ShowOverlay(vertical, hasVertical && visible, raise);
         ShowOverlay(horizontal, hasHorizontal && visible, raise);
     }
-    if (!visible)
-        return;
-    const POINT origin = ParentClientOrigin(owner);
-    if (vertical)
-        PlaceOverlay(owner, vertical, true, origin, raise);
-    if (horizontal)
-        PlaceOverlay(owner, horizontal, false, origin, raise);
 }
 
 bool RaisesOverlays(UINT message, LPARAM lParam)
