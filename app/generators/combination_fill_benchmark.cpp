@@ -2,7 +2,9 @@
 // - 10,000 rows (a pool of 100 characters): from the click of 生成 until the button is enabled again
 //   and the list has painted, against the worker alone making and scoring the same rows plus one
 //   paint of a plain unskinned list view filled with them in the same run;
-// - 100,000 rows (317 characters): the resident memory above the idle window's once they are listed.
+// - 100,000 rows: the resident memory above the idle window's once they are listed. A run lists 65,536
+//   names at most (a pool keeps 256 characters); the rest are appended after the run as the generators
+//   of page 0, which list for as long as they run, append theirs (copies of the run's first rows).
 // Medians of five runs.
 #include <windows.h>
 #include <commctrl.h>
@@ -31,6 +33,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kRuns = 5;
 constexpr double kMemoryBudgetMb = 60;
+constexpr int kListedRows = 100000;
 
 double MillisecondsSince(Clock::time_point start)
 {
@@ -179,6 +182,18 @@ int main()
     int listed100k = 0;
     for (int i = 0; i < kRuns; ++i) {
         run(pool100k);
+        const int made = list.RowCount();
+        const int columns = list.ColumnCount();
+        std::vector<std::string> cells(static_cast<size_t>(columns));
+        // As the generators list a batch: the list view hears the count once, when the batch is in.
+        list.HoldRowCount(true);
+        for (int row = made; made > 0 && row < kListedRows; ++row) {
+            for (int c = 0; c < columns; ++c)
+                cells[static_cast<size_t>(c)] = list.Cell(row - made, c);
+            list.AppendRow(cells);
+        }
+        list.HoldRowCount(false);
+        forms_test::PumpUntilPainted(window->Window());
         listed100k = list.RowCount();
         aboveIdleMb.push_back(ResidentMb() - idleMb);
     }
