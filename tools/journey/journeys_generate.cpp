@@ -1,5 +1,8 @@
 // The first page and the combination page: names generated, paused, resumed and stopped, a minimum
 // score, the result list's menu, the combination pool typed with either kind of comma, favourites.
+#include <windows.h>
+#include <commctrl.h>
+
 #include <algorithm>
 
 #include "tools/journey/journey_checks.h"
@@ -103,6 +106,50 @@ std::vector<Step> CombinationRun(const char* pool, const char* label)
     };
 }
 
+
+// A hundred characters of the pool: a combination run of ten thousand names.
+constexpr char kHundredCharacters[] =
+    "浩然宇轩博文子涵梓睿思源俊杰晨阳嘉豪天佑明哲泽宏志远家乐雨辰一鸣正昊皓致鹏飞建华国庆立新永康振伟诚安邦"
+    "瑞祥德润开朗信达海涛云峰墨书恒景行怀瑾承弘毅修齐平和悦心宁静恩泰铭诗雅婉清琪瑶琳欣怡欢彤妍佳颖晴雪";
+constexpr int kHundredSquared = 10000;
+
+int SelectedListRow(HWND list)
+{
+    DWORD_PTR row = static_cast<DWORD_PTR>(-1);
+    if (!SendMessageTimeoutA(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED, SMTO_ABORTIFHUNG, 2000,
+                             &row))
+        return -1;
+    return static_cast<int>(static_cast<LRESULT>(row));
+}
+
+// The selected row of the first list is this one and the list shows it; its name is kept.
+Step SelectedRowIs(int expected, const std::string& name)
+{
+    return Verify(name, [=](Session& session, std::string& reason) {
+        HWND list = VisibleList(session, kMain, 0);
+        const int selected = list ? SelectedListRow(list) : -1;
+        RECT shown;
+        if (selected != expected || !ListViewRowRect(list, selected, shown)) {
+            reason = "row " + std::to_string(selected) + " is selected, not row " + std::to_string(expected);
+            return false;
+        }
+        RECT client;
+        GetClientRect(list, &client);
+        MapWindowPoints(list, nullptr, reinterpret_cast<POINT*>(&client), 2);
+        if (shown.top < client.top || shown.bottom > client.bottom) {
+            reason = "the selected row is not in view";
+            return false;
+        }
+        const std::vector<std::string> cells = ListViewRow(list, selected);
+        if (cells.empty()) {
+            reason = "row " + std::to_string(selected) + " cannot be read";
+            return false;
+        }
+        const std::string& cell = cells.size() > 1 && !cells[1].empty() ? cells[1] : cells[0];
+        session.lastText = cell.substr(0, FindWholeText(cell, "【"));
+        return !session.lastText.empty() || (reason = "the selected row is empty", false);
+    }, {kMain});
+}
 }  // namespace
 
 std::vector<Journey> GenerateJourneys()
@@ -235,6 +282,54 @@ std::vector<Journey> GenerateJourneys()
     };
     combination.insert(combination.end(), favourites.begin(), favourites.end());
     journeys.push_back({"combination", combination});
+    journeys.push_back({"combination-long-list",
+                        {
+                            LayOut({SurnameSettings("王")}),
+                            Launch(),
+                            ClickOn(kMain, NavItem("组合模式"), "open-combination"),
+                            TypeInto(kMain, UnitBelow("请输入备选汉字*"), kHundredCharacters, "type-hundred"),
+                            ClickOn(kMain, UnitWithText("生成"), "generate"),
+                            Verify("ten-thousand-rows", [](Session& session, std::string& reason) {
+                                if (!WaitForRows(session, kMain, 0, kHundredSquared, 20000, reason) ||
+                                    !WaitForButtonText(session, kMain, "生成", 5000, reason))
+                                    return false;
+                                HWND list = VisibleList(session, kMain, 0);
+                                const int rows = list ? ListViewRowCount(list) : 0;
+                                if (rows != kHundredSquared) {
+                                    reason = std::to_string(rows) + " rows listed";
+                                    return false;
+                                }
+                                return true;
+                            }, {kMain}),
+                            ClickOn(kMain, ListRow(0, 0), "click-first-row"),
+                            SelectedRowIs(0, "first-selected"),
+                            Press(VK_END, 0, "end-key"),
+                            SelectedRowIs(kHundredSquared - 1, "last-selected"),
+                            Press(VK_UP, 0, "up-key"),
+                            SelectedRowIs(kHundredSquared - 2, "last-but-one-selected"),
+                            RightClickOn(kMain, ListRow(0, kHundredSquared - 2), "right-click-far-row"),
+                            ChooseMenuItem(3, "menu-add").LeavesBox(),
+                            AnswerBox("增加成功", "added-box"),
+                            Press(VK_PRIOR, 0, "page-up-key"),
+                            Verify("page-up-moved", [](Session& session, std::string& reason) {
+                                HWND list = VisibleList(session, kMain, 0);
+                                const int selected = list ? SelectedListRow(list) : -1;
+                                if (selected < 0 || selected >= kHundredSquared - 2) {
+                                    reason = "page up left row " + std::to_string(selected) + " selected";
+                                    return false;
+                                }
+                                return true;
+                            }, {kMain}),
+                            ClickOn(kMain, NavItem("自选列表"), "open-favourites"),
+                            Verify("far-row-in-favourites", [](Session& session, std::string& reason) {
+                                for (const auto& row : RowsOf(session, kMain, 0))
+                                    for (const auto& cell : row)
+                                        if (cell == session.lastText)
+                                            return true;
+                                reason = "the favourites do not list \"" + session.lastText + "\"";
+                                return false;
+                            }, {kMain}),
+                        }});
     return journeys;
 }
 

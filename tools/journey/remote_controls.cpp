@@ -228,22 +228,43 @@ int ListViewRowCount(HWND list)
     return static_cast<int>(SendWithin(list, LVM_GETITEMCOUNT, 0, 0));
 }
 
+namespace {
+
+int ColumnCount(HWND list)
+{
+    HWND header = reinterpret_cast<HWND>(SendWithin(list, LVM_GETHEADER, 0, 0));
+    return header ? std::max<int>(1, static_cast<int>(SendWithin(header, HDM_GETITEMCOUNT, 0, 0))) : 1;
+}
+
+std::vector<std::string> RowCells(HWND list, RemoteBlock& block, int columns, int row)
+{
+    std::vector<std::string> cells;
+    for (int column = 0; column < columns; ++column)
+        cells.push_back(CellText(list, block, row, column));
+    return cells;
+}
+
+}  // namespace
+
 std::vector<std::vector<std::string>> ListViewRows(HWND list, int maxRows)
 {
     std::vector<std::vector<std::string>> rows;
     RemoteBlock block(list, sizeof(LVITEMA) + kTextCapacity);
     if (!block.Valid())
         return rows;
-    HWND header = reinterpret_cast<HWND>(SendWithin(list, LVM_GETHEADER, 0, 0));
-    const int columns = header ? std::max<int>(1, static_cast<int>(SendWithin(header, HDM_GETITEMCOUNT, 0, 0))) : 1;
+    const int columns = ColumnCount(list);
     const int count = std::min(ListViewRowCount(list), maxRows);
-    for (int row = 0; row < count; ++row) {
-        std::vector<std::string> cells;
-        for (int column = 0; column < columns; ++column)
-            cells.push_back(CellText(list, block, row, column));
-        rows.push_back(cells);
-    }
+    for (int row = 0; row < count; ++row)
+        rows.push_back(RowCells(list, block, columns, row));
     return rows;
+}
+
+std::vector<std::string> ListViewRow(HWND list, int row)
+{
+    RemoteBlock block(list, sizeof(LVITEMA) + kTextCapacity);
+    if (!block.Valid() || row < 0 || row >= ListViewRowCount(list))
+        return {};
+    return RowCells(list, block, ColumnCount(list), row);
 }
 
 int TopVisibleRow(HWND list)

@@ -29,6 +29,8 @@ std::string RichEditText(HWND box, int maxCharacters = 4000);
 // Rows of a report-style list view: each row its cells; at most maxRows rows.
 std::vector<std::vector<std::string>> ListViewRows(HWND list, int maxRows = 10000);
 int ListViewRowCount(HWND list);
+// One row's cells; empty for a row the list does not hold.
+std::vector<std::string> ListViewRow(HWND list, int row);
 // The row a person sees first: the list's top visible row.
 int TopVisibleRow(HWND list);
 // The screen rectangle of a row's first cell; false when the row does not exist.
