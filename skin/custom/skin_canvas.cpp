@@ -163,11 +163,6 @@ void EraseSkinCanvas(HWND window, HDC dc)
     BlitToControl(window, board->backgroundDC);
 }
 
-bool HasChildWindow(HWND window)
-{
-    return GetWindow(window, GW_CHILD) != nullptr;
-}
-
 void DetachSkinCanvas(HWND window)
 {
     // The workers are joined before the record goes, and with no guard held: a worker clipping its

@@ -114,7 +114,6 @@ bool InvalidateSkinCanvas(HWND window);
 // Copies the kept picture onto the window (into `dc` when given, else the window's own), the visible
 // children clipped out, and into the owning form's back buffer.
 void EraseSkinCanvas(HWND window, HDC dc = nullptr);
-bool HasChildWindow(HWND window);
 // From WM_NCDESTROY: stops and joins every worker, frees the record under the registry's write guard,
 // gives up a container registration still held and renumbers the later boards.
 void DetachSkinCanvas(HWND window);
@@ -123,6 +122,7 @@ void DetachSkinCanvas(HWND window);
 // on, registers the board as a container of its form (its own background painting off), skins the
 // children, marks it Wxk_Zpf and records the host above it in Mb_zpf; at detach, gives up a container
 // registration still held.
+bool HasChildWindow(HWND window);
 void HostSkinCanvasChildren(SkinCanvasRecord& board);
 void UnhostSkinCanvasChildren(HWND window);
 

@@ -1,9 +1,7 @@
-// The drawing board's picture and text elements: adding, changing, redrawing one alone, and painting.
-#include "gdiplus/gdip_bitmap.h"
+// The drawing board's picture and text elements: adding, changing and redrawing one alone (their
+// painting is the board's, skin_canvas_painting.cpp).
 #include "gdiplus/gdip_graphics.h"
-#include "skin/controls/paint_helpers.h"
 #include "skin/controls/text_measure.h"
-#include "skin/core/drawing_primitives.h"
 #include "skin/custom/skin_canvas.h"
 #include "skin/custom/skin_canvas_painting.h"
 
@@ -12,27 +10,6 @@ namespace {
 RECT ImageRect(const CanvasImageElement& e)
 {
     return RECT{e.x, e.y, e.x + e.width, e.y + e.height};
-}
-
-RectF LayoutOf(const RECT& r)
-{
-    return MakeRect(static_cast<float>(r.left), static_cast<float>(r.top), static_cast<float>(r.right - r.left),
-                    static_cast<float>(r.bottom - r.top));
-}
-
-// The font and layout settings the text styles share, taken from the element.
-template <class Style>
-Style TextStyleOf(const CanvasTextElement& e)
-{
-    Style style;
-    style.fontName = e.fontName;
-    style.fontStyle = e.fontStyle;
-    style.fontSize = static_cast<float>(e.fontSize);
-    style.alignment = e.alignment;
-    style.lineAlignment = e.lineAlignment;
-    style.wrap = e.wrap;
-    style.ellipsis = e.ellipsis;
-    return style;
 }
 
 // Single-element redraw: the rectangle of the kept picture renewed, the element drawn into it and the
@@ -55,30 +32,6 @@ int MeasuredWidth(const CanvasTextElement& e)
 }
 
 }  // namespace
-
-void PaintImageElement(const CanvasImageElement& e, GdipGraphics& g)
-{
-    GdipBitmap picture;
-    if (picture.CreateBitmapFromStream(e.imageData))
-        g.DrawImageRectRect(picture, static_cast<float>(e.x), static_cast<float>(e.y), static_cast<float>(e.width),
-                            static_cast<float>(e.height));
-}
-
-void PaintTextElement(const CanvasTextElement& e, GdipGraphics& g)
-{
-    const RectF layout = LayoutOf(e.rect);
-    if (e.haloText) {
-        SkinTextStyle style = TextStyleOf<SkinTextStyle>(e);
-        style.glowOffset = 1;
-        DrawSkinText(g, e.text, layout, e.textColour, e.haloColour, style);
-    } else if (e.glowText) {
-        GlowTextStyle style = TextStyleOf<GlowTextStyle>(e);
-        style.blurFactor = 4;
-        DrawTextGdiPlus(g, e.text, layout, e.textColour, e.haloColour, style);
-    } else {
-        DrawUnglowedText(g, e.text, layout, e.textColour, TextStyleOf<GlowTextStyle>(e));
-    }
-}
 
 void DrawImageElement(HWND window, int element, GdipGraphics* surface)
 {

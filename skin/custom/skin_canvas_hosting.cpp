@@ -7,6 +7,11 @@
 #include "skin/core/skin_registry.h"
 #include "skin/custom/skin_canvas.h"
 
+bool HasChildWindow(HWND window)
+{
+    return GetWindow(window, GW_CHILD) != nullptr;
+}
+
 void HostSkinCanvasChildren(SkinCanvasRecord& board)
 {
     HWND window = board.hwnd;

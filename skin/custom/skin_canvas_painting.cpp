@@ -73,6 +73,27 @@ void PaintBorder(const SkinCanvasRecord& board, GdipGraphics& g, const RectF& in
     StrokePath(g, innerLine, MakeArgbColor(kWhite, 120));
 }
 
+RectF LayoutOf(const RECT& r)
+{
+    return MakeRect(static_cast<float>(r.left), static_cast<float>(r.top), static_cast<float>(r.right - r.left),
+                    static_cast<float>(r.bottom - r.top));
+}
+
+// The font and layout settings the text styles share, taken from the element.
+template <class Style>
+Style TextStyleOf(const CanvasTextElement& e)
+{
+    Style style;
+    style.fontName = e.fontName;
+    style.fontStyle = e.fontStyle;
+    style.fontSize = static_cast<float>(e.fontSize);
+    style.alignment = e.alignment;
+    style.lineAlignment = e.lineAlignment;
+    style.wrap = e.wrap;
+    style.ellipsis = e.ellipsis;
+    return style;
+}
+
 }  // namespace
 
 SIZE CanvasPictureSize(const std::string& picture)
@@ -234,6 +255,30 @@ void DrawCanvasPicture(const SkinCanvasRecord& board, GdipGraphics& g, const Rec
     }
     default:
         break;
+    }
+}
+
+void PaintImageElement(const CanvasImageElement& e, GdipGraphics& g)
+{
+    GdipBitmap picture;
+    if (picture.CreateBitmapFromStream(e.imageData))
+        g.DrawImageRectRect(picture, static_cast<float>(e.x), static_cast<float>(e.y), static_cast<float>(e.width),
+                            static_cast<float>(e.height));
+}
+
+void PaintTextElement(const CanvasTextElement& e, GdipGraphics& g)
+{
+    const RectF layout = LayoutOf(e.rect);
+    if (e.haloText) {
+        SkinTextStyle style = TextStyleOf<SkinTextStyle>(e);
+        style.glowOffset = 1;
+        DrawSkinText(g, e.text, layout, e.textColour, e.haloColour, style);
+    } else if (e.glowText) {
+        GlowTextStyle style = TextStyleOf<GlowTextStyle>(e);
+        style.blurFactor = 4;
+        DrawTextGdiPlus(g, e.text, layout, e.textColour, e.haloColour, style);
+    } else {
+        DrawUnglowedText(g, e.text, layout, e.textColour, TextStyleOf<GlowTextStyle>(e));
     }
 }
 

@@ -45,11 +45,13 @@ bool RecomposeCanvasRect(HWND window, const RECT& r, bool blit = false);
 // Copies the rectangle r of the kept picture onto the window, its visible children clipped out.
 void BlitCanvasRect(HWND window, const SkinCanvasRecord& board, const RECT& r);
 
-// Elements (skin_canvas_elements.cpp). With a surface: drawn onto it (a full composition). Without:
-// single-element redraw: the element's rectangle of the kept picture renewed, the element drawn there
-// and the rectangle copied to the window; nothing before the first recomposition. The element number
-// must be valid.
-void DrawImageElement(HWND window, int element, GdipGraphics* surface = nullptr);
-void DrawTextElement(HWND window, int element, GdipGraphics* surface = nullptr);
+// One element painted onto a surface, as the composition paints it.
 void PaintImageElement(const CanvasImageElement& element, GdipGraphics& surface);
 void PaintTextElement(const CanvasTextElement& element, GdipGraphics& surface);
+
+// Elements (skin_canvas_elements.cpp, which calls the painting above, never the other way). With a
+// surface: drawn onto it (a full composition). Without: single-element redraw: the element's rectangle
+// of the kept picture renewed, the element drawn there and the rectangle copied to the window; nothing
+// before the first recomposition. The element number must be valid.
+void DrawImageElement(HWND window, int element, GdipGraphics* surface = nullptr);
+void DrawTextElement(HWND window, int element, GdipGraphics* surface = nullptr);
