@@ -36,6 +36,16 @@ bool SaveWindowsPicture(const std::vector<HWND>& windows, const std::string& png
 {
     // A person looks at what the windows show once they have painted, not at the moment between.
     WaitForPaints(windows, 1000);
+    // Wine copies what a window painted to the screen as its thread next waits idle, which can be just
+    // after the moment the program first reads as idle (a maximised window's whole picture then still
+    // on its way). Once the program has answered a message after that wait, and a moment more, the
+    // screen holds what it painted.
+    for (HWND window : windows) {
+        DWORD_PTR ignored = 0;
+        if (IsWindow(window))
+            SendMessageTimeoutA(GetAncestor(window, GA_ROOT), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 1000, &ignored);
+    }
+    Sleep(20);
     RECT area = {INT_MAX, INT_MAX, INT_MIN, INT_MIN};
     for (HWND window : windows) {
         RECT r;
