@@ -155,6 +155,56 @@ Step SelectedRowIs(int expected, const std::string& name)
 std::vector<Journey> GenerateJourneys()
 {
     std::vector<Journey> journeys;
+    // A run of its own (it lays out its program folder): the journeys after "generate" go on with what
+    // that run left.
+    journeys.push_back({"combination-long-list",
+                        {
+                            LayOut({SurnameSettings("王")}),
+                            Launch(),
+                            ClickOn(kMain, NavItem("组合模式"), "open-combination"),
+                            TypeInto(kMain, UnitBelow("请输入备选汉字*"), kHundredCharacters, "type-hundred"),
+                            ClickOn(kMain, UnitWithText("生成"), "generate"),
+                            Verify("ten-thousand-rows", [](Session& session, std::string& reason) {
+                                if (!WaitForRows(session, kMain, 0, kHundredSquared, 20000, reason) ||
+                                    !WaitForButtonText(session, kMain, "生成", 5000, reason))
+                                    return false;
+                                HWND list = VisibleList(session, kMain, 0);
+                                const int rows = list ? ListViewRowCount(list) : 0;
+                                if (rows != kHundredSquared) {
+                                    reason = std::to_string(rows) + " rows listed";
+                                    return false;
+                                }
+                                return true;
+                            }, {kMain}),
+                            ClickOn(kMain, ListRow(0, 0), "click-first-row"),
+                            SelectedRowIs(0, "first-selected"),
+                            Press(VK_END, 0, "end-key"),
+                            SelectedRowIs(kHundredSquared - 1, "last-selected"),
+                            Press(VK_UP, 0, "up-key"),
+                            SelectedRowIs(kHundredSquared - 2, "last-but-one-selected"),
+                            RightClickOn(kMain, ListRow(0, kHundredSquared - 2), "right-click-far-row"),
+                            ChooseMenuItem(3, "menu-add").LeavesBox(),
+                            AnswerBox("增加成功", "added-box"),
+                            Press(VK_PRIOR, 0, "page-up-key"),
+                            Verify("page-up-moved", [](Session& session, std::string& reason) {
+                                HWND list = VisibleList(session, kMain, 0);
+                                const int selected = list ? SelectedListRow(list) : -1;
+                                if (selected < 0 || selected >= kHundredSquared - 2) {
+                                    reason = "page up left row " + std::to_string(selected) + " selected";
+                                    return false;
+                                }
+                                return true;
+                            }, {kMain}),
+                            ClickOn(kMain, NavItem("自选列表"), "open-favourites"),
+                            Verify("far-row-in-favourites", [](Session& session, std::string& reason) {
+                                for (const auto& row : RowsOf(session, kMain, 0))
+                                    for (const auto& cell : row)
+                                        if (cell == session.lastText)
+                                            return true;
+                                reason = "the favourites do not list \"" + session.lastText + "\"";
+                                return false;
+                            }, {kMain}),
+                        }});
     journeys.push_back({"generate",
                         {
                             LayOut({}),
@@ -282,54 +332,6 @@ std::vector<Journey> GenerateJourneys()
     };
     combination.insert(combination.end(), favourites.begin(), favourites.end());
     journeys.push_back({"combination", combination});
-    journeys.push_back({"combination-long-list",
-                        {
-                            LayOut({SurnameSettings("王")}),
-                            Launch(),
-                            ClickOn(kMain, NavItem("组合模式"), "open-combination"),
-                            TypeInto(kMain, UnitBelow("请输入备选汉字*"), kHundredCharacters, "type-hundred"),
-                            ClickOn(kMain, UnitWithText("生成"), "generate"),
-                            Verify("ten-thousand-rows", [](Session& session, std::string& reason) {
-                                if (!WaitForRows(session, kMain, 0, kHundredSquared, 20000, reason) ||
-                                    !WaitForButtonText(session, kMain, "生成", 5000, reason))
-                                    return false;
-                                HWND list = VisibleList(session, kMain, 0);
-                                const int rows = list ? ListViewRowCount(list) : 0;
-                                if (rows != kHundredSquared) {
-                                    reason = std::to_string(rows) + " rows listed";
-                                    return false;
-                                }
-                                return true;
-                            }, {kMain}),
-                            ClickOn(kMain, ListRow(0, 0), "click-first-row"),
-                            SelectedRowIs(0, "first-selected"),
-                            Press(VK_END, 0, "end-key"),
-                            SelectedRowIs(kHundredSquared - 1, "last-selected"),
-                            Press(VK_UP, 0, "up-key"),
-                            SelectedRowIs(kHundredSquared - 2, "last-but-one-selected"),
-                            RightClickOn(kMain, ListRow(0, kHundredSquared - 2), "right-click-far-row"),
-                            ChooseMenuItem(3, "menu-add").LeavesBox(),
-                            AnswerBox("增加成功", "added-box"),
-                            Press(VK_PRIOR, 0, "page-up-key"),
-                            Verify("page-up-moved", [](Session& session, std::string& reason) {
-                                HWND list = VisibleList(session, kMain, 0);
-                                const int selected = list ? SelectedListRow(list) : -1;
-                                if (selected < 0 || selected >= kHundredSquared - 2) {
-                                    reason = "page up left row " + std::to_string(selected) + " selected";
-                                    return false;
-                                }
-                                return true;
-                            }, {kMain}),
-                            ClickOn(kMain, NavItem("自选列表"), "open-favourites"),
-                            Verify("far-row-in-favourites", [](Session& session, std::string& reason) {
-                                for (const auto& row : RowsOf(session, kMain, 0))
-                                    for (const auto& cell : row)
-                                        if (cell == session.lastText)
-                                            return true;
-                                reason = "the favourites do not list \"" + session.lastText + "\"";
-                                return false;
-                            }, {kMain}),
-                        }});
     return journeys;
 }
 
