@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <string>
+#include <vector>
 
 #include "gdiplus/gdip_bitmap.h"
 #include "gdiplus/gdip_types.h"
@@ -32,8 +34,41 @@ void WaitForPaints(const std::vector<HWND>& windows, int milliseconds)
         Sleep(20);
 }
 
-bool SaveWindowsPicture(const std::vector<HWND>& windows, const std::string& pngPath)
+namespace {
+
+struct MenuSearch {
+    DWORD process;
+    std::vector<HWND>* windows;
+};
+
+BOOL CALLBACK AddShownMenu(HWND window, LPARAM search)
 {
+    auto& s = *reinterpret_cast<MenuSearch*>(search);
+    char name[16] = {};
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process == s.process && IsWindowVisible(window) && GetClassNameA(window, name, sizeof name) &&
+        std::string(name) == "#32768")
+        s.windows->push_back(window);
+    return TRUE;
+}
+
+// The windows and the program's open pop-up menus, which can reach past them.
+std::vector<HWND> WithShownMenus(std::vector<HWND> windows)
+{
+    DWORD process = 0;
+    if (!windows.empty() && IsWindow(windows.front()) && GetWindowThreadProcessId(windows.front(), &process)) {
+        MenuSearch search{process, &windows};
+        EnumWindows(AddShownMenu, reinterpret_cast<LPARAM>(&search));
+    }
+    return windows;
+}
+
+}  // namespace
+
+bool SaveWindowsPicture(const std::vector<HWND>& shownWindows, const std::string& pngPath)
+{
+    const std::vector<HWND> windows = WithShownMenus(shownWindows);
     // A person looks at what the windows show once they have painted, not at the moment between.
     WaitForPaints(windows, 1000);
     // Wine copies what a window painted to the screen as its thread next waits idle, which can be just
