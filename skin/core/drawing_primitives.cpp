@@ -31,3 +31,9 @@ RectF MakeRect(float x, float y, float width, float height)
 {
     return RectF{x, y, width, height};
 }
+
+RECT TruncatedRect(const RectF& r)
+{
+    return RECT{static_cast<LONG>(r.x), static_cast<LONG>(r.y), static_cast<LONG>(r.x + r.width),
+                static_cast<LONG>(r.y + r.height)};
+}

@@ -19,6 +19,8 @@ uint32_t MakeArgbColor(COLORREF colour, BYTE alpha = 255);
 bool AddRoundRectPath(GdipPath& path, float x, float y, float width, float height, int corner);
 
 RectF MakeRect(float x, float y, float width = 0, float height = 0);
+// The rectangle with its edges cut to whole pixels toward zero.
+RECT TruncatedRect(const RectF& r);
 
 // How DrawTextGdiPlus lays out its text; the defaults are the skin's usual caption text.
 struct GlowTextStyle {

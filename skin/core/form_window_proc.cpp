@@ -1,3 +1,4 @@
+#include "skin/core/drawing_primitives.h"
 #include "skin/core/form_window_proc.h"
 
 #include "gdiplus/gdip_graphics.h"
@@ -197,9 +198,7 @@ LRESULT AnswerCaptionPlace(const SkinFormRecord& form, ItemPlaceQuestion& questi
     for (const auto& button : form.captionButtons) {
         if (!AsksFor(question, button->tipText))
             continue;
-        const RectF& r = button->rect;
-        return AnswerItemPlace(question, RECT{static_cast<LONG>(r.x), static_cast<LONG>(r.y),
-                                              static_cast<LONG>(r.x + r.width), static_cast<LONG>(r.y + r.height)});
+        return AnswerItemPlace(question, TruncatedRect(button->rect));
     }
     if (AsksFor(question, kCaptionBandName))
         return AnswerItemPlace(question, RECT{0, 0, form.captionStrip.x, form.captionHeight});

@@ -4,13 +4,18 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "skin/core/window_prop_keys.h"
+
 namespace {
 
 // The properties of window_props.h, except Kj_Ztys (the text colour), which the form runtime writes
-// with SetPropA itself.
+// with SetPropA itself. Callers pass these very arrays, so a key is mostly found by its address.
 constexpr const char* kRememberedKeys[] = {
-    "Hw_hProc", "Hw_lbID", "Hw_FuID",  "Kj_hProc", "Kj_lbID", "Kj_FuID", "Kj_dxjb",    "Kj_wtjb",    "Ck_cdjb",
-    "Ck_Ycjdx", "Ck_wtjbdx", "Wxk_LBID", "Wxk_Zpf", "Wxk_Cj",  "Wxk_hProc", "Mb_zpf", "Hw_GdID", "Hw_GdHproc",
+    kPropHwProc,      kPropHwListIndex,     kPropHwFormNumber,
+    kPropKjProc,      kPropKjListIndex,     kPropKjFormNumber, kPropKjCtlBrush, kPropKjCtlBitmap,
+    kPropFormMenu,    kPropFramePrevBitmap, kPropFrameBitmap,
+    kPropCanvasIndex, kPropCanvasHostsChildren, kPropCanvasBackgroundDc, kPropCanvasProc, kPropHostCanvas,
+    kPropScrollBarIndex, kPropScrollBarProc,
 };
 constexpr int kRememberedKeyCount = static_cast<int>(sizeof(kRememberedKeys) / sizeof(kRememberedKeys[0]));
 

@@ -1,4 +1,5 @@
 // The navigation bar's attach, window procedure, hot tracking, hover fade, clicks and detach.
+#include "skin/core/drawing_primitives.h"
 #include "skin/custom/nav_bar.h"
 
 #include "skin/controls/control_framework.h"
@@ -214,9 +215,7 @@ LRESULT AnswerNavItemPlace(const NavBarRecord& bar, ItemPlaceQuestion& question)
         const NavBarItem* item = RecordAt(bar.items, i);
         if (item->hidden || !AsksFor(question, item->caption))
             continue;
-        const RectF& r = bar.itemRects[static_cast<size_t>(i) - 1];
-        return AnswerItemPlace(question, RECT{static_cast<LONG>(r.x), static_cast<LONG>(r.y),
-                                              static_cast<LONG>(r.x + r.width), static_cast<LONG>(r.y + r.height)});
+        return AnswerItemPlace(question, TruncatedRect(bar.itemRects[static_cast<size_t>(i) - 1]));
     }
     return 0;
 }

@@ -4,18 +4,13 @@
 
 #include "skin/controls/container_pages.h"
 #include "skin/core/drawing_core.h"
+#include "skin/core/drawing_primitives.h"
 #include "skin/core/skin_registry.h"
 #include "skin/core/window_rects.h"
 #include "skin/custom/nav_bar.h"
 #include "skin/custom/nav_bar_painting.h"
 
 namespace {
-
-RECT TruncatedRect(const RectF& r)
-{
-    return RECT{static_cast<LONG>(r.x), static_cast<LONG>(r.y), static_cast<LONG>(r.x + r.width),
-                static_cast<LONG>(r.y + r.height)};
-}
 
 // Places rectangle i after rectangle i - 1 (the first at the origin); a bar that is neither
 // horizontal nor vertical leaves it alone.

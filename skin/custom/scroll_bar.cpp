@@ -1,5 +1,6 @@
 // The scroll bar's creation, window procedure, scroll actions, hit test, hover and detach, and the
 // methods a host feeds it through.
+#include "skin/core/drawing_primitives.h"
 #include "skin/custom/scroll_bar.h"
 
 #include <algorithm>
@@ -27,12 +28,6 @@ int MouseY(LPARAM lParam)
 bool Contains(const RectF& r, int x, int y)
 {
     return r.x <= x && x <= r.x + r.width && r.y <= y && y <= r.y + r.height;
-}
-
-RECT Truncated(const RectF& r)
-{
-    return RECT{static_cast<LONG>(r.x), static_cast<LONG>(r.y), static_cast<LONG>(r.x + r.width),
-                static_cast<LONG>(r.y + r.height)};
 }
 
 int CreateBar(SkinScrollBar& object, HWND window, int mode, const ScrollBarOptions& options)
@@ -164,8 +159,8 @@ ScrollPartRects SkinScrollBar::GetPartRects() const
     const ScrollBarRecord* bar = Record();
     if (!bar)
         return ScrollPartRects();
-    return ScrollPartRects{Truncated(bar->barRect), Truncated(bar->upRect), Truncated(bar->downRect),
-                           Truncated(bar->thumbRect)};
+    return ScrollPartRects{TruncatedRect(bar->barRect), TruncatedRect(bar->upRect), TruncatedRect(bar->downRect),
+                           TruncatedRect(bar->thumbRect)};
 }
 
 int SkinScrollBar::HitTest(int x, int y) const
@@ -293,9 +288,9 @@ LRESULT AnswerArrowPlace(const ScrollBarRecord& bar, ItemPlaceQuestion& question
     if (bar.mode == kScrollBarDetached)
         return 0;
     if (AsksFor(question, kScrollUpArrowName))
-        return AnswerItemPlace(question, Truncated(bar.upRect));
+        return AnswerItemPlace(question, TruncatedRect(bar.upRect));
     if (AsksFor(question, kScrollDownArrowName))
-        return AnswerItemPlace(question, Truncated(bar.downRect));
+        return AnswerItemPlace(question, TruncatedRect(bar.downRect));
     return 0;
 }
 
