@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gdiplus/gdip_bitmap.h"
+#include "runtime/forms/pending_paint.h"
 #include "skin/core/memory_dc.h"
 
 namespace {
@@ -39,6 +40,11 @@ std::string SaveDcScreenshot(HDC dc, int width, int height, const std::string& n
 
 std::string SaveWindowScreenshot(HWND window, const std::string& name)
 {
+    // What still waits for its paint is painted first: read before, a child that has not painted yet
+    // shows black. A paint may leave another behind it (a control that repaints its frame), so a few rounds.
+    for (int round = 0; round < 8 && WaitsForPaint(window); ++round)
+        RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    GdiFlush();
     RECT client = {};
     GetClientRect(window, &client);
     HDC dc = GetDC(window);
