@@ -106,6 +106,9 @@ if [ -n "$crashes" ]; then
   echo "== a Windows test program crashed: the run fails whatever a rerun said" >&2
   exit 1
 fi
+# A picture with unpainted (black) areas was taken before its window had painted: what a person would
+# see there is not what the picture shows.
+bash tools/check-screenshots.sh
 # Compiler warnings fail the run, after every test has had its say.
 warnings=$(grep -ahE '(^|: )warning: ' "$logs"/build-*.log | sort -u || true)
 if [ -n "$warnings" ]; then

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Checks the pictures the Windows tests and the journeys saved: tools/check-screenshots.sh [folder]
+# (default build/screenshots). A picture taken before its window had painted shows its unpainted
+# children as pure black; a window the program paints has at most a few per cent of it (a black colour
+# swatch, a clock's hands). Lists every picture with more than a tenth of its pixels pure black and exits
+# with 1 when there is one.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+folder="${1:-$root/${BN_BUILD_ROOT:-build}/screenshots}"
+# Pictures that are black by design, each with its reason.
+black_by_design=(
+  skinned-containers-toolbars.png  # the containers' test form has a black theme
+)
+[ -d "$folder" ] || { echo "check-screenshots: no folder $folder" >&2; exit 1; }
+count=0
+faults=()
+# convert takes forty pictures a call, each sampled at half size (an unpainted child is no few pixels).
+while read -r share picture; do
+  count=$((count + 1))
+  name=$(basename "$picture")
+  skip=0
+  for allowed in "${black_by_design[@]}"; do [ "$name" = "$allowed" ] && skip=1; done
+  if [ "$skip" = 0 ] && awk -v s="$share" 'BEGIN { exit !(s > 0.1) }'; then
+    faults+=("$(awk -v s="$share" 'BEGIN { printf "%.0f", s * 100 }') % black: ${picture#"$folder"/}")
+  fi
+done < <(find "$folder" -name '*.png' -print0 | sort -z | xargs -0 -n 40 -P "$(nproc)" sh -c \
+           'convert "$@" -sample 50% -fill white +opaque black -format "%[fx:1-mean] %d/%f\n" info:' _)
+if [ "${#faults[@]}" -gt 0 ]; then
+  echo "== pictures with unpainted (black) areas, of $count:" >&2
+  printf '   %s\n' "${faults[@]}" >&2
+  exit 1
+fi
+echo "== the $count pictures under $folder show no unpainted (black) areas"
