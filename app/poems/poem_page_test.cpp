@@ -290,7 +290,9 @@ TEST_F(PoemPageTest, PoemModeNamesEveryPairOnceForTheRun)
     EXPECT_EQ(GetFocus(), Unit(kSurnameBox).Window());
 }
 
-// Test steps run from the loop's message handling once the list holds enough rows.
+// Test steps run from the run's own handling of pending messages once the list view has been told
+// enough rows: a hook sees the count reach the list and posts the step, which the run's next turn of
+// pending messages takes. (A timer could come only after the last row: the rows come faster than it.)
 struct RunningStep {
     int rows = 0;
     void (*act)() = nullptr;
@@ -298,15 +300,50 @@ struct RunningStep {
     bool done = false;
 };
 RunningStep g_step;
+constexpr UINT kRunStepMessage = WM_APP + 7;
 
-void CALLBACK ActWhenRowsCome(HWND, UINT, UINT_PTR timer, DWORD)
+LRESULT CALLBACK StepWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (g_step.done || ListView_GetItemCount(g_step.list) < g_step.rows)
-        return;
-    g_step.done = true;
-    KillTimer(nullptr, timer);
-    g_step.act();
+    if (message == kRunStepMessage) {
+        g_step.act();
+        return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
 }
+
+HWND g_stepWindow = nullptr;
+
+LRESULT CALLBACK WatchRowCount(int code, WPARAM wParam, LPARAM lParam)
+{
+    const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && !g_step.done && sent->hwnd == g_step.list && sent->message == LVM_SETITEMCOUNT &&
+        static_cast<int>(sent->wParam) >= g_step.rows) {
+        g_step.done = true;
+        PostMessageA(g_stepWindow, kRunStepMessage, 0, 0);
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// Watches the list for the step while it lives.
+class StepWatch {
+public:
+    StepWatch()
+    {
+        g_stepWindow = CreateWindowExA(0, "Static", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+        SetWindowLongPtrA(g_stepWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(StepWindowProc));
+        hook_ = SetWindowsHookExA(WH_CALLWNDPROC, WatchRowCount, nullptr, GetCurrentThreadId());
+    }
+    ~StepWatch()
+    {
+        UnhookWindowsHookEx(hook_);
+        DestroyWindow(g_stepWindow);
+        g_stepWindow = nullptr;
+    }
+    bool Watching() const { return g_stepWindow && hook_; }
+
+private:
+    HHOOK hook_ = nullptr;
+};
 
 forms::Form* g_window = nullptr;
 
@@ -320,7 +357,8 @@ TEST_F(PoemPageTest, StopMidwayKeepsTheRowsAndEmptiesTheListsAndThePickedCharact
     g_window = window_;
     g_step = RunningStep{5, [] { SendMessageA(g_window->Get(kStopButton).Window(), BM_CLICK, 0, 0); },
                          Unit(kPoemNamesList).Window()};
-    SetTimer(nullptr, 0, 1, ActWhenRowsCome);
+    StepWatch watch;
+    ASSERT_TRUE(watch.Watching());
     Click(kGenerateButton);
     ASSERT_TRUE(g_step.done);
     const int rows = Unit(kPoemNamesList).RowCount();
@@ -339,7 +377,8 @@ TEST_F(PoemPageTest, ClosingTheWindowMidwayEndsTheRunCleanly)
     Unit(kPickedCharsBox).SetText("锦瑟无端五十弦");
     g_window = window_;
     g_step = RunningStep{3, [] { g_window->Close(); }, Unit(kPoemNamesList).Window()};
-    SetTimer(nullptr, 0, 1, ActWhenRowsCome);
+    StepWatch watch;
+    ASSERT_TRUE(watch.Watching());
     Click(kGenerateButton);
     ASSERT_TRUE(g_step.done);
     EXPECT_EQ(0, forms::OpenFormCount());
