@@ -1,7 +1,6 @@
 // The first page and the combination page: names generated, paused, resumed and stopped, a minimum
 // score, the result list's menu, the combination pool typed with either kind of comma, favourites.
 #include <windows.h>
-#include <commctrl.h>
 
 #include <algorithm>
 
@@ -106,21 +105,11 @@ std::vector<Step> CombinationRun(const char* pool, const char* label)
     };
 }
 
-
 // A hundred characters of the pool: a combination run of ten thousand names.
 constexpr char kHundredCharacters[] =
     "浩然宇轩博文子涵梓睿思源俊杰晨阳嘉豪天佑明哲泽宏志远家乐雨辰一鸣正昊皓致鹏飞建华国庆立新永康振伟诚安邦"
     "瑞祥德润开朗信达海涛云峰墨书恒景行怀瑾承弘毅修齐平和悦心宁静恩泰铭诗雅婉清琪瑶琳欣怡欢彤妍佳颖晴雪";
 constexpr int kHundredSquared = 10000;
-
-int SelectedListRow(HWND list)
-{
-    DWORD_PTR row = static_cast<DWORD_PTR>(-1);
-    if (!SendMessageTimeoutA(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED, SMTO_ABORTIFHUNG, 2000,
-                             &row))
-        return -1;
-    return static_cast<int>(static_cast<LRESULT>(row));
-}
 
 // The selected row of the first list is this one and the list shows it; its name is kept.
 Step SelectedRowIs(int expected, const std::string& name)

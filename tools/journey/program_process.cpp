@@ -47,14 +47,18 @@ bool ProgramProcess::Running() const
     return info_.hProcess && WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT;
 }
 
-std::vector<HWND> ProgramProcess::TopLevelWindows(bool visibleOnly) const
+std::vector<HWND> ProcessTopLevelWindows(DWORD processId, bool visibleOnly)
 {
     WindowSearch search;
-    search.processId = info_.dwProcessId;
+    search.processId = processId;
     search.visibleOnly = visibleOnly;
-    if (info_.hProcess)
-        EnumWindows(CollectProcessWindow, reinterpret_cast<LPARAM>(&search));
+    EnumWindows(CollectProcessWindow, reinterpret_cast<LPARAM>(&search));
     return search.found;
+}
+
+std::vector<HWND> ProgramProcess::TopLevelWindows(bool visibleOnly) const
+{
+    return info_.hProcess ? ProcessTopLevelWindows(info_.dwProcessId, visibleOnly) : std::vector<HWND>();
 }
 
 HWND ProgramProcess::FindWindowByCaption(const std::string& caption) const

@@ -34,6 +34,9 @@ private:
     DWORD exitCode_ = STILL_ACTIVE;
 };
 
+// Top-level windows of any process by its id, visible ones only unless asked.
+std::vector<HWND> ProcessTopLevelWindows(DWORD processId, bool visibleOnly = true);
+
 // Text and class of a window of any process (the text through a sent WM_GETTEXT, 2 s at most).
 std::string WindowText(HWND window);
 std::string WindowClass(HWND window);

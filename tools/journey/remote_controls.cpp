@@ -267,6 +267,11 @@ std::vector<std::string> ListViewRow(HWND list, int row)
     return RowCells(list, block, ColumnCount(list), row);
 }
 
+int SelectedListRow(HWND list)
+{
+    return static_cast<int>(SendWithin(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+}
+
 int TopVisibleRow(HWND list)
 {
     return static_cast<int>(SendWithin(list, LVM_GETTOPINDEX, 0, 0));

@@ -31,6 +31,8 @@ std::vector<std::vector<std::string>> ListViewRows(HWND list, int maxRows = 1000
 int ListViewRowCount(HWND list);
 // One row's cells; empty for a row the list does not hold.
 std::vector<std::string> ListViewRow(HWND list, int row);
+// The first selected row of a list view; -1 when none is or the list does not answer.
+int SelectedListRow(HWND list);
 // The row a person sees first: the list's top visible row.
 int TopVisibleRow(HWND list);
 // The screen rectangle of a row's first cell; false when the row does not exist.

@@ -11,6 +11,7 @@
 #include "gdiplus/gdip_bitmap.h"
 #include "gdiplus/gdip_types.h"
 #include "runtime/forms/pending_paint.h"
+#include "tools/journey/program_process.h"
 
 namespace journey {
 
@@ -36,31 +37,15 @@ void WaitForPaints(const std::vector<HWND>& windows, int milliseconds)
 
 namespace {
 
-struct MenuSearch {
-    DWORD process;
-    std::vector<HWND>* windows;
-};
-
-BOOL CALLBACK AddShownMenu(HWND window, LPARAM search)
-{
-    auto& s = *reinterpret_cast<MenuSearch*>(search);
-    char name[16] = {};
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    if (process == s.process && IsWindowVisible(window) && GetClassNameA(window, name, sizeof name) &&
-        std::string(name) == "#32768")
-        s.windows->push_back(window);
-    return TRUE;
-}
-
 // The windows and the program's open pop-up menus, which can reach past them.
 std::vector<HWND> WithShownMenus(std::vector<HWND> windows)
 {
     DWORD process = 0;
-    if (!windows.empty() && IsWindow(windows.front()) && GetWindowThreadProcessId(windows.front(), &process)) {
-        MenuSearch search{process, &windows};
-        EnumWindows(AddShownMenu, reinterpret_cast<LPARAM>(&search));
-    }
+    if (windows.empty() || !IsWindow(windows.front()) || !GetWindowThreadProcessId(windows.front(), &process))
+        return windows;
+    for (HWND window : ProcessTopLevelWindows(process))
+        if (WindowClass(window) == "#32768")
+            windows.push_back(window);
     return windows;
 }
 
