@@ -1,9 +1,8 @@
 #pragma once
 // The main window's pictures worked out while its windows are made: the built-in skin decoded, sampled
 // and faded, its layer of the first frame drawn, and the navigation bar's pictures decoded into the
-// skin's kept pictures. Under Wine the
-// windows' making mostly waits on the window server, so another thread does this meanwhile. GDI+ must
-// have started.
+// skin's kept pictures. Under Wine the windows' making mostly waits on the window server, so another
+// thread does this meanwhile. GDI+ must have started.
 #include "skin/core/skin_appearance.h"
 
 // Starts the work on a thread of its own, for a window whose client area is that large (its first
