@@ -124,12 +124,14 @@ TEST_F(FavouritesPageTest, ListShowsTheStoredNamesOnceAndDeletesANameWithAllItsR
     EXPECT_EQ("赵六" + FreshTag("赵六"), g_reportInput);
     EXPECT_TRUE(CloseOpenedReport());
 
-    // 删除全部 asks first, in the skin's box with 是 and 否; 否 keeps everything.
+    // 删除全部 asks first, in the skin's box with 是 and 否; 否 keeps everything, and a stray Return
+    // presses 否.
     boxes_.Clear();
     boxes_.SetAnswer(IDNO);
     Choose("右键菜单1删除全部");
     EXPECT_EQ(Texts{"确定删除全部自选名字吗？"}, Messages());
     LastBoxTitle();
+    EXPECT_EQ(IDNO, boxes_.Boxes().back().returnButton);
     EXPECT_EQ(4u, StoredFavourites().size());
     EXPECT_EQ(3, list.RowCount());
     boxes_.SetAnswer(IDYES);

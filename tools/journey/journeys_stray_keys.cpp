@@ -1,6 +1,6 @@
 // Keys that must not throw a parent's work away: Return on a row of a result list opens the row's
 // report, as a double-click does, and leaves the list as it was (before, it pressed 生成 and a new run
-// replaced the list).
+// replaced the list); Return on the question of 删除全部 answers 否.
 #include "tools/journey/journey_checks.h"
 #include "tools/journey/journeys.h"
 #include "tools/journey/real_input.h"
@@ -73,6 +73,32 @@ std::vector<Step> ReturnOpensTheReport(const std::string& tag)
     };
 }
 
+// Waits for the message box and answers it with Return, as a parent would who pressed it once too
+// often.
+Step ReturnOnBox(const std::string& part, const std::string& name)
+{
+    return Verify(name, [=](Session& session, std::string& reason) {
+        const DWORD end = GetTickCount() + 5000;
+        HWND box = nullptr;
+        while (!(box = session.MessageBox()) && static_cast<int>(end - GetTickCount()) > 0)
+            Sleep(50);
+        if (!box || FindWholeText(session.MessageBoxText(box), part) == std::string::npos) {
+            reason = "no message box with \"" + part + "\"";
+            return false;
+        }
+        if (!WaitUntilForeground(box, 2000)) {
+            reason = "the message box is not the foreground window";
+            return false;
+        }
+        PressKey(VK_RETURN);
+        if (!WaitUntilGone(box, 3000)) {
+            reason = "Return did not answer the message box";
+            return false;
+        }
+        return true;
+    }, {kMain});
+}
+
 }  // namespace
 
 std::vector<Journey> StrayKeyJourneys()
@@ -114,6 +140,25 @@ std::vector<Journey> StrayKeyJourneys()
         rows.push_back(std::move(step));
     journeys.push_back({"return-on-a-row", rows});
 
+    journeys.push_back({"delete-all-defaults-to-no",
+                        {
+                            NoteRows("note-favourites"),
+                            RightClickOn(kMain, ListRow(0, -1), "right-click-delete-all"),
+                            ChooseMenuItem(3, "menu-delete-all").LeavesBox(),
+                            ReturnOnBox("确定删除全部自选名字吗", "return-on-question"),
+                            RowsAsNoted("favourites-kept"),
+                            RightClickOn(kMain, ListRow(0, -1), "right-click-delete-all-again"),
+                            ChooseMenuItem(3, "menu-delete-all-again").LeavesBox(),
+                            AnswerBox("确定删除全部自选名字吗", "answer-yes"),
+                            Verify("all-deleted", [](Session& session, std::string& reason) {
+                                const size_t left = RowsOf(session, kMain, 0).size();
+                                if (left != 0) {
+                                    reason = std::to_string(left) + " favourites are left";
+                                    return false;
+                                }
+                                return true;
+                            }, {kMain}),
+                        }});
     return journeys;
 }
 
