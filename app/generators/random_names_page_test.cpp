@@ -327,13 +327,22 @@ TEST_F(RandomNamesPageTest, FixedCharacterAndSurnamesThatStartNothing)
     }
 
     Click(kStopButton);
+    // No surname: nothing starts, on any page whose 生成 needs one, and the window says what is
+    // missing.
+    MessageBoxAnswerer boxes;
     Unit(kSurnameBox).SetText("");
-    Click(kGenerateButton);
-    EXPECT_EQ("生成", Unit(kGenerateButton).Text());  // no surname: nothing starts
-    EXPECT_EQ(Unit(kSurnameBox).Window(), GetFocus());
+    for (int page : {0, 1, 5, 6}) {
+        SelectPage(page);
+        boxes.Clear();
+        SetFocus(Unit(kGenerateButton).Window());
+        Click(kGenerateButton);
+        EXPECT_EQ("生成", Unit(kGenerateButton).Text()) << page;
+        EXPECT_EQ(std::vector<std::string>{kMissingSurnameWord}, boxes.Texts()) << page;
+        EXPECT_EQ(Unit(kSurnameBox).Window(), GetFocus()) << page;
+    }
+    SelectPage(0);
 
     // A surname the scorer cannot read starts nothing either, and the box says what it needs.
-    MessageBoxAnswerer boxes;
     for (const char* surname : {"Smith", "诸葛亮明", "王a"}) {
         boxes.Clear();
         Unit(kSurnameBox).SetText(surname);

@@ -1,5 +1,6 @@
 // A surname typed with a blank after it or pasted far too long, a megabyte pasted into the box of
-// collected names and a damaged name database: the program says what it can and keeps working.
+// collected names, 生成 without a surname and a damaged name database: the program says what it can and
+// keeps working.
 #include <cstdio>
 #include <string>
 
@@ -196,6 +197,20 @@ std::vector<Journey> BadInputJourneys()
         pasting.push_back(CollectedNamesHoldStartOf(paste.text, "kept-start-" + tag));
     }
     journeys.push_back({"collected-names-megabyte-paste", pasting});
+    // 生成 with the surname box empty says what is missing, on every page whose 生成 needs a surname.
+    std::vector<Step> noSurname = {LayOut({}), Launch()};
+    const struct {
+        const char* page;
+        const char* tag;
+    } surnamePages[] = {{"宝宝取名", "names"}, {"组合模式", "combination"}, {"取英文名", "english"}, {"诗词模式", "poems"}};
+    for (const auto& page : surnamePages) {
+        const std::string tag = page.tag;
+        noSurname.push_back(ClickOn(kMain, NavItem(page.page), "open-" + tag));
+        noSurname.push_back(ClickOn(kMain, UnitWithText("生成"), "generate-" + tag).LeavesBox());
+        noSurname.push_back(AnswerBox("请先填写姓氏", "surname-missing-" + tag));
+        noSurname.push_back(SurnameBoxShows("", "still-no-surname-" + tag));
+    }
+    journeys.push_back({"generate-without-surname", noSurname});
     journeys.push_back({"damaged-database",
                         {
                             LayOut({{"data\\data.dll", ZeroedDatabase()}}),
