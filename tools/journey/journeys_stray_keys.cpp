@@ -1,6 +1,6 @@
 // Keys that must not throw a parent's work away: Return on a row of a result list opens the row's
-// report, as a double-click does, and leaves the list as it was (before, it pressed 生成 and a new run
-// replaced the list); Return on the question of 删除全部 answers 否.
+// report (on 取小名 copies the nickname), as a double-click does, and leaves the list as it was (before,
+// it pressed 生成 and a new run replaced the list); Return on the question of 删除全部 answers 否.
 #include "tools/journey/journey_checks.h"
 #include "tools/journey/journeys.h"
 #include "tools/journey/real_input.h"
@@ -135,6 +135,26 @@ std::vector<Journey> StrayKeyJourneys()
         rows.push_back(ChooseMenuItem(3, "menu-add-" + tag).LeavesBox());
         rows.push_back(AnswerBox("增加成功", "added-" + tag));
     }
+    // On 取小名 a double-click copies the nickname: so does Return.
+    for (Step& step : std::vector<Step>{
+             ClickOn(kMain, NavItem("取小名"), "open-nicknames"),
+             ClickOn(kMain, UnitWithText("AA型"), "choose-aa"),
+             ClickOn(kMain, UnitWithText("生成"), "generate-nicknames"),
+             Verify("nicknames", [](Session& session, std::string& reason) {
+                 return WaitForRows(session, kMain, 0, 5, 15000, reason);
+             }, {kMain}),
+             SelectSecondRow("select-row-nicknames"),
+             Press(VK_RETURN, 0, "return-on-row-nicknames"),
+             Verify("nickname-copied", [](Session& session, std::string& reason) {
+                 const std::string clip = ClipboardGbk();
+                 if (session.lastText.empty() || clip.compare(0, session.lastText.size(), session.lastText) != 0) {
+                     reason = "the clipboard holds \"" + clip + "\", not the nickname \"" + session.lastText + "\"";
+                     return false;
+                 }
+                 return true;
+             }, {kMain}),
+         })
+        rows.push_back(std::move(step));
     rows.push_back(ClickOn(kMain, NavItem("自选列表"), "open-favourites"));
     for (Step& step : ReturnOpensTheReport("favourites"))
         rows.push_back(std::move(step));
