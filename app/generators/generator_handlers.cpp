@@ -131,12 +131,13 @@ void OnGenerateButtonClick(forms::Event& event)
     switch (page) {
     case 0:
         form.Get(kRandomNamesList).SetVisible(true);
-        g_surname = surname;
         if (present) {
+            g_surname = surname;
             if (form.Get(kSecondCharCheck).Checked() || form.Get(kThirdCharCheck).Checked())
                 SortNameListIntoPools(form, form.Get(kBoyRadio).Checked() ? BoyNameChars : GirlNameChars);
-            ToggleNameGeneration(form);
         }
+        // A run whose box was emptied meanwhile pauses and resumes with the surname it has.
+        ToggleNameGeneration(form);
         break;
     case 1:
         if (present)
