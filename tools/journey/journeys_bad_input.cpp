@@ -1,6 +1,6 @@
 // A surname typed with a blank after it or pasted far too long, a megabyte pasted into the box of
-// collected names, 生成 without a surname and a damaged name database: the program says what it can and
-// keeps working.
+// collected names, 生成 without a surname (and a run whose surname box is emptied) and a damaged name
+// database: the program says what it can and keeps working.
 #include <cstdio>
 #include <string>
 
@@ -210,6 +210,45 @@ std::vector<Journey> BadInputJourneys()
         noSurname.push_back(AnswerBox("请先填写姓氏", "surname-missing-" + tag));
         noSurname.push_back(SurnameBoxShows("", "still-no-surname-" + tag));
     }
+    // A run whose surname box is emptied meanwhile pauses and goes on with its own surname.
+    for (Step& step : std::vector<Step>{
+             ClickOn(kMain, NavItem("宝宝取名"), "back-to-names"),
+             TypeInto(kMain, UnitRightOf(kSurnameLabel), "王", "type-wang"),
+             ClickOn(kMain, UnitWithText("生成"), "generate-wang"),
+             Verify("names-of-wang", [](Session& session, std::string& reason) {
+                 return WaitForRows(session, kMain, 0, 3, 15000, reason);
+             }, {kMain}),
+             Verify("empty-the-surname", [](Session& session, std::string& reason) {
+                 POINT at;
+                 HWND box = nullptr;
+                 if (!session.Resolve(kMain, UnitRightOf(kSurnameLabel), at, box, reason))
+                     return false;
+                 ClickAt(at);
+                 PressKey(VK_END);
+                 PressKey(VK_HOME, VK_SHIFT);
+                 PressKey(VK_DELETE);
+                 return true;
+             }, {kMain}),
+             ClickOn(kMain, UnitWithText("暂停"), "pause"),
+             Verify("paused", [](Session& session, std::string& reason) {
+                 return WaitForButtonText(session, kMain, "继续", 2000, reason);
+             }, {kMain}),
+             ClickOn(kMain, UnitWithText("继续"), "resume"),
+             Verify("more-names", [](Session& session, std::string& reason) {
+                 return WaitForRows(session, kMain, 0, static_cast<int>(RowsOf(session, kMain, 0).size()) + 3, 15000,
+                                    reason);
+             }, {kMain}),
+             ClickOn(kMain, UnitWithText("停止"), "stop"),
+             Verify("every-name-has-the-surname", [](Session& session, std::string& reason) {
+                 for (const auto& row : RowsOf(session, kMain, 0))
+                     if (row.empty() || row[0].compare(0, 2, "王") != 0) {
+                         reason = "\"" + (row.empty() ? std::string() : row[0]) + "\" has no surname 王";
+                         return false;
+                     }
+                 return true;
+             }, {kMain}),
+         })
+        noSurname.push_back(std::move(step));
     journeys.push_back({"generate-without-surname", noSurname});
     journeys.push_back({"damaged-database",
                         {
