@@ -41,5 +41,6 @@ std::vector<Journey> NavJourneys();
 std::vector<Journey> FavouritesJourneys();
 std::vector<Journey> NameAndDateJourneys();
 std::vector<Journey> KeyboardJourneys();
+std::vector<Journey> StrayKeyJourneys();
 
 }  // namespace journey
