@@ -17,11 +17,11 @@ case "$build" in
 esac
 [ -f "$log" ] || { echo "check-benchmarks: no file $log" >&2; exit 2; }
 # ctest prefixes each line a test printed with the test's number; its own lines about a test are left out.
-own_lines() { grep -aE '^[0-9]+: ' "$log" | grep -avE '^[0-9]+: (Test command|Working Directory|Test timeout|Environment variables|Resource)' || true; }
-text=$(own_lines | sed 's/^[0-9]*: //')
-[ "$build" = win64 ] && text=$(printf '%s\n' "$text" | iconv -f GBK -t UTF-8 -c)
+own=$(grep -aE '^[0-9]+: ' "$log" | grep -avE '^[0-9]+: (Test command|Working Directory|Test timeout)' || true)
+text=$(sed 's/^[0-9]*: //' <<<"$own")
+[ "$build" = win64 ] && text=$(iconv -f GBK -t UTF-8 -c <<<"$text")
 echo "== benchmarks ($build)"
-printf '%s\n' "$text" | { grep -av '^$' || true; }
+grep -av '^$' <<<"$text" || true
 
 problems=()
 # Every benchmark ran to its end and said something.
@@ -30,14 +30,14 @@ results=$(grep -aE '^ *[0-9]+/[0-9]+ Test +#[0-9]+: ' "$log" || true)
 while read -r number name state; do
   [ -n "$number" ] || continue
   [ "$state" = Passed ] || problems+=("$name: ${state}")
-  own_lines | grep -aqE "^$number: ." || problems+=("$name printed nothing")
-done < <(printf '%s\n' "$results" | sed -E 's/^ *[0-9]+\/[0-9]+ Test +#([0-9]+): ([^ ]+) [. ]*(\*\*\*)?([A-Za-z]+).*/\1 \2 \4/')
+  grep -aqE "^$number: ." <<<"$own" || problems+=("$name printed nothing")
+done < <(sed -E 's/^ *[0-9]+\/[0-9]+ Test +#([0-9]+): ([^ ]+) [. ]*(\*\*\*)?([A-Za-z]+).*/\1 \2 \4/' <<<"$results")
 for name in "${expected[@]}"; do
-  printf '%s\n' "$text" | grep -aqE "^bench $name[ :]" || problems+=("no line \"bench $name...\"")
+  grep -aqE "^bench ${name}[ :]" <<<"$text" || problems+=("no line \"bench $name...\"")
 done
 while IFS= read -r line; do
   [[ "$line" =~ \;\ ratio\ [0-9]+(\.[0-9]+)?\ \( ]] || problems+=("no number as its ratio: $line")
-done < <(printf '%s\n' "$text" | grep -a '^bench ' || true)
+done < <(grep -a '^bench ' <<<"$text" || true)
 if [ "${#problems[@]}" -gt 0 ]; then
   echo "== the benchmarks of $build fall short:" >&2
   printf '   %s\n' "${problems[@]}" >&2
