@@ -32,6 +32,8 @@ endif()
 # undefined-behaviour sanitizer, which lets the program go on. Each program also has the test
 # <name>.ListsTests, which fails when the program lists no test (its tests compiled out, a source left
 # out of its list); it reads the list the discovery made and starts no program.
+# A test may take 300 s, a bound no busy machine reaches: the longest (a hundred window lifetimes under
+# Wine) took about 80 s beside other tests on a loaded machine, and more than 120 s with more load.
 # PROBE: a program of the test command's own self-tests, registered in <build folder>/<name>-ctest
 # instead of with the tests of the build.
 function(bn_add_test name)
@@ -76,7 +78,7 @@ function(bn_add_test name)
     "elseif(listed EQUAL 0)\n"
     "  set(listed \"0 tests: are they compiled out, or a source left out of its list?\")\n"
     "else()\n"
-    "  set_tests_properties(\${${name}_TESTS} PROPERTIES LABELS [==[${labels}]==] TIMEOUT 120${more}\n"
+    "  set_tests_properties(\${${name}_TESTS} PROPERTIES LABELS [==[${labels}]==] TIMEOUT 300${more}\n"
     "    PASS_REGULAR_EXPRESSION [==[${passed}]==] FAIL_REGULAR_EXPRESSION [==[${failed}]==])\n"
     "endif()\n"
     "add_test(${name}.ListsTests [==[${CMAKE_COMMAND}]==] -E echo \"${name} lists \${listed}\")\n"
