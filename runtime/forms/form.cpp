@@ -292,12 +292,24 @@ Unit& InertUnit()
     static Unit inert(nullptr, UnitDef{});
     return inert;
 }
+
+MissingUnitReport g_missingUnitReport = nullptr;
 }  // namespace
+
+MissingUnitReport ReplaceMissingUnitReport(MissingUnitReport report)
+{
+    MissingUnitReport previous = g_missingUnitReport;
+    g_missingUnitReport = report;
+    return previous;
+}
 
 Unit& Form::Get(UnitName name) const
 {
-    Unit* unit = Find(name);
-    return unit ? *unit : InertUnit();
+    if (Unit* unit = Find(name))
+        return *unit;
+    if (g_missingUnitReport)
+        g_missingUnitReport(*this, name);
+    return InertUnit();
 }
 
 Unit& Form::Get(int id) const

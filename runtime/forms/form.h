@@ -30,14 +30,13 @@ public:
 
     // The window's own unit: caption, outer rectangle on the screen, visibility, enabled state.
     Unit& Self() { return *self_; }
-    // Units by name or id; Get gives an inert unit (every operation fails) when there is none. Names
-    // come as the constants the window declares beside its definition (unit_name.h), never as text.
+    // Units by name or id; Get gives an inert unit (every operation fails) when there is none, and for a
+    // name tells the missing-unit report. Names come as the constants the window declares beside its
+    // definition (unit_name.h), never as text.
     Unit* Find(UnitName name) const;
     Unit* Find(int id) const;
     Unit& Get(UnitName name) const;
     Unit& Get(int id) const;
-    // A unit by a name made while the program runs (a copy's "name#id", Unit::Name()).
-    Unit* FindMade(const std::string& name) const;
     // A name as bare text does not compile: the window declares it as a UnitName.
     Unit* Find(const char*) const = delete;
     Unit* Find(const std::string&) const = delete;
@@ -61,6 +60,9 @@ public:
 
 private:
     friend struct FormAccess;
+
+    // A unit by its name as text, a copy's "name#id" (Unit::Name()) too.
+    Unit* FindMade(const std::string& name) const;
 
     bool Create(HWND owner);
     void AttachWindow(HWND window);
@@ -109,5 +111,11 @@ private:
     HFONT font_ = nullptr;
     std::vector<std::weak_ptr<Form>> disabledByModal_;
 };
+
+// What Get does, besides giving the inert unit, for a name the window does not have: the program leaves
+// it empty; the tests' support makes it fail the running test, so that a unit the code reaches on the
+// wrong window is seen. Returns the report in force before.
+using MissingUnitReport = void (*)(const Form& form, UnitName name);
+MissingUnitReport ReplaceMissingUnitReport(MissingUnitReport report);
 
 }  // namespace forms
