@@ -75,10 +75,11 @@ bool Unit::IsAlive() const
     }
 }
 
-void Unit::MakeWindowIfPending() const
+bool Unit::MakeWindowIfPending() const
 {
     if (windowPending_ && form_ && FormAccess::IsAlive(*form_))
         FormAccess::MakePendingWindow(*form_, const_cast<Unit&>(*this));
+    return !windowPending_;
 }
 
 HWND Unit::Window() const
@@ -89,8 +90,7 @@ HWND Unit::Window() const
 
 bool Unit::Usable() const
 {
-    MakeWindowIfPending();
-    return IsAlive();
+    return MakeWindowIfPending() && IsAlive();
 }
 
 bool Unit::KeepsTextWithoutWindow() const
