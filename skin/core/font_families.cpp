@@ -133,6 +133,8 @@ const std::string& FallbackLocked(FontFallbackSource* source)
 
 std::string DrawableFontFamily(const std::string& family)
 {
+    if (family.empty())
+        return family;  // no family named: nothing to draw in
     std::lock_guard<std::mutex> guard(g_lock);
     const auto found = g_drawable.find(family);
     if (found != g_drawable.end())

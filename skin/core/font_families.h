@@ -10,6 +10,7 @@
 #include "gdiplus/gdip_font.h"
 
 // The installed family that text asked in `family` is drawn in: the family itself when GDI+ finds it.
+// An empty name names no family and stays empty.
 std::string DrawableFontFamily(const std::string& family);
 
 // A font of the drawable family for `family` (DrawableFontFamily); false when GDI+ makes none.
