@@ -70,6 +70,7 @@ private:
     Unit* AddUnit(const UnitDef& def, Unit* parent);
     bool CreateUnitWindow(Unit& unit);
     bool StartsOffScreen(const UnitDef& def, const Unit* parent) const;
+    // Makes a waiting unit's window (its containers' first); false on any thread but the window's own.
     bool MakePendingWindow(Unit& unit);
     void MakeShownWindows(Unit& container);
     void BindHandlers(Unit& unit);
@@ -93,6 +94,7 @@ private:
     FormDef def_;
     bool modal_ = false;
     HWND hwnd_ = nullptr;
+    DWORD uiThread_ = 0;  // the thread that made the window and runs it
     bool alive_ = false;
     bool creating_ = true;
     bool textCutPosted_ = false;  // a TextCut event waits in the queue

@@ -3,7 +3,9 @@
 // handed to the window-made handler; a hidden edit box keeps its text itself until it is shown.
 #include "runtime/forms/testing/forms_test_support.h"
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace forms_test {
@@ -150,6 +152,36 @@ TEST_F(LazyPagesTest, AHiddenEditBoxKeepsItsTextWithoutAWindowUntilShown)
     GetWindowTextA(box.Window(), shown, sizeof shown);
     EXPECT_STREQ(shown, "张子轩\r\n张子涵\r\n");
     EXPECT_EQ(MadeLate().back(), "编辑框临时");
+}
+
+// Only the window's own thread makes a waiting unit's window: used directly from another thread (not
+// through a FormRef), the unit gives no window and reports failure, and nothing is made; the window's
+// thread makes it when it uses the unit.
+TEST_F(LazyPagesTest, OnlyTheWindowsThreadMakesAWaitingUnitsWindow)
+{
+    forms::Unit& box = form_->Get(forms::UnitName("编辑框小名"));
+    std::atomic<bool> done{false};
+    HWND fromWorker = reinterpret_cast<HWND>(1);
+    bool wrote = true;
+    std::thread worker([&] {
+        fromWorker = box.Window();
+        wrote = box.SetText("乐乐");
+        done = true;
+    });
+    // The window's thread keeps handling messages meanwhile, as the program's does.
+    ASSERT_TRUE(PumpUntil([&] { return done.load(); }));
+    worker.join();
+    EXPECT_EQ(fromWorker, nullptr);
+    EXPECT_FALSE(wrote);
+    EXPECT_TRUE(MadeLate().empty());
+    EXPECT_EQ(TabChildren().size(), 1u) << "the third page still waits";
+
+    HWND made = box.Window();
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(IsWindow(made));
+    EXPECT_EQ(GetWindowThreadProcessId(made, nullptr), GetCurrentThreadId());
+    EXPECT_EQ(box.Text(), "小宝") << "the worker's text never landed";
+    EXPECT_EQ(MadeLate(), (std::vector<std::string>{"编辑框小名"}));
 }
 
 }  // namespace

@@ -42,5 +42,7 @@ std::vector<Journey> FavouritesJourneys();
 std::vector<Journey> NameAndDateJourneys();
 std::vector<Journey> KeyboardJourneys();
 std::vector<Journey> StrayKeyJourneys();
+// Run alone, on a system without 宋体 (bn_journeys --without-songti): not among the journeys above.
+std::vector<Journey> WithoutSongtiJourneys();
 
 }  // namespace journey
