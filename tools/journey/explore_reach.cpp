@@ -1,0 +1,68 @@
+#include "tools/journey/explore_reach.h"
+
+#include <cstdio>
+
+#include "tools/journey/explore_program.h"
+#include "tools/journey/explore_record.h"
+#include "tools/journey/explore_rules.h"
+#include "tools/journey/remote_controls.h"
+
+namespace journey {
+namespace {
+
+// A control as a person names it: its window, its kind and its text, or its place among its kind.
+std::string ControlName(const WindowView& window, const ControlView& control)
+{
+    if (!control.text.empty())
+        return "control \"" + window.caption + "\" " + control.kind + " \"" + control.text.substr(0, 40) + "\"";
+    int n = 0;
+    for (const ControlView& c : window.controls) {
+        if (&c == &control)
+            break;
+        if (c.kind == control.kind)
+            ++n;
+    }
+    return "control \"" + window.caption + "\" " + control.kind + " #" + std::to_string(n);
+}
+
+std::string PageName(HWND tabs)
+{
+    const int page = TabSelection(tabs);
+    const std::vector<std::string> headers = TabHeaderTexts(tabs);
+    return page >= 0 && page < static_cast<int>(headers.size()) ? headers[static_cast<size_t>(page)]
+                                                                  : std::to_string(page);
+}
+
+}  // namespace
+
+void ReachLog::NoteView(const ProgramView& view, HWND main)
+{
+    for (const WindowView& window : view.windows) {
+        if (window.kind == "#32768" || window.kind == "ComboLBox" || IsSystemDialog(window))
+            continue;
+        reached_.insert("window \"" + window.caption + "\"");
+        for (const ControlView& control : window.controls)
+            if (control.kind == "SysTabControl32")
+                reached_.insert("page \"" + window.caption + "\" " + PageName(control.window));
+        if (const ControlView* focus = window.Of(view.focus))
+            reached_.insert(ControlName(window, *focus));
+    }
+}
+
+void ReachLog::NoteAimed(const WindowView& window, HWND control)
+{
+    if (const ControlView* c = window.Of(control))
+        reached_.insert(ControlName(window, *c));
+}
+
+bool ReachLog::Write(const std::string& path) const
+{
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file)
+        return false;
+    for (const std::string& line : reached_)
+        std::fprintf(file, "%s\n", GbkToUtf8(line).c_str());
+    return std::fclose(file) == 0;
+}
+
+}  // namespace journey
