@@ -1,14 +1,18 @@
 #include "tools/journey/explore_rules.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <climits>
 #include <map>
 
+#include "skin/core/gdi_count_question.h"
 #include "skin/core/item_place_question.h"
+#include "tools/journey/explore_contrast.h"
 #include "tools/journey/explore_items.h"
 #include "tools/journey/explore_program.h"
 #include "tools/journey/explore_side_list.h"
 #include "tools/journey/remote_controls.h"
+#include "tools/journey/window_shots.h"
 
 namespace journey {
 namespace {
@@ -203,6 +207,49 @@ void CheckActiveAndFocus(const ProgramView& view, std::vector<Finding>& found)
                          Named(*focus) + " of " + WindowNamed(*active) + " has the focus and shows no caret", ""});
 }
 
+// The skin's text stands out from what lies around it, in the window in front.
+void CheckTextContrast(const ProgramView& view, std::vector<Finding>& found)
+{
+    const WindowView* front = view.Front();
+    if (!front || IsMenuOrDropList(*front) || IsSystemDialog(*front) || front->window != view.active)
+        return;
+    for (const InkedText& text : InkedTexts(view, *front)) {
+        const RECT& box = text.box;
+        const TextContrast contrast = MeasureTextContrast(ScreenPixels(box), box.right - box.left, text.ink);
+        if (contrast.textPixels == 0 || contrast.ratio >= kLeastContrast)
+            continue;
+        char numbers[128];
+        std::snprintf(numbers, sizeof numbers, "ink %06lX next to %06lX: contrast %.2f",
+                      static_cast<unsigned long>(contrast.ink), static_cast<unsigned long>(contrast.around), contrast.ratio);
+        found.push_back({"text-contrast",
+                         "text of a " + text.control->kind + " of " + WindowNamed(*front) + " does not stand out",
+                         Named(*text.control) + " at " + RectText(box) + ": " + numbers});
+        return;
+    }
+}
+
+// The navigation bar shows as chosen the item of the page shown, never one of another page (asked of
+// the bar, skin/core/item_place_question.h; a program that does not answer is not checked).
+void CheckNavigationHighlight(const ProgramView& view, HWND main, std::vector<Finding>& found)
+{
+    const WindowView* window = view.Of(main);
+    HWND bar = window ? FindDrawing(*window, DrawnKind::NavigationBar) : nullptr;
+    RECT checked;
+    if (!bar || !DrawnItemRect(bar, kCheckedItemName, checked) || IsRectEmpty(&checked))
+        return;
+    const std::vector<std::string>& captions = DrawnItemNames(DrawnKind::NavigationBar);
+    const std::vector<RECT> places = DrawnItemRects(bar, captions);
+    const int page = MainPage(view, main);
+    for (size_t i = 0; i < captions.size(); ++i) {
+        const NavEntry* entry = FindNavEntry(captions[i]);
+        if (!EqualRect(&places[i], &checked) || !entry || entry->page < 0 || entry->page == page)
+            continue;
+        found.push_back({"navigation-highlights-page", "the navigation bar highlights an item of a page not shown",
+                         captions[i] + " is highlighted while page " + std::to_string(page) + " shows"});
+        return;
+    }
+}
+
 void CheckOnScreen(const ProgramView& view, std::vector<Finding>& found)
 {
     const RECT screen = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
@@ -309,9 +356,14 @@ size_t CountWindows(DWORD processId)
     return count;
 }
 
-size_t CountGdiObjects(HANDLE process, HWND)
+size_t CountGdiObjects(HANDLE process, HWND form)
 {
-    return GetGuiResources(process, GR_GDIOBJECTS);
+    if (const DWORD counted = GetGuiResources(process, GR_GDIOBJECTS))
+        return counted;
+    DWORD_PTR answer = 0;
+    if (!form || !SendMessageTimeoutA(form, GdiCountMessage(), 0, 0, SMTO_ABORTIFHUNG, 2000, &answer))
+        return 0;
+    return static_cast<size_t>(answer);
 }
 
 std::vector<Finding> CheckRules(const StepSeen& step, const RuleMemory& memory)
@@ -326,6 +378,8 @@ std::vector<Finding> CheckRules(const StepSeen& step, const RuleMemory& memory)
     CheckOnScreen(view, found);
     CheckControlsInView(view, found);
     CheckSideListRows(step, found);
+    CheckNavigationHighlight(view, step.main, found);
+    CheckTextContrast(view, found);
     return found;
 }
 

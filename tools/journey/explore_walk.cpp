@@ -21,6 +21,8 @@ constexpr size_t kPicturesKept = 5;
 // USER objects: the program's windows, shown or not. With every page, window and menu made once it
 // holds about 600; a leak of a few a step passes this in a long walk.
 constexpr size_t kMostWindows = 2000;
+// GDI objects: about 650 with every page and window made once (Windows allows a process 10,000).
+constexpr size_t kMostGdiObjects = 4000;
 
 constexpr int kAnswerWorkMilliseconds = 2000;  // of the interface thread's own working time
 constexpr int kAnswerWallMilliseconds = 15000; // however busy the machine is
@@ -275,10 +277,15 @@ WalkReport Walk(const WalkOptions& options)
         ProgramView after;
         std::vector<Finding> fresh = SettledFindings(program, seen, told, after);
         const size_t windows = CountWindows(program.process->Id());
+        const size_t gdiObjects = CountGdiObjects(program.process->Handle(), program.main);
         if (windows > kMostWindows)
             fresh.push_back({"objects-bounded", "the program holds more than " + std::to_string(kMostWindows) + " windows",
                              std::to_string(windows) + " windows, " + std::to_string(program.windowsAtLaunch) +
                                  " after the launch"});
+        if (gdiObjects > kMostGdiObjects)
+            fresh.push_back({"objects-bounded",
+                             "the program holds more than " + std::to_string(kMostGdiObjects) + " GDI objects",
+                             std::to_string(gdiObjects) + " GDI objects"});
         reach.NoteView(after, program.main);
         NoteStepForProbes(probes, action, after, program.main);
         HBITMAP picture = CaptureWindowsPicture(ShownWindows(after));
