@@ -21,7 +21,7 @@ const std::vector<std::string>& NavigationNames()
 
 const std::vector<std::string>& StripNames()
 {
-    static const std::vector<std::string> names = {"推荐皮肤", "颜色皮肤", "皮肤库"};
+    static const std::vector<std::string> names = {"推荐皮肤", "颜色换肤"};
     return names;
 }
 
