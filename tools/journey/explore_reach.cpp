@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "tools/journey/explore_items.h"
 #include "tools/journey/explore_program.h"
 #include "tools/journey/explore_record.h"
 #include "tools/journey/explore_rules.h"
@@ -10,25 +11,39 @@
 namespace journey {
 namespace {
 
-// A control as a person names it: its window, its kind and its text, or its place among its kind.
+std::string PageName(HWND tabs);
+
+// The page a control lies on: the shown page of the nearest tab control around it ("" for none).
+std::string PageOf(const WindowView& window, const ControlView& control)
+{
+    for (HWND parent = control.parent; parent && parent != window.window; parent = GetParent(parent))
+        if (WindowClass(parent) == "SysTabControl32")
+            return "page " + PageName(parent) + " ";
+    return {};
+}
+
+// A control as a person names it: its window, its page, its kind and its text, or its place among the
+// controls of its kind on that page.
 std::string ControlName(const WindowView& window, const ControlView& control)
 {
-    if (!control.text.empty())
-        return "control \"" + window.caption + "\" " + control.kind + " \"" + control.text.substr(0, 40) + "\"";
+    const std::string page = PageOf(window, control);
+    const std::string prefix = "control \"" + window.caption + "\" " + page + control.kind;
+    if (!control.text.empty() && control.kind != "Edit" && control.kind != "ComboBox")
+        return prefix + " \"" + control.text.substr(0, 40) + "\"";
     int n = 0;
     for (const ControlView& c : window.controls) {
         if (&c == &control)
             break;
-        if (c.kind == control.kind)
+        if (c.kind == control.kind && PageOf(window, c) == page)
             ++n;
     }
-    return "control \"" + window.caption + "\" " + control.kind + " #" + std::to_string(n);
+    return prefix + " #" + std::to_string(n);
 }
 
 std::string PageName(HWND tabs)
 {
     const int page = TabSelection(tabs);
-    const std::vector<std::string> headers = TabHeaderTexts(tabs);
+    const std::vector<std::string>& headers = KnownTabHeaders(tabs);
     return page >= 0 && page < static_cast<int>(headers.size()) ? headers[static_cast<size_t>(page)]
                                                                   : std::to_string(page);
 }

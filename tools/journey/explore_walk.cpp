@@ -153,6 +153,19 @@ std::vector<Finding> SettledFindings(RunningProgram& program, StepSeen seen, con
     }
 }
 
+// The findings an earlier walk of the same name left: only this walk's stay to be looked at.
+void RemoveOldFindings(const std::string& folder, const std::string& name)
+{
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((folder + "\\" + name + "-finding-*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    do
+        RemoveFolderTree(folder + "\\" + found.cFileName);
+    while (FindNextFileA(search, &found));
+    FindClose(search);
+}
+
 }  // namespace
 
 std::string WalkName(const WalkOptions& options)
@@ -201,6 +214,7 @@ WalkReport Walk(const WalkOptions& options)
         return false;
     };
 
+    RemoveOldFindings(options.outFolder, name);
     if (!relaunch())
         return report;
     const DWORD started = GetTickCount();
@@ -293,6 +307,14 @@ WalkReport Walk(const WalkOptions& options)
             SavePicture(picture, options.outFolder + "\\" + name + "-" + StepPictureName(report.steps, action) + ".png");
         pictures.Add(picture, StepPictureName(sinceLaunch.steps.size(), action));
         for (const Finding& finding : fresh)
+            if (!told.count(finding.Key()))
+                tell(finding, false);
+    }
+    // What a probe concludes from the last step's view (a replay's last step is often a probe's).
+    if (program.process && program.process->Running()) {
+        std::vector<Finding> concluded;
+        ProbeFor(LookAt(*program.process), program.main, options.mode, probes, draw, concluded);
+        for (const Finding& finding : concluded)
             if (!told.count(finding.Key()))
                 tell(finding, false);
     }
