@@ -142,10 +142,13 @@ bool IsHelperWindow(HWND window)
 
 ProgramView LookAt(const ProgramProcess& program)
 {
+    return program.Running() ? LookAt(program.Id()) : ProgramView{};
+}
+
+ProgramView LookAt(DWORD processId)
+{
     ProgramView view;
-    if (!program.Running())
-        return view;
-    const std::vector<HWND> mine = program.TopLevelWindows(true);
+    const std::vector<HWND> mine = ProcessTopLevelWindows(processId, true);
     // EnumWindows goes from the front back; the process's list keeps that order.
     DWORD thread = 0;
     for (HWND window : mine) {

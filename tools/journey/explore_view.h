@@ -60,6 +60,8 @@ bool ClickReaches(const ProgramView& view, HWND control, POINT at);
 bool IsHelperWindow(HWND window);
 
 ProgramView LookAt(const ProgramProcess& program);
+// The same for any process by its id (the tests look at windows of their own).
+ProgramView LookAt(DWORD processId);
 
 // A short description of the view for a failure report: each window with its place, owner and state.
 std::string Describe(const ProgramView& view);
