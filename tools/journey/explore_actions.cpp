@@ -87,29 +87,6 @@ bool DropEntryPoint(HWND list, int n, POINT& screen, std::string& reason)
     return true;
 }
 
-bool SetClipboardWide(const std::wstring& text)
-{
-    const size_t bytes = (text.size() + 1) * sizeof(wchar_t);
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
-    if (!memory)
-        return false;
-    memcpy(GlobalLock(memory), text.c_str(), bytes);
-    GlobalUnlock(memory);
-    for (int attempt = 0; attempt < 20; ++attempt) {
-        if (OpenClipboard(nullptr)) {
-            EmptyClipboard();
-            const bool set = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
-            CloseClipboard();
-            if (!set)
-                GlobalFree(memory);
-            return set;
-        }
-        Sleep(25);
-    }
-    GlobalFree(memory);
-    return false;
-}
-
 // Selects the focused box's text with the keys and pastes the input over it.
 bool PasteInput(const std::string& field, std::string& reason)
 {
@@ -125,7 +102,7 @@ bool PasteInput(const std::string& field, std::string& reason)
         PressKey(VK_DELETE);
         return true;
     }
-    if (!SetClipboardWide(inputs[static_cast<size_t>(input)])) {
+    if (!SetClipboardText(inputs[static_cast<size_t>(input)])) {
         reason = "the clipboard could not be set";
         return false;
     }

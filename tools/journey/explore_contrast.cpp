@@ -6,6 +6,7 @@
 
 #include "skin/core/text_ink_question.h"
 #include "tools/journey/explore_side_list.h"
+#include "tools/journey/remote_block.h"
 
 namespace journey {
 namespace {
@@ -31,45 +32,17 @@ bool IsInk(COLORREF pixel, COLORREF ink)
            kInkTolerance;
 }
 
-// The question's memory in the program's process, as remote_controls.cpp keeps its own.
-class QuestionBlock {
-public:
-    explicit QuestionBlock(HWND window)
-    {
-        DWORD processId = 0;
-        GetWindowThreadProcessId(window, &processId);
-        process_ = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
-        if (process_)
-            address_ = VirtualAllocEx(process_, nullptr, sizeof(TextInkQuestion), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
-    }
-    ~QuestionBlock()
-    {
-        if (address_)
-            VirtualFreeEx(process_, address_, 0, MEM_RELEASE);
-        if (process_)
-            CloseHandle(process_);
-    }
-    QuestionBlock(const QuestionBlock&) = delete;
-    QuestionBlock& operator=(const QuestionBlock&) = delete;
-
-    // Asks the form about one control; false when it does not answer.
-    bool Ask(HWND form, HWND control, TextInkQuestion& answer)
-    {
-        answer = TextInkQuestion{};
-        answer.control = reinterpret_cast<uintptr_t>(control);
-        SIZE_T done = 0;
-        DWORD_PTR result = 0;
-        return address_ && WriteProcessMemory(process_, address_, &answer, sizeof answer, &done) &&
-               SendMessageTimeoutA(form, TextInkMessage(), 0, reinterpret_cast<LPARAM>(address_), SMTO_ABORTIFHUNG, 2000,
-                                   &result) &&
-               result == 1 && ReadProcessMemory(process_, address_, &answer, sizeof answer, &done) &&
-               answer.count >= 0 && answer.count <= kMostTextInks;
-    }
-
-private:
-    HANDLE process_ = nullptr;
-    void* address_ = nullptr;
-};
+// Asks the form about one control through the block; false when it does not answer.
+bool AskTextInk(const RemoteBlock& block, HWND form, HWND control, TextInkQuestion& answer)
+{
+    answer = TextInkQuestion{};
+    answer.control = reinterpret_cast<uintptr_t>(control);
+    DWORD_PTR result = 0;
+    return block.Valid() && block.Write(0, &answer, sizeof answer) &&
+           SendMessageTimeoutA(form, TextInkMessage(), 0, reinterpret_cast<LPARAM>(block.At(0)), SMTO_ABORTIFHUNG, 2000,
+                               &result) &&
+           result == 1 && block.Read(0, &answer, sizeof answer) && answer.count >= 0 && answer.count <= kMostTextInks;
+}
 
 }  // namespace
 
@@ -116,13 +89,13 @@ TextContrast MeasureTextContrast(const std::vector<COLORREF>& pixels, int width,
 std::vector<InkedText> InkedTexts(const ProgramView& view, const WindowView& window)
 {
     std::vector<InkedText> texts;
-    QuestionBlock block(window.window);
+    const RemoteBlock block(window.window, sizeof(TextInkQuestion));
     std::vector<std::pair<HWND, RECT>> shown = ShownParts(window);
     for (const ControlView& control : window.controls) {
         if (!control.enabled)
             continue;  // a disabled control's grey text is meant to recede
         TextInkQuestion answer;
-        if (!block.Ask(window.window, control.window, answer))
+        if (!AskTextInk(block, window.window, control.window, answer))
             return texts;  // the program does not answer the question
         RECT part = {};
         for (const auto& [w, area] : shown)

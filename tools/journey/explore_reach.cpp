@@ -18,7 +18,7 @@ std::string PageOf(const WindowView& window, const ControlView& control)
 {
     for (HWND parent = control.parent; parent && parent != window.window; parent = GetParent(parent))
         if (WindowClass(parent) == "SysTabControl32")
-            return "page " + PageName(parent) + " ";
+            return PageName(parent).empty() ? std::string() : "page " + PageName(parent) + " ";
     return {};
 }
 
@@ -44,8 +44,20 @@ std::string PageName(HWND tabs)
 {
     const int page = TabSelection(tabs);
     const std::vector<std::string>& headers = KnownTabHeaders(tabs);
-    return page >= 0 && page < static_cast<int>(headers.size()) ? headers[static_cast<size_t>(page)]
-                                                                  : std::to_string(page);
+    return page >= 0 && page < static_cast<int>(headers.size()) ? headers[static_cast<size_t>(page)] : std::string();
+}
+
+// The windows and the pages of their tab controls that show.
+std::set<std::string> Shown(const ProgramView& view)
+{
+    std::set<std::string> shown;
+    for (const WindowView& window : view.windows) {
+        shown.insert(window.kind + " " + window.caption);
+        for (const ControlView& control : window.controls)
+            if (control.kind == "SysTabControl32")
+                shown.insert(window.caption + " " + PageName(control.window));
+    }
+    return shown;
 }
 
 }  // namespace
@@ -57,16 +69,20 @@ void ReachLog::NoteView(const ProgramView& view, HWND main)
             continue;
         reached_.insert("window \"" + window.caption + "\"");
         for (const ControlView& control : window.controls)
-            if (control.kind == "SysTabControl32")
+            if (control.kind == "SysTabControl32" && !PageName(control.window).empty())
                 reached_.insert("page \"" + window.caption + "\" " + PageName(control.window));
         if (const ControlView* focus = window.Of(view.focus))
             reached_.insert(ControlName(window, *focus));
     }
 }
 
-void ReachLog::NoteAimed(const WindowView& window, HWND control)
+void ReachLog::NoteAimed(const WindowView& window, HWND control, const ProgramView& before, const ProgramView& after)
 {
-    if (const ControlView* c = window.Of(control))
+    const ControlView* c = window.Of(control);
+    if (!c)
+        return;
+    const bool focused = after.focus == control || (after.focus && IsChild(control, after.focus));
+    if (focused || Shown(before) != Shown(after))
         reached_.insert(ControlName(window, *c));
 }
 

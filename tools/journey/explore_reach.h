@@ -14,8 +14,9 @@ class ReachLog {
 public:
     // The windows and pages the view shows, and the focused control.
     void NoteView(const ProgramView& view, HWND main);
-    // The control a mouse step aimed at.
-    void NoteAimed(const WindowView& window, HWND control);
+    // The control a mouse step aimed at, when the step did something there: the control took the focus,
+    // or a window, a menu or a page came or went (a click on a plain label reaches nothing).
+    void NoteAimed(const WindowView& window, HWND control, const ProgramView& before, const ProgramView& after);
     const std::set<std::string>& Reached() const { return reached_; }
     // One line a thing, UTF-8.
     bool Write(const std::string& path) const;

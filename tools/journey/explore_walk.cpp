@@ -208,10 +208,21 @@ WalkReport Walk(const WalkOptions& options)
         sinceLaunch.steps.clear();
         pictures.Clear();
         probes = ProbeMemory{};
-        if (Launch(options, program, reason))
-            return true;
-        tell({"program-starts", "the program does not start", reason}, true);
-        return false;
+        if (!Launch(options, program, reason)) {
+            tell({"program-starts", "the program does not start", reason}, true);
+            return false;
+        }
+        // The rules hold from the start: the launch is checked as a step without input.
+        const ProgramView launched = LookAt(*program.process);
+        StepSeen seen;
+        seen.before = &launched;
+        seen.main = program.main;
+        ProgramView after;
+        const std::vector<Finding> found = SettledFindings(program, seen, told, after);
+        pictures.Add(CaptureWindowsPicture(ShownWindows(after)), "step-0000-launch");
+        for (const Finding& finding : found)
+            tell(finding, false);
+        return true;
     };
 
     RemoveOldFindings(options.outFolder, name);
@@ -259,9 +270,6 @@ WalkReport Walk(const WalkOptions& options)
         std::printf("[%s] %04u %s%s\n", name.c_str(), static_cast<unsigned>(report.steps), action.Line().c_str(),
                     done ? "" : ("   (not taken: " + reason + ")").c_str());
         std::fflush(stdout);
-        if (aimed)
-            if (const WindowView* window = StepWindow(before, action.Field(1)))
-                reach.NoteAimed(*window, aimed);
 
         // A main window closed on purpose plays its closing effect, and then the program ends.
         if (done && ClosesProgram(action, before, program.main) && !program.process->WaitForExit(kLaunchMilliseconds / 4)) {
@@ -301,6 +309,8 @@ WalkReport Walk(const WalkOptions& options)
                              "the program holds more than " + std::to_string(kMostGdiObjects) + " GDI objects",
                              std::to_string(gdiObjects) + " GDI objects"});
         reach.NoteView(after, program.main);
+        if (const WindowView* window = aimed ? StepWindow(before, action.Field(1)) : nullptr)
+            reach.NoteAimed(*window, aimed, before, after);
         NoteStepForProbes(probes, action, after, program.main);
         HBITMAP picture = CaptureWindowsPicture(ShownWindows(after));
         if (options.everyPicture && picture)
