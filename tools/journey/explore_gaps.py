@@ -5,8 +5,8 @@
 Each walk of bn_explore.exe writes reach-<walk>.txt into the folder: one line a window it saw, a page it
 showed or a control it acted on (a mouse walk: what it clicked or typed into and what held the focus; a
 keys walk, whose walks are named keys-seed-N: what held the keyboard focus). Prints every line that a
-mouse walk reached and no keys walk did, grouped by window. Exits with 1 when the folder holds no walk
-of either kind, so there is nothing to compare.
+mouse walk reached and no keys walk did, grouped by window, and writes the same to keyboard-gaps.txt in
+the folder. Exits with 1 when the folder holds no walk of either kind, so there is nothing to compare.
 """
 import collections
 import glob
@@ -32,17 +32,19 @@ def main():
               (folder, len(mouse), len(keys)))
         return 1
     gaps = sorted(reached(mouse) - reached(keys))
-    print('Reached by the mouse (%s) and never by the keys (%s): %d' %
-          (', '.join(os.path.basename(f)[6:-4] for f in mouse), ', '.join(os.path.basename(f)[6:-4] for f in keys),
-           len(gaps)))
+    report = ['Reached by the mouse (%s) and never by the keys (%s): %d' %
+              (', '.join(os.path.basename(f)[6:-4] for f in mouse), ', '.join(os.path.basename(f)[6:-4] for f in keys),
+               len(gaps))]
     by_window = collections.defaultdict(list)
     for line in gaps:
         window = line.split('"')[1] if '"' in line else ''
         by_window[window].append(line)
     for window in sorted(by_window):
-        print('  %s' % window)
-        for line in by_window[window]:
-            print('    %s' % line)
+        report.append('  %s' % window)
+        report.extend('    %s' % line for line in by_window[window])
+    print('\n'.join(report))
+    with open(os.path.join(folder, 'keyboard-gaps.txt'), 'w', encoding='utf-8') as written:
+        written.write('\n'.join(report) + '\n')
     return 0
 
 

@@ -70,6 +70,10 @@ int main(int argc, char** argv)
             return 2;
         }
         options.replay = &replay;
+        // The list's file name without its folder and ending: replays of two lists run at once apart.
+        const size_t slash = replayPath.find_last_of('\\');
+        options.replayName = replayPath.substr(slash == std::string::npos ? 0 : slash + 1);
+        options.replayName = options.replayName.substr(0, options.replayName.rfind('.'));
         options.seed = replay.seed;
         options.mode = replay.mode == "keys" ? WalkMode::Keys : WalkMode::Mouse;
     }

@@ -171,7 +171,7 @@ void RemoveOldFindings(const std::string& folder, const std::string& name)
 std::string WalkName(const WalkOptions& options)
 {
     if (options.replay)
-        return "replay";
+        return "replay-" + options.replayName;
     return std::string(options.mode == WalkMode::Keys ? "keys-" : "") + "seed-" + std::to_string(options.seed);
 }
 

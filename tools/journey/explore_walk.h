@@ -21,6 +21,7 @@ struct WalkOptions {
     std::string folder;              // the walk's own copy of it
     std::string outFolder;           // where findings and the reach list go
     const StepList* replay = nullptr;  // the steps to take again instead of drawing them
+    std::string replayName;            // the saved list's name, which names the replay
     bool everyPicture = false;         // keep the picture of every step, not only of those before a finding
 };
 
@@ -31,7 +32,7 @@ struct WalkReport {
     std::vector<std::pair<size_t, std::string>> findingSteps;  // the step of each finding (from the start)
 };
 
-// The name of a walk, for its folders: seed-7, keys-seed-7, replay.
+// The name of a walk, for its folders: seed-7, keys-seed-7, replay-<list>.
 std::string WalkName(const WalkOptions& options);
 
 WalkReport Walk(const WalkOptions& options);
