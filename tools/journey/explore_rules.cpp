@@ -366,7 +366,7 @@ size_t CountGdiObjects(HANDLE process, HWND form)
     return static_cast<size_t>(answer);
 }
 
-std::vector<Finding> CheckRules(const StepSeen& step, const RuleMemory& memory)
+std::vector<Finding> CheckRules(const StepSeen& step)
 {
     std::vector<Finding> found;
     const ProgramView& view = *step.after;

@@ -32,12 +32,6 @@ struct StepSeen {
     LONG sideListTopBefore = LONG_MIN;  // where the side list's first row lay before the step
 };
 
-// What the rules remember from step to step.
-struct RuleMemory {
-    size_t windowsAtLaunch = 0;  // USER objects: the program's windows, shown or not
-    size_t gdiAtLaunch = 0;      // GDI objects, when they can be counted
-};
-
 // The main window's tab control and its page (-1 when it is not shown).
 HWND MainTabs(const ProgramView& view, HWND main);
 int MainPage(const ProgramView& view, HWND main);
@@ -52,10 +46,10 @@ bool IsSystemDialog(const WindowView& window);
 // Counts of the objects the program holds: all its windows, and its GDI objects (0 when they cannot
 // be counted from outside and the program does not tell).
 size_t CountWindows(DWORD processId);
-size_t CountGdiObjects(HANDLE process, HWND anyWindow);
+size_t CountGdiObjects(HANDLE process, HWND form);
 
 // The rules that hold in every state, checked on the view after the step, and the rules about what
 // the step itself must have done. Each finding once per call, the first rule that breaks first.
-std::vector<Finding> CheckRules(const StepSeen& step, const RuleMemory& memory);
+std::vector<Finding> CheckRules(const StepSeen& step);
 
 }  // namespace journey

@@ -104,7 +104,7 @@ std::vector<std::string> Broken(Scene& scene, const ProgramView& before, const A
     seen.after = &after;
     seen.main = scene.main;
     std::vector<std::string> rules;
-    for (const Finding& finding : CheckRules(seen, RuleMemory{}))
+    for (const Finding& finding : CheckRules(seen))
         rules.push_back(finding.rule);
     return rules;
 }

@@ -15,7 +15,7 @@ namespace journey {
 namespace {
 
 constexpr int kAnswerMilliseconds = 2000;
-constexpr int kSettleMilliseconds = 2000;  // how long a rule may take to hold again after a step
+constexpr int kSettleMilliseconds = 3000;  // how long a rule may take to hold again after a step
 constexpr int kLaunchMilliseconds = 20000;
 constexpr size_t kPicturesKept = 5;
 // USER objects: the program's windows, shown or not. With every page, window and menu made once it
@@ -132,8 +132,6 @@ bool ClosesProgram(const Action& action, const ProgramView& before, HWND main)
 std::vector<Finding> SettledFindings(RunningProgram& program, StepSeen seen, const std::set<std::string>& told,
                                      ProgramView& after)
 {
-    RuleMemory memory;
-    memory.windowsAtLaunch = program.windowsAtLaunch;
     const DWORD end = GetTickCount() + kSettleMilliseconds;
     std::vector<Finding> fresh;
     for (;;) {
@@ -142,7 +140,7 @@ std::vector<Finding> SettledFindings(RunningProgram& program, StepSeen seen, con
         after = LookAt(*program.process);
         seen.after = &after;
         fresh.clear();
-        for (const Finding& finding : CheckRules(seen, memory))
+        for (const Finding& finding : CheckRules(seen))
             if (!told.count(finding.Key()))
                 fresh.push_back(finding);
         if (fresh.empty() || static_cast<int>(end - GetTickCount()) <= 0)
@@ -189,7 +187,7 @@ WalkReport Walk(const WalkOptions& options)
     RunningProgram program;
     ProbeMemory probes;
 
-    auto tell = [&](const Finding& finding, bool fatal) {
+    auto tell = [&](const Finding& finding) {
         told.insert(finding.Key());
         report.findings.push_back(finding);
         report.findingSteps.push_back({report.steps, finding.Key()});
@@ -201,7 +199,6 @@ WalkReport Walk(const WalkOptions& options)
         std::printf("[%s] FINDING %s\n    %s\n    saved in %s\n", name.c_str(), finding.Key().c_str(),
                     finding.detail.c_str(), folder.c_str());
         std::fflush(stdout);
-        (void)fatal;
     };
     auto relaunch = [&]() {
         std::string reason;
@@ -209,7 +206,7 @@ WalkReport Walk(const WalkOptions& options)
         pictures.Clear();
         probes = ProbeMemory{};
         if (!Launch(options, program, reason)) {
-            tell({"program-starts", "the program does not start", reason}, true);
+            tell({"program-starts", "the program does not start", reason});
             return false;
         }
         // The rules hold from the start: the launch is checked as a step without input.
@@ -221,7 +218,7 @@ WalkReport Walk(const WalkOptions& options)
         const std::vector<Finding> found = SettledFindings(program, seen, told, after);
         pictures.Add(CaptureWindowsPicture(ShownWindows(after)), "step-0000-launch");
         for (const Finding& finding : found)
-            tell(finding, false);
+            tell(finding);
         return true;
     };
 
@@ -244,7 +241,7 @@ WalkReport Walk(const WalkOptions& options)
             probe = ProbeFor(before, program.main, options.mode, probes, draw, concluded);
             for (const Finding& finding : concluded)
                 if (!told.count(finding.Key()))
-                    tell(finding, false);
+                    tell(finding);
         }
         const Action action = options.replay ? options.replay->steps[replayed++]
                               : probe        ? *probe
@@ -273,14 +270,13 @@ WalkReport Walk(const WalkOptions& options)
 
         // A main window closed on purpose plays its closing effect, and then the program ends.
         if (done && ClosesProgram(action, before, program.main) && !program.process->WaitForExit(kLaunchMilliseconds / 4)) {
-            tell({"program-runs", "the program does not end when its main window is closed", "still running after 5 s"},
-                 true);
+            tell({"program-runs", "the program does not end when its main window is closed", "still running after 5 s"});
             if (options.replay || !relaunch())
                 break;
             continue;
         }
         if (!Answers(program, reason) && program.process->Running()) {
-            tell({"program-answers", "a window does not answer within 2 s after " + action.Verb(), reason}, true);
+            tell({"program-answers", "a window does not answer within 2 s after " + action.Verb(), reason});
             if (options.replay || !relaunch())
                 break;
             continue;
@@ -290,8 +286,7 @@ WalkReport Walk(const WalkOptions& options)
             const DWORD code = program.process->ExitCode();
             if (!ClosesProgram(action, before, program.main) || code != 0)
                 tell({"program-runs", "the program ended after " + action.Verb() + " (exit code " + std::to_string(code) + ")",
-                      ClosesProgram(action, before, program.main) ? "its main window was closed" : "nothing closed it"},
-                     true);
+                      ClosesProgram(action, before, program.main) ? "its main window was closed" : "nothing closed it"});
             if (options.replay || !relaunch())
                 break;
             continue;
@@ -318,7 +313,7 @@ WalkReport Walk(const WalkOptions& options)
         pictures.Add(picture, StepPictureName(sinceLaunch.steps.size(), action));
         for (const Finding& finding : fresh)
             if (!told.count(finding.Key()))
-                tell(finding, false);
+                tell(finding);
     }
     // What a probe concludes from the last step's view (a replay's last step is often a probe's).
     if (program.process && program.process->Running()) {
@@ -326,7 +321,7 @@ WalkReport Walk(const WalkOptions& options)
         ProbeFor(LookAt(*program.process), program.main, options.mode, probes, draw, concluded);
         for (const Finding& finding : concluded)
             if (!told.count(finding.Key()))
-                tell(finding, false);
+                tell(finding);
     }
     program.Reset();
     if (!options.replay)
