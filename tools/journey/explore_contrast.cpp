@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "skin/core/text_ink_question.h"
+#include "tools/journey/explore_items.h"
 #include "tools/journey/explore_side_list.h"
 #include "tools/journey/remote_block.h"
 
@@ -94,6 +95,11 @@ std::vector<InkedText> InkedTexts(const ProgramView& view, const WindowView& win
     for (const ControlView& control : window.controls) {
         if (!control.enabled)
             continue;  // a disabled control's grey text is meant to recede
+        // Only a control with a text of its own, or one that draws named items, draws text: a colour
+        // grid's hundred cells are not asked.
+        if (control.text.empty() && KindOfDrawing(control.window) == DrawnKind::None && control.kind != "SysHeader32" &&
+            control.kind != "ComboBox" && control.kind != "SysTabControl32")
+            continue;
         TextInkQuestion answer;
         if (!AskTextInk(block, window.window, control.window, answer))
             return texts;  // the program does not answer the question
