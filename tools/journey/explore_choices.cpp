@@ -271,6 +271,12 @@ std::vector<Choice> ChoicesIn(const ProgramView& view, HWND main, WalkMode mode,
         AddMenuChoices(choices, *front, mode);
         return choices;
     }
+    // A menu loop without a menu that shows (the system's window menu): only Escape leaves it; its
+    // entries (move, size, Wine's About) are the system's.
+    if (view.inMenu) {
+        Add(choices, {"key", "Escape"}, 1);
+        return choices;
+    }
     if (IsSystemDialog(*front)) {
         Add(choices, {"key", "Escape"}, 1);
         return choices;

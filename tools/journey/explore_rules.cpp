@@ -149,6 +149,13 @@ void CheckEscape(const StepSeen& step, std::vector<Finding>& found)
 {
     if (!step.action || step.action->Verb() != "key" || step.action->Field(1) != "Escape")
         return;
+    // A menu open without a window of its own (the system's window menu opened by the keys) is what
+    // lies in front.
+    if (step.before->inMenu && !step.before->OfKindShown("#32768")) {
+        if (step.after->inMenu)
+            found.push_back({"escape-closes-front", "Escape does not close the open menu", Describe(*step.after)});
+        return;
+    }
     const WindowView* front = step.before->Front();
     if (!front)
         return;

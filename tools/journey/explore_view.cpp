@@ -88,6 +88,14 @@ const WindowView* ProgramView::Find(const std::string& caption) const
     return nullptr;
 }
 
+const WindowView* ProgramView::OfKindShown(const std::string& kind) const
+{
+    for (const WindowView& window : windows)
+        if (window.kind == kind)
+            return &window;
+    return nullptr;
+}
+
 const WindowView* ProgramView::Of(HWND window) const
 {
     for (const WindowView& w : windows)

@@ -45,6 +45,8 @@ struct ProgramView {
     bool inMenu = false;              // a menu loop runs (a pop-up menu is open)
 
     const WindowView* Find(const std::string& caption) const;
+    // The first shown top-level window of this class, or null.
+    const WindowView* OfKindShown(const std::string& kind) const;
     const WindowView* Of(HWND window) const;
     // The front window a person works in: an open menu or drop-down list first, else the active
     // window when it is the program's, else the front one.
