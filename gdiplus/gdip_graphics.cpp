@@ -1,5 +1,7 @@
 #include "gdiplus/gdip_graphics.h"
 
+#include <atomic>
+
 #include "gdiplus/gdip_brush.h"
 #include "gdiplus/gdip_font.h"
 #include "gdiplus/gdip_image.h"
@@ -25,7 +27,14 @@ gp::EnumerateMetafileProc Proc(GdipEnumerateMetafileProc callback)
     return reinterpret_cast<gp::EnumerateMetafileProc>(callback);
 }
 
+std::atomic<DrawnTextObserver> g_drawnTextObserver{nullptr};
+
 }  // namespace
+
+void SetDrawnTextObserver(DrawnTextObserver observer)
+{
+    g_drawnTextObserver = observer;
+}
 
 GdipGraphics::~GdipGraphics()
 {
@@ -37,6 +46,7 @@ void GdipGraphics::SetClassHandle(void* handle) { graphics_ = static_cast<gp::Gp
 
 bool GdipGraphics::DeleteGraphics()
 {
+    targetDc_ = nullptr;
     if (!graphics_)
         return false;
     const gp::Status status = gpf::GdipDeleteGraphics(graphics_);
@@ -61,7 +71,9 @@ bool GdipGraphics::CreateFromHDC(HDC dc, HANDLE device)
     gp::GpGraphics* graphics = nullptr;
     const gp::Status status =
         device ? gpf::GdipCreateFromHDC2(dc, device, &graphics) : gpf::GdipCreateFromHDC(dc, &graphics);
-    return TakeCreated(status, graphics);
+    const bool created = TakeCreated(status, graphics);
+    targetDc_ = created ? dc : nullptr;
+    return created;
 }
 
 bool GdipGraphics::CreateFromImage(const GdipImage& image)
@@ -508,8 +520,16 @@ bool GdipGraphics::DrawStringW(const std::string& wideText, const GdipFont& font
                                const RectF& layout, const GdipStringFormat& format)
 {
     const WideText wide = WideFromBytes(wideText);
-    return Check(gpf::GdipDrawString(graphics_, wide.Units(), wide.Length(), Native<gp::GpFont>(font), AsGp(layout),
-                                     Native<gp::GpStringFormat>(format), BrushOf(brush)));
+    const bool drawn = Check(gpf::GdipDrawString(graphics_, wide.Units(), wide.Length(), Native<gp::GpFont>(font),
+                                                 AsGp(layout), Native<gp::GpStringFormat>(format), BrushOf(brush)));
+    const DrawnTextObserver observer = g_drawnTextObserver;
+    gp::BrushType type = gp::BrushTypeHatchFill;
+    gp::ARGB colour = 0;
+    if (drawn && observer && targetDc_ && wide.Length() > 0 && gpf::GdipGetBrushType(BrushOf(brush), &type) == gp::Ok &&
+        type == gp::BrushTypeSolidColor &&
+        gpf::GdipGetSolidFillColor(reinterpret_cast<gp::GpSolidFill*>(BrushOf(brush)), &colour) == gp::Ok)
+        observer(targetDc_, layout, colour);
+    return drawn;
 }
 
 bool GdipGraphics::MeasureString(const std::string& text, const GdipFont& font, const RectF& layout,

@@ -27,6 +27,12 @@ class GdipRegion;
 using GdipEnumerateMetafileProc = BOOL(WINAPI*)(int recordType, UINT flags, UINT dataSize, const BYTE* data,
                                                 void* callbackData);
 
+// Told of every string drawn in a solid brush through a graphics that knows the device context it draws
+// on, on the drawing thread: the context, the layout box in its coordinates and the brush's ARGB colour.
+// What the skin tells an outside tool about where its text shows (skin/core/text_ink.h).
+using DrawnTextObserver = void (*)(HDC dc, const RectF& layout, uint32_t argb);
+void SetDrawnTextObserver(DrawnTextObserver observer);
+
 class GdipGraphics : public GdipObjectBase {
 public:
     GdipGraphics() = default;
@@ -39,6 +45,9 @@ public:
     // With a device handle, GdipCreateFromHDC2.
     bool CreateFromHDC(HDC dc, HANDLE device = nullptr);
     bool CreateFromImage(const GdipImage& image);
+    // The device context a graphics made on an image over a context's pixels draws on, for the
+    // drawn-text observer (CreateFromHDC notes its context itself).
+    void SetTargetDc(HDC dc) { targetDc_ = dc; }
     HDC GetDC();
     bool ReleaseDC(HDC dc);
     int GetCompositingMode() const;
@@ -261,4 +270,5 @@ protected:
 
 private:
     Gdiplus::GpGraphics* graphics_ = nullptr;
+    HDC targetDc_ = nullptr;
 };

@@ -42,7 +42,7 @@ public:
     // A read-only text box filling the page.
     void Text(int page, forms::UnitName name, const char* text)
     {
-        units_.push_back(Define(UnitKind::Edit, id_++, name, {4, 26, width_ - 53, height_ - 10}, text)
+        units_.push_back(Define(UnitKind::Edit, id_++, name, {4, kFeatureUnitTop, width_ - 53, FeatureUnitHeight(height_)}, text)
                              .Flags(forms::kMultiLine | forms::kReadOnly | forms::kVScroll)
                              .In(tabs_, page));
     }
@@ -50,7 +50,7 @@ public:
     void Viewer(int page, forms::UnitName name, const char* file, const char* what)
     {
         const std::string path = LocalPage(file);
-        units_.push_back(Define(UnitKind::HtmlViewer, id_++, name, {4, 26, width_ - 50, height_ - 10},
+        units_.push_back(Define(UnitKind::HtmlViewer, id_++, name, {4, kFeatureUnitTop, width_ - 50, FeatureUnitHeight(height_)},
                                 std::string(what) + "（点击用浏览器打开本地页面）\r\n" + path)
                              .Link(path)
                              .In(tabs_, page));
@@ -70,9 +70,9 @@ public:
     {
         const int box = id_++;
         const int w = width > 0 ? width : width_ - 53;
-        units_.push_back(Define(UnitKind::GroupBox, box, group, {4, 26, w, height_ - 10}, caption).In(tabs_, page));
-        units_.push_back(Define(UnitKind::Edit, id_++, std::string("编辑框") + group.Text(),
-                                {10, 22, w - 20, height_ - 44}, text)
+        const int h = FeatureUnitHeight(height_);
+        units_.push_back(Define(UnitKind::GroupBox, box, group, {4, kFeatureUnitTop, w, h}, caption).In(tabs_, page));
+        units_.push_back(Define(UnitKind::Edit, id_++, std::string("编辑框") + group.Text(), {10, 22, w - 20, h - 34}, text)
                              .Flags(forms::kMultiLine | forms::kReadOnly | forms::kVScroll)
                              .In(box));
     }

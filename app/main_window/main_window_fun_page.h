@@ -18,6 +18,14 @@ inline constexpr int FeatureTabsWidth(int mainTabsWidth, int sidePanelWidth)
     return mainTabsWidth - sidePanelWidth - 14;
 }
 
+// A unit that fills a feature page starts below 高级选择夹2's headers and ends 4 pixels above its
+// bottom, as it starts 4 pixels from its left: all of it shows.
+inline constexpr int kFeatureUnitTop = 26;
+inline constexpr int FeatureUnitHeight(int featureTabsHeight)
+{
+    return featureTabsHeight - kFeatureUnitTop - 4;
+}
+
 struct FunPagePlace {
     int mainTabs;     // 高级选择夹1
     int page;         // its page that takes the units

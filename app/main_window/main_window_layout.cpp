@@ -62,10 +62,10 @@ void LayoutMainWindow(forms::Form& window)
     const int pages = l.W(kFeatureTabs);
     const int pagesHeight = l.H(kFeatureTabs);
     for (forms::UnitName text : {kFestivalsBox, kZodiacTableBox, kBloodTypesBox})
-        l.SetSize(text, pages - 53, pagesHeight - 10);
+        l.SetSize(text, pages - 53, FeatureUnitHeight(pagesHeight));
     for (forms::UnitName viewer :
          {kLuckyDaysViewer, kDictionaryPinyinViewer, kDictionaryStrokesViewer, kHundredSurnamesViewer})
-        l.SetSize(viewer, pages - 50, pagesHeight - 10);
+        l.SetSize(viewer, pages - 50, FeatureUnitHeight(pagesHeight));
 }
 
 void OnMainWindowResized(forms::Event& event)

@@ -431,8 +431,8 @@ TEST_F(MainWindowShellTest, ResizeTableHoldsAndNothingGoesNegativeOnASmallWindow
         {kPoemNamesList, -1, 800 - 2 * 180, 333 - 60 - 80},
         {kSideListPanel, -1, -1, 333 - 36},
         {kFeatureTabs, -1, 800 - 180 - 14, 283},  // ends 6 pixels inside 高级选择夹1
-        {kBloodTypesBox, -1, 606 - 53, 283 - 10},
-        {kHundredSurnamesViewer, -1, 606 - 50, 273},
+        {kBloodTypesBox, -1, 606 - 53, 283 - 26 - 4},
+        {kHundredSurnamesViewer, -1, 606 - 50, 253},
     };
     forms::Unit& self = window_->Self();
     ASSERT_TRUE(self.Move(self.Left(), self.Top(), 800, 600));
@@ -450,6 +450,37 @@ TEST_F(MainWindowShellTest, ResizeTableHoldsAndNothingGoesNegativeOnASmallWindow
 
     ASSERT_TRUE(self.Move(self.Left(), self.Top(), 800, 600));
     ExpectLayout(*window_, at800, 800);
+}
+
+// Every unit of a feature page shows whole inside 高级选择夹2, at the designed size (the window's
+// least) and larger (the page-filling boxes and links reached 16 pixels below its bottom).
+TEST_F(MainWindowShellTest, FeaturePagesUnitsLieInsideTheirTabControl)
+{
+    // Every page shown once, so that its units are made.
+    Unit(kMainTabs).SetCurrentPage(4);
+    for (int page = 0; page < kFeaturePageCount; ++page)
+        Unit(kFeatureTabs).SetCurrentPage(page);
+    HWND tabs = Unit(kFeatureTabs).Window();
+    ASSERT_NE(tabs, nullptr);
+    forms::Unit& self = window_->Self();
+    const int designedWidth = self.Width(), designedHeight = self.Height();
+    for (const auto& [width, height] : {std::pair{designedWidth, designedHeight}, std::pair{1280, 1000}}) {
+        ASSERT_TRUE(self.Move(self.Left(), self.Top(), width, height));
+        RECT client;
+        GetClientRect(tabs, &client);
+        int checked = 0;
+        for (HWND unit = GetWindow(tabs, GW_CHILD); unit; unit = GetWindow(unit, GW_HWNDNEXT)) {
+            RECT r;
+            GetWindowRect(unit, &r);
+            MapWindowPoints(nullptr, tabs, reinterpret_cast<POINT*>(&r), 2);
+            if (r.right - r.left <= 1 || r.bottom - r.top <= 1)
+                continue;  // the tab control's own up-down arrows, not shown
+            ++checked;
+            EXPECT_LE(r.bottom, client.bottom) << "a unit of the feature pages at " << width << " x " << height;
+            EXPECT_LE(r.right, client.right) << "a unit of the feature pages at " << width << " x " << height;
+        }
+        EXPECT_GE(checked, kFeaturePageCount) << width << " x " << height;
+    }
 }
 
 TEST_F(MainWindowShellTest, DesignedSizeIsLaidOutAsTheResizeTableLaysItOut)

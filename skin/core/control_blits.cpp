@@ -1,6 +1,7 @@
 // Publishing control images into the form's back buffer and copying them back out.
 #include "skin/core/drawing_core.h"
 #include "skin/core/skin_registry.h"
+#include "skin/core/text_ink.h"
 #include "skin/core/window_props.h"
 #include "skin/core/window_rects.h"
 
@@ -22,6 +23,13 @@ void BlitToControl(HWND control, HDC memoryDc, bool useKjNumber, bool wholeWindo
     BitBlt(form->backBufferDc, place.left, place.top, place.right - place.left, place.bottom - place.top, memoryDc,
            0, 0, SRCCOPY);
     SelectClipRgn(form->backBufferDc, nullptr);
+    // The picture of the whole window starts at the window's corner, the client area further in.
+    POINT offset = {0, 0};
+    if (wholeWindow) {
+        const RECT inner = GetClientRectInWindow(control);
+        offset = POINT{place.left - inner.left, place.top - inner.top};
+    }
+    TakeTextInk(control, memoryDc, offset);
 }
 
 void BlitFormBackground(HWND control, bool useKjNumber, bool onlyUnskinnedChildren, HDC dc)

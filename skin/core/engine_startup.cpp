@@ -4,6 +4,7 @@
 #include <gdiplus.h>
 
 #include "skin/core/skin_options.h"
+#include "skin/core/text_ink.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ HICON LoadAppIcon()
 int InitSkinEngine()
 {
     g_gdiplusToken = StartGdiplus();
+    StartNotingTextInk();
     g_appIcon = LoadAppIcon();
     g_firstFormSize = true;
     g_skinChildControls = true;

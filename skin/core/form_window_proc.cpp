@@ -22,6 +22,8 @@
 #include "skin/core/skin_menus.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"
+#include "skin/core/text_ink.h"
+#include "skin/core/gdi_count_question.h"
 #include "skin/core/window_props.h"
 #include "skin/core/working_set_trim.h"
 
@@ -269,6 +271,10 @@ LRESULT CALLBACK SkinFormWindowProc(HWND window, UINT message, WPARAM wParam, LP
         if (AnswerCaptionPlace(*form, *question))
             return 1;
     }
+    if (TextInkQuestion* question = AskedTextInk(message, lParam))
+        return AnswerTextInk(*question);
+    if (message == GdiCountMessage())
+        return static_cast<LRESULT>(CountOwnGdiObjects());
 
     switch (message) {
     case WM_MEASUREITEM:

@@ -49,9 +49,10 @@ bool WrapDibPixels(GdipBitmap& surface, HBITMAP dib)
 
 void AttachGraphicsToDc(GdipGraphics& graphics, GdipBitmap& surface, HDC dc)
 {
-    if (WrapDibPixels(surface, static_cast<HBITMAP>(GetCurrentObject(dc, OBJ_BITMAP))))
+    if (WrapDibPixels(surface, static_cast<HBITMAP>(GetCurrentObject(dc, OBJ_BITMAP)))) {
         graphics.CreateFromImage(surface);
-    else
+        graphics.SetTargetDc(dc);
+    } else
         graphics.CreateFromHDC(dc);
 }
 

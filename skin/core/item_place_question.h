@@ -3,7 +3,7 @@
 // a tab control with TCM_GETITEMRECT: where does the item with this name show? The navigation bar and
 // the tab strip answer for their items by caption, the group list for its rows and entries by caption,
 // a scroll bar for its arrows, a skinned form for its caption buttons by their tips and for the free
-// part of its caption band.
+// part of its caption band; the navigation bar also for the item it shows as chosen.
 //
 // The asker registers the message by kItemPlaceMessageName, writes an ItemPlaceQuestion holding the
 // name into memory of the control's process and sends the message with that memory's address as
@@ -28,6 +28,9 @@ inline constexpr char kScrollUpArrowName[] = "上箭头";
 inline constexpr char kScrollDownArrowName[] = "下箭头";
 // The caption band left of the caption buttons.
 inline constexpr char kCaptionBandName[] = "标题栏";
+// The item a navigation bar shows as chosen (checked), whatever its caption; an empty rectangle when
+// it shows none.
+inline constexpr char kCheckedItemName[] = "选中项";
 
 inline UINT ItemPlaceMessage()
 {

@@ -4,6 +4,8 @@
 #include <mutex>
 #include <vector>
 
+#include "skin/core/text_ink.h"
+
 namespace {
 
 struct MemoryDcEntry {
@@ -66,6 +68,7 @@ bool ReleaseMemoryDC(HDC dc)
     // place stays the painter's.
     SelectObject(dc, released.previousBitmap);
     DeleteDC(dc);
+    ForgetTextInk(dc);
     DeleteObject(released.bitmap);
     return true;
 }

@@ -6,6 +6,7 @@
 #include "skin/controls/paint_helpers.h"
 #include "skin/core/drawing_core.h"
 #include "skin/core/memory_dc.h"
+#include "skin/core/text_ink.h"
 
 LRESULT CallPreviousProc(HWND window, const CustomControlKeys& keys, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -44,4 +45,5 @@ void CopyPictureToWindow(HWND window, HDC picture, const RECT& area, HDC target)
            SRCCOPY);
     if (!target)
         ReleaseDC(window, dc);
+    TakeTextInk(window, picture);
 }

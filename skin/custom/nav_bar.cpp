@@ -208,9 +208,15 @@ bool OnKey(HWND window, NavBarRecord& bar, WPARAM key)
     }
 }
 
-// Where the shown item with the asked caption lies; 0 when the bar has none.
+// Where the shown item with the asked caption lies (or the checked one); 0 when the bar has none.
 LRESULT AnswerNavItemPlace(const NavBarRecord& bar, ItemPlaceQuestion& question)
 {
+    if (AsksFor(question, kCheckedItemName)) {
+        for (int i = 1; i <= RecordCount(bar.items); ++i)
+            if (const NavBarItem* item = RecordAt(bar.items, i); item->checked && !item->hidden)
+                return AnswerItemPlace(question, TruncatedRect(bar.itemRects[static_cast<size_t>(i) - 1]));
+        return AnswerItemPlace(question, RECT{});
+    }
     for (int i = 1; i <= RecordCount(bar.items); ++i) {
         const NavBarItem* item = RecordAt(bar.items, i);
         if (item->hidden || !AsksFor(question, item->caption))

@@ -124,15 +124,14 @@ void PressKey(WORD key, WORD modifier, WORD secondModifier)
         SendKey(modifier, true);
 }
 
-bool SetClipboardGbk(const std::string& gbk)
+bool SetClipboardText(const std::wstring& text)
 {
-    const std::wstring wide = GbkToWide(gbk);
-    const size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
+    const size_t bytes = (text.size() + 1) * sizeof(wchar_t);
     HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
     if (!memory)
         return false;
     void* target = GlobalLock(memory);
-    memcpy(target, wide.c_str(), bytes);
+    memcpy(target, text.c_str(), bytes);
     GlobalUnlock(memory);
     for (int attempt = 0; attempt < 20; ++attempt) {
         if (OpenClipboard(nullptr)) {
@@ -147,6 +146,11 @@ bool SetClipboardGbk(const std::string& gbk)
     }
     GlobalFree(memory);
     return false;
+}
+
+bool SetClipboardGbk(const std::string& gbk)
+{
+    return SetClipboardText(GbkToWide(gbk));
 }
 
 std::string ClipboardGbk()

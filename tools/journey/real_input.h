@@ -19,6 +19,8 @@ void WheelAt(POINT screen, int notches);
 void PressKey(WORD key, WORD modifier = 0, WORD secondModifier = 0);
 // Puts GBK text on the clipboard as Unicode text; false when the clipboard could not be set.
 bool SetClipboardGbk(const std::string& gbk);
+// The same for text that GBK may not hold (a character outside it).
+bool SetClipboardText(const std::wstring& text);
 // The clipboard's text as GBK (empty when there is none).
 std::string ClipboardGbk();
 // Pastes GBK text into the focused field with Ctrl+V; the clipboard keeps the text afterwards.

@@ -10,49 +10,10 @@
 
 #include "skin/core/item_place_question.h"
 #include "tools/journey/program_process.h"
+#include "tools/journey/remote_block.h"
 
 namespace journey {
 namespace {
-
-// A block of memory inside the process that owns a window, freed when it goes.
-class RemoteBlock {
-public:
-    RemoteBlock(HWND window, size_t size) : size_(size)
-    {
-        DWORD processId = 0;
-        GetWindowThreadProcessId(window, &processId);
-        process_ = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
-        if (process_)
-            address_ = VirtualAllocEx(process_, nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
-    }
-    ~RemoteBlock()
-    {
-        if (address_)
-            VirtualFreeEx(process_, address_, 0, MEM_RELEASE);
-        if (process_)
-            CloseHandle(process_);
-    }
-    RemoteBlock(const RemoteBlock&) = delete;
-    RemoteBlock& operator=(const RemoteBlock&) = delete;
-
-    bool Valid() const { return address_ != nullptr; }
-    char* At(size_t offset) const { return static_cast<char*>(address_) + offset; }
-    bool Write(size_t offset, const void* data, size_t size) const
-    {
-        SIZE_T done = 0;
-        return offset + size <= size_ && WriteProcessMemory(process_, At(offset), data, size, &done) && done == size;
-    }
-    bool Read(size_t offset, void* data, size_t size) const
-    {
-        SIZE_T done = 0;
-        return offset + size <= size_ && ReadProcessMemory(process_, At(offset), data, size, &done) && done == size;
-    }
-
-private:
-    HANDLE process_ = nullptr;
-    void* address_ = nullptr;
-    size_t size_ = 0;
-};
 
 LRESULT SendWithin(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -317,6 +278,27 @@ bool TabHeaderRect(HWND tabs, const std::string& text, RECT& screen)
     return false;
 }
 
+std::vector<std::string> TabHeaderTexts(HWND tabs)
+{
+    std::vector<std::string> texts;
+    RemoteBlock block(tabs, sizeof(TCITEMA) + kTextCapacity);
+    if (!block.Valid())
+        return texts;
+    const int count = static_cast<int>(SendWithin(tabs, TCM_GETITEMCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        TCITEMA item = {};
+        item.mask = TCIF_TEXT;
+        item.pszText = block.At(sizeof item);
+        item.cchTextMax = kTextCapacity;
+        char name[kTextCapacity] = {};
+        if (!block.Write(0, &item, sizeof item) || SendWithin(tabs, TCM_GETITEMA, i, reinterpret_cast<LPARAM>(block.At(0))) <= 0 ||
+            !block.Read(sizeof item, name, sizeof name - 1))
+            name[0] = 0;
+        texts.push_back(name);
+    }
+    return texts;
+}
+
 int TabSelection(HWND tabs)
 {
     return static_cast<int>(SendWithin(tabs, TCM_GETCURSEL, 0, 0));
@@ -339,6 +321,33 @@ bool DrawnItemRect(HWND control, const std::string& name, RECT& screen)
 {
     RemoteBlock block(control, sizeof(ItemPlaceQuestion));
     return AskItemPlace(control, block, name, screen);
+}
+
+std::vector<RECT> DrawnItemRects(HWND control, const std::vector<std::string>& names)
+{
+    std::vector<RECT> places(names.size(), RECT{});
+    RemoteBlock block(control, sizeof(ItemPlaceQuestion));
+    for (size_t i = 0; i < names.size(); ++i)
+        if (!AskItemPlace(control, block, names[i], places[i]))
+            places[i] = RECT{};
+    return places;
+}
+
+std::vector<RECT> TabHeaderRects(HWND tabs)
+{
+    std::vector<RECT> places;
+    RemoteBlock block(tabs, sizeof(RECT));
+    const int count = static_cast<int>(SendWithin(tabs, TCM_GETITEMCOUNT, 0, 0));
+    for (int i = 0; i < count && block.Valid(); ++i) {
+        RECT r = {};
+        if (!block.Write(0, &r, sizeof r) || SendWithin(tabs, TCM_GETITEMRECT, i, reinterpret_cast<LPARAM>(block.At(0))) <= 0 ||
+            !block.Read(0, &r, sizeof r))
+            r = RECT{};
+        else
+            MapWindowPoints(tabs, nullptr, reinterpret_cast<POINT*>(&r), 2);
+        places.push_back(r);
+    }
+    return places;
 }
 
 HWND FindDrawnItem(HWND top, const std::string& name, RECT& screen)

@@ -39,6 +39,8 @@ int TopVisibleRow(HWND list);
 bool ListViewRowRect(HWND list, int row, RECT& screen);
 // The screen rectangle of the tab header with this text; false when there is none.
 bool TabHeaderRect(HWND tabs, const std::string& text, RECT& screen);
+// The texts of a tab control's headers, in their order.
+std::vector<std::string> TabHeaderTexts(HWND tabs);
 // The selected page of a tab control (-1 when none).
 int TabSelection(HWND tabs);
 // The screen rectangle of a trackbar's thumb; false when the window does not answer.
@@ -47,6 +49,11 @@ bool TrackbarThumbRect(HWND slider, RECT& screen);
 // The screen rectangle of the item with this name that the control draws itself
 // (skin/core/item_place_question.h); false when it has none.
 bool DrawnItemRect(HWND control, const std::string& name, RECT& screen);
+// The same for several items of one control at once: the rectangle of each item it draws, an empty one
+// for an item it does not.
+std::vector<RECT> DrawnItemRects(HWND control, const std::vector<std::string>& names);
+// The screen rectangles of all tab headers of a tab control, in their order.
+std::vector<RECT> TabHeaderRects(HWND tabs);
 // The visible descendant that draws the item with this name, and the item's screen rectangle; null
 // when none does.
 HWND FindDrawnItem(HWND top, const std::string& name, RECT& screen);

@@ -51,7 +51,7 @@ std::vector<HWND> WithShownMenus(std::vector<HWND> windows)
 
 }  // namespace
 
-bool SaveWindowsPicture(const std::vector<HWND>& shownWindows, const std::string& pngPath)
+HBITMAP CaptureWindowsPicture(const std::vector<HWND>& shownWindows)
 {
     const std::vector<HWND> windows = WithShownMenus(shownWindows);
     // A person looks at what the windows show once they have painted, not at the moment between.
@@ -79,7 +79,7 @@ bool SaveWindowsPicture(const std::vector<HWND>& shownWindows, const std::string
         area.bottom = std::max(area.bottom, r.bottom);
     }
     if (area.left > area.right)
-        return false;  // no window a person sees
+        return nullptr;  // no window a person sees
     // Only what lies on the screen can be read.
     area.left = std::max<LONG>(area.left, 0);
     area.top = std::max<LONG>(area.top, 0);
@@ -88,7 +88,7 @@ bool SaveWindowsPicture(const std::vector<HWND>& shownWindows, const std::string
     const int width = area.right - area.left;
     const int height = area.bottom - area.top;
     if (width <= 0 || height <= 0)
-        return false;
+        return nullptr;
     HDC screen = GetDC(nullptr);
     HDC memory = CreateCompatibleDC(screen);
     HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
@@ -97,10 +97,27 @@ bool SaveWindowsPicture(const std::vector<HWND>& shownWindows, const std::string
     SelectObject(memory, old);
     DeleteDC(memory);
     ReleaseDC(nullptr, screen);
+    if (!copied) {
+        DeleteObject(bitmap);
+        return nullptr;
+    }
+    return bitmap;
+}
+
+bool SavePicture(HBITMAP bitmap, const std::string& pngPath)
+{
     GdipBitmap picture;
-    const bool saved = copied && picture.CreateBitmapFromHBITMAP(bitmap) && picture.SaveImageToFile(pngPath, kImageFormatPng);
+    const bool saved = bitmap && picture.CreateBitmapFromHBITMAP(bitmap) && picture.SaveImageToFile(pngPath, kImageFormatPng);
     picture.DisposeBitmap();
-    DeleteObject(bitmap);
+    return saved;
+}
+
+bool SaveWindowsPicture(const std::vector<HWND>& shownWindows, const std::string& pngPath)
+{
+    HBITMAP bitmap = CaptureWindowsPicture(shownWindows);
+    const bool saved = SavePicture(bitmap, pngPath);
+    if (bitmap)
+        DeleteObject(bitmap);
     return saved;
 }
 

@@ -30,6 +30,12 @@ void WaitForPaints(const std::vector<HWND>& windows, int milliseconds);
 // a PNG file, once they have painted (up to a second); false when nothing could be read or written.
 bool SaveWindowsPicture(const std::vector<HWND>& windows, const std::string& pngPath);
 
+// The same picture kept as a bitmap (the caller deletes it), to be saved later or not at all; null
+// when nothing could be read.
+HBITMAP CaptureWindowsPicture(const std::vector<HWND>& windows);
+// Saves a bitmap as a PNG file; false when it could not be written.
+bool SavePicture(HBITMAP bitmap, const std::string& pngPath);
+
 // The colour of a screen pixel (COLORREF), for checks of what shows.
 COLORREF ScreenPixel(POINT screen);
 // The screen's pixels inside the rectangle, row by row, as COLORREFs; empty when none could be read.

@@ -1,0 +1,116 @@
+#include "tools/journey/explore_probes.h"
+
+#include <climits>
+
+#include "skin/core/item_place_question.h"
+#include "tools/journey/explore_program.h"
+#include "tools/journey/explore_side_list.h"
+
+namespace journey {
+namespace {
+
+constexpr int kMostTabs = 60;        // more stops than any window has
+constexpr int kMostListPresses = 16; // End, then Down a row at a time past all fifteen rows
+
+bool IsNavigationClick(const Action& action)
+{
+    return action.Verb() == "click" && action.Field(1) == kMainCaption && action.Field(2) == "item" &&
+           FindNavEntry(action.Field(3)) != nullptr;
+}
+
+Action Key(const char* name)
+{
+    return Action{{"key", name}};
+}
+
+std::optional<Action> ArrowProbe(const SideListState& list, ProbeMemory& memory)
+{
+    if (!list.list || list.below.empty() || !list.scrollBar || !memory.arrowsHeld.insert({list.list, list.firstRowTop}).second)
+        return std::nullopt;
+    return Action{{"hold", kMainCaption, "item", kScrollDownArrowName}};
+}
+
+// The keys try the side list once a walk: Tab until the list has the focus, then End and Down.
+std::optional<Action> KeysProbe(const ProgramView& view, const SideListState& list, ProbeMemory& memory,
+                                std::vector<Finding>& concluded)
+{
+    if (memory.keysEnded || (!memory.keysBegun && (!list.list || list.below.empty())))
+        return std::nullopt;
+    if (!list.list) {  // the page changed meanwhile: try again when the list shows
+        memory.keysBegun = false;
+        memory.tabs = memory.presses = 0;
+        return std::nullopt;
+    }
+    memory.keysBegun = true;
+    const bool focusInList = view.focus && (view.focus == list.list || IsChild(list.list, view.focus));
+    if (focusInList) {
+        if (list.below.empty()) {
+            memory.keysEnded = true;
+            return std::nullopt;
+        }
+        if (memory.presses >= kMostListPresses) {
+            memory.keysEnded = true;
+            concluded.push_back({"items-reachable", "the keys do not bring the side list's last rows into view",
+                                 "the row \"" + list.below.front().first + "\" stays out of view after End and " +
+                                     std::to_string(memory.presses - 1) + " presses of Down"});
+            return std::nullopt;
+        }
+        return Key(memory.presses++ == 0 ? "End" : "Down");
+    }
+    if (memory.tabs == 1)
+        memory.firstFocus = view.focus;
+    const bool roundTheWindow = memory.tabs > 1 && view.focus == memory.firstFocus;
+    if (roundTheWindow || memory.tabs >= kMostTabs) {
+        memory.keysEnded = true;
+        concluded.push_back({"items-reachable", "the keys never reach the side list's rows out of its view",
+                             "Tab went " + std::string(roundTheWindow ? "round the window" : "on") + " in " +
+                                 std::to_string(memory.tabs) + " presses without the list taking the focus; the row \"" +
+                                 list.below.front().first + "\" lies below its view"});
+        return std::nullopt;
+    }
+    ++memory.tabs;
+    return Key("Tab");
+}
+
+std::optional<Action> NavigationProbe(const ProgramView& view, HWND main, ProbeMemory& memory, SeededDraw& draw)
+{
+    const NavEntry* entry = FindNavEntry(memory.lastNavigationItem);
+    const int page = MainPage(view, main);
+    if (!entry || entry->page < 0 || page == memory.pageAfterNavigation || page == entry->page ||
+        !GeneratorIdle(view, main) || draw.Below(2) != 0)
+        return std::nullopt;
+    return Action{{"click", kMainCaption, "item", entry->caption}};
+}
+
+}  // namespace
+
+std::optional<Action> ProbeFor(const ProgramView& view, HWND main, WalkMode mode, ProbeMemory& memory,
+                               SeededDraw& draw, std::vector<Finding>& concluded)
+{
+    const WindowView* front = view.Front();
+    if (!front || front->window != main || !front->enabled) {
+        if (memory.keysBegun && !memory.keysEnded) {  // a window came up: the keys try again later
+            memory.keysBegun = false;
+            memory.tabs = memory.presses = 0;
+        }
+        return std::nullopt;
+    }
+    const SideListState list = ReadSideList(view, main);
+    if (std::optional<Action> probe = KeysProbe(view, list, memory, concluded))
+        return probe;
+    if (mode == WalkMode::Keys)
+        return std::nullopt;
+    if (std::optional<Action> probe = ArrowProbe(list, memory))
+        return probe;
+    return NavigationProbe(view, main, memory, draw);
+}
+
+void NoteStepForProbes(ProbeMemory& memory, const Action& action, const ProgramView& after, HWND main)
+{
+    if (IsNavigationClick(action)) {
+        memory.lastNavigationItem = action.Field(3);
+        memory.pageAfterNavigation = MainPage(after, main);
+    }
+}
+
+}  // namespace journey

@@ -1,0 +1,43 @@
+#pragma once
+// Steps a walk takes on purpose, because some rules show only when input tries them:
+// - the side list with rows out of its view: its down arrow is held, once at each place of the rows,
+//   until the last row shows or the rows stop moving (a rule then tells whether they moved), and the
+//   keys try it too: Tab until the focus is in the list (or has gone round the window without it),
+//   then End and Down until the last row shows;
+// - the navigation bar after the page changed by other means (the page tabs, the keys, a menu): the
+//   bar's highlight cannot be read from outside, but an item the bar still takes for the current one
+//   does nothing when clicked, so now and then the item clicked last is clicked again (a rule then
+//   tells whether its page shows).
+// Probes are steps like any other: the step list holds them, so a replay takes them too.
+#include <windows.h>
+
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tools/journey/explore_actions.h"
+#include "tools/journey/explore_choices.h"
+#include "tools/journey/explore_rules.h"
+#include "tools/journey/explore_view.h"
+
+namespace journey {
+
+struct ProbeMemory {
+    std::set<std::pair<HWND, LONG>> arrowsHeld;  // the side list and where its first row lay
+    std::string lastNavigationItem;              // the item clicked last, and the page it left shown
+    int pageAfterNavigation = -1;
+    // The keys' try of the side list: begun, ended, the presses so far, the focus after the first Tab.
+    bool keysBegun = false, keysEnded = false;
+    int tabs = 0, presses = 0;
+    HWND firstFocus = nullptr;
+};
+
+// A probe for the view, or none; a probe the view ends may tell a finding.
+std::optional<Action> ProbeFor(const ProgramView& view, HWND main, WalkMode mode, ProbeMemory& memory,
+                               SeededDraw& draw, std::vector<Finding>& concluded);
+// Notes what a step did that the probes follow.
+void NoteStepForProbes(ProbeMemory& memory, const Action& action, const ProgramView& after, HWND main);
+
+}  // namespace journey

@@ -1,0 +1,393 @@
+#include "tools/journey/explore_rules.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <climits>
+#include <map>
+
+#include "skin/core/gdi_count_question.h"
+#include "skin/core/item_place_question.h"
+#include "tools/journey/explore_contrast.h"
+#include "tools/journey/explore_items.h"
+#include "tools/journey/explore_program.h"
+#include "tools/journey/explore_side_list.h"
+#include "tools/journey/remote_controls.h"
+#include "tools/journey/window_shots.h"
+
+namespace journey {
+namespace {
+
+std::string RectText(const RECT& r)
+{
+    return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right) + "," +
+           std::to_string(r.bottom) + ")";
+}
+
+bool Inside(const RECT& inner, const RECT& outer)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+// A control named as a person would find it: its kind and its text.
+std::string Named(const ControlView& control)
+{
+    return control.kind + (control.text.empty() ? "" : " \"" + control.text.substr(0, 40) + "\"");
+}
+
+std::string WindowNamed(const WindowView& window)
+{
+    return "\"" + window.caption + "\" (" + window.kind + ")";
+}
+
+bool IsMenuOrDropList(const WindowView& window)
+{
+    return window.kind == "#32768" || window.kind == "ComboLBox";
+}
+
+std::map<HWND, RECT> ShownAreas(const WindowView& window)
+{
+    std::map<HWND, RECT> shown;
+    for (const auto& [control, area] : ShownParts(window))
+        shown[control] = area;
+    return shown;
+}
+
+bool ScrollsItself(HWND window)
+{
+    return (GetWindowLongPtrA(window, GWL_STYLE) & (WS_VSCROLL | WS_HSCROLL)) != 0;
+}
+
+void CheckControlsInView(const ProgramView& view, std::vector<Finding>& found)
+{
+    for (const WindowView& window : view.windows) {
+        if (IsMenuOrDropList(window) || IsSystemDialog(window))
+            continue;
+        const std::map<HWND, RECT> shown = ShownAreas(window);
+        for (const ControlView& control : window.controls) {
+            const auto parent = shown.find(control.parent);
+            if (parent == shown.end() || IsRectEmpty(&control.place) || Inside(control.place, parent->second) ||
+                ScrollsItself(control.parent))
+                continue;
+            const ControlView* holder = window.Of(control.parent);
+            found.push_back({"controls-in-view",
+                             "a control of " + WindowNamed(window) + " reaches past what shows of its parent " +
+                                 (holder ? Named(*holder) : std::string("(the window)")),
+                             Named(control) + " at " + RectText(control.place) + ", its parent shows " +
+                                 RectText(parent->second)});
+            return;
+        }
+    }
+}
+
+// Every row of the side list can be brought into view: a row out of view needs a scroll bar, and
+// holding its down arrow moves the rows while one lies below. (Whether the keys reach the rows is
+// tried by a probe of the walk, tools/journey/explore_probes.h.)
+void CheckSideListRows(const StepSeen& step, std::vector<Finding>& found)
+{
+    const SideListState now = ReadSideList(*step.after, step.main);
+    if (!now.list || (now.below.empty() && now.above.empty()))
+        return;
+    const auto& [row, place] = now.below.empty() ? now.above.front() : now.below.front();
+    if (!now.scrollBar) {
+        found.push_back({"items-reachable", "a row of the side list lies outside the list's view, with no scroll bar",
+                         "the row \"" + row + "\" at " + RectText(place) + ", the list shows " + RectText(now.shown)});
+        return;
+    }
+    const Action* action = step.action;
+    if (!action || action->Verb() != "hold" || action->Field(3) != kScrollDownArrowName || now.below.empty())
+        return;
+    if (step.sideListTopBefore == now.firstRowTop)
+        found.push_back({"items-reachable", "the side list's down arrow does not bring its last rows into view",
+                         "the row \"" + row + "\" at " + RectText(place) + ", the list shows " + RectText(now.shown) +
+                             "; the rows did not move while the arrow was held"});
+}
+
+// A click on a navigation item shows its page (and opens its window).
+void CheckNavigationClick(const StepSeen& step, std::vector<Finding>& found)
+{
+    const Action* action = step.action;
+    if (!action || action->Verb() != "click" || action->Field(1) != kMainCaption || action->Field(2) != "item")
+        return;
+    const NavEntry* entry = FindNavEntry(action->Field(3));
+    if (!entry || (entry->waitsForGenerator && !step.generatorIdleBefore))
+        return;
+    const int page = MainPage(*step.after, step.main);
+    if (entry->page >= 0 && page != entry->page) {
+        found.push_back({"navigation-shows-page", "a click on a navigation item does not show its page",
+                         std::string("after a click on ") + entry->caption + " page " + std::to_string(page) +
+                             " shows, not page " + std::to_string(entry->page) + " (page " +
+                             std::to_string(step.pageBefore) + " before the click)"});
+        return;
+    }
+    if (entry->opens && !step.after->Find(entry->opens))
+        found.push_back({"navigation-shows-page", "a click on a navigation item does not open its window",
+                         std::string("after a click on ") + entry->caption + " no window \"" + entry->opens + "\""});
+}
+
+bool AnyShown(const ProgramView& view, const std::vector<std::string>& captions)
+{
+    for (const std::string& caption : captions)
+        if (view.Find(caption))
+            return true;
+    return false;
+}
+
+void CheckMainWindowShown(const StepSeen& step, std::vector<Finding>& found)
+{
+    if (!IsWindow(step.main))
+        return;  // a closed main window is the process's end, told by the walk
+    const bool shown = IsWindowVisible(step.main) && !IsIconic(step.main);
+    if (!shown && !AnyShown(*step.after, WindowsInPlaceOfMain()))
+        found.push_back({"main-window-shown", "the main window is hidden while no window is shown in its place",
+                         "shown:\n" + Describe(*step.after)});
+}
+
+// Escape closes the window in front: an open menu or drop-down list, else a window other than the
+// main window. It never closes the main window nor a window behind.
+void CheckEscape(const StepSeen& step, std::vector<Finding>& found)
+{
+    if (!step.action || step.action->Verb() != "key" || step.action->Field(1) != "Escape")
+        return;
+    // A menu open without a window of its own (the system's window menu opened by the keys) is what
+    // lies in front.
+    if (step.before->inMenu && !step.before->OfKindShown("#32768")) {
+        if (step.after->inMenu)
+            found.push_back({"escape-closes-front", "Escape does not close the open menu", Describe(*step.after)});
+        return;
+    }
+    const WindowView* front = step.before->Front();
+    if (!front)
+        return;
+    const bool frontCloses = front->window != step.main;
+    if (frontCloses && IsWindow(front->window) && IsWindowVisible(front->window)) {
+        found.push_back({"escape-closes-front", "Escape does not close " + WindowNamed(*front),
+                         "still shown:\n" + Describe(*step.after)});
+        return;
+    }
+    for (const WindowView& window : step.before->windows) {
+        if (window.window == front->window || GetWindow(window.window, GW_OWNER) == front->window ||
+            (IsMenuOrDropList(window) && !IsMenuOrDropList(*front)))
+            continue;
+        if (!IsWindow(window.window) || (!IsWindowVisible(window.window) && window.window != step.main)) {
+            found.push_back({"escape-closes-front",
+                             "Escape closed " + WindowNamed(window) + ", which was not in front",
+                             "in front was " + WindowNamed(*front)});
+            return;
+        }
+    }
+}
+
+bool IsTextBox(const std::string& kind)
+{
+    return kind == "Edit" || kind.rfind("RichEdit", 0) == 0;
+}
+
+// One window is active, the program's, in front of the system; a control in it has the keyboard focus,
+// and a text box with the focus shows the caret.
+void CheckActiveAndFocus(const ProgramView& view, std::vector<Finding>& found)
+{
+    if (view.windows.empty() || view.inMenu)
+        return;
+    const WindowView* active = view.Of(view.active);
+    if (!active) {
+        found.push_back({"one-active-window", "no shown window of the program is active", Describe(view)});
+        return;
+    }
+    if (IsSystemDialog(*active))
+        return;
+    if (view.foreground != view.active) {
+        found.push_back({"one-active-window", "the active window " + WindowNamed(*active) + " is not in front",
+                         Describe(view)});
+        return;
+    }
+    const ControlView* focus = active->Of(view.focus);
+    if (!focus) {
+        found.push_back({"focus-in-active-window",
+                         "no control of " + WindowNamed(*active) + " has the keyboard focus",
+                         view.focus ? "the focus is on " + WindowClass(view.focus) + " \"" + WindowText(view.focus) + "\""
+                                    : "nothing has the focus"});
+        return;
+    }
+    if (IsTextBox(focus->kind) && view.caret != view.focus)
+        found.push_back({"focus-in-active-window",
+                         Named(*focus) + " of " + WindowNamed(*active) + " has the focus and shows no caret", ""});
+}
+
+// The skin's text stands out from what lies around it, in the window in front.
+void CheckTextContrast(const ProgramView& view, std::vector<Finding>& found)
+{
+    const WindowView* front = view.Front();
+    if (!front || IsMenuOrDropList(*front) || IsSystemDialog(*front) || front->window != view.active)
+        return;
+    for (const InkedText& text : InkedTexts(view, *front)) {
+        const RECT& box = text.box;
+        const TextContrast contrast = MeasureTextContrast(ScreenPixels(box), box.right - box.left, text.ink);
+        if (contrast.textPixels == 0 || contrast.ratio >= kLeastContrast)
+            continue;
+        char numbers[128];
+        std::snprintf(numbers, sizeof numbers, "ink %06lX next to %06lX: contrast %.2f",
+                      static_cast<unsigned long>(contrast.ink), static_cast<unsigned long>(contrast.around), contrast.ratio);
+        found.push_back({"text-contrast",
+                         "text of a " + text.control->kind + " of " + WindowNamed(*front) + " does not stand out",
+                         Named(*text.control) + " at " + RectText(box) + ": " + numbers});
+        return;
+    }
+}
+
+// The navigation bar shows as chosen the item of the page shown, never one of another page (asked of
+// the bar, skin/core/item_place_question.h; a program that does not answer is not checked).
+void CheckNavigationHighlight(const ProgramView& view, HWND main, std::vector<Finding>& found)
+{
+    const WindowView* window = view.Of(main);
+    HWND bar = window ? FindDrawing(*window, DrawnKind::NavigationBar) : nullptr;
+    RECT checked;
+    if (!bar || !DrawnItemRect(bar, kCheckedItemName, checked) || IsRectEmpty(&checked))
+        return;
+    const std::vector<std::string>& captions = DrawnItemNames(DrawnKind::NavigationBar);
+    const std::vector<RECT> places = DrawnItemRects(bar, captions);
+    const int page = MainPage(view, main);
+    for (size_t i = 0; i < captions.size(); ++i) {
+        const NavEntry* entry = FindNavEntry(captions[i]);
+        if (!EqualRect(&places[i], &checked) || !entry || entry->page < 0 || entry->page == page)
+            continue;
+        found.push_back({"navigation-highlights-page", "the navigation bar highlights an item of a page not shown",
+                         captions[i] + " is highlighted while page " + std::to_string(page) + " shows"});
+        return;
+    }
+}
+
+void CheckOnScreen(const ProgramView& view, std::vector<Finding>& found)
+{
+    const RECT screen = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    for (const WindowView& window : view.windows)
+        if (!Inside(window.place, screen)) {
+            found.push_back({"windows-on-screen", WindowNamed(window) + " lies partly off the screen",
+                             "at " + RectText(window.place)});
+            return;
+        }
+}
+
+// A window whose owner is disabled is that owner's modal window: it lies in front of it. A disabled
+// window has a window of its own in front that takes the input.
+void CheckModalInFront(const ProgramView& view, std::vector<Finding>& found)
+{
+    for (size_t i = 0; i < view.windows.size(); ++i) {
+        const WindowView& window = view.windows[i];
+        if (window.enabled || IsMenuOrDropList(window))
+            continue;
+        bool served = false;
+        for (size_t j = 0; j < view.windows.size(); ++j) {
+            const WindowView& other = view.windows[j];
+            if (other.owner != window.window || !other.enabled)
+                continue;
+            served = true;
+            if (j > i) {
+                found.push_back({"modal-in-front", WindowNamed(other) + " lies behind its owner " + WindowNamed(window),
+                                 Describe(view)});
+                return;
+            }
+        }
+        // A modal window without an owner (a message box of no window) counts when it is in front.
+        if (!served && !(view.Front() && view.Front()->enabled && view.Front()->window != window.window)) {
+            found.push_back({"modal-in-front", WindowNamed(window) + " is disabled and no window in front takes the input",
+                             Describe(view)});
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+LONG SideListFirstRowTop(const ProgramView& view, HWND main)
+{
+    const SideListState rows = ReadSideList(view, main);
+    return rows.list ? rows.firstRowTop : LONG_MIN;
+}
+
+HWND MainTabs(const ProgramView& view, HWND main)
+{
+    const WindowView* window = view.Of(main);
+    if (!window)
+        return nullptr;
+    for (const ControlView& control : window->controls)
+        if (control.kind == "SysTabControl32" && control.parent == main)
+            return control.window;
+    return nullptr;
+}
+
+int MainPage(const ProgramView& view, HWND main)
+{
+    HWND tabs = MainTabs(view, main);
+    return tabs ? TabSelection(tabs) : -1;
+}
+
+bool GeneratorIdle(const ProgramView& view, HWND main)
+{
+    const WindowView* window = view.Of(main);
+    if (!window)
+        return false;
+    for (const ControlView& control : window->controls)
+        if (control.kind == "Button" && IsGenerateButtonText(control.text))
+            return control.enabled;
+    return false;
+}
+
+bool IsSystemDialog(const WindowView& window)
+{
+    if (window.kind != "#32770")
+        return false;
+    if (window.caption.find("Wine") != std::string::npos)
+        return true;
+    for (const ControlView& control : window.controls)
+        if (control.kind == "SHELLDLL_DefView" || control.kind == "ComboBoxEx32")
+            return true;
+    return false;
+}
+
+namespace {
+BOOL CALLBACK CountChild(HWND, LPARAM count)
+{
+    ++*reinterpret_cast<size_t*>(count);
+    return TRUE;
+}
+}  // namespace
+
+size_t CountWindows(DWORD processId)
+{
+    size_t count = 0;
+    for (HWND window : ProcessTopLevelWindows(processId, false)) {
+        ++count;
+        EnumChildWindows(window, CountChild, reinterpret_cast<LPARAM>(&count));
+    }
+    return count;
+}
+
+size_t CountGdiObjects(HANDLE process, HWND form)
+{
+    if (const DWORD counted = GetGuiResources(process, GR_GDIOBJECTS))
+        return counted;
+    DWORD_PTR answer = 0;
+    if (!form || !SendMessageTimeoutA(form, GdiCountMessage(), 0, 0, SMTO_ABORTIFHUNG, 2000, &answer))
+        return 0;
+    return static_cast<size_t>(answer);
+}
+
+std::vector<Finding> CheckRules(const StepSeen& step)
+{
+    std::vector<Finding> found;
+    const ProgramView& view = *step.after;
+    CheckMainWindowShown(step, found);
+    CheckEscape(step, found);
+    CheckNavigationClick(step, found);
+    CheckModalInFront(view, found);
+    CheckActiveAndFocus(view, found);
+    CheckOnScreen(view, found);
+    CheckControlsInView(view, found);
+    CheckSideListRows(step, found);
+    CheckNavigationHighlight(view, step.main, found);
+    CheckTextContrast(view, found);
+    return found;
+}
+
+}  // namespace journey

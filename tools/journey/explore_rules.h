@@ -1,0 +1,55 @@
+#pragma once
+// What must hold of the program at every moment, checked from outside after every step of a walk. A
+// rule that breaks names itself, what broke it (the same words for the same fault, so a fault is told
+// once) and what was seen.
+#include <windows.h>
+
+#include <climits>
+
+#include <string>
+#include <vector>
+
+#include "tools/journey/explore_actions.h"
+#include "tools/journey/explore_view.h"
+
+namespace journey {
+
+struct Finding {
+    std::string rule;
+    std::string subject;  // what broke the rule, the same for the same fault
+    std::string detail;   // what was seen this time
+    std::string Key() const { return rule + ": " + subject; }
+};
+
+// What a step did and what the explorer saw before and after it.
+struct StepSeen {
+    const ProgramView* before = nullptr;
+    const Action* action = nullptr;  // null right after the launch
+    const ProgramView* after = nullptr;
+    HWND main = nullptr;             // the main window the launch showed
+    int pageBefore = -1;             // the main tab control's page before the step
+    bool generatorIdleBefore = true; // 生成 could be pressed before the step
+    LONG sideListTopBefore = LONG_MIN;  // where the side list's first row lay before the step
+};
+
+// The main window's tab control and its page (-1 when it is not shown).
+HWND MainTabs(const ProgramView& view, HWND main);
+int MainPage(const ProgramView& view, HWND main);
+// Where the side list's first row lies on the screen (LONG_MIN when the list is not shown).
+LONG SideListFirstRowTop(const ProgramView& view, HWND main);
+// Whether 生成 is shown and can be pressed.
+bool GeneratorIdle(const ProgramView& view, HWND main);
+// A dialog of the system's own, not the program's: a common file dialog (the save dialog of 导出自选)
+// or one of Wine's (its About box, reached through the system's window menu).
+bool IsSystemDialog(const WindowView& window);
+
+// Counts of the objects the program holds: all its windows, and its GDI objects (0 when they cannot
+// be counted from outside and the program does not tell).
+size_t CountWindows(DWORD processId);
+size_t CountGdiObjects(HANDLE process, HWND form);
+
+// The rules that hold in every state, checked on the view after the step, and the rules about what
+// the step itself must have done. Each finding once per call, the first rule that breaks first.
+std::vector<Finding> CheckRules(const StepSeen& step);
+
+}  // namespace journey

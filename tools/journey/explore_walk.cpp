@@ -1,0 +1,333 @@
+#include "tools/journey/explore_walk.h"
+
+#include <cstdio>
+#include <memory>
+#include <set>
+
+#include "tools/journey/explore_probes.h"
+#include "tools/journey/explore_program.h"
+#include "tools/journey/explore_reach.h"
+#include "tools/journey/program_folder.h"
+#include "tools/journey/program_process.h"
+#include "tools/journey/window_shots.h"
+
+namespace journey {
+namespace {
+
+constexpr int kAnswerMilliseconds = 2000;
+constexpr int kSettleMilliseconds = 3000;  // how long a rule may take to hold again after a step
+constexpr int kLaunchMilliseconds = 20000;
+constexpr size_t kPicturesKept = 5;
+// USER objects: the program's windows, shown or not. With every page, window and menu made once it
+// holds about 600; a leak of a few a step passes this in a long walk.
+constexpr size_t kMostWindows = 2000;
+// GDI objects: about 650 with every page and window made once (Windows allows a process 10,000).
+constexpr size_t kMostGdiObjects = 4000;
+
+constexpr int kAnswerWorkMilliseconds = 2000;  // of the interface thread's own working time
+constexpr int kAnswerWallMilliseconds = 15000; // however busy the machine is
+
+// The program of a walk: started in a fresh copy of its folder, its main window and the thread that
+// runs its windows known.
+struct RunningProgram {
+    std::unique_ptr<ProgramProcess> process;
+    HWND main = nullptr;
+    HANDLE interfaceThread = nullptr;
+    size_t windowsAtLaunch = 0;
+
+    RunningProgram() = default;
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+    ~RunningProgram() { Reset(); }
+    void Reset()
+    {
+        if (process)
+            process->Kill();
+        process.reset();
+        if (interfaceThread)
+            CloseHandle(interfaceThread);
+        interfaceThread = nullptr;
+        main = nullptr;
+    }
+};
+
+// The time the thread has worked (user and kernel), in milliseconds.
+ULONGLONG WorkedMilliseconds(HANDLE thread)
+{
+    FILETIME created, ended, kernel, user;
+    if (!thread || !GetThreadTimes(thread, &created, &ended, &kernel, &user))
+        return 0;
+    const auto value = [](const FILETIME& t) { return (static_cast<ULONGLONG>(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
+    return (value(kernel) + value(user)) / 10000;
+}
+
+// The program answers: every window takes a message within 2 s of the interface thread's own working
+// time. On a busy machine the thread gets less of the processor, so the clock on the wall says
+// nothing about the program; a thread that waits for something that never comes works no time, so a
+// limit on the wall's clock catches that hang.
+bool Answers(const RunningProgram& program, std::string& reason)
+{
+    const ULONGLONG workedBefore = WorkedMilliseconds(program.interfaceThread);
+    const DWORD end = GetTickCount() + kAnswerWallMilliseconds;
+    for (;;) {
+        std::string unanswered;
+        if (WaitUntilIdle(*program.process, 500, unanswered) || !program.process->Running())
+            return true;
+        if (WorkedMilliseconds(program.interfaceThread) - workedBefore >= kAnswerWorkMilliseconds) {
+            reason = unanswered + " (and worked 2 s meanwhile)";
+            return false;
+        }
+        if (static_cast<int>(end - GetTickCount()) <= 0) {
+            reason = unanswered + " (nor within 15 s)";
+            return false;
+        }
+    }
+}
+
+bool Launch(const WalkOptions& options, RunningProgram& program, std::string& reason)
+{
+    program.Reset();
+    if (!LayOutProgramFolder(options.programSource, options.folder, {}, reason))
+        return false;
+    program.process = std::make_unique<ProgramProcess>();
+    if (!program.process->Start(options.folder + "\\BabyName.exe", options.folder)) {
+        reason = "the program could not be started";
+        return false;
+    }
+    const DWORD end = GetTickCount() + kLaunchMilliseconds;
+    while (!(program.main = program.process->FindWindowByCaption(kMainCaption)) && static_cast<int>(end - GetTickCount()) > 0)
+        Sleep(50);
+    if (!program.main) {
+        reason = "no main window within 20 s";
+        return false;
+    }
+    program.interfaceThread = OpenThread(THREAD_QUERY_INFORMATION, FALSE, GetWindowThreadProcessId(program.main, nullptr));
+    if (!Answers(program, reason))
+        return false;
+    WaitForPaints(program.process->TopLevelWindows(true), 2000);
+    program.windowsAtLaunch = CountWindows(program.process->Id());
+    return true;
+}
+
+std::vector<HWND> ShownWindows(const ProgramView& view)
+{
+    std::vector<HWND> windows;
+    for (const WindowView& window : view.windows)
+        windows.push_back(window.window);
+    return windows;
+}
+
+// Whether the step closed the main window on purpose: the program is then expected to end.
+bool ClosesProgram(const Action& action, const ProgramView& before, HWND main)
+{
+    const WindowView* front = before.Front();
+    const bool mainInFront = front && front->window == main;
+    return (action.Verb() == "click" && action.Field(1) == kMainCaption && action.Field(2) == "caption" &&
+            action.Field(3) == "关闭") ||
+           (action.Verb() == "key" && action.Field(1) == "Alt+F4" && mainInFront);
+}
+
+// The findings of the rules once they have had the time to hold again (a window closing with its
+// animation, a page being painted), leaving out faults already told.
+std::vector<Finding> SettledFindings(RunningProgram& program, StepSeen seen, const std::set<std::string>& told,
+                                     ProgramView& after)
+{
+    const DWORD end = GetTickCount() + kSettleMilliseconds;
+    std::vector<Finding> fresh;
+    for (;;) {
+        after = LookAt(*program.process);
+        WaitForPaints(ShownWindows(after), 500);
+        after = LookAt(*program.process);
+        seen.after = &after;
+        fresh.clear();
+        for (const Finding& finding : CheckRules(seen))
+            if (!told.count(finding.Key()))
+                fresh.push_back(finding);
+        if (fresh.empty() || static_cast<int>(end - GetTickCount()) <= 0)
+            return fresh;
+        Sleep(100);
+        std::string ignored;
+        WaitUntilIdle(*program.process, kAnswerMilliseconds, ignored);
+    }
+}
+
+// The findings an earlier walk of the same name left: only this walk's stay to be looked at.
+void RemoveOldFindings(const std::string& folder, const std::string& name)
+{
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((folder + "\\" + name + "-finding-*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    do
+        RemoveFolderTree(folder + "\\" + found.cFileName);
+    while (FindNextFileA(search, &found));
+    FindClose(search);
+}
+
+}  // namespace
+
+std::string WalkName(const WalkOptions& options)
+{
+    if (options.replay)
+        return "replay-" + options.replayName;
+    return std::string(options.mode == WalkMode::Keys ? "keys-" : "") + "seed-" + std::to_string(options.seed);
+}
+
+WalkReport Walk(const WalkOptions& options)
+{
+    PictureEncoder encoder;
+    WalkReport report;
+    const std::string name = WalkName(options);
+    const std::string modeName = options.mode == WalkMode::Keys ? "keys" : "mouse";
+    SeededDraw draw(options.seed);
+    std::set<std::string> taken, told;
+    ReachLog reach;
+    PictureRing pictures(kPicturesKept);
+    StepList sinceLaunch{options.seed, modeName, "", {}};
+    RunningProgram program;
+    ProbeMemory probes;
+
+    auto tell = [&](const Finding& finding) {
+        told.insert(finding.Key());
+        report.findings.push_back(finding);
+        report.findingSteps.push_back({report.steps, finding.Key()});
+        StepList saved = sinceLaunch;
+        saved.findingKey = finding.Key();
+        const std::string folder =
+            SaveFinding(options.outFolder, name + "-finding-" + std::to_string(report.findings.size()), saved, finding, pictures);
+        report.savedFolders.push_back(folder);
+        std::printf("[%s] FINDING %s\n    %s\n    saved in %s\n", name.c_str(), finding.Key().c_str(),
+                    finding.detail.c_str(), folder.c_str());
+        std::fflush(stdout);
+    };
+    auto relaunch = [&]() {
+        std::string reason;
+        sinceLaunch.steps.clear();
+        pictures.Clear();
+        probes = ProbeMemory{};
+        if (!Launch(options, program, reason)) {
+            tell({"program-starts", "the program does not start", reason});
+            return false;
+        }
+        // The rules hold from the start: the launch is checked as a step without input.
+        const ProgramView launched = LookAt(*program.process);
+        StepSeen seen;
+        seen.before = &launched;
+        seen.main = program.main;
+        ProgramView after;
+        const std::vector<Finding> found = SettledFindings(program, seen, told, after);
+        pictures.Add(CaptureWindowsPicture(ShownWindows(after)), "step-0000-launch");
+        for (const Finding& finding : found)
+            tell(finding);
+        return true;
+    };
+
+    RemoveOldFindings(options.outFolder, name);
+    if (!relaunch())
+        return report;
+    const DWORD started = GetTickCount();
+    size_t replayed = 0;
+    for (;;) {
+        if (options.replay ? replayed >= options.replay->steps.size()
+                           : static_cast<int>(GetTickCount() - started) >= options.seconds * 1000)
+            break;
+        ProgramView before = LookAt(*program.process);
+        const std::string state = StateOf(before, MainPage(before, program.main));
+        // A replay follows the probes too (their memory and what they conclude); its steps are the
+        // saved ones, which the probes took in the first place.
+        std::optional<Action> probe;
+        {
+            std::vector<Finding> concluded;
+            probe = ProbeFor(before, program.main, options.mode, probes, draw, concluded);
+            for (const Finding& finding : concluded)
+                if (!told.count(finding.Key()))
+                    tell(finding);
+        }
+        const Action action = options.replay ? options.replay->steps[replayed++]
+                              : probe        ? *probe
+                                             : Draw(ChoicesIn(before, program.main, options.mode, draw), state, taken, draw);
+        taken.insert(state + action.Line());
+        sinceLaunch.steps.push_back(action);
+        ++report.steps;
+        StepSeen seen;
+        seen.before = &before;
+        seen.action = &action;
+        seen.main = program.main;
+        seen.pageBefore = MainPage(before, program.main);
+        seen.generatorIdleBefore = GeneratorIdle(before, program.main);
+        seen.sideListTopBefore = SideListFirstRowTop(before, program.main);
+
+        std::string reason;
+        HWND aimed = nullptr;
+        const auto settle = [&]() {
+            std::string ignored;
+            WaitUntilIdle(*program.process, kAnswerMilliseconds, ignored);
+        };
+        const bool done = PerformAction(before, action, settle, aimed, reason);
+        std::printf("[%s] %04u %s%s\n", name.c_str(), static_cast<unsigned>(report.steps), action.Line().c_str(),
+                    done ? "" : ("   (not taken: " + reason + ")").c_str());
+        std::fflush(stdout);
+
+        // A main window closed on purpose plays its closing effect, and then the program ends.
+        if (done && ClosesProgram(action, before, program.main) && !program.process->WaitForExit(kLaunchMilliseconds / 4)) {
+            tell({"program-runs", "the program does not end when its main window is closed", "still running after 5 s"});
+            if (options.replay || !relaunch())
+                break;
+            continue;
+        }
+        if (!Answers(program, reason) && program.process->Running()) {
+            tell({"program-answers", "a window does not answer within 2 s after " + action.Verb(), reason});
+            if (options.replay || !relaunch())
+                break;
+            continue;
+        }
+        if (!program.process->Running()) {
+            program.process->WaitForExit(kLaunchMilliseconds / 4);
+            const DWORD code = program.process->ExitCode();
+            if (!ClosesProgram(action, before, program.main) || code != 0)
+                tell({"program-runs", "the program ended after " + action.Verb() + " (exit code " + std::to_string(code) + ")",
+                      ClosesProgram(action, before, program.main) ? "its main window was closed" : "nothing closed it"});
+            if (options.replay || !relaunch())
+                break;
+            continue;
+        }
+        ProgramView after;
+        std::vector<Finding> fresh = SettledFindings(program, seen, told, after);
+        const size_t windows = CountWindows(program.process->Id());
+        const size_t gdiObjects = CountGdiObjects(program.process->Handle(), program.main);
+        if (windows > kMostWindows)
+            fresh.push_back({"objects-bounded", "the program holds more than " + std::to_string(kMostWindows) + " windows",
+                             std::to_string(windows) + " windows, " + std::to_string(program.windowsAtLaunch) +
+                                 " after the launch"});
+        if (gdiObjects > kMostGdiObjects)
+            fresh.push_back({"objects-bounded",
+                             "the program holds more than " + std::to_string(kMostGdiObjects) + " GDI objects",
+                             std::to_string(gdiObjects) + " GDI objects"});
+        reach.NoteView(after, program.main);
+        if (const WindowView* window = aimed ? StepWindow(before, action.Field(1)) : nullptr)
+            reach.NoteAimed(*window, aimed, before, after);
+        NoteStepForProbes(probes, action, after, program.main);
+        HBITMAP picture = CaptureWindowsPicture(ShownWindows(after));
+        if (options.everyPicture && picture)
+            SavePicture(picture, options.outFolder + "\\" + name + "-" + StepPictureName(report.steps, action) + ".png");
+        pictures.Add(picture, StepPictureName(sinceLaunch.steps.size(), action));
+        for (const Finding& finding : fresh)
+            if (!told.count(finding.Key()))
+                tell(finding);
+    }
+    // What a probe concludes from the last step's view (a replay's last step is often a probe's).
+    if (program.process && program.process->Running()) {
+        std::vector<Finding> concluded;
+        ProbeFor(LookAt(*program.process), program.main, options.mode, probes, draw, concluded);
+        for (const Finding& finding : concluded)
+            if (!told.count(finding.Key()))
+                tell(finding);
+    }
+    program.Reset();
+    if (!options.replay)
+        reach.Write(options.outFolder + "\\reach-" + name + ".txt");
+    RemoveFolderTree(options.folder);
+    return report;
+}
+
+}  // namespace journey
