@@ -17,6 +17,7 @@
 #include "skin/core/drawing_primitives.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/skin_colours.h"
+#include "skin/core/text_colours.h"
 #include "skin/core/window_rects.h"
 #include "skin/core/mouse_tracking.h"
 
@@ -294,7 +295,7 @@ void KeepRowTextReadable(HWND control, SkinListControlRecord& record, HDC veiled
     if (record.wantedTextColour == CLR_INVALID)
         record.wantedTextColour =
             static_cast<COLORREF>(CallRecordedProc(record.previousProc, control, LVM_GETTEXTCOLOR, 0, 0));
-    const COLORREF readable = ReadableTextColour(record.wantedTextColour, MeanColourOf(veiled));
+    const COLORREF readable = ReadableTextColour(record.wantedTextColour, GroundOf(veiled));
     if (static_cast<COLORREF>(CallRecordedProc(record.previousProc, control, LVM_GETTEXTCOLOR, 0, 0)) != readable)
         CallRecordedProc(record.previousProc, control, LVM_SETTEXTCOLOR, 0, static_cast<LPARAM>(readable));
 }
