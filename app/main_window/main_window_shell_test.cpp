@@ -87,7 +87,16 @@ void ClickNavItem(int item)
     SendMessageA(g_navBar.window, WM_LBUTTONUP, 0, at);
 }
 
-TEST_F(MainWindowShellTest, TheBarsItemsReachTheNavigationHandlerOncePerNewItem)
+// The items the bar checks, as a set of bits (item 1 the lowest).
+int CheckedNavItems()
+{
+    int checked = 0;
+    for (int item = 1; item <= 8; ++item)
+        checked |= g_navBar.IsItemChecked(item) ? 1 << (item - 1) : 0;
+    return checked;
+}
+
+TEST_F(MainWindowShellTest, TheBarsItemsReachTheNavigationHandlerAndTheHighlightNamesThePageShown)
 {
     HWND bar = Unit(kNavBarPicture).Window();
     ASSERT_EQ(bar, g_navBar.window);
@@ -99,7 +108,6 @@ TEST_F(MainWindowShellTest, TheBarsItemsReachTheNavigationHandlerOncePerNewItem)
     ASSERT_EQ(8, RecordCount(record->items));
     for (int item = 1; item <= 8; ++item) {
         EXPECT_EQ(captions[item - 1], g_navBar.GetItemText(item)) << item;
-        EXPECT_FALSE(g_navBar.IsItemChecked(item)) << item;
         const RECT r = g_navBar.GetItemRect(item);
         EXPECT_EQ(85, r.right - r.left) << item;
         EXPECT_EQ(75, r.bottom - r.top) << item;
@@ -107,6 +115,7 @@ TEST_F(MainWindowShellTest, TheBarsItemsReachTheNavigationHandlerOncePerNewItem)
         GetClientRect(bar, &client);
         EXPECT_LE(r.right, client.right) << "item " << item << " fits on the bar";
     }
+    EXPECT_EQ(CheckedNavItems(), 1 << 0) << "page 0 shows at the start: 宝宝取名";
 
     const struct {
         int item;
@@ -117,28 +126,43 @@ TEST_F(MainWindowShellTest, TheBarsItemsReachTheNavigationHandlerOncePerNewItem)
         ClickNavItem(c.item);
         EXPECT_EQ(c.page, MainPage()) << c.item;
         EXPECT_EQ("生成", Unit(kGenerateButton).Text()) << c.item;
-        EXPECT_TRUE(g_navBar.IsItemChecked(c.item)) << c.item;
+        EXPECT_EQ(CheckedNavItems(), 1 << (c.item - 1)) << c.item;
     }
 
-    // The current item clicked again calls nothing, even after the page changed otherwise.
-    Unit(kMainTabs).SetCurrentPage(4);
-    ClickNavItem(1);
-    EXPECT_EQ(4, MainPage());
+    // However the page changes, the bar names it: page 2 by 姓名评测, 趣味工具 by none.
+    const struct {
+        int page;
+        int item;  // 0: none
+    } pages[] = {{1, 4}, {2, 2}, {3, 3}, {4, 0}, {5, 6}, {6, 5}, {7, 7}, {0, 1}};
+    for (const auto& p : pages) {
+        Unit(kMainTabs).SetCurrentPage(p.page);
+        EXPECT_EQ(CheckedNavItems(), p.item ? 1 << (p.item - 1) : 0) << "page " << p.page;
+        EXPECT_EQ(record->currentItem, p.item) << "page " << p.page;
+    }
 
-    // A held-back item still becomes the bar's current one: clicked again once the generator is done,
-    // it does nothing until another item has been clicked.
+    // After a page changed otherwise, a click on the item that was highlighted before shows its page.
+    ClickNavItem(4);
+    Unit(kMainTabs).SetCurrentPage(3);
+    ClickNavItem(4);
+    EXPECT_EQ(1, MainPage());
+    EXPECT_EQ(CheckedNavItems(), 1 << 3);
+    // The highlighted item clicked again leaves its page as it is.
+    ClickNavItem(4);
+    EXPECT_EQ(1, MainPage());
+
+    // A held-back item leaves the page and the highlight as they were; clicked again once the
+    // generator is done, it shows its page.
+    Unit(kMainTabs).SetCurrentPage(4);
     Unit(kGenerateButton).SetEnabled(false);
     ClickNavItem(6);
     EXPECT_EQ(4, MainPage());
+    EXPECT_EQ(CheckedNavItems(), 0);
     Unit(kGenerateButton).SetEnabled(true);
     ClickNavItem(6);
-    EXPECT_EQ(4, MainPage());
-    ClickNavItem(7);
-    EXPECT_EQ(7, MainPage());
-    ClickNavItem(6);
     EXPECT_EQ(5, MainPage());
+    EXPECT_EQ(CheckedNavItems(), 1 << 5);
 
-    // The items that open a window open it on every click and leave the bar's current item alone.
+    // The items that open a window open it on every click; the bar names the page shown meanwhile.
     for (int again = 0; again < 2; ++again) {
         EXPECT_EQ("NameScoringWindow", ModalOpenedBy(ClickNavItem, 2)) << again;
         EXPECT_EQ(2, pageWhileOpen_) << "the scoring page shows with its window";
@@ -146,10 +170,9 @@ TEST_F(MainWindowShellTest, TheBarsItemsReachTheNavigationHandlerOncePerNewItem)
         EXPECT_EQ("BirthChartWindow", ModalOpenedBy(ClickNavItem, 8)) << again;
         EXPECT_EQ(5, MainPage());
     }
-    for (int item = 1; item <= 8; ++item)
-        EXPECT_EQ(item == 6, g_navBar.IsItemChecked(item) != 0) << item;
+    EXPECT_EQ(CheckedNavItems(), 1 << 5);
     ClickNavItem(7);
-    EXPECT_EQ(7, MainPage()) << "the item of the page shown is the bar's current one";
+    EXPECT_EQ(7, MainPage());
     EXPECT_TRUE(MainVisible());
 }
 
