@@ -17,7 +17,12 @@
 #include "app/testing/modal_test_support.h"
 #include "app/testing/shell_test_support.h"
 #include "runtime/forms/form_runtime.h"
+#include "skin/controls/control_framework.h"
+#include "skin/controls/control_records.h"
+#include "skin/core/skin_appearance.h"
 #include "skin/core/skin_menus.h"
+#include "skin/core/skin_registry.h"
+#include "skin/core/text_colours.h"
 #include "skin/custom/group_list.h"
 #include "skin/custom/nav_bar.h"
 
@@ -489,6 +494,64 @@ TEST_F(MainWindowShellTest, DesignedSizeIsLaidOutAsTheResizeTableLaysItOut)
             EXPECT_EQ(designed[unit->Name()], rectOf(*unit)) << unit->Name();
         }
     }
+}
+
+// Whether a shown window of the tree still has a part to paint.
+bool PaintsPending(HWND top)
+{
+    if (IsWindowVisible(top) && GetUpdateRect(top, nullptr, FALSE))
+        return true;
+    bool pending = false;
+    EnumChildWindows(top, [](HWND child, LPARAM found) {
+        if (IsWindowVisible(child) && GetUpdateRect(child, nullptr, FALSE))
+            *reinterpret_cast<bool*>(found) = true;
+        return TRUE;
+    }, reinterpret_cast<LPARAM>(&pending));
+    return pending;
+}
+
+// A pixel as the screen shows it (the test's own display).
+COLORREF ScreenColour(POINT at)
+{
+    HDC screen = GetDC(nullptr);
+    const COLORREF colour = GetPixel(screen, at.x, at.y);
+    ReleaseDC(nullptr, screen);
+    return colour;
+}
+
+TEST_F(MainWindowShellTest, APageMadeAfterAColourChangeTakesTheSkinAndTheColoursInForce)
+{
+    ASSERT_FALSE(Unit(kPoetList).WindowMade()) << "the poem page waits for its first showing";
+    SkinPicture black;
+    black.baseColour = 0x000000;
+    ApplySkin(black);
+    forms_test::PumpUntil([&] { return !PaintsPending(window_->Window()); });
+    // The page shows and its list gets rows before its first paint, as with the Tang poets.
+    Unit(kMainTabs).SetCurrentPage(6);
+    for (int i = 1; i <= 30; ++i)
+        Unit(kPoetList).AppendRow({std::to_string(i), "李白"});
+    ASSERT_TRUE(forms_test::PumpUntil([&] { return !PaintsPending(window_->Window()); }));
+    forms_test::PumpUntil([] { return false; }, 100);
+
+    HWND poets = Unit(kPoetList).Window();
+    const SkinListControlRecord* list = FindOwnRecord(poets, &SkinFormRecord::listControls);
+    ASSERT_NE(nullptr, list) << "the late list is skinned";
+    ASSERT_TRUE(list->verticalScrollBar && IsWindowVisible(list->verticalScrollBar));
+    RECT bar = {};
+    GetWindowRect(list->verticalScrollBar, &bar);
+    // The bar's track below the thumb, as the screen shows it: the skin's bar over the black skin, not
+    // the system's light bar drawn over it at the list's first paint.
+    const COLORREF track = ScreenColour(POINT{(bar.left + bar.right) / 2, bar.bottom - 40});
+    EXPECT_NE(track, GetSysColor(COLOR_SCROLLBAR));
+    EXPECT_NE(track, GetSysColor(COLOR_BTNFACE));
+    EXPECT_LT(RelativeLuminance(track), 0.25) << std::hex << track;
+    // The rows lie on the black skin, not on white.
+    RECT row = {};
+    row.left = LVIR_BOUNDS;
+    ASSERT_TRUE(SendMessageA(poets, LVM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&row)));
+    POINT blank = {row.left + 30, row.top + 3};  // right of the number, left of the next column
+    ClientToScreen(poets, &blank);
+    EXPECT_LT(RelativeLuminance(ScreenColour(blank)), 0.1) << std::hex << ScreenColour(blank);
 }
 
 }  // namespace

@@ -359,9 +359,11 @@ LRESULT Paint(HWND control, SkinListControlRecord& record, const SkinFormRecord&
         return PaintClient(control, record, form, way, className, wParam, lParam);
     }
     // The ring after the client: a frame that waited for its paint got the ring and the overlays with
-    // WM_NCPAINT, and the ring is not painted twice.
+    // WM_NCPAINT, and the ring is not painted twice. The first client paint may have drawn the bars.
+    const bool first = !record.clientPainted;
     const LRESULT result = PaintClient(control, record, form, way, className, wParam, lParam);
-    PaintFrameOf(record, &form, std::nullopt, std::nullopt, RingPaint::kWhenChanged);
+    record.clientPainted = true;
+    PaintFrameOf(record, &form, std::nullopt, std::nullopt, first ? RingPaint::kOverBars : RingPaint::kWhenChanged);
     return result;
 }
 
