@@ -131,7 +131,7 @@ void OnHelpMenuItem(int item)
 
 void OnHelpLabelDown(forms::Event& event)
 {
-    POINT at = {event.x, event.y};
-    ClientToScreen(event.sender.Window(), &at);
-    PopupSkinMenuAtCursor(g_helpMenu, event.form.Window(), at.x, at.y);
+    RECT label = {};
+    GetWindowRect(event.sender.Window(), &label);
+    PopupSkinMenuBeside(g_helpMenu, event.form.Window(), label);
 }

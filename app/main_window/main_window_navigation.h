@@ -32,5 +32,5 @@ extern int g_helpMenu;
 // more.
 void OnHelpMenuItem(int item);
 bool IsHelpMenuItemChecked(int item);
-// Mouse press on 透明标签使用帮助: pops the help menu up at the mouse.
+// Mouse press on 透明标签使用帮助: pops the help menu up below the label, never over it.
 void OnHelpLabelDown(forms::Event& event);

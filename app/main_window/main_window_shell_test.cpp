@@ -308,11 +308,16 @@ void CALLBACK ChooseFirstMenuItem(HWND, UINT, UINT_PTR timer, DWORD)
     PostMessageA(menu, WM_KEYDOWN, VK_RETURN, 0);
 }
 
+// Where the menu closed by CloseShownMenu showed, in screen coordinates.
+RECT g_menuPlace = {};
+
 void CALLBACK CloseShownMenu(HWND, UINT, UINT_PTR timer, DWORD)
 {
     KillTimer(nullptr, timer);
     HWND menu = FindWindowA("#32768", nullptr);
     g_menuShown = menu && IsWindowVisible(menu);
+    if (g_menuShown)
+        GetWindowRect(menu, &g_menuPlace);
     EndMenu();
 }
 
@@ -327,10 +332,21 @@ TEST_F(MainWindowShellTest, PressingTheHelpLabelPopsUpTheSkinnedHelpMenu)
         EXPECT_EQ(captions[item - 1], SkinMenuItemAt(g_helpMenu, item)->text);
 
     HWND label = Unit(kHelpLabel).Window();
+    // The window maximised puts the label at the screen's right edge: the menu opens below the
+    // label, right edges in line, on the screen and not over the label.
+    ShowWindow(window_->Window(), SW_MAXIMIZE);
+    forms_test::PumpUntil([] { return false; }, 100);
     g_menuShown = false;
     SetTimer(nullptr, 0, 50, CloseShownMenu);
     SendMessageA(label, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
     EXPECT_TRUE(g_menuShown);
+    RECT labelPlace = {}, overlap = {};
+    GetWindowRect(label, &labelPlace);
+    EXPECT_FALSE(IntersectRect(&overlap, &labelPlace, &g_menuPlace)) << "the menu lies over its label";
+    EXPECT_EQ(g_menuPlace.right, labelPlace.right);
+    EXPECT_GE(g_menuPlace.top, labelPlace.bottom);
+    EXPECT_LE(g_menuPlace.right, GetSystemMetrics(SM_CXSCREEN));
+    ShowWindow(window_->Window(), SW_RESTORE);
     forms_test::PumpUntil([] { return false; }, 40);
     EXPECT_FALSE(IsHelpMenuItemChecked(1)) << "closing the menu chooses nothing";
 
