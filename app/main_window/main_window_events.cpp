@@ -5,6 +5,7 @@
 #include "app/generators/generator_workers.h"
 #include "app/main_window/main_window_units.h"
 #include "app/remote/main_window_remote.h"
+#include "app/main_window/main_window_navigation.h"
 #include "app/main_window/main_window_scoring.h"
 #include "app/main_window/main_window_ui.h"
 #include "app/poems/poem_page.h"
@@ -53,6 +54,7 @@ void OnMainWindowCreated(forms::Event& event)
     SetFileAttributesA((forms::ProgramFolder() + "\\data").c_str(),
                        FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
     window.Get(kMainTabs).SetCurrentPage(0);
+    ShowNavItemOfPage(window);
     // Everything is painted once, when the loop finds nothing else to do: painting here as well would
     // paint every control of the window twice before it answers.
     RedrawWindow(window.Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
@@ -66,6 +68,7 @@ void OnMainWindowCreated(forms::Event& event)
 
 void OnMainTabChanged(forms::Event& event)
 {
+    ShowNavItemOfPage(event.form);
     event.form.Get(kGenerateButton).SetText("生成");
     RefreshFavouritesList(event.form);
 }

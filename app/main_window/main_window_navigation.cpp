@@ -12,6 +12,7 @@
 #include "app/remote/update_check.h"
 #include "runtime/forms/form.h"
 #include "skin/core/skin_menus.h"
+#include "skin/custom/nav_bar.h"
 
 int g_helpMenu = 0;
 
@@ -24,41 +25,31 @@ struct NavItem {
     void (*after)(forms::Form&);     // runs once the page shows, or null
     bool (*open)();                  // window to open after that, or null
     bool keepsPage;                  // once its window is closed, the page shown before shows again
+    int standsFor;                   // the page the bar names with this item, -1 none
 };
 
 // In the bar's order. Item 2's window shows page 2 itself while it is open; item 8 leaves the page as
-// it is. Neither becomes the bar's current item, which stays the item of the page shown.
+// it is. Neither becomes the bar's current item by its click: the highlight names the page shown,
+// whatever showed it, so it is item 2's while page 2 shows.
 const NavItem kNavItems[] = {
-    {true, nullptr, 0, nullptr, nullptr, false},                  // 宝宝取名
-    {false, nullptr, -1, nullptr, OpenNameScoringWindow, true},   // 姓名评测
-    {false, RefreshFavouritesList, 3, nullptr, nullptr, false},   // 自选列表
-    {true, nullptr, 1, nullptr, nullptr, false},                  // 组合模式
-    {true, nullptr, 6, ListTangPoets, nullptr, false},            // 诗词模式
-    {true, nullptr, 5, nullptr, nullptr, false},                  // 取英文名
-    {true, nullptr, 7, nullptr, nullptr, false},                  // 取小名
-    {false, nullptr, -1, nullptr, OpenBirthChartWindow, true},    // 生辰八字
+    {true, nullptr, 0, nullptr, nullptr, false, 0},                  // 宝宝取名
+    {false, nullptr, -1, nullptr, OpenNameScoringWindow, true, 2},   // 姓名评测
+    {false, RefreshFavouritesList, 3, nullptr, nullptr, false, 3},   // 自选列表
+    {true, nullptr, 1, nullptr, nullptr, false, 1},                  // 组合模式
+    {true, nullptr, 6, ListTangPoets, nullptr, false, 6},            // 诗词模式
+    {true, nullptr, 5, nullptr, nullptr, false, 5},                  // 取英文名
+    {true, nullptr, 7, nullptr, nullptr, false, 7},                  // 取小名
+    {false, nullptr, -1, nullptr, OpenBirthChartWindow, true, -1},   // 生辰八字
 };
 constexpr int kNavItemCount = static_cast<int>(sizeof kNavItems / sizeof kNavItems[0]);
 
-}  // namespace
-
-bool NavItemOpensWindow(int item)
+void ActOnNavItem(forms::Form& window, const NavItem& nav)
 {
-    return item >= 1 && item <= kNavItemCount && kNavItems[item - 1].open;
-}
-
-bool NavItemKeepsPage(int item)
-{
-    return NavItemOpensWindow(item) && kNavItems[item - 1].keepsPage;
-}
-
-void OnNavBarClicked(int item)
-{
-    forms::Form* main = FindMainWindow();
-    if (!main || item < 1 || item > kNavItemCount)
-        return;
-    const NavItem& nav = kNavItems[item - 1];
+    forms::Form* main = &window;
     if (nav.guarded && !main->Get(kGenerateButton).Enabled())
+        return;
+    // The item of the page shown: its page shows already, and its list is not filled again.
+    if (nav.page >= 0 && nav.page == main->Get(kMainTabs).CurrentPage())
         return;
     if (nav.before)
         nav.before(*main);
@@ -73,6 +64,42 @@ void OnNavBarClicked(int item)
         if (nav.keepsPage && (main = FindMainWindow()) != nullptr)
             main->Get(kMainTabs).SetCurrentPage(shown);
     }
+}
+
+}  // namespace
+
+bool NavItemOpensWindow(int item)
+{
+    return item >= 1 && item <= kNavItemCount && kNavItems[item - 1].open;
+}
+
+bool NavItemKeepsPage(int item)
+{
+    return NavItemOpensWindow(item) && kNavItems[item - 1].keepsPage;
+}
+
+int NavItemOfPage(int page)
+{
+    for (int item = 1; item <= kNavItemCount; ++item)
+        if (page >= 0 && kNavItems[item - 1].standsFor == page)
+            return item;
+    return 0;
+}
+
+void ShowNavItemOfPage(forms::Form& main)
+{
+    g_navBar.SetCurrentItem(NavItemOfPage(main.Get(kMainTabs).CurrentPage()));
+}
+
+void OnNavBarClicked(int item)
+{
+    forms::Form* main = FindMainWindow();
+    if (!main || item < 1 || item > kNavItemCount)
+        return;
+    ActOnNavItem(*main, kNavItems[item - 1]);
+    // The bar checked the item clicked; a held-back item left the page as it was.
+    if ((main = FindMainWindow()) != nullptr)
+        ShowNavItemOfPage(*main);
 }
 
 void OnSideListClicked(int row, int)
@@ -104,7 +131,7 @@ void OnHelpMenuItem(int item)
 
 void OnHelpLabelDown(forms::Event& event)
 {
-    POINT at = {event.x, event.y};
-    ClientToScreen(event.sender.Window(), &at);
-    PopupSkinMenuAtCursor(g_helpMenu, event.form.Window(), at.x, at.y);
+    RECT label = {};
+    GetWindowRect(event.sender.Window(), &label);
+    PopupSkinMenuBeside(g_helpMenu, event.form.Window(), label);
 }

@@ -3,6 +3,7 @@
 // menu. The bar and the list call their handlers with item numbers; so does the help menu.
 namespace forms {
 struct Event;
+class Form;
 }  // namespace forms
 
 // Navigation item (1 to 8: 宝宝取名, 姓名评测, 自选列表, 组合模式, 诗词模式, 取英文名, 取小名, 生辰八字).
@@ -12,6 +13,12 @@ void OnNavBarClicked(int item);
 // before again once their window is closed, so they never become the bar's current item.
 bool NavItemOpensWindow(int item);
 bool NavItemKeepsPage(int item);
+// The item that names a page of 高级选择夹1 (姓名评测 names page 2, whose window shows it); 0 for a
+// page no item names (趣味工具).
+int NavItemOfPage(int page);
+// The bar highlights the item of the page shown, however the page came (the bar, the page tabs, the
+// keys, a list's menu): called at every page change.
+void ShowNavItemOfPage(forms::Form& main);
 // Side-list row (1 to 15) shows feature page row - 1 of 高级选择夹2; row 15 also opens the perpetual
 // calendar. The child number is not used.
 void OnSideListClicked(int row, int child);
@@ -25,5 +32,5 @@ extern int g_helpMenu;
 // more.
 void OnHelpMenuItem(int item);
 bool IsHelpMenuItemChecked(int item);
-// Mouse press on 透明标签使用帮助: pops the help menu up at the mouse.
+// Mouse press on 透明标签使用帮助: pops the help menu up below the label, never over it.
 void OnHelpLabelDown(forms::Event& event);

@@ -17,7 +17,12 @@
 #include "app/testing/modal_test_support.h"
 #include "app/testing/shell_test_support.h"
 #include "runtime/forms/form_runtime.h"
+#include "skin/controls/control_framework.h"
+#include "skin/controls/control_records.h"
+#include "skin/core/skin_appearance.h"
 #include "skin/core/skin_menus.h"
+#include "skin/core/skin_registry.h"
+#include "skin/core/text_colours.h"
 #include "skin/custom/group_list.h"
 #include "skin/custom/nav_bar.h"
 
@@ -87,7 +92,16 @@ void ClickNavItem(int item)
     SendMessageA(g_navBar.window, WM_LBUTTONUP, 0, at);
 }
 
-TEST_F(MainWindowShellTest, TheBarsItemsReachTheNavigationHandlerOncePerNewItem)
+// The items the bar checks, as a set of bits (item 1 the lowest).
+int CheckedNavItems()
+{
+    int checked = 0;
+    for (int item = 1; item <= 8; ++item)
+        checked |= g_navBar.IsItemChecked(item) ? 1 << (item - 1) : 0;
+    return checked;
+}
+
+TEST_F(MainWindowShellTest, TheBarsItemsReachTheNavigationHandlerAndTheHighlightNamesThePageShown)
 {
     HWND bar = Unit(kNavBarPicture).Window();
     ASSERT_EQ(bar, g_navBar.window);
@@ -99,7 +113,6 @@ TEST_F(MainWindowShellTest, TheBarsItemsReachTheNavigationHandlerOncePerNewItem)
     ASSERT_EQ(8, RecordCount(record->items));
     for (int item = 1; item <= 8; ++item) {
         EXPECT_EQ(captions[item - 1], g_navBar.GetItemText(item)) << item;
-        EXPECT_FALSE(g_navBar.IsItemChecked(item)) << item;
         const RECT r = g_navBar.GetItemRect(item);
         EXPECT_EQ(85, r.right - r.left) << item;
         EXPECT_EQ(75, r.bottom - r.top) << item;
@@ -107,6 +120,7 @@ TEST_F(MainWindowShellTest, TheBarsItemsReachTheNavigationHandlerOncePerNewItem)
         GetClientRect(bar, &client);
         EXPECT_LE(r.right, client.right) << "item " << item << " fits on the bar";
     }
+    EXPECT_EQ(CheckedNavItems(), 1 << 0) << "page 0 shows at the start: 宝宝取名";
 
     const struct {
         int item;
@@ -117,28 +131,43 @@ TEST_F(MainWindowShellTest, TheBarsItemsReachTheNavigationHandlerOncePerNewItem)
         ClickNavItem(c.item);
         EXPECT_EQ(c.page, MainPage()) << c.item;
         EXPECT_EQ("生成", Unit(kGenerateButton).Text()) << c.item;
-        EXPECT_TRUE(g_navBar.IsItemChecked(c.item)) << c.item;
+        EXPECT_EQ(CheckedNavItems(), 1 << (c.item - 1)) << c.item;
     }
 
-    // The current item clicked again calls nothing, even after the page changed otherwise.
-    Unit(kMainTabs).SetCurrentPage(4);
-    ClickNavItem(1);
-    EXPECT_EQ(4, MainPage());
+    // However the page changes, the bar names it: page 2 by 姓名评测, 趣味工具 by none.
+    const struct {
+        int page;
+        int item;  // 0: none
+    } pages[] = {{1, 4}, {2, 2}, {3, 3}, {4, 0}, {5, 6}, {6, 5}, {7, 7}, {0, 1}};
+    for (const auto& p : pages) {
+        Unit(kMainTabs).SetCurrentPage(p.page);
+        EXPECT_EQ(CheckedNavItems(), p.item ? 1 << (p.item - 1) : 0) << "page " << p.page;
+        EXPECT_EQ(record->currentItem, p.item) << "page " << p.page;
+    }
 
-    // A held-back item still becomes the bar's current one: clicked again once the generator is done,
-    // it does nothing until another item has been clicked.
+    // After a page changed otherwise, a click on the item that was highlighted before shows its page.
+    ClickNavItem(4);
+    Unit(kMainTabs).SetCurrentPage(3);
+    ClickNavItem(4);
+    EXPECT_EQ(1, MainPage());
+    EXPECT_EQ(CheckedNavItems(), 1 << 3);
+    // The highlighted item clicked again leaves its page as it is.
+    ClickNavItem(4);
+    EXPECT_EQ(1, MainPage());
+
+    // A held-back item leaves the page and the highlight as they were; clicked again once the
+    // generator is done, it shows its page.
+    Unit(kMainTabs).SetCurrentPage(4);
     Unit(kGenerateButton).SetEnabled(false);
     ClickNavItem(6);
     EXPECT_EQ(4, MainPage());
+    EXPECT_EQ(CheckedNavItems(), 0);
     Unit(kGenerateButton).SetEnabled(true);
     ClickNavItem(6);
-    EXPECT_EQ(4, MainPage());
-    ClickNavItem(7);
-    EXPECT_EQ(7, MainPage());
-    ClickNavItem(6);
     EXPECT_EQ(5, MainPage());
+    EXPECT_EQ(CheckedNavItems(), 1 << 5);
 
-    // The items that open a window open it on every click and leave the bar's current item alone.
+    // The items that open a window open it on every click; the bar names the page shown meanwhile.
     for (int again = 0; again < 2; ++again) {
         EXPECT_EQ("NameScoringWindow", ModalOpenedBy(ClickNavItem, 2)) << again;
         EXPECT_EQ(2, pageWhileOpen_) << "the scoring page shows with its window";
@@ -146,10 +175,9 @@ TEST_F(MainWindowShellTest, TheBarsItemsReachTheNavigationHandlerOncePerNewItem)
         EXPECT_EQ("BirthChartWindow", ModalOpenedBy(ClickNavItem, 8)) << again;
         EXPECT_EQ(5, MainPage());
     }
-    for (int item = 1; item <= 8; ++item)
-        EXPECT_EQ(item == 6, g_navBar.IsItemChecked(item) != 0) << item;
+    EXPECT_EQ(CheckedNavItems(), 1 << 5);
     ClickNavItem(7);
-    EXPECT_EQ(7, MainPage()) << "the item of the page shown is the bar's current one";
+    EXPECT_EQ(7, MainPage());
     EXPECT_TRUE(MainVisible());
 }
 
@@ -280,11 +308,16 @@ void CALLBACK ChooseFirstMenuItem(HWND, UINT, UINT_PTR timer, DWORD)
     PostMessageA(menu, WM_KEYDOWN, VK_RETURN, 0);
 }
 
+// Where the menu closed by CloseShownMenu showed, in screen coordinates.
+RECT g_menuPlace = {};
+
 void CALLBACK CloseShownMenu(HWND, UINT, UINT_PTR timer, DWORD)
 {
     KillTimer(nullptr, timer);
     HWND menu = FindWindowA("#32768", nullptr);
     g_menuShown = menu && IsWindowVisible(menu);
+    if (g_menuShown)
+        GetWindowRect(menu, &g_menuPlace);
     EndMenu();
 }
 
@@ -299,10 +332,21 @@ TEST_F(MainWindowShellTest, PressingTheHelpLabelPopsUpTheSkinnedHelpMenu)
         EXPECT_EQ(captions[item - 1], SkinMenuItemAt(g_helpMenu, item)->text);
 
     HWND label = Unit(kHelpLabel).Window();
+    // The window maximised puts the label at the screen's right edge: the menu opens below the
+    // label, right edges in line, on the screen and not over the label.
+    ShowWindow(window_->Window(), SW_MAXIMIZE);
+    forms_test::PumpUntil([] { return false; }, 100);
     g_menuShown = false;
     SetTimer(nullptr, 0, 50, CloseShownMenu);
     SendMessageA(label, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
     EXPECT_TRUE(g_menuShown);
+    RECT labelPlace = {}, overlap = {};
+    GetWindowRect(label, &labelPlace);
+    EXPECT_FALSE(IntersectRect(&overlap, &labelPlace, &g_menuPlace)) << "the menu lies over its label";
+    EXPECT_EQ(g_menuPlace.right, labelPlace.right);
+    EXPECT_GE(g_menuPlace.top, labelPlace.bottom);
+    EXPECT_LE(g_menuPlace.right, GetSystemMetrics(SM_CXSCREEN));
+    ShowWindow(window_->Window(), SW_RESTORE);
     forms_test::PumpUntil([] { return false; }, 40);
     EXPECT_FALSE(IsHelpMenuItemChecked(1)) << "closing the menu chooses nothing";
 
@@ -497,6 +541,64 @@ TEST_F(MainWindowShellTest, DesignedSizeIsLaidOutAsTheResizeTableLaysItOut)
             EXPECT_EQ(designed[unit->Name()], rectOf(*unit)) << unit->Name();
         }
     }
+}
+
+// Whether a shown window of the tree still has a part to paint.
+bool PaintsPending(HWND top)
+{
+    if (IsWindowVisible(top) && GetUpdateRect(top, nullptr, FALSE))
+        return true;
+    bool pending = false;
+    EnumChildWindows(top, [](HWND child, LPARAM found) {
+        if (IsWindowVisible(child) && GetUpdateRect(child, nullptr, FALSE))
+            *reinterpret_cast<bool*>(found) = true;
+        return TRUE;
+    }, reinterpret_cast<LPARAM>(&pending));
+    return pending;
+}
+
+// A pixel as the screen shows it (the test's own display).
+COLORREF ScreenColour(POINT at)
+{
+    HDC screen = GetDC(nullptr);
+    const COLORREF colour = GetPixel(screen, at.x, at.y);
+    ReleaseDC(nullptr, screen);
+    return colour;
+}
+
+TEST_F(MainWindowShellTest, APageMadeAfterAColourChangeTakesTheSkinAndTheColoursInForce)
+{
+    ASSERT_FALSE(Unit(kPoetList).WindowMade()) << "the poem page waits for its first showing";
+    SkinPicture black;
+    black.baseColour = 0x000000;
+    ApplySkin(black);
+    forms_test::PumpUntil([&] { return !PaintsPending(window_->Window()); });
+    // The page shows and its list gets rows before its first paint, as with the Tang poets.
+    Unit(kMainTabs).SetCurrentPage(6);
+    for (int i = 1; i <= 30; ++i)
+        Unit(kPoetList).AppendRow({std::to_string(i), "李白"});
+    ASSERT_TRUE(forms_test::PumpUntil([&] { return !PaintsPending(window_->Window()); }));
+    forms_test::PumpUntil([] { return false; }, 100);
+
+    HWND poets = Unit(kPoetList).Window();
+    const SkinListControlRecord* list = FindOwnRecord(poets, &SkinFormRecord::listControls);
+    ASSERT_NE(nullptr, list) << "the late list is skinned";
+    ASSERT_TRUE(list->verticalScrollBar && IsWindowVisible(list->verticalScrollBar));
+    RECT bar = {};
+    GetWindowRect(list->verticalScrollBar, &bar);
+    // The bar's track below the thumb, as the screen shows it: the skin's bar over the black skin, not
+    // the system's light bar drawn over it at the list's first paint.
+    const COLORREF track = ScreenColour(POINT{(bar.left + bar.right) / 2, bar.bottom - 40});
+    EXPECT_NE(track, GetSysColor(COLOR_SCROLLBAR));
+    EXPECT_NE(track, GetSysColor(COLOR_BTNFACE));
+    EXPECT_LT(RelativeLuminance(track), 0.25) << std::hex << track;
+    // The rows lie on the black skin, not on white.
+    RECT row = {};
+    row.left = LVIR_BOUNDS;
+    ASSERT_TRUE(SendMessageA(poets, LVM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&row)));
+    POINT blank = {row.left + 30, row.top + 3};  // right of the number, left of the next column
+    ClientToScreen(poets, &blank);
+    EXPECT_LT(RelativeLuminance(ScreenColour(blank)), 0.1) << std::hex << ScreenColour(blank);
 }
 
 }  // namespace

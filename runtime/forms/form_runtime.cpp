@@ -301,6 +301,7 @@ void RaiseModalForms()
 
 HFONT SharedFont(const std::string& name, int points, bool bold)
 {
+    constexpr int kWholePixelTextHeight = 16;
     auto& fonts = State().fonts;
     const auto key = std::make_tuple(name, points, bold);
     if (auto found = fonts.find(key); found != fonts.end())
@@ -308,9 +309,12 @@ HFONT SharedFont(const std::string& name, int points, bool bold)
     HDC screen = GetDC(nullptr);
     const int height = -MulDiv(points, GetDeviceCaps(screen, LOGPIXELSY), 72);
     ReleaseDC(nullptr, screen);
+    // Small text in whole pixels, as 宋体 shows it on Windows (its own bitmap strokes up to 16 pixels): a
+    // smoothed replacement font blends thin strokes into the background, dark red on a red skin.
+    const int quality = -height <= kWholePixelTextHeight ? NONANTIALIASED_QUALITY : DEFAULT_QUALITY;
     HFONT font = CreateFontA(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET,
-                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                             name.c_str());
+                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, static_cast<DWORD>(quality),
+                             DEFAULT_PITCH | FF_DONTCARE, name.c_str());
     if (font)
         fonts[key] = font;
     return font;

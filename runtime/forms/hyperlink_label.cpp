@@ -1,8 +1,12 @@
 // Hyperlink label: its text underlined in the link colour, a hand cursor, and a click that opens its
-// address in the browser (through the platform actions) before the parent hears of the click.
+// address in the browser (through the platform actions) before the parent hears of the click. The
+// parent that gives the label its background may also give the text its colour: the label publishes
+// its colour as the text colour it wants (a skin then draws it so that it stands out from the
+// background), and draws in the colour the parent's answer leaves set.
 #include "runtime/forms/own_control_procs.h"
 #include "runtime/forms/own_controls.h"
 #include "runtime/forms/platform_actions.h"
+#include "runtime/forms/runtime_internal.h"
 
 #include <vector>
 
@@ -42,20 +46,28 @@ std::string WindowText(HWND window)
     return text.data();
 }
 
+void PublishColour(HWND window, COLORREF colour)
+{
+    SetPropA(window, kTextColourProperty, reinterpret_cast<HANDLE>(static_cast<LONG_PTR>(colour)));
+}
+
 void Paint(HWND window, LinkState& state)
 {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(window, &paint);
     RECT client;
     GetClientRect(window, &client);
-    // The parent decides the background, as it does for labels (transparent labels get none).
+    // The parent decides the background, as it does for labels (transparent labels get none), and the
+    // text colour with it; without an answer the text keeps the link colour.
+    SetTextColor(dc, state.colour);
     auto brush = reinterpret_cast<HBRUSH>(SendMessageA(GetParent(window), WM_CTLCOLORSTATIC,
                                                        reinterpret_cast<WPARAM>(dc),
                                                        reinterpret_cast<LPARAM>(window)));
     if (brush)
         FillRect(dc, &client, brush);
+    else
+        SetTextColor(dc, state.colour);
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, state.colour);
     if (!state.underlined)
         SetFont(state, state.font);
     HGDIOBJ old = SelectObject(dc, state.underlined);
@@ -72,7 +84,9 @@ LRESULT CALLBACK HyperlinkProc(HWND window, UINT message, WPARAM wParam, LPARAM 
     LinkState* state = reinterpret_cast<LinkState*>(GetWindowLongPtrA(window, 0));
     switch (message) {
     case WM_NCCREATE:
-        SetWindowLongPtrA(window, 0, reinterpret_cast<LONG_PTR>(new LinkState));
+        state = new LinkState;
+        SetWindowLongPtrA(window, 0, reinterpret_cast<LONG_PTR>(state));
+        PublishColour(window, state->colour);
         break;
     case WM_SETFONT:
         if (state) {
@@ -113,6 +127,7 @@ LRESULT CALLBACK HyperlinkProc(HWND window, UINT message, WPARAM wParam, LPARAM 
                 DeleteObject(state->underlined);
             delete state;
             SetWindowLongPtrA(window, 0, 0);
+            RemovePropA(window, kTextColourProperty);
         }
         break;
     }
@@ -142,8 +157,15 @@ bool HyperlinkSetColour(HWND window, COLORREF colour)
     if (!state)
         return false;
     state->colour = colour;
+    PublishColour(window, colour);
     InvalidateRect(window, nullptr, TRUE);
     return true;
+}
+
+COLORREF HyperlinkColour(HWND window)
+{
+    LinkState* state = Link(window);
+    return state ? state->colour : RGB(0, 0, 255);
 }
 
 }  // namespace forms

@@ -48,11 +48,15 @@ void DrawCheckListItem(const DRAWITEMSTRUCT& draw)
 bool ColourChild(Unit& child, UINT message, HDC dc, LRESULT& result)
 {
     const bool transparent = child.Kind() == UnitKind::TransparentLabel;
+    // A link keeps its own colour, which it publishes (hyperlink_label.cpp).
+    const bool link = child.Kind() == UnitKind::HyperlinkLabel || child.Kind() == UnitKind::HtmlViewer;
     const long text = child.TextColour();
     HBRUSH back = UnitAccess::BackBrush(child);
-    if (!transparent && !back && text == kDefaultColour)
+    if (!transparent && !link && !back && text == kDefaultColour)
         return false;
-    if (text != kDefaultColour)
+    if (link)
+        SetTextColor(dc, HyperlinkColour(child.Window()));
+    else if (text != kDefaultColour)
         SetTextColor(dc, static_cast<COLORREF>(text));
     else
         SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));

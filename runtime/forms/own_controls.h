@@ -36,5 +36,6 @@ bool ColourPickerSetColour(HWND picker, COLORREF colour);
 bool HyperlinkSetAddress(HWND link, const std::string& address);
 std::string HyperlinkAddress(HWND link);
 bool HyperlinkSetColour(HWND link, COLORREF colour);
+COLORREF HyperlinkColour(HWND link);
 
 }  // namespace forms

@@ -44,6 +44,41 @@ std::string PngArrowRight4x7()
     return Bytes(kPngArrowRight4x7);
 }
 
+namespace {
+
+const uint32_t* PixelsOf(ArrowPicture picture, int& width, int& height)
+{
+    width = picture == ArrowPicture::kUp || picture == ArrowPicture::kDown ? 7 : 4;
+    height = 11 - width;
+    switch (picture) {
+    case ArrowPicture::kUp:
+        return kArgbArrowUp7x4;
+    case ArrowPicture::kDown:
+        return kArgbArrowDown7x4;
+    case ArrowPicture::kLeft:
+        return kArgbArrowLeft4x7;
+    case ArrowPicture::kRight:
+        return kArgbArrowRight4x7;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool LoadTintedArrowBitmap(ArrowPicture picture, COLORREF colour, GdipBitmap& bitmap)
+{
+    int width = 0, height = 0;
+    const uint32_t* pixels = PixelsOf(picture, width, height);
+    if (!pixels || !bitmap.CreateBitmapFromScan0Default(width, height))
+        return false;
+    const uint32_t rgb = (static_cast<uint32_t>(GetRValue(colour)) << 16) | (static_cast<uint32_t>(GetGValue(colour)) << 8) |
+                         GetBValue(colour);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            bitmap.BitmapSetPixel(x, y, (pixels[y * width + x] & 0xFF000000u) | rgb);
+    return true;
+}
+
 bool LoadArrowBitmap(ArrowPicture picture, GdipBitmap& bitmap)
 {
     switch (picture) {

@@ -2,6 +2,8 @@
 // The arrow pictures built into the program: solid near-black triangles on transparent white, PNG,
 // RGBA, 96 dots per inch. Drawn at their own size by the scroll-bar overlays, the combo-box button and
 // the up-down, toolbar and custom scroll-bar painters.
+#include <windows.h>
+
 #include <string>
 
 class GdipBitmap;
@@ -16,3 +18,6 @@ enum class ArrowPicture { kUp, kDown, kLeft, kRight };
 // PNG costs about a millisecond under Wine, and scroll bars paint on every scroll. The bitmap reads
 // the program's constant pixels; it must not be drawn on.
 bool LoadArrowBitmap(ArrowPicture picture, GdipBitmap& bitmap);
+// The same shape in another colour, in a bitmap of its own: an arrow beside text takes the text's
+// colour, which stands out from the ground.
+bool LoadTintedArrowBitmap(ArrowPicture picture, COLORREF colour, GdipBitmap& bitmap);

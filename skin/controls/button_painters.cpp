@@ -13,6 +13,7 @@
 #include "skin/core/memory_dc.h"
 #include "skin/core/skin_colours.h"
 #include "skin/core/skin_options.h"
+#include "skin/core/text_colours.h"
 
 namespace {
 
@@ -114,10 +115,10 @@ void PaintButton(HWND window, HDC target, const RECT& rect, DrawLayers drawLayer
         return;
     const int w = rect.right - rect.left;
     const int h = rect.bottom - rect.top;
-    HDC memory = RenderOverBackgroundSeen(window, w, h, [&](GdipGraphics& graphics, COLORREF background) {
+    HDC memory = RenderOverBackgroundSeen(window, w, h, [&](GdipGraphics& graphics, HDC pixels) {
         if (readableCaption)
-            face.textColour = ReadableTextColour(face.textColour, background);
-        drawLayers(graphics, w, h, face);
+            face.textColour = ReadableTextColour(face.textColour, GroundOf(pixels));
+        drawLayers(graphics, w, h, face, pixels);
     });
     if (!memory)
         return;
@@ -158,6 +159,11 @@ bool TakeButtonFace(HWND window, ButtonFace& face)
 
 void DrawPushButtonFace(GdipGraphics& graphics, int w, int h, UINT state, const ButtonFace& face)
 {
+    DrawPushButtonFaceOver(graphics, w, h, state, face, nullptr);
+}
+
+void DrawPushButtonFaceOver(GdipGraphics& graphics, int w, int h, UINT state, const ButtonFace& face, HDC pixels)
+{
     GdipPath outline;
     MakeRoundRectPath(outline, 0, 0, F(w - 1), F(h - 1), kCorner);
     FillPathSolid(graphics, outline, Argb(kWhite, 120));
@@ -192,10 +198,18 @@ void DrawPushButtonFace(GdipGraphics& graphics, int w, int h, UINT state, const 
                              {PointF{2, 2}, PointF{2, F(h - 2)}, Argb(g_themeColour, 60), Argb(kWhite, 100)});
         }
     }
-    if (face.picture)
+    if (face.picture) {
         DrawCentredPicture(graphics, w, h, face.picture);
-    else
-        DrawCaption(graphics, face.caption, RectF{0, 2, F(w), F(h)}, CaptionOf(face, kUnitWorld, kAlignCentre));
+        return;
+    }
+    CaptionStyle caption = CaptionOf(face, kUnitWorld, kAlignCentre);
+    // The face is translucent: over a dark skin it is dark too, and the caption turns light.
+    if (pixels && !(state & ODS_DISABLED)) {
+        graphics.Flush();
+        const int middle = (h + 2) / 2;
+        caption.colour = ReadableTextColour(face.textColour, GroundOfArea(pixels, RECT{4, middle - 7, w - 4, middle + 8}));
+    }
+    DrawCaption(graphics, face.caption, RectF{0, 2, F(w), F(h)}, caption);
 }
 
 void DrawRadioButtonFace(GdipGraphics& graphics, int w, int h, UINT state, const ButtonFace& face)
@@ -285,22 +299,22 @@ void PaintPushButton(HWND window, HDC target, UINT state, const RECT& rect)
     // A disabled button looks disabled whoever asks for the paint and whatever state they name.
     if (!IsWindowEnabled(window))
         state = (state & ~(ODS_HOTLIGHT | ODS_SELECTED | ODS_FOCUS)) | ODS_DISABLED;
-    PaintButton(window, target, rect, [state](GdipGraphics& graphics, int w, int h, const ButtonFace& face) {
-        DrawPushButtonFace(graphics, w, h, state, face);
+    PaintButton(window, target, rect, [state](GdipGraphics& graphics, int w, int h, const ButtonFace& face, HDC pixels) {
+        DrawPushButtonFaceOver(graphics, w, h, state, face, pixels);
     });
 }
 
 void PaintRadioButton(HWND window, UINT state, HDC target)
 {
     // A disabled one is drawn on a silver block, where its caption stays as it is.
-    PaintOnOwnDc(window, target, !(state & ODS_DISABLED), [state](GdipGraphics& graphics, int w, int h, const ButtonFace& face) {
+    PaintOnOwnDc(window, target, !(state & ODS_DISABLED), [state](GdipGraphics& graphics, int w, int h, const ButtonFace& face, HDC) {
         DrawRadioButtonFace(graphics, w, h, state, face);
     });
 }
 
 void PaintCheckBox(HWND window, UINT state, HDC target)
 {
-    PaintOnOwnDc(window, target, !(state & ODS_DISABLED), [state](GdipGraphics& graphics, int w, int h, const ButtonFace& face) {
+    PaintOnOwnDc(window, target, !(state & ODS_DISABLED), [state](GdipGraphics& graphics, int w, int h, const ButtonFace& face, HDC) {
         DrawCheckBoxFace(graphics, w, h, state, face);
     });
 }

@@ -27,6 +27,10 @@ bool TakeButtonFace(HWND window, ButtonFace& face);
 
 // The layers of one state on a width x height control whose top-left corner is (0, 0), caption last.
 void DrawPushButtonFace(GdipGraphics& graphics, int width, int height, UINT state, const ButtonFace& face);
+// The same drawn into the memory context `pixels`: an enabled caption then stands out from the face
+// drawn under it (the face is translucent, as dark as a dark skin behind it).
+void DrawPushButtonFaceOver(GdipGraphics& graphics, int width, int height, UINT state, const ButtonFace& face,
+                            HDC pixels);
 void DrawRadioButtonFace(GdipGraphics& graphics, int width, int height, UINT state, const ButtonFace& face);
 void DrawCheckBoxFace(GdipGraphics& graphics, int width, int height, UINT state, const ButtonFace& face);
 

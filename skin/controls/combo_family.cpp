@@ -17,6 +17,7 @@
 #include "skin/core/font_families.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/skin_colours.h"
+#include "skin/core/text_colours.h"
 #include "skin/core/window_rects.h"
 
 namespace {
@@ -109,7 +110,7 @@ ComboSnapshot TakeComboSnapshot(const SkinComboRecord& record, bool hot, std::op
         // Through the veil the field shows the theme: a dark one wants white text.
         if (box.veil) {
             if (HBITMAP background = MakeVeiledBackgroundBitmap(combo)) {
-                box.textColour = ReadableTextColour(box.textColour, MeanColourOfBitmap(background));
+                box.textColour = ReadableTextColour(box.textColour, GroundOfBitmap(background));
                 DeleteObject(background);
             }
         }

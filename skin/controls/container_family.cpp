@@ -9,6 +9,7 @@
 #include "skin/controls/container_painting.h"
 #include "skin/controls/draw_item.h"
 #include "skin/controls/form_repaint.h"
+#include "skin/controls/list_selection.h"
 #include "skin/core/drawing_core.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"
@@ -270,10 +271,14 @@ LRESULT CALLBACK ContainerWndProc(HWND window, UINT message, WPARAM wParam, LPAR
         if (veilOn && lParam)
             RepaintAfterChildCommand(reinterpret_cast<HWND>(lParam), wParam);
         break;
-    case WM_NOTIFY:
+    case WM_NOTIFY: {
+        LRESULT answer = 0;
+        if (AnswerListCustomDraw(lParam, answer))
+            return answer;
         if (lParam)
             RepaintAfterNotification(*reinterpret_cast<const NMHDR*>(lParam));
         break;
+    }
     default:
         break;
     }

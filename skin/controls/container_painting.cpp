@@ -17,6 +17,7 @@
 #include "skin/core/memory_dc.h"
 #include "skin/core/skin_colours.h"
 #include "skin/core/skin_options.h"
+#include "skin/core/text_colours.h"
 
 namespace {
 
@@ -193,7 +194,7 @@ void PaintGroupBox(int formNumber, int containerIndex, HDC memoryDc)
     caption.size = F(record->fontSize);
     caption.style = record->fontStyle;
     // The caption stands out from what lies behind it, a dark theme's fill included.
-    caption.colour = ReadableTextColour(TextColourOf(window), MeanColourOfArea(memoryDc, patch));
+    caption.colour = ReadableTextColour(TextColourOf(window), GroundOfArea(memoryDc, patch));
     caption.alignment = 1;
     DrawCaption(graphics, text, MakeRect(x, 1, F(textWidth), F(record->fontSize + 3)), caption);
 }
@@ -329,7 +330,7 @@ void PaintTab(TabPaint& paint, int item, bool selected)
     // The caption stands out from the tab's face over whatever theme lies behind it.
     graphics.Flush();
     CaptionStyle caption = paint.caption;
-    caption.colour = ReadableTextColour(caption.colour, MeanColourOfArea(paint.memoryDc, RECT{l + 2, top + 3, l + w - 2, top + h - 2}));
+    caption.colour = ReadableTextColour(caption.colour, GroundOfArea(paint.memoryDc, RECT{l + 2, top + 3, l + w - 2, top + h - 2}));
     DrawCaptionInFont(graphics, text, MakeRect(F(l), F(top + 3), F(w), F(h - 2)), caption, paint.font);
     // The tab the keyboard is on, while the tabs have the focus.
     if (item == static_cast<int>(SendMessageA(tabControl, TCM_GETCURFOCUS, 0, 0)) && GetFocus() == tabControl)

@@ -6,6 +6,7 @@
 #include "skin/core/drawing_core.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"
+#include "skin/core/text_colours.h"
 #include "skin/core/window_props.h"
 
 namespace {
@@ -27,7 +28,7 @@ HBRUSH VeiledControlBrush(HDC dc, HWND control)
         return nullptr;
     // The text stands out from the background the theme gives the control: white on a dark one.
     SetTextColor(dc, ReadableTextColour(static_cast<COLORREF>(GetWindowProp(control, kPropKjTextColour)),
-                                        MeanColourOfBitmap(bitmap)));
+                                        GroundOfBitmap(bitmap)));
     HBRUSH brush = CreatePatternBrush(bitmap);
     KeepControlColourObjects(control, brush, bitmap);
     return brush;

@@ -144,16 +144,15 @@ HDC RenderOverBackground(HWND window, int width, int height, const std::function
 }
 
 HDC RenderOverBackgroundSeen(HWND window, int width, int height,
-                             const std::function<void(GdipGraphics&, COLORREF background)>& drawLayers)
+                             const std::function<void(GdipGraphics&, HDC pixels)>& drawLayers)
 {
     HDC memory = CreateBackgroundDC(window, RECT{0, 0, width, height});
     if (!memory)
         return nullptr;
-    const COLORREF background = MeanColourOf(memory);
     GdipBitmap surface;
     GdipGraphics graphics;
     AttachOpaqueGraphics(graphics, surface, memory);
-    drawLayers(graphics, background);
+    drawLayers(graphics, memory);
     return memory;
 }
 

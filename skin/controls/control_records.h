@@ -101,6 +101,9 @@ struct SkinListControlRecord {
     // A list view's own text colour: rows are drawn in it while it stands out from the veil behind
     // them, else in black or white.
     COLORREF wantedTextColour = CLR_INVALID;
+    // The control has drawn its client area once. A list view's first paint lays out its rows and
+    // sets its scroll bars again, and the system then draws the bars over the overlays.
+    bool clientPainted = false;
 };
 
 // Where a track bar's ticks are, as its style says.

@@ -23,6 +23,7 @@
 #include "skin/core/memory_dc.h"
 #include "skin/core/mouse_tracking.h"
 #include "skin/core/skin_colours.h"
+#include "skin/core/text_colours.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ void PaintHeader(const SkinHeaderRecord& record)
                                               [&](GdipGraphics& graphics) { DrawHeaderItemFace(graphics, item); });
         if (memory) {
             // Black text turns white where the theme leaves the face dark.
-            const COLORREF ink = ReadableTextColour(kBlack, MeanColourOf(memory));
+            const COLORREF ink = ReadableTextColour(kBlack, GroundOf(memory));
             GdipBitmap surface;
             GdipGraphics graphics;
             AttachOpaqueGraphics(graphics, surface, memory);

@@ -17,6 +17,7 @@
 #include "skin/core/drawing_primitives.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/skin_colours.h"
+#include "skin/core/text_colours.h"
 #include "skin/core/window_rects.h"
 #include "skin/core/mouse_tracking.h"
 
@@ -294,7 +295,7 @@ void KeepRowTextReadable(HWND control, SkinListControlRecord& record, HDC veiled
     if (record.wantedTextColour == CLR_INVALID)
         record.wantedTextColour =
             static_cast<COLORREF>(CallRecordedProc(record.previousProc, control, LVM_GETTEXTCOLOR, 0, 0));
-    const COLORREF readable = ReadableTextColour(record.wantedTextColour, MeanColourOf(veiled));
+    const COLORREF readable = ReadableTextColour(record.wantedTextColour, GroundOf(veiled));
     if (static_cast<COLORREF>(CallRecordedProc(record.previousProc, control, LVM_GETTEXTCOLOR, 0, 0)) != readable)
         CallRecordedProc(record.previousProc, control, LVM_SETTEXTCOLOR, 0, static_cast<LPARAM>(readable));
 }
@@ -358,9 +359,11 @@ LRESULT Paint(HWND control, SkinListControlRecord& record, const SkinFormRecord&
         return PaintClient(control, record, form, way, className, wParam, lParam);
     }
     // The ring after the client: a frame that waited for its paint got the ring and the overlays with
-    // WM_NCPAINT, and the ring is not painted twice.
+    // WM_NCPAINT, and the ring is not painted twice. The first client paint may have drawn the bars.
+    const bool first = !record.clientPainted;
     const LRESULT result = PaintClient(control, record, form, way, className, wParam, lParam);
-    PaintFrameOf(record, &form, std::nullopt, std::nullopt, RingPaint::kWhenChanged);
+    record.clientPainted = true;
+    PaintFrameOf(record, &form, std::nullopt, std::nullopt, first ? RingPaint::kOverBars : RingPaint::kWhenChanged);
     return result;
 }
 

@@ -1,11 +1,13 @@
 // List-type controls and list headers: the six registering passes, the paint ways, the frame per
 // state, the arrow-key rule, paints while the form is dragged or just restored, the header's hit
-// tests, content placement, hover and stretched last item, and what a new row count or frame repaints.
+// tests, content placement, hover and stretched last item, what a new row count or frame repaints,
+// and the selected row's band.
 #include <windows.h>
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -388,4 +390,46 @@ TEST_F(ListFamilyTest, ANewCountRepaintsTheOverlayAndANewFrameKeepsTheContainers
 
     SetWindowPos(view, nullptr, 12, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     EXPECT_TRUE(container.childrenMoved) << "a move";
+}
+
+// A selected row shows a band across the whole row, with the focus in the list (the theme colour) and
+// without it (a muted shade), where the list itself would draw a box behind each cell's text only: the
+// line along the row's top, above the text, differs from the row below it nearly all the way across.
+TEST_F(ListFamilyTest, ASelectedRowShowsABandAcrossTheRowWithOrWithoutTheFocus)
+{
+    ScopedWindow form(CreateFrameForm(20, 20, 400, 300, 0, false));
+    HWND view = AddReportList(form, 10, 40, LVS_SHOWSELALWAYS | LVS_SINGLESEL);
+    SendMessageA(view, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
+    HWND elsewhere = CreateControl(form, "Button", "其他", 300, 40, 80, 24, BS_PUSHBUTTON | WS_TABSTOP);
+    ShowSkinnedForm(form);
+    ParkCursor();
+    LVITEMA state = {};
+    state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    state.state = LVIS_SELECTED | LVIS_FOCUSED;
+    SendMessageA(view, LVM_SETITEMSTATE, 2, reinterpret_cast<LPARAM>(&state));
+    RECT row = {};
+    row.left = LVIR_BOUNDS;
+    ASSERT_TRUE(SendMessageA(view, LVM_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&row)));
+    // The row in the window's coordinates (the border before the client area).
+    POINT origin = {0, 0};
+    ClientToScreen(view, &origin);
+    RECT frame = {};
+    GetWindowRect(view, &frame);
+    OffsetRect(&row, origin.x - frame.left, origin.y - frame.top);
+    const int height = row.bottom - row.top;
+
+    for (const bool focused : {false, true}) {
+        SetFocus(focused ? view : elsewhere);
+        RedrawWindow(view, nullptr, nullptr, RDW_INVALIDATE | RDW_NOCHILDREN | RDW_UPDATENOW);
+        PumpMessages();
+        int banded = 0, across = 0;
+        for (int x = row.left + 1; x < row.right - 1; ++x, ++across) {
+            const uint32_t selected = WindowPixel(view, x, row.top + 2);
+            const uint32_t plain = WindowPixel(view, x, row.top + 2 + height);
+            const int difference = std::abs(RedOf(selected) - RedOf(plain)) + std::abs(GreenOf(selected) - GreenOf(plain)) +
+                                   std::abs(BlueOf(selected) - BlueOf(plain));
+            banded += difference > 24 ? 1 : 0;
+        }
+        EXPECT_GE(banded * 100, across * 90) << (focused ? "focused: " : "unfocused: ") << banded << " of " << across;
+    }
 }

@@ -11,6 +11,7 @@
 #include "skin/core/drawing_core.h"
 #include "skin/core/drawing_primitives.h"
 #include "skin/core/memory_dc.h"
+#include "skin/core/text_colours.h"
 #include "skin/core/window_rects.h"
 
 namespace {
@@ -240,7 +241,7 @@ void DrawStaticFace(HDC dc, int w, int h, const StaticSnapshot& face)
         return;
     }
     // Black text stays readable over a dark theme by turning white (its glow then dark).
-    const COLORREF text = face.kind == kStaticKindText ? ReadableTextColour(kTextColour, MeanColourOf(dc)) : kTextColour;
+    const COLORREF text = face.kind == kStaticKindText ? ReadableTextColour(kTextColour, GroundOf(dc)) : kTextColour;
     GdipBitmap surface;
     GdipGraphics graphics;
     AttachOpaqueGraphics(graphics, surface, dc);

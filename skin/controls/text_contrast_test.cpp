@@ -15,6 +15,7 @@
 #include "skin/controls/static_family.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"
+#include "skin/core/text_colours.h"
 #include "skin/core/testing/skin_test_support.h"
 
 namespace {
@@ -81,28 +82,6 @@ private:
 };
 
 }  // namespace
-
-TEST(TextContrastTest, TextTurnsWhiteOnlyWhereBlackWouldNotStandOut)
-{
-    struct Case {
-        COLORREF wanted, background, expected;
-    } cases[] = {
-        {0x000000, AsColorref(kDarkBlue), 0xFFFFFF},
-        {0x000000, AsColorref(kLightGreen), 0x000000},
-        {0x000000, 0x808080, 0x000000},          // mid grey: black still reads
-        {0xFFFFFF, AsColorref(kDarkBlue), 0xFFFFFF},
-        {0xFFFFFF, AsColorref(kLightGreen), 0x000000},
-        {0x0000C0, 0x000000, 0xFFFFFF},          // dark red on black
-        {0x00C0FF, 0x000000, 0x00C0FF},          // a bright colour stays
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(ReadableTextColour(c.wanted, c.background), c.expected) << std::hex << c.wanted << " on " << c.background;
-    EXPECT_EQ(HaloColourFor(0xFFFFFF), 0x000000u);
-    EXPECT_EQ(HaloColourFor(0x000000), 0xFFFFFFu);
-
-    TestCanvas blue(8, 4, kDarkBlue);
-    EXPECT_EQ(MeanColourOf(blue.Dc()), AsColorref(kDarkBlue));
-}
 
 TEST(TextContrastTest, StaticTextIsWhiteOnADarkThemeAndBlackOnALightOne)
 {

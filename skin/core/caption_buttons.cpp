@@ -14,6 +14,7 @@
 #include "skin/core/skin_colours.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"
+#include "skin/core/text_colours.h"
 #include "skin/core/window_props.h"
 
 namespace {
@@ -56,7 +57,7 @@ bool LightBehind(const SkinFormRecord& form, float x, float y, float width, floa
     if (!form.captionCacheDc)
         return false;
     const RECT area = {static_cast<LONG>(x), static_cast<LONG>(y), static_cast<LONG>(x + width), static_cast<LONG>(y + height)};
-    return ReadableTextColour(kWhite, MeanColourOfArea(form.captionCacheDc, area)) != kWhite;
+    return ReadableTextColour(kWhite, GroundOfArea(form.captionCacheDc, area)) != kWhite;
 }
 
 // Whether the picture's opaque pixels are light on the whole (a white glyph).

@@ -15,6 +15,7 @@
 #include "skin/core/frame_surface.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"
+#include "skin/core/text_colours.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ void DrawFormTitle(int formNumber, GdipGraphics& graphics, bool insideFramePaint
     // The title stands out from the caption behind it: white turns black over a near-white theme or a
     // light sky, its halo then light.
     const int titleWidth = std::min(width, MeasureTextWidth(title, form->titleFont, form->titleSize, style) + 4);
-    const COLORREF behind = MeanColourOfArea(form->captionCacheDc, RECT{x0 + 20, y0 + 2, x0 + 20 + titleWidth,
+    const TextGround behind = GroundOfArea(form->captionCacheDc, RECT{x0 + 20, y0 + 2, x0 + 20 + titleWidth,
                                                                         y0 + 4 + form->titleSize * 4 / 3});
     const COLORREF colour = ReadableTextColour(form->titleColour, behind);
     const COLORREF glowColour = form->titleGlowColour == kNoGlow || colour == form->titleColour

@@ -7,6 +7,7 @@
 #include "skin/controls/control_styles.h"
 #include "skin/controls/draw_item.h"
 #include "skin/controls/form_repaint.h"
+#include "skin/controls/list_selection.h"
 #include "skin/core/attached_pages.h"
 #include "skin/core/caption_title.h"
 #include "skin/core/drawing_core.h"
@@ -368,9 +369,13 @@ LRESULT CALLBACK SkinFormWindowProc(HWND window, UINT message, WPARAM wParam, LP
             return 0;
         RepaintAfterControlCommand(wParam, lParam);
         break;
-    case WM_NOTIFY:
+    case WM_NOTIFY: {
+        LRESULT answer = 0;
+        if (AnswerListCustomDraw(lParam, answer))
+            return answer;
         RepaintAfterControlNotify(lParam);
         break;
+    }
     case WM_QUERYOPEN:
         form->minimized = false;
         form->restorePending = true;

@@ -132,20 +132,44 @@ bool SetSkinMenuItemChecked(int menuNumber, int itemNumber, bool checked)
     return true;
 }
 
+namespace {
+
+// A window without a menu gets an empty bar, which the form's release destroys.
+void GiveEmptyMenuBar(HWND window)
+{
+    if (GetMenu(window))
+        return;
+    HMENU bar = CreateMenu();
+    if (SetMenu(window, bar))
+        SetWindowProp(window, kPropFormMenu, reinterpret_cast<LONG_PTR>(bar));
+    else
+        DestroyMenu(bar);
+}
+
+}  // namespace
+
 bool PopupSkinMenuAtCursor(int menuNumber, HWND window, int x, int y)
 {
     const SkinMenuRecord* menu = SkinMenuAt(menuNumber);
     if (!menu)
         return false;
-    if (!GetMenu(window)) {
-        // A window without a menu gets an empty bar, which the form's release destroys.
-        HMENU bar = CreateMenu();
-        if (SetMenu(window, bar))
-            SetWindowProp(window, kPropFormMenu, reinterpret_cast<LONG_PTR>(bar));
-        else
-            DestroyMenu(bar);
-    }
+    GiveEmptyMenuBar(window);
     TrackPopupMenu(menu->menu, 0, x, y, 0, window, nullptr);
+    return true;
+}
+
+bool PopupSkinMenuBeside(int menuNumber, HWND window, const RECT& opener)
+{
+    const SkinMenuRecord* menu = SkinMenuAt(menuNumber);
+    if (!menu)
+        return false;
+    GiveEmptyMenuBar(window);
+    // The system keeps the menu off the opener, moving it up and down only.
+    TPMPARAMS keepOff = {};
+    keepOff.cbSize = sizeof keepOff;
+    keepOff.rcExclude = opener;
+    TrackPopupMenuEx(menu->menu, TPM_RIGHTALIGN | TPM_TOPALIGN | TPM_VERTICAL, opener.right, opener.bottom, window,
+                     &keepOff);
     return true;
 }
 

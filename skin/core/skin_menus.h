@@ -41,6 +41,10 @@ bool SetSkinMenuItemChecked(int menuNumber, int itemNumber, bool checked);
 // bar, kept in its Ck_cdjb property for the form's release. Returns when the menu has closed; false for
 // a menu number out of range.
 bool PopupSkinMenuAtCursor(int menuNumber, HWND window, int x, int y);
+// The same, beside what opened it (a label, a button; its screen rectangle): below it with their right
+// edges in line, so that it stays on the screen at the screen's right edge, or above it when there is
+// no room below; never over it.
+bool PopupSkinMenuBeside(int menuNumber, HWND window, const RECT& opener);
 
 // WM_MEASUREITEM of a skin menu item: the menu's item width, and its item height (12 for a separator).
 // Items of other menus are left as the system measured them.

@@ -16,6 +16,7 @@
 #include "gdiplus/gdip_types.h"
 #include "skin/core/record_list.h"
 #include "skin/core/skin_callback.h"
+#include "skin/core/text_colours.h"
 #include "skin/custom/scroll_bar_object.h"
 #include "skin/custom/skin_canvas_items.h"
 #include "skin/custom/tooltip.h"
@@ -177,7 +178,7 @@ struct GroupListRecord {
     COLORREF childNoteColour = 0x808080;
     COLORREF childTagColour = 0;
     bool inverseCaptions = false;  // captions in the complement of g_skinBaseColour
-    COLORREF backdrop = 0xFFFFFF;  // the mean colour behind the items at the last full paint
+    TextGround backdrop;  // what lies behind the items at the last full paint
     std::string fontName = "宋体";
     int fontSize = 12;
     bool autoRefresh = true;

@@ -16,6 +16,7 @@
 #include "skin/core/font_families.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/skin_options.h"
+#include "skin/core/text_colours.h"
 #include "skin/custom/group_list_painting.h"
 #include "skin/custom/group_list_parts.h"
 
@@ -37,24 +38,27 @@ RectF ToRectF(const RECT& r)
                     static_cast<float>(r.bottom - r.top));
 }
 
-// A plain caption in its own colour while that stands out from what lies behind the list, else in
-// black or white.
+// A plain caption in its own colour while that stands out from what lies behind the list, else
+// moved towards black or white until it does.
 COLORREF CaptionColour(const GroupListRecord& list, COLORREF own)
 {
     return list.inverseCaptions ? (~g_skinBaseColour & 0xFFFFFF) : ReadableTextColour(own, list.backdrop);
 }
 
-// The mean colour behind the items: the picture's background under the list's own fill.
-COLORREF BackdropOf(const GroupListRecord& list, HDC picture)
+// What lies behind the items: the picture's background under the list's own fill.
+TextGround BackdropOf(const GroupListRecord& list, HDC picture)
 {
-    const COLORREF below = MeanColourOf(picture);
+    const TextGround below = GroundOf(picture);
     if (list.backColour < 0)
         return below;
     const COLORREF fill = static_cast<COLORREF>(list.backColour);
     const int a = list.backAlpha;
-    auto mix = [a](int under, int over) { return (over * a + under * (255 - a)) / 255; };
-    return RGB(mix(GetRValue(below), GetRValue(fill)), mix(GetGValue(below), GetGValue(fill)),
-               mix(GetBValue(below), GetBValue(fill)));
+    auto mix = [a, fill](COLORREF under) {
+        auto channel = [a](int u, int over) { return (over * a + u * (255 - a)) / 255; };
+        return RGB(channel(GetRValue(under), GetRValue(fill)), channel(GetGValue(under), GetGValue(fill)),
+                   channel(GetBValue(under), GetBValue(fill)));
+    };
+    return TextGround{mix(below.darkest), mix(below.lightest)};
 }
 
 void FillBackColour(GdipGraphics& g, const GroupListRecord& list, const RectF& area)
@@ -94,7 +98,8 @@ void PaintRowContent(GdipGraphics& g, const GroupListRecord& list, const GroupLi
     const RECT& r = row.rect;
     GdipBitmap glyph;
     float glyphWidth = 0;
-    if (LoadArrowBitmap(row.expanded ? ArrowPicture::kDown : ArrowPicture::kRight, glyph)) {
+    const COLORREF ink = CaptionColour(list, list.rowTextColour);
+    if (LoadTintedArrowBitmap(row.expanded ? ArrowPicture::kDown : ArrowPicture::kRight, ink, glyph)) {
         // At its own pixel size: a PNG's resolution would scale it otherwise.
         glyphWidth = static_cast<float>(glyph.GetImageWidth());
         const float glyphHeight = static_cast<float>(glyph.GetImageHeight());
@@ -107,7 +112,7 @@ void PaintRowContent(GdipGraphics& g, const GroupListRecord& list, const GroupLi
     style.face = list.fontName;
     style.size = static_cast<float>(list.fontSize);
     style.unit = kUnitPixel;
-    style.colour = CaptionColour(list, list.rowTextColour);
+    style.colour = ink;
     DrawCaption(g, row.caption,
                 MakeRect(r.left + glyphWidth + 3, r.top + (list.rowHeight - list.fontSize) / 2.0f,
                          (r.right - r.left) - glyphWidth - 3, kCaptionBoxHeight),

@@ -380,6 +380,9 @@ int ClickNavItem(HWND window, int hit, int drop)
     }
 
     const bool reported = !bar->pageMode || item->opensWindow || (current != hit && !wasChecked);
+    // Before the callback, which may show another page and make its item current.
+    if (drop == 0 && !(bar->pageMode && item->keepsPage))
+        bar->currentItem = hit;
     bool called = false;
     if (bar->clickCallback && drop == 0 && reported) {
         bar = InvokeControlCallback(bar->clickCallback, {hit}, g_navBars, window, kNavBarKeys);
@@ -395,8 +398,6 @@ int ClickNavItem(HWND window, int hit, int drop)
     }
     if (called)
         FollowPointerAfterCallback(window, *bar);
-    if (drop == 0 && hit <= RecordCount(bar->items) && !(bar->pageMode && RecordAt(bar->items, hit)->keepsPage))
-        bar->currentItem = hit;
     return 1;
 }
 

@@ -75,6 +75,11 @@ struct SkinNavBar : CustomControlObject {
     // page, and a selection is reported to the click callback; outside page mode only toggles can be
     // selected. Fails for a disabled or hidden item.
     int SelectItem(int item, bool select) const;
+    // Page mode: shows that the item's page is the one shown, whatever showed it (the application's
+    // page tabs, keys or menus): the item becomes the only checked one and the current one, with its
+    // page window shown; 0 leaves none checked and none current. Nothing is reported. Fails for an
+    // item outside 0..count, a disabled or hidden item, and outside page mode.
+    int SetCurrentItem(int item) const;
     int IsItemChecked(int item) const;
     int IsItemHidden(int item) const;
     int IsItemDisabled(int item) const;

@@ -1,6 +1,7 @@
 // The items of a navigation bar: adding, removing, changing and asking, the layout of their
 // rectangles and tools, and the page windows of page mode.
 #include <algorithm>
+#include <vector>
 
 #include "skin/controls/container_pages.h"
 #include "skin/core/drawing_core.h"
@@ -11,6 +12,12 @@
 #include "skin/custom/nav_bar_painting.h"
 
 namespace {
+
+void ShowPageWindow(const NavBarRecord& bar, int item, int command)
+{
+    if (const NavBarItem* record = RecordAt(bar.items, item); record && record->pageWindow)
+        ShowWindow(record->pageWindow, command);
+}
 
 // Places rectangle i after rectangle i - 1 (the first at the origin); a bar that is neither
 // horizontal nor vertical leaves it alone.
@@ -319,6 +326,31 @@ int SkinNavBar::SelectItem(int item, bool select) const
     // The new page shows whether or not a callback is set.
     if (const NavBarItem* shown = RecordAt(bar->items, item); shown && shown->pageWindow)
         ShowWindow(shown->pageWindow, SW_SHOWNA);
+    return 1;
+}
+
+int SkinNavBar::SetCurrentItem(int item) const
+{
+    NavBarRecord* bar = Record();
+    const NavBarItem* shown = bar ? RecordAt(bar->items, item) : nullptr;
+    if (!bar || !bar->pageMode || (item != 0 && (!shown || shown->disabled || shown->hidden)))
+        return 0;
+    const int before = bar->currentItem;
+    std::vector<int> changed;
+    for (int i = 1; i <= RecordCount(bar->items); ++i) {
+        NavBarItem* other = RecordAt(bar->items, i);
+        if (other->checked != (i == item))
+            changed.push_back(i);
+        other->checked = i == item;
+    }
+    bar->selectedItem = item;
+    bar->currentItem = item;
+    if (before != item) {
+        ShowPageWindow(*bar, before, SW_HIDE);
+        ShowPageWindow(*bar, item, SW_SHOWNA);
+    }
+    for (int i : changed)
+        RedrawNavItem(window, i, i == bar->hotItem);
     return 1;
 }
 

@@ -22,6 +22,7 @@
 #include "skin/core/memory_dc.h"
 #include "skin/core/skin_colours.h"
 #include "skin/core/skin_options.h"
+#include "skin/core/text_colours.h"
 #include "skin/custom/custom_control_frame.h"
 #include "skin/custom/nav_bar_images.h"
 #include "skin/custom/nav_bar_parts.h"
@@ -223,11 +224,28 @@ void DrawItemPicture(GdipGraphics& g, HDC surfaceDc, const NavBarItem& item, flo
     g.DrawImageRectRect(picture, left, top, side, side);
 }
 
-void DrawItemCaption(GdipGraphics& g, const NavBarRecord& bar, const NavBarItem& item, const RectF& box, int alignment,
-                 int lineAlignment)
+// The colour of an enabled item's caption as the bar is set up.
+COLORREF CaptionColourOf(const NavBarRecord& bar)
 {
-    const COLORREF textColour = item.disabled ? kDisabledCaption : bar.textColour;
-    const COLORREF haloColour = item.disabled ? kWhite : bar.haloColour;
+    if (bar.haloText || bar.fontSet)
+        return bar.textColour;
+    return bar.inverseCaptions ? ~g_skinBaseColour & 0xFFFFFF : bar.captionColour;
+}
+
+// The caption in its box; an enabled item's caption stands out from what it lies on there (the
+// background and the item's look). Returns the colour it took.
+COLORREF DrawItemCaption(GdipGraphics& g, HDC surfaceDc, const NavBarRecord& bar, const NavBarItem& item,
+                         const RectF& box, const RECT& ground, int alignment, int lineAlignment)
+{
+    COLORREF textColour = item.disabled ? kDisabledCaption : CaptionColourOf(bar);
+    COLORREF haloColour = item.disabled ? kWhite : bar.haloColour;
+    if (!item.disabled && surfaceDc) {
+        g.Flush();
+        const COLORREF readable = ReadableTextColour(textColour, GroundOfArea(surfaceDc, ground));
+        if (readable != textColour)
+            haloColour = HaloColourFor(readable);
+        textColour = readable;
+    }
     const float size = static_cast<float>(bar.fontSize);
     if (bar.haloText) {
         SkinTextStyle style;
@@ -236,7 +254,7 @@ void DrawItemCaption(GdipGraphics& g, const NavBarRecord& bar, const NavBarItem&
         style.fontSize = size;
         style.alignment = 1;
         DrawSkinText(g, item.caption, box, textColour, haloColour, style);
-        return;
+        return textColour;
     }
     if (bar.fontSet) {
         GlowTextStyle style;
@@ -246,38 +264,27 @@ void DrawItemCaption(GdipGraphics& g, const NavBarRecord& bar, const NavBarItem&
         style.alignment = alignment;
         style.lineAlignment = lineAlignment;
         DrawTextGdiPlus(g, item.caption, box, textColour, haloColour, style);
-        return;
+        return textColour;
     }
-    COLORREF plain = bar.captionColour;
-    if (item.disabled)
-        plain = kDisabledCaption;
-    else if (bar.inverseCaptions)
-        plain = ~g_skinBaseColour & 0xFFFFFF;
     CaptionStyle style;
     style.face = bar.fontName;
     style.size = size;
     style.unit = kUnitPixel;
-    style.colour = plain;
+    style.colour = textColour;
     style.alignment = alignment;
     style.lineAlignment = lineAlignment;
     DrawCaption(g, item.caption, box, style);
+    return textColour;
 }
 
-// The colour of an enabled item's caption.
-COLORREF CaptionColourOf(const NavBarRecord& bar)
-{
-    if (bar.haloText || bar.fontSet)
-        return bar.textColour;
-    return bar.inverseCaptions ? ~g_skinBaseColour & 0xFFFFFF : bar.captionColour;
-}
-
-// Picture and caption by the caption and the layout.
-void PaintContent(GdipGraphics& g, HDC surfaceDc, const NavBarRecord& bar, const NavBarItem& item,
-                  const ItemBox& b)
+// Picture and caption by the caption and the layout. Returns the caption's colour.
+COLORREF PaintContent(GdipGraphics& g, HDC surfaceDc, const NavBarRecord& bar, const NavBarItem& item,
+                      const ItemBox& b)
 {
     const float x = static_cast<float>(b.x), y = static_cast<float>(b.y);
     const float w = static_cast<float>(b.w), h = static_cast<float>(b.h);
     const float drop = static_cast<float>(item.dropWidth);
+    const int right = b.x + b.w - item.dropWidth;
     if (item.caption.empty()) {
         const float side = 0.7f * (w - drop);
         DrawItemPicture(g, surfaceDc, item, x + (w - drop - side) / 2, y + (h - side) / 2, side);
@@ -285,12 +292,18 @@ void PaintContent(GdipGraphics& g, HDC surfaceDc, const NavBarRecord& bar, const
         const float side = std::min(0.8f * (h - bar.fontSize), w - drop - 4);
         const float top = y + std::floor(0.05f * h);
         DrawItemPicture(g, surfaceDc, item, x + (w - drop - side) / 2, top, side);
-        DrawItemCaption(g, bar, item, MakeRect(x, top + side + kCaptionGap, w - drop, h - side), 1, 0);
+        const float captionTop = top + side + kCaptionGap;
+        const RECT ground = {b.x, static_cast<LONG>(captionTop), right,
+                             static_cast<LONG>(std::min(captionTop + bar.fontSize + 2, y + h))};
+        return DrawItemCaption(g, surfaceDc, bar, item, MakeRect(x, captionTop, w - drop, h - side), ground, 1, 0);
     } else if (item.layout == 1) {
         const float side = 0.8f * h;
         DrawItemPicture(g, surfaceDc, item, x + 3, y + (h - side) / 2, side);
-        DrawItemCaption(g, bar, item, MakeRect(x + side + 2, y + 2, w - drop - side - 7, h - 2), 0, 1);
+        const RECT ground = {static_cast<LONG>(x + side + 2), b.y + 2, right, b.y + b.h};
+        return DrawItemCaption(g, surfaceDc, bar, item, MakeRect(x + side + 2, y + 2, w - drop - side - 7, h - 2), ground,
+                               0, 1);
     }
+    return CaptionColourOf(bar);
 }
 
 // The drop-down arrow: a dark grey triangle pointing down, 7 wide at its top row, 1 at its fourth;
@@ -367,12 +380,12 @@ void PaintNavItem(GdipGraphics& surface, const NavBarRecord& bar, int item, cons
         else
             PaintHoverLayer(surface, b, record->layout, look.overlayAlpha, keepInside);
     }
-    PaintContent(surface, surfaceDc, bar, *record, b);
+    const COLORREF ink = PaintContent(surface, surfaceDc, bar, *record, b);
     if (record->dropWidth > 0)
         DrawDropArrow(surface, b, exact, record->splitOffset);
     if (item == bar.focusItem && bar.hwnd && GetFocus() == bar.hwnd)
         DrawFocusMark(surface, static_cast<float>(b.x), static_cast<float>(b.y), static_cast<float>(b.w),
-                      static_cast<float>(b.h), CaptionColourOf(bar));
+                      static_cast<float>(b.h), ink);
 }
 
 void PaintNavBar(HWND window, HDC paintDc)

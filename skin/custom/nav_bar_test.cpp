@@ -382,6 +382,68 @@ TEST_F(NavBarTest, PageModeShowsOnePageAndReportsOnlyChanges)
     EXPECT_EQ(bar->currentItem, 4);
 }
 
+TEST_F(NavBarTest, TheCurrentItemFollowsThePageShownWithoutAReport)
+{
+    bar_.Attach(host_, 85, 75, std::nullopt, std::nullopt, std::nullopt, true);
+    bar_.SetClickCallback(RecordClick);
+    HWND pages[3];
+    for (int i = 0; i < 3; ++i) {
+        pages[i] = CreateTestChild(form_, "Static", 0, 0, 10, 10);
+        NavBarItemOptions item = Item("页");
+        item.pageWindow = pages[i];
+        item.checked = i == 0;
+        bar_.AddItem(item);
+    }
+    const NavBarRecord* bar = FindNavBar(host_);
+    auto checkedItems = [this] { return bar_.IsItemChecked(1) + bar_.IsItemChecked(2) * 2 + bar_.IsItemChecked(3) * 4; };
+
+    // The application showed page 3 otherwise: the bar names it, and reports nothing.
+    EXPECT_EQ(bar_.SetCurrentItem(3), 1);
+    EXPECT_EQ(checkedItems(), 4);
+    EXPECT_EQ(bar->currentItem, 3);
+    EXPECT_TRUE(IsWindowVisible(pages[2]));
+    EXPECT_FALSE(IsWindowVisible(pages[0]));
+    EXPECT_TRUE(RecordedClicks().empty());
+    // So a click on the item that was current before shows its page again.
+    ClickAt(host_, MiddleOf(1), 30);
+    EXPECT_EQ(RecordedClicks(), std::vector<int>{1});
+    EXPECT_EQ(checkedItems(), 1);
+
+    // A page no item names: none is checked, and a click on any item is reported.
+    EXPECT_EQ(bar_.SetCurrentItem(0), 1);
+    EXPECT_EQ(checkedItems(), 0);
+    EXPECT_EQ(bar->currentItem, 0);
+    EXPECT_FALSE(IsWindowVisible(pages[0]));
+    ClickAt(host_, MiddleOf(1), 30);
+    EXPECT_EQ(RecordedClicks(), (std::vector<int>{1, 1}));
+
+    // A callback that shows another page than the item clicked (a held-back item) leaves that
+    // page's item current.
+    static SkinNavBar* shown = nullptr;
+    shown = &bar_;
+    bar_.SetClickCallback([](const int*, int) {
+        shown->SetCurrentItem(2);
+        return 0;
+    });
+    ClickAt(host_, MiddleOf(3), 30);
+    EXPECT_EQ(checkedItems(), 2);
+    EXPECT_EQ(bar->currentItem, 2);
+
+    for (int outside : {-1, 4})
+        EXPECT_EQ(bar_.SetCurrentItem(outside), 0) << outside;
+    bar_.SetItemDisabled(3);
+    EXPECT_EQ(bar_.SetCurrentItem(3), 0);
+    EXPECT_EQ(checkedItems(), 2) << "a refused item changes nothing";
+}
+
+TEST_F(NavBarTest, OutsidePageModeNoItemIsCurrentByThePage)
+{
+    bar_.Attach(host_, 85, 75);
+    bar_.AddItem(Item("甲"));
+    EXPECT_EQ(bar_.SetCurrentItem(1), 0);
+    EXPECT_EQ(bar_.IsItemChecked(1), 0);
+}
+
 TEST_F(NavBarTest, ADropPartClickCallsOnlyTheSecondCallback)
 {
     bar_.Attach(host_, 85, 75, std::nullopt, std::nullopt, std::nullopt, true);

@@ -1,8 +1,10 @@
 #include "tools/journey/journey_checks.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "tools/journey/remote_controls.h"
+#include "tools/journey/window_shots.h"
 
 namespace journey {
 
@@ -84,6 +86,54 @@ bool WaitForButtonText(Session& session, const std::string& caption, const std::
     } while (static_cast<int>(end - GetTickCount()) > 0);
     reason = "no button \"" + text + "\" in \"" + caption + "\"";
     return false;
+}
+
+Step SelectedRowShowsBand(const std::string& caption, int list, bool unfocused, const std::string& name)
+{
+    return Verify(name, [caption, list, unfocused](Session& session, std::string& reason) {
+        HWND view = VisibleList(session, caption, list);
+        const int row = view ? SelectedListRow(view) : -1;
+        RECT bounds = {};
+        if (row < 0 || !ListViewRowBounds(view, row, bounds)) {
+            reason = "no selected row in list " + std::to_string(list) + " of \"" + caption + "\"";
+            return false;
+        }
+        if (unfocused) {
+            GUITHREADINFO gui = {};
+            gui.cbSize = sizeof gui;
+            if (GetGUIThreadInfo(GetWindowThreadProcessId(view, nullptr), &gui) && gui.hwndFocus == view) {
+                reason = "the list still has the focus";
+                return false;
+            }
+        }
+        WaitForPaints({GetAncestor(view, GA_ROOT)}, 1000);
+        RECT client = {};
+        GetClientRect(view, &client);
+        MapWindowPoints(view, nullptr, reinterpret_cast<POINT*>(&client), 2);
+        const LONG right = std::min(bounds.right, client.right);
+        const int height = bounds.bottom - bounds.top;
+        // The line just inside the row's top, and the same line of the row below (shown or empty).
+        const std::vector<COLORREF> selected = ScreenPixels(RECT{bounds.left, bounds.top + 2, right, bounds.top + 3});
+        const std::vector<COLORREF> plain =
+            ScreenPixels(RECT{bounds.left, bounds.top + 2 + height, right, bounds.top + 3 + height});
+        if (selected.empty() || selected.size() != plain.size()) {
+            reason = "the rows could not be read";
+            return false;
+        }
+        size_t banded = 0;
+        for (size_t i = 0; i < selected.size(); ++i) {
+            const int difference = std::abs(GetRValue(selected[i]) - GetRValue(plain[i])) +
+                                   std::abs(GetGValue(selected[i]) - GetGValue(plain[i])) +
+                                   std::abs(GetBValue(selected[i]) - GetBValue(plain[i]));
+            banded += difference > 24 ? 1 : 0;
+        }
+        if (banded * 100 < selected.size() * 85) {
+            reason = "the selected row " + std::to_string(row) + " differs from a plain row across " +
+                     std::to_string(banded * 100 / selected.size()) + "% of its width: no band";
+            return false;
+        }
+        return true;
+    }, {caption});
 }
 
 Step ReportShowsName(const std::string& name, const std::string& stepName)

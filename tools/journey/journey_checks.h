@@ -29,6 +29,11 @@ bool HoldsBrokenCharacter(const std::string& gbk);
 bool WaitForButtonText(Session& session, const std::string& caption, const std::string& text, int milliseconds,
                        std::string& reason);
 
+// The selected row of the n-th visible list shows a band across the whole row (its first pixel line,
+// above the text, differs from the same line of the row below across nearly all its width), not a box
+// behind each cell's text; with `unfocused` the list must not have the focus then.
+Step SelectedRowShowsBand(const std::string& caption, int list, bool unfocused, const std::string& name);
+
 // The name report shows this name (the remembered one when empty) in its first lines.
 Step ReportShowsName(const std::string& name, const std::string& stepName);
 

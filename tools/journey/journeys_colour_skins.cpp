@@ -1,8 +1,9 @@
-// A very dark and a near-white colour skin, each applied as a parent does and then every window
-// pictured: the name list's rows and the group titles must stay readable over them (a contrast of at
-// least 4.5 between the text and what lies behind it, as the eye reads it off the screen).
-#include <cmath>
-#include <map>
+// Colour skins from black to white, pure red and a middle grey among them, each applied as a parent
+// does and then every window pictured: the text the skin draws must stay readable over them (a
+// contrast of at least 4.5 between the text and what lies behind it, as the eye reads it off the
+// screen): titles, navigation labels, the input group, list rows, group titles, links and the side
+// list's arrows. The poem page, made only after the colour change, takes the colours in force, and
+// the help menu opens beside its label.
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "tools/journey/journeys.h"
 #include "tools/journey/real_input.h"
 #include "tools/journey/remote_controls.h"
+#include "tools/journey/screen_ink.h"
+#include "tools/journey/text_checks.h"
 #include "tools/journey/window_shots.h"
 
 namespace journey {
@@ -18,88 +21,6 @@ namespace {
 constexpr char kChart[] = "生辰八字";
 constexpr char kCalendar[] = "农历时钟工具";
 constexpr char kAbout[] = "联系我们";
-constexpr double kReadable = 4.5;
-
-double Luminance(COLORREF c)
-{
-    auto linear = [](int channel) {
-        const double v = channel / 255.0;
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(GetRValue(c)) + 0.7152 * linear(GetGValue(c)) + 0.0722 * linear(GetBValue(c));
-}
-
-double Contrast(COLORREF a, COLORREF b)
-{
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// The strongest contrast in a screen area between any pixel and the area's commonest colour (the
-// background the text lies on); 0 when the area cannot be read. `skipRows` leaves out rows (from the
-// area's top) that hold frame lines, not text.
-double InkContrast(const RECT& area, int skipFrom = -1, int skipTo = -1)
-{
-    const std::vector<COLORREF> pixels = ScreenPixels(area);
-    const int width = area.right - area.left;
-    if (pixels.empty() || width <= 0)
-        return 0;
-    std::map<COLORREF, int> counts;
-    for (COLORREF c : pixels)
-        ++counts[c];
-    COLORREF background = pixels.front();
-    int most = 0;
-    for (const auto& [colour, count] : counts)
-        if (count > most) {
-            most = count;
-            background = colour;
-        }
-    double best = 0;
-    for (size_t i = 0; i < pixels.size(); ++i) {
-        const int row = static_cast<int>(i) / width;
-        if (row >= skipFrom && row < skipTo)
-            continue;
-        best = std::max(best, Contrast(pixels[i], background));
-    }
-    return best;
-}
-
-std::string Figure(double value)
-{
-    char text[16];
-    snprintf(text, sizeof text, "%.2f", value);
-    return text;
-}
-
-// The rows a person sees in the first list of the main window: inside each of the top five rows'
-// first cells, clear of the grid lines between them.
-Step ListTextReadable(const std::string& name)
-{
-    return Verify(name, [](Session& session, std::string& reason) {
-        HWND list = VisibleList(session, kMain, 0);
-        if (!list) {
-            reason = "no name list";
-            return false;
-        }
-        WaitForPaints({GetAncestor(list, GA_ROOT)}, 1000);
-        const int top = TopVisibleRow(list);
-        double weakest = 100;
-        for (int row = top; row < top + 5; ++row) {
-            RECT cell = {};
-            if (!ListViewRowRect(list, row, cell)) {
-                reason = "no row " + std::to_string(row) + " in the name list";
-                return false;
-            }
-            weakest = std::min(weakest, InkContrast(RECT{cell.left + 3, cell.top + 2, cell.right - 3, cell.bottom - 2}));
-        }
-        if (weakest < kReadable) {
-            reason = "the name list's text shows a contrast of " + Figure(weakest);
-            return false;
-        }
-        return true;
-    }, {kMain});
-}
-
 // The caption strip of every visible group box with a caption in the window.
 Step GroupTitlesReadable(const std::string& caption, const std::string& name)
 {
@@ -118,9 +39,16 @@ Step GroupTitlesReadable(const std::string& caption, const std::string& name)
             RECT r;
             GetWindowRect(unit, &r);
             // The caption's line, its frame lines (rows 4 to 7) left out.
-            const double contrast = InkContrast(RECT{r.left + 8, r.top + 1, r.right - 8, r.top + 16}, 3, 7);
-            if (contrast < kReadable) {
-                reason = "group title \"" + WindowText(unit) + "\" shows a contrast of " + Figure(contrast);
+            const RECT strip = {r.left + 8, r.top + 1, r.right - 8, r.top + 16};
+            const std::vector<COLORREF> pixels = ScreenPixels(strip);
+            const size_t width = static_cast<size_t>(strip.right - strip.left);
+            std::vector<COLORREF> text;
+            for (size_t i = 0; width > 0 && i < pixels.size(); ++i)
+                if (i / width < 3 || i / width >= 7)
+                    text.push_back(pixels[i]);
+            const InkReading reading = ReadInkOf(text);
+            if (reading.contrast < kReadableContrast) {
+                reason = "group title \"" + WindowText(unit) + "\" shows " + DescribeInk(reading);
                 return false;
             }
             ++checked;
@@ -162,13 +90,22 @@ Step DisabledButtonsLookDisabled(const std::string& name)
 std::vector<Step> EveryWindow(const std::string& tag)
 {
     std::vector<Step> steps = {
+        TitleReadable(kMain, "title-readable-" + tag),
+        NavLabelsReadable("nav-labels-readable-" + tag),
+        InputTextReadable("input-text-readable-" + tag),
+        // The poem page is made now, after the colour change: its lists take the colours in force.
+        ClickOn(kMain, NavItem("诗词模式"), "poems-" + tag),
+        ListTextReadable(kMain, 0, "poets-readable-" + tag),
+        ListBarsSkinned(kMain, 0, "poets-bars-skinned-" + tag),
+        ClickOn(kMain, NavItem("宝宝取名"), "back-to-names-" + tag),
         ClickOn(kMain, UnitWithText("生成"), "generate-" + tag),
         Verify("rows-" + tag, [](Session& session, std::string& reason) {
             return WaitForRows(session, kMain, 0, 20, 15000, reason);
         }, {kMain}),
         ClickOn(kMain, UnitWithText("停止"), "stop-" + tag),
-        ListTextReadable("list-readable-" + tag),
+        ListTextReadable(kMain, 0, "list-readable-" + tag),
         GroupTitlesReadable(kMain, "group-titles-readable-" + tag),
+        NavLabelsReadable("nav-labels-readable-again-" + tag),
     };
     const char* const pages[] = {"组合模式", "名字评分", "自选列表", "趣味工具", "取英文名", "诗词模式", "取小名", "宝宝取名"};
     int n = 0;
@@ -177,15 +114,21 @@ std::vector<Step> EveryWindow(const std::string& tag)
     for (Step& step : std::vector<Step>{
              ClickOn(kMain, NavItem("姓名评测"), "open-scoring-" + tag),
              WaitFor(kScoring),
+             TitleReadable(kScoring, "scoring-title-readable-" + tag),
              TypeInto(kScoring, NthOfClass("Edit", 0), "思远", "type-name-" + tag),
              ClickOn(kScoring, UnitWithText("开始评分"), "score-" + tag).Shows(kReport).Hides(kMain),
+             TitleReadable(kReport, "report-title-readable-" + tag),
              CloseWindow(kReport, CloseWay::CloseButton, "close-report-" + tag).Shows(kMain),
              CloseWindow(kScoring, CloseWay::CloseButton, "close-scoring-" + tag),
              ClickOn(kMain, NavItem("生辰八字"), "open-chart-" + tag).Shows(kChart),
+             TitleReadable(kChart, "chart-title-readable-" + tag),
              CloseWindow(kChart, CloseWay::CloseButton, "close-chart-" + tag),
              ClickOn(kMain, TabHeader("趣味工具"), "fun-tools-" + tag),
+             LinksReadable(kMain, "fun-tools-links-readable-" + tag),
+             SideListArrowsReadable("side-list-arrows-readable-" + tag),
              HoldOn(kMain, SideListDownArrow(), 1500, "scroll-side-list-" + tag),
              ClickOn(kMain, SideListRow("万年历"), "open-calendar-" + tag).Shows(kCalendar).Hides(kMain),
+             TitleReadable(kCalendar, "calendar-title-readable-" + tag),
              ClickOn(kCalendar, TabHeader("公历"), "calendar-solar-" + tag),
              ClickOn(kCalendar, TabHeader("日历牌"), "calendar-board-" + tag),
              ClickOn(kCalendar, TabHeader("事务"), "calendar-tasks-" + tag),
@@ -197,7 +140,10 @@ std::vector<Step> EveryWindow(const std::string& tag)
              DisabledButtonsLookDisabled("disabled-again-" + tag),
              CloseWindow(kCalendar, CloseWay::CloseButton, "close-calendar-" + tag).Shows(kMain),
              ClickOn(kMain, UnitWithText("使用帮助"), "open-help-" + tag),
+             HelpMenuBesideItsLabel("help-menu-beside-label-" + tag),
              ChooseMenuItem(1, "menu-about-" + tag).Shows(kAbout).Hides(kMain),
+             TitleReadable(kAbout, "about-title-readable-" + tag),
+             LinksReadable(kAbout, "about-links-readable-" + tag),
              CloseWindow(kAbout, CloseWay::CloseButton, "close-about-" + tag).Shows(kMain),
              CloseWindow(kMain, CloseWay::CloseButton, "close-main-" + tag),
              ExpectExit(0, 10000, "process-ends-" + tag),
@@ -342,6 +288,10 @@ std::vector<Journey> WindowLookJourneys()
                  ClickOn(kMain, TabHeader("宝宝取名"), "first-page"),
                  ClickOn(kMain, CaptionButton("最大化"), "maximise"),
                  HelpAtTheRightEnd("help-follows-maximised"),
+                 // At the screen's right edge the help menu opens below its label, on the screen.
+                 ClickOn(kMain, UnitWithText("使用帮助"), "open-help-maximised"),
+                 HelpMenuBesideItsLabel("help-menu-on-screen-maximised"),
+                 Press(VK_ESCAPE, 0, "close-help-maximised"),
                  ClickOn(kMain, CaptionButton("还原"), "restore"),
                  HelpAtTheRightEnd("help-follows-restored"),
                  // 换皮肤 pressed once the pointer has come to it, as a person does without waiting
@@ -382,7 +332,10 @@ std::vector<Journey> ColourSkinJourneys()
 {
     // The grid's cells step by 17: (0, 0, 68) is red 0, green 0, blue 4 x 17; (255, 238, 238) is red
     // 255, green and blue 14 x 17.
-    return {ColourSkinJourney("dark", 1, 4, 0), ColourSkinJourney("light", 16, 14, 14)};
+    // Black, white, pure red (255, 0, 0) and a grey (136, 136, 136) besides.
+    return {ColourSkinJourney("dark", 1, 4, 0),    ColourSkinJourney("light", 16, 14, 14),
+            ColourSkinJourney("black", 1, 0, 0),   ColourSkinJourney("white", 16, 15, 15),
+            ColourSkinJourney("red", 16, 0, 0),    ColourSkinJourney("grey", 9, 8, 8)};
 }
 
 }  // namespace journey

@@ -1,5 +1,6 @@
 // Favourites as a parent keeps them: names added from 组合模式 (one of them twice), one deleted, the
-// program closed and started again: the kept name, and only it, is listed.
+// program closed and started again: the kept name, and only it, is listed. A selected row shows a
+// band across the row, with the focus in its list or elsewhere.
 #include "tools/journey/journey_checks.h"
 #include "tools/journey/journeys.h"
 #include "tools/journey/real_input.h"
@@ -63,6 +64,8 @@ std::vector<Journey> FavouritesJourneys()
                             RightClickOn(kMain, ListRow(0, -1), "right-click-add"),
                             ChooseMenuItem(3, "menu-add").LeavesBox(),
                             AnswerBox("增加成功", "added-box"),
+                            // The row stays selected once the box is gone: a band across the row.
+                            SelectedRowShowsBand(kMain, 0, false, "band-after-box"),
                             RightClickOn(kMain, ListRow(0, -1), "right-click-add-again"),
                             ChooseMenuItem(3, "menu-add-again").LeavesBox(),
                             AnswerBox("自选列表中已有这个名字", "already-there-box"),
@@ -73,6 +76,11 @@ std::vector<Journey> FavouritesJourneys()
                             Verify("two-listed", [](Session& session, std::string& reason) {
                                 return ListsExactly(session, {twice, once}, reason);
                             }, {kMain}),
+                            ClickOn(kMain, ListRow(0, -2), "select-favourite"),
+                            SelectedRowShowsBand(kMain, 0, false, "favourite-band-focused"),
+                            // The focus goes to the page headers: the row keeps a muted band.
+                            ClickOn(kMain, TabHeader("自选列表"), "focus-to-headers"),
+                            SelectedRowShowsBand(kMain, 0, true, "favourite-band-unfocused"),
                             RightClickOn(kMain, ListRow(0, -1), "right-click-delete"),
                             ChooseMenuItem(2, "menu-delete"),
                             Verify("one-left", [](Session& session, std::string& reason) {

@@ -1,5 +1,6 @@
 // The navigation bar's window items (姓名评测, 生辰八字): opened, closed and opened again, with the bar
 // back to its plain look once the pointer is elsewhere; and a few 趣味工具 feature pages with content.
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 
@@ -156,6 +157,67 @@ Step LocalPageExists(const std::string& relative, const std::string& marker, con
     });
 }
 
+const std::vector<std::string> kAllItems = {"宝宝取名", "姓名评测", "自选列表", "组合模式", "诗词模式", "取英文名", "取小名", "生辰八字"};
+
+// The number of look points where the item differs from its plain look.
+int ChangedPoints(HWND main, const std::string& item, size_t& points)
+{
+    const std::vector<COLORREF> now = LookOf(main, item), before = PlainLooks()[item];
+    points = std::min(now.size(), before.size());
+    int changed = 0;
+    for (size_t i = 0; i < points; ++i) {
+        const int difference = std::abs(GetRValue(now[i]) - GetRValue(before[i])) +
+                               std::abs(GetGValue(now[i]) - GetGValue(before[i])) +
+                               std::abs(GetBValue(now[i]) - GetBValue(before[i]));
+        if (difference > 24)
+            ++changed;
+    }
+    return changed;
+}
+
+// The bar highlights exactly this item (none when empty), the pointer away from the bar.
+Step HighlightIs(const std::string& item, const std::string& name)
+{
+    return Verify(name, [item](Session& session, std::string& reason) {
+        HWND main = MainWindowOrReason(session, reason);
+        if (!main)
+            return false;
+        MovePointerOffTheBar(main);
+        WaitForPaints({main}, 1000);
+        for (const std::string& other : kAllItems) {
+            size_t points = 0;
+            const int changed = ChangedPoints(main, other, points);
+            const bool looksHighlighted = points > 0 && changed * 2 > static_cast<int>(points);
+            if (other == item && !looksHighlighted) {
+                reason = "the bar does not highlight " + item + " (" + std::to_string(changed) + " of " +
+                         std::to_string(points) + " points changed)";
+                return false;
+            }
+            if (other != item && changed > 2) {
+                reason = "the bar highlights " + other + (item.empty() ? "" : " beside " + item) + " (" +
+                         std::to_string(changed) + " points changed)";
+                return false;
+            }
+        }
+        return true;
+    }, {kMain});
+}
+
+// The main window shows this page of its page tabs (0 宝宝取名 ... 7 取小名).
+Step PageIs(int page, const std::string& name)
+{
+    return Verify(name, [page](Session& session, std::string& reason) {
+        HWND main = MainWindowOrReason(session, reason);
+        HWND tabs = main ? FindByClass(main, "SysTabControl32", 0) : nullptr;
+        const int shown = tabs ? TabSelection(tabs) : -1;
+        if (shown != page) {
+            reason = "page " + std::to_string(shown) + " shows, not page " + std::to_string(page);
+            return false;
+        }
+        return true;
+    }, {kMain});
+}
+
 }  // namespace
 
 std::vector<Journey> NavJourneys()
@@ -187,6 +249,42 @@ std::vector<Journey> NavJourneys()
                             CloseWindow(kSkins, CloseWay::CloseButton, "close-skins"),
                             ItemLooksPlain("自选列表", "favourites-item-plain"),
                             ItemLooksPlain("生辰八字", "chart-item-still-plain"),
+                        }});
+    // The highlight follows the page whatever shows it (page tabs, keys, a list's menu), and a click
+    // on any item shows its page, the highlighted one included.
+    journeys.push_back({"nav-follows-page",
+                        {
+                            LayOut({SurnameSettings("王")}),
+                            Launch(),
+                            // No item names 趣味工具: the bar's plain looks.
+                            ClickOn(kMain, TabHeader("趣味工具"), "fun-tools-tab"),
+                            NotePlainLooks(kAllItems),
+                            HighlightIs("", "no-item-for-fun-tools"),
+                            ClickOn(kMain, TabHeader("组合模式"), "combination-tab"),
+                            HighlightIs("组合模式", "bar-follows-tab"),
+                            Press(VK_TAB, VK_CONTROL, "next-page-key"),
+                            PageIs(2, "scoring-page"),
+                            HighlightIs("姓名评测", "bar-follows-key"),
+                            ClickOn(kMain, NavItem("组合模式"), "combination-item"),
+                            PageIs(1, "combination-page"),
+                            HighlightIs("组合模式", "bar-shows-clicked-item"),
+                            TypeInto(kMain, UnitBelow("请输入备选汉字*"), "浩,然", "type-pool"),
+                            ClickOn(kMain, UnitWithText("生成"), "generate"),
+                            Verify("rows", [](Session& session, std::string& reason) {
+                                return WaitForRows(session, kMain, 0, 2, 10000, reason);
+                            }, {kMain}),
+                            RightClickOn(kMain, ListRow(0, -1), "right-click-row"),
+                            ChooseMenuItem(4, "menu-see-favourites"),
+                            PageIs(3, "favourites-page"),
+                            HighlightIs("自选列表", "bar-follows-menu"),
+                            ClickOn(kMain, NavItem("组合模式"), "back-by-bar"),
+                            PageIs(1, "combination-again"),
+                            HighlightIs("组合模式", "bar-shows-combination-again"),
+                            ClickOn(kMain, NavItem("组合模式"), "highlighted-item-clicked"),
+                            PageIs(1, "combination-still"),
+                            ClickOn(kMain, NavItem("宝宝取名"), "names-item"),
+                            PageIs(0, "names-page"),
+                            HighlightIs("宝宝取名", "bar-shows-names"),
                         }});
     journeys.push_back({"feature-pages",
                         {

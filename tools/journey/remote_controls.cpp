@@ -238,11 +238,13 @@ int TopVisibleRow(HWND list)
     return static_cast<int>(SendWithin(list, LVM_GETTOPINDEX, 0, 0));
 }
 
-bool ListViewRowRect(HWND list, int row, RECT& screen)
+namespace {
+
+bool ListViewItemRect(HWND list, int row, int part, RECT& screen)
 {
     RemoteBlock block(list, sizeof(RECT));
     RECT r = {};
-    r.left = LVIR_LABEL;
+    r.left = part;
     if (!block.Valid() || !block.Write(0, &r, sizeof r) ||
         SendWithin(list, LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(block.At(0))) <= 0 ||
         !block.Read(0, &r, sizeof r))
@@ -250,6 +252,18 @@ bool ListViewRowRect(HWND list, int row, RECT& screen)
     MapWindowPoints(list, nullptr, reinterpret_cast<POINT*>(&r), 2);
     screen = r;
     return true;
+}
+
+}  // namespace
+
+bool ListViewRowRect(HWND list, int row, RECT& screen)
+{
+    return ListViewItemRect(list, row, LVIR_LABEL, screen);
+}
+
+bool ListViewRowBounds(HWND list, int row, RECT& screen)
+{
+    return ListViewItemRect(list, row, LVIR_BOUNDS, screen);
 }
 
 bool TabHeaderRect(HWND tabs, const std::string& text, RECT& screen)

@@ -37,6 +37,8 @@ int SelectedListRow(HWND list);
 int TopVisibleRow(HWND list);
 // The screen rectangle of a row's first cell; false when the row does not exist.
 bool ListViewRowRect(HWND list, int row, RECT& screen);
+// The screen rectangle of a whole row, every column; false when the row does not exist.
+bool ListViewRowBounds(HWND list, int row, RECT& screen);
 // The screen rectangle of the tab header with this text; false when there is none.
 bool TabHeaderRect(HWND tabs, const std::string& text, RECT& screen);
 // The texts of a tab control's headers, in their order.

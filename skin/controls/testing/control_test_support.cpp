@@ -15,6 +15,7 @@
 #include "skin/core/form_skinning.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/skin_registry.h"
+#include "skin/core/text_colours.h"
 #include "skin/core/testing/skin_test_support.h"
 #include "skin/core/window_props.h"
 #include "skin/core/window_rects.h"
@@ -231,7 +232,7 @@ HDC ExpectedButtonDc(HWND button, UINT state)
         return nullptr;
     // An enabled indicator's caption stands out from what lies behind it.
     if (record->kind != kButtonKindPush && !(state & ODS_DISABLED))
-        face.textColour = ReadableTextColour(face.textColour, MeanColourOf(dc));
+        face.textColour = ReadableTextColour(face.textColour, GroundOf(dc));
     GdipBitmap surface;
     GdipGraphics graphics;
     AttachOpaqueGraphics(graphics, surface, dc);

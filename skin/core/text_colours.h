@@ -1,0 +1,38 @@
+#pragma once
+// The colours of the text the skin draws, worked out from what the text is drawn on, so that it stands
+// out on every skin picture and colour: a contrast ratio (WCAG relative luminance) of at least 4.5
+// against every part of its ground. Every painter that draws text asks here.
+#include <windows.h>
+
+inline constexpr double kReadableTextContrast = 4.5;
+
+// Relative luminance on the sRGB scale, 0 (black) to 1 (white).
+double RelativeLuminance(COLORREF colour);
+// (lighter + 0.05) / (darker + 0.05): 1 for equal luminances, 21 for black and white.
+double ContrastRatio(COLORREF a, COLORREF b);
+
+// What text is drawn on: its darkest and its lightest colour. A gradient or a picture spans a range;
+// a plain colour is a range of one.
+struct TextGround {
+    COLORREF darkest = 0xFFFFFF;
+    COLORREF lightest = 0xFFFFFF;
+};
+TextGround PlainGround(COLORREF colour);
+// The ground in an area of the 32-bpp DIB selected into a memory context (clipped to the picture),
+// or of a whole bitmap: the odd pixel of an edge or a picture (the darkest and lightest twentieth)
+// left out. White when nothing can be read.
+TextGround GroundOfArea(HDC memoryDc, const RECT& area);
+TextGround GroundOf(HDC memoryDc);
+TextGround GroundOfBitmap(HBITMAP bitmap);
+
+// The smallest contrast between the colour and any part of the ground.
+double ContrastOver(COLORREF colour, const TextGround& ground);
+
+// Text over a ground: the wanted colour while it stands out from all of it; else, for a coloured
+// text (a link's blue), the wanted colour moved towards white over a dark ground or black over a light
+// one until it stands out, keeping its hue; for grey or black text white or black at once. On a ground
+// so wide that nothing stands out from all of it, the better of black and white.
+COLORREF ReadableTextColour(COLORREF wanted, const TextGround& ground);
+COLORREF ReadableTextColour(COLORREF wanted, COLORREF background);
+// The halo around text of that colour: white around dark text, black around light text.
+COLORREF HaloColourFor(COLORREF text);
