@@ -29,6 +29,21 @@ bool HoldsBrokenCharacter(const std::string& gbk);
 bool WaitForButtonText(Session& session, const std::string& caption, const std::string& text, int milliseconds,
                        std::string& reason);
 
+// The box of page 0's 自选列表 group on the main window, where picked names are collected; null when
+// there is none.
+HWND CollectedNamesBox(Session& session);
+// The lines an edit box holds and the whole lines it has room to show.
+struct BoxLines {
+    int held = 0;
+    int room = 0;
+};
+BoxLines LinesOf(HWND box);
+// Whether an edit box shows a scroll bar: a visible sibling window along its right edge.
+bool ShowsScrollBar(HWND box);
+// The collected names' box shows its scroll bar exactly while it holds more lines than it shows
+// (waited for up to a second, as a paint may lag). A step that leaves a message box open keeps it.
+Step CollectedNamesBarFollowsLines(const std::string& name, bool boxOpen = false);
+
 // The name report shows this name (the remembered one when empty) in its first lines.
 Step ReportShowsName(const std::string& name, const std::string& stepName);
 

@@ -249,52 +249,6 @@ Step HelpAtTheRightEnd(const std::string& name)
     }, {kMain});
 }
 
-// The box of page 0's 自选列表 group.
-HWND SideBox(Session& session)
-{
-    HWND window = session.WaitForWindow(kMain);
-    HWND group = window ? FindByText(window, "自选列表") : nullptr;
-    for (HWND unit : group ? VisibleDescendants(GetParent(group)) : std::vector<HWND>{})
-        if (WindowClass(unit) == "Edit" && GetParent(unit) == group)
-            return unit;
-    return nullptr;
-}
-
-// Whether the box shows a scroll bar: a visible sibling overlay along its right edge.
-bool ShowsBar(HWND box)
-{
-    RECT r = {};
-    GetWindowRect(box, &r);
-    HWND sibling = nullptr;
-    while ((sibling = FindWindowExA(GetParent(box), sibling, "Static", nullptr)) != nullptr) {
-        RECT s = {};
-        if (!IsWindowVisible(sibling) || !GetWindowRect(sibling, &s))
-            continue;
-        if (s.right <= r.right && s.right >= r.right - 4 && s.left >= r.left && s.bottom - s.top > (r.bottom - r.top) / 2)
-            return true;
-    }
-    return false;
-}
-
-Step SideBoxBar(bool wanted, const std::string& name)
-{
-    return Verify(name, [wanted](Session& session, std::string& reason) {
-        HWND box = SideBox(session);
-        if (!box) {
-            reason = "no box in 自选列表";
-            return false;
-        }
-        const DWORD end = GetTickCount() + 1000;
-        while (ShowsBar(box) != wanted && static_cast<int>(end - GetTickCount()) > 0)
-            Sleep(50);
-        if (ShowsBar(box) != wanted) {
-            reason = wanted ? "the box shows no bar" : "the box shows a bar with nothing to scroll";
-            return false;
-        }
-        return true;
-    }, {kMain});
-}
-
 std::string HundredAndTenNames()
 {
     std::string names;
@@ -311,9 +265,9 @@ std::vector<Journey> WindowLookJourneys()
              {
                  LayOut({SurnameSettings("王")}),
                  Launch(),
-                 SideBoxBar(false, "empty-box-no-bar"),
+                 CollectedNamesBarFollowsLines("empty-box-no-bar"),
                  Verify("fill-box", [](Session& session, std::string& reason) {
-                     HWND box = SideBox(session);
+                     HWND box = CollectedNamesBox(session);
                      RECT r = {};
                      if (!box || !GetWindowRect(box, &r)) {
                          reason = "no box in 自选列表";
@@ -322,7 +276,7 @@ std::vector<Journey> WindowLookJourneys()
                      ClickAt(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
                      return PasteText(HundredAndTenNames());
                  }, {kMain}),
-                 SideBoxBar(true, "full-box-has-bar"),
+                 CollectedNamesBarFollowsLines("full-box-has-bar"),
                  ClickOn(kMain, TabHeader("趣味工具"), "fun-tools"),
                  // The feature headers scrolled by three: the picture shows their strip's left end.
                  Verify("scroll-feature-headers", [](Session& session, std::string& reason) {
