@@ -1,6 +1,7 @@
 // A very dark and a near-white colour skin, each applied as a parent does and then every window
 // pictured: the name list's rows and the group titles must stay readable over them (a contrast of at
 // least 4.5 between the text and what lies behind it, as the eye reads it off the screen).
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -249,6 +250,63 @@ Step HelpAtTheRightEnd(const std::string& name)
     }, {kMain});
 }
 
+// The input group does not crowd: no two of its units overlap, and each field's caption stands clear of
+// the field before it on its row, so that a box and the next field's caption do not read as one.
+Step InputGroupUncrowded(const std::string& name)
+{
+    return Verify(name, [](Session& session, std::string& reason) {
+        HWND window = session.WaitForWindow(kMain);
+        HWND group = window ? FindByText(window, "请设置宝宝相关信息：") : nullptr;
+        if (!group) {
+            reason = "no input group";
+            return false;
+        }
+        struct Unit {
+            HWND window;
+            RECT place;
+        };
+        std::vector<Unit> units;
+        for (HWND unit : VisibleDescendants(window)) {
+            RECT r = {};
+            if (GetParent(unit) == group && GetWindowRect(unit, &r))
+                units.push_back({unit, r});
+        }
+        const auto named = [](const Unit& unit) {
+            return "\"" + WindowText(unit.window) + "\" (" + WindowClass(unit.window) + ")";
+        };
+        for (size_t i = 0; i < units.size(); ++i)
+            for (size_t j = i + 1; j < units.size(); ++j) {
+                RECT common = {};
+                if (IntersectRect(&common, &units[i].place, &units[j].place)) {
+                    reason = named(units[i]) + " and " + named(units[j]) + " overlap";
+                    return false;
+                }
+            }
+        constexpr int kFieldGap = 12;
+        for (const char* caption : {"性别：", "出生时间：", "第二个字限定五行：", "第三个字限定五行：", "自动挑选评分为："}) {
+            const auto found = std::find_if(units.begin(), units.end(),
+                                            [&](const Unit& unit) { return WindowText(unit.window) == caption; });
+            if (found == units.end()) {
+                reason = std::string("no caption ") + caption + " in the input group";
+                return false;
+            }
+            // The nearest unit left of the caption on its row.
+            const LONG middle = (found->place.top + found->place.bottom) / 2;
+            const Unit* before = nullptr;
+            for (const Unit& unit : units)
+                if (unit.place.right <= found->place.left && unit.place.top <= middle && middle <= unit.place.bottom &&
+                    (!before || unit.place.right > before->place.right))
+                    before = &unit;
+            if (before && found->place.left - before->place.right < kFieldGap) {
+                reason = std::string(caption) + " stands " + std::to_string(found->place.left - before->place.right) +
+                         " px right of " + named(*before);
+                return false;
+            }
+        }
+        return true;
+    }, {kMain});
+}
+
 std::string HundredAndTenNames()
 {
     std::string names;
@@ -265,6 +323,7 @@ std::vector<Journey> WindowLookJourneys()
              {
                  LayOut({SurnameSettings("王")}),
                  Launch(),
+                 InputGroupUncrowded("input-group-uncrowded"),
                  CollectedNamesBarFollowsLines("empty-box-no-bar"),
                  Verify("fill-box", [](Session& session, std::string& reason) {
                      HWND box = CollectedNamesBox(session);
@@ -296,6 +355,7 @@ std::vector<Journey> WindowLookJourneys()
                  ClickOn(kMain, TabHeader("宝宝取名"), "first-page"),
                  ClickOn(kMain, CaptionButton("最大化"), "maximise"),
                  HelpAtTheRightEnd("help-follows-maximised"),
+                 InputGroupUncrowded("input-group-uncrowded-maximised"),
                  ClickOn(kMain, CaptionButton("还原"), "restore"),
                  HelpAtTheRightEnd("help-follows-restored"),
                  // 换皮肤 pressed once the pointer has come to it, as a person does without waiting
