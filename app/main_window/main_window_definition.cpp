@@ -101,13 +101,15 @@ void AddInputGroup(std::vector<forms::UnitDef>& units, int& id)
                            {0, kInputGroupTop, kWindowWidth, kInputGroupHeight}, "请设置宝宝相关信息："));
     auto in = [&](forms::UnitDef def) { units.push_back(def.In(kInputGroupId)); };
     // Surname, sex and birth.
+    // A caption stands right before its box, and a field 18 pixels or more before the next field's
+    // caption, so that a box does not read as belonging to the caption after it.
     in(Define(UnitKind::Label, id++, "标签姓", {12, 26, 40, 18}, "姓氏："));
     // Wide enough to show the six characters it takes.
     in(Define(UnitKind::Edit, kSurnameBoxId, kSurnameBox, {52, 22, 84, 22}).LimitChineseChars(kMaxSurnameChars));
-    in(Define(UnitKind::Label, id++, "标签性别", {140, 26, 40, 18}, "性别："));
-    in(Define(UnitKind::RadioBox, id++, kBoyRadio, {180, 22, 40, 22}, "男").Flags(forms::kGroupStart | forms::kChecked));
-    in(Define(UnitKind::RadioBox, id++, kGirlRadio, {222, 22, 40, 22}, "女"));
-    in(Define(UnitKind::Label, id++, "标签出生", {280, 26, 70, 18}, "出生时间："));
+    in(Define(UnitKind::Label, id++, "标签性别", {160, 26, 40, 18}, "性别："));
+    in(Define(UnitKind::RadioBox, id++, kBoyRadio, {200, 22, 40, 22}, "男").Flags(forms::kGroupStart | forms::kChecked));
+    in(Define(UnitKind::RadioBox, id++, kGirlRadio, {242, 22, 40, 22}, "女"));
+    in(Define(UnitKind::Label, id++, "标签出生", {300, 26, 70, 18}, "出生时间："));
     struct Part {
         int id;
         forms::UnitName combo;
@@ -122,7 +124,7 @@ void AddInputGroup(std::vector<forms::UnitDef>& units, int& id)
         {kHourComboId, kHourCombo, "时", Numbers(0, 23), std::to_string(now.wHour), 44},
         {kMinuteComboId, kMinuteCombo, "分", Numbers(0, 59), std::to_string(now.wMinute), 44},
     };
-    int x = 350;
+    int x = 370;
     for (const Part& part : parts) {
         in(Define(UnitKind::ComboBox, part.id, part.combo, {x, 22, part.width, 22}, part.now)
                .Items(part.items).Flags(forms::kDropDownList));
@@ -154,7 +156,7 @@ void AddInputGroup(std::vector<forms::UnitDef>& units, int& id)
     }
     // The fixed character and the minimum score.
     in(Define(UnitKind::CheckBox, kFixedCharCheckId, kFixedCharCheck, {12, 112, 120, 22}, "限定名字中的字："));
-    in(Define(UnitKind::Label, id++, "标签限定位置", {136, 116, 30, 18}, "第"));
+    in(Define(UnitKind::Label, id++, "标签限定位置", {136, 116, 20, 18}, "第"));
     in(Define(UnitKind::ComboBox, id++, kFixedCharPositionCombo, {160, 112, 40, 22}, "2")
            .Items({"2", "3"}).Flags(forms::kDropDownList | forms::kDisabled));
     in(Define(UnitKind::Label, id++, "标签限定字", {204, 116, 40, 18}, "个字："));

@@ -79,9 +79,12 @@ void PaintFrameOf(HWND edit, const SkinEditRecord& record, std::optional<bool> f
                   std::optional<bool> hot = std::nullopt)
 {
     const EditFrameSnapshot frame = TakeEditFrameSnapshot(edit, record, focused, hot);
-    // The ring reaches the screen and the back buffer; the client area is the Edit's own.
+    // The ring reaches the screen and the back buffer; the client area is the Edit's own, and the
+    // places of the native bars are the shown overlays': the ring is painted around them, as nothing
+    // repaints a bar after the ring (a paint after a paste, the window activated again).
     PaintNonClientRing(edit, frame.width, frame.height, frame.client,
-                       [&](GdipGraphics& graphics) { DrawEditFrameFace(graphics, frame); });
+                       [&](GdipGraphics& graphics) { DrawEditFrameFace(graphics, frame); },
+                       PlacesUnderShownOverlays(edit, record.verticalScrollBar, record.horizontalScrollBar));
 }
 
 void SyncOwnOverlays(HWND edit, const SkinEditRecord& record, bool raise)

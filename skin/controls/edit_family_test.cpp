@@ -1,12 +1,14 @@
 // Edit boxes: the ring per border kind and state, what their procedure keeps from the native code, the
-// order of overlay repaints, the edit fields of combo boxes, hover, installing twice and the brush
-// pair they are handed.
+// order of overlay repaints, the ring around a shown bar, the edit fields of combo boxes, hover,
+// installing twice and the brush pair they are handed.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "gdiplus/gdip_graphics.h"
 #include "gdiplus/testing/gdip_test_support.h"
@@ -228,6 +230,61 @@ TEST_F(EditFamilyTest, OverlaysRepaintAfterScrollingAndBeforeTextAndWheel)
         }
         SetWindowTextA(memo, ManyLines(40).c_str());
     }
+}
+
+// What the screen shows at a window's place, pixel by pixel.
+std::vector<uint32_t> ShownPixels(HWND window)
+{
+    RECT r = {};
+    GetWindowRect(window, &r);
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < r.bottom - r.top; ++y)
+        for (int x = 0; x < r.right - r.left; ++x)
+            pixels.push_back(WindowPixel(window, x, y));
+    return pixels;
+}
+
+// The ring lies around the native bar's place: where the bar shows, the ring is neither painted nor
+// published, so a paint of the box, its hover look or a text that still overflows leave the bar as
+// it was (nothing paints the bar after them).
+TEST_F(EditFamilyTest, TheRingLeavesAShownBarAlone)
+{
+    ScopedWindow form(CreateFrameForm(20, 20, 300, 240, 0, false));
+    HWND memo = CreateControl(form, "Edit", "", 10, 40, 200, 120,
+                              WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL);
+    SetWindowTextA(memo, ManyLines(40).c_str());
+    const int n = ShowSkinnedForm(form);
+    HWND overlay = RecordAt(FormRecord(n).edits, 1)->verticalScrollBar;
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_TRUE(IsWindowVisible(overlay));
+    const struct {
+        const char* what;
+        std::function<void()> act;
+    } cases[] = {
+        {"the box repainted", [&] { RedrawWindow(memo, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW); }},
+        {"the pointer over it", [&] { SendMessageA(memo, WM_MOUSEMOVE, 0, MAKELPARAM(20, 20)); }},
+        {"the pointer gone", [&] { SendMessageA(memo, WM_MOUSELEAVE, 0, 0); }},
+        {"focused and left", [&] {
+             SendMessageA(memo, WM_SETFOCUS, 0, 0);
+             SendMessageA(memo, WM_KILLFOCUS, 0, 0);
+             UpdateWindow(memo);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PaintVScrollBar(memo, kOverlayHitNone);
+        const std::vector<uint32_t> bar = ShownPixels(overlay);
+        BlankBackBufferPatch(overlay);
+        c.act();
+        EXPECT_TRUE(PatchIsBlank(overlay)) << "the ring was published over the bar";
+        EXPECT_EQ(ShownPixels(overlay), bar) << "the ring was painted over the bar";
+    }
+    // Without a bar to show, the ring takes the bar's place again.
+    SetWindowTextA(memo, "短");
+    ASSERT_FALSE(IsWindowVisible(overlay));
+    BlankBackBufferPatch(overlay);
+    RedrawWindow(memo, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_FALSE(PatchIsBlank(overlay));
 }
 
 TEST_F(EditFamilyTest, ComboEditFieldsOnlyWithTheVeilAndTheirFrameRepaintsOnLosingFocus)

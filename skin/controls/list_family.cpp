@@ -137,23 +137,6 @@ void RepaintOverlaysWhereDue(SkinListControlRecord& record, const SkinFormRecord
     }
 }
 
-// The parts of the ring that shown overlays cover, in the control's window coordinates.
-std::vector<RECT> CoveredByOverlays(const SkinListControlRecord& record)
-{
-    std::vector<RECT> covered;
-    RECT window = {};
-    GetWindowRect(record.hwnd, &window);
-    for (HWND overlay : {record.verticalScrollBar, record.horizontalScrollBar}) {
-        if (!overlay || !IsWindowVisible(overlay))
-            continue;
-        RECT r = {};
-        GetWindowRect(overlay, &r);
-        OffsetRect(&r, -window.left, -window.top);
-        covered.push_back(r);
-    }
-    return covered;
-}
-
 ListRingState CurrentRingState(const SkinListControlRecord& record, const ListFrameSnapshot& frame,
                                const SkinFormRecord* form)
 {
@@ -200,7 +183,7 @@ void PaintFrameOf(SkinListControlRecord& record, const SkinFormRecord* form, std
         // The client hole is keyed: only the ring reaches the screen and the back buffer.
         PaintNonClientRing(
             record.hwnd, frame.width, frame.height, frame.client,
-            [&](GdipGraphics& graphics) { DrawListFrameFace(graphics, frame); }, CoveredByOverlays(record));
+            [&](GdipGraphics& graphics) { DrawListFrameFace(graphics, frame); }, PlacesUnderShownOverlays(record.hwnd, record.verticalScrollBar, record.horizontalScrollBar));
         record.ringShown = now;
     }
     RepaintOverlaysWhereDue(record, form, when == RingPaint::kOverBars);

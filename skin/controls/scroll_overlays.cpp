@@ -284,6 +284,22 @@ void SyncOverlayWindows(HWND owner, bool isEdit, HWND vertical, HWND horizontal,
     }
 }
 
+std::vector<RECT> PlacesUnderShownOverlays(HWND owner, HWND vertical, HWND horizontal)
+{
+    std::vector<RECT> covered;
+    RECT window = {};
+    GetWindowRect(owner, &window);
+    for (HWND overlay : {vertical, horizontal}) {
+        if (!overlay || !IsWindowVisible(overlay))
+            continue;
+        RECT r = {};
+        GetWindowRect(overlay, &r);
+        OffsetRect(&r, -window.left, -window.top);
+        covered.push_back(r);
+    }
+    return covered;
+}
+
 bool RaisesOverlays(UINT message, LPARAM lParam)
 {
     if (message != WM_WINDOWPOSCHANGED)

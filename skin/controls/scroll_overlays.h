@@ -7,6 +7,8 @@
 // the owner, whose procedure repaints it with the part under the mouse highlighted. UI thread only.
 #include <windows.h>
 
+#include <vector>
+
 #include "skin/controls/control_records.h"
 
 class GdipGraphics;
@@ -70,6 +72,9 @@ void DestroyScrollOverlays(HWND& vertical, HWND& horizontal, HWND owner);
 void PaintScrollOverlay(HWND owner, HWND overlay, bool vertical, int hotPart, ScrollBarParts& parts);
 int HitTestScrollOverlay(HWND overlay, const ScrollBarParts& parts, LPARAM lParam);
 void SyncOverlayWindows(HWND owner, bool isEdit, HWND vertical, HWND horizontal, bool raise = true);
+// The places of the owner's window that its shown overlays cover, in the owner's window coordinates:
+// the owner's ring is painted around them, or it would paint over the bars.
+std::vector<RECT> PlacesUnderShownOverlays(HWND owner, HWND vertical, HWND horizontal);
 // Whether an owner's message may have moved it among its siblings: a WM_WINDOWPOSCHANGED that changed
 // its place in the z-order.
 bool RaisesOverlays(UINT message, LPARAM lParam);

@@ -4,6 +4,7 @@
 
 #include "skin/controls/control_framework.h"
 #include "skin/controls/static_family.h"
+#include "skin/core/message_box_place.h"
 #include "skin/core/skin_registry.h"
 #include "skin/core/skinned_dialog.h"
 #include "skin/core/window_props.h"
@@ -82,6 +83,8 @@ LRESULT CALLBACK MessageBoxHookProc(int code, WPARAM wParam, LPARAM lParam)
         if (GetWindowClassName(window) == "#32770" && !GetPropA(window, kPropHwProc)) {
             FitMessageTextToSkin(window);
             SkinDialogWindow(window);
+            // Placed once it has its skinned size, before it shows.
+            PlaceMessageBox(window);
         }
     }
     return CallNextHookEx(g_cbtHook, code, wParam, lParam);

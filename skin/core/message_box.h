@@ -1,7 +1,8 @@
 #pragma once
 // Message boxes in the skin's look. ShowMessageBox shows the system's message box and a CBT hook of the
-// calling thread hands the box to SkinDialogWindow at the moment it is activated; the skinned box
-// removes the hook again once it is active. The caller sees an ordinary blocking call. UI thread only.
+// calling thread hands the box to SkinDialogWindow at the moment it is activated and places it centred
+// on its owner (message_box_place.h); the skinned box removes the hook again once it is active. The
+// caller sees an ordinary blocking call. UI thread only.
 #include <windows.h>
 
 #include <optional>

@@ -1,6 +1,6 @@
 // Message boxes through the skin: results, the skinned box's shape and fade, the hook's life (also
-// after a failed call), boxes opened over boxes, a box closed while it fades in, and the picture of a
-// box as the user sees it.
+// after a failed call), boxes opened over boxes, where a box opens, a box closed while it fades in, and
+// the picture of a box as the user sees it.
 #include <gtest/gtest.h>
 
 #include "skin/controls/static_family.h"
@@ -301,6 +301,64 @@ LRESULT CALLBACK AfterCall(int code, WPARAM wParam, LPARAM lParam)
 }
 
 }  // namespace
+
+// The system puts every box in the middle of the screen; the skin's box opens centred on its owner, and
+// inside the screen where the owner reaches past its edges.
+TEST_F(MessageBoxTest, ABoxOpensCentredOnItsOwnerInsideTheScreen)
+{
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    ASSERT_TRUE(GetMonitorInfoA(MonitorFromWindow(owner_, MONITOR_DEFAULTTONEAREST), &monitor));
+    const RECT area = monitor.rcWork;
+    enum class Place { CentredOnOwner, AtRightBottom, AtLeftTop, MiddleOfScreen };
+    const struct {
+        const char* what;
+        POINT at;  // the owner's top-left corner, from the area's
+        bool shown;
+        Place place;
+    } cases[] = {
+        {"near the top left", {20, 10}, true, Place::CentredOnOwner},
+        {"past the right and bottom edges", {area.right - area.left - 150, area.bottom - area.top - 60}, true,
+         Place::AtRightBottom},
+        {"past the left and top edges", {-300, -250}, true, Place::AtLeftTop},
+        {"hidden: nothing to centre on", {20, 10}, false, Place::MiddleOfScreen},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetWindowPos(owner_, nullptr, area.left + c.at.x, area.top + c.at.y, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | (c.shown ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+        RECT owner = {};
+        GetWindowRect(owner_, &owner);
+        SeenBox seen;
+        TimerScript script(20, PressWhenFaded(1, IDOK, seen));
+        EXPECT_EQ(ShowMessageBox(owner_, "时要填0到23的整数", MB_OK), 0);
+        ASSERT_NE(seen.window, nullptr);
+        const RECT& box = seen.rect;
+        const std::string where = "(" + std::to_string(box.left) + "," + std::to_string(box.top) + ")-(" +
+                                  std::to_string(box.right) + "," + std::to_string(box.bottom) + ")";
+        EXPECT_TRUE(box.left >= area.left && box.top >= area.top && box.right <= area.right && box.bottom <= area.bottom)
+            << where;
+        const auto middle = [](LONG a, LONG b) { return (a + b) / 2; };
+        switch (c.place) {
+        case Place::CentredOnOwner:
+            EXPECT_NEAR(middle(box.left, box.right), middle(owner.left, owner.right), 1) << where;
+            EXPECT_NEAR(middle(box.top, box.bottom), middle(owner.top, owner.bottom), 1) << where;
+            break;
+        case Place::AtRightBottom:
+            EXPECT_EQ(box.right, area.right) << where;
+            EXPECT_EQ(box.bottom, area.bottom) << where;
+            break;
+        case Place::AtLeftTop:
+            EXPECT_EQ(box.left, area.left) << where;
+            EXPECT_EQ(box.top, area.top) << where;
+            break;
+        case Place::MiddleOfScreen:
+            EXPECT_NEAR(middle(box.left, box.right), middle(area.left, area.right), 4) << where;
+            break;
+        }
+    }
+    ShowWindow(owner_, SW_SHOW);
+}
 
 TEST_F(MessageBoxTest, ABoxClosedWhileFadingInStopsItsFadeAndShrinks)
 {

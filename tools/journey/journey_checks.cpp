@@ -136,6 +136,95 @@ Step SelectedRowShowsBand(const std::string& caption, int list, bool unfocused, 
     }, {caption});
 }
 
+HWND CollectedNamesBox(Session& session)
+{
+    HWND window = session.WaitForWindow("宝宝取名");
+    HWND group = window ? FindByText(window, "自选列表") : nullptr;
+    for (HWND unit : group ? VisibleDescendants(group) : std::vector<HWND>{})
+        if (WindowClass(unit) == "Edit" && GetParent(unit) == group)
+            return unit;
+    return nullptr;
+}
+
+BoxLines LinesOf(HWND box)
+{
+    BoxLines lines;
+    lines.held = static_cast<int>(SendMessageA(box, EM_GETLINECOUNT, 0, 0));
+    // A line's height: where the second line starts below the first (the box may show neither).
+    const auto topOf = [box](int line) {
+        const LRESULT index = SendMessageA(box, EM_LINEINDEX, static_cast<WPARAM>(line), 0);
+        return static_cast<int>(static_cast<short>(HIWORD(SendMessageA(box, EM_POSFROMCHAR, static_cast<WPARAM>(index), 0))));
+    };
+    RECT client = {}, format = {};
+    GetClientRect(box, &client);
+    SendMessageA(box, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+    const int height = lines.held > 1 ? topOf(1) - topOf(0) : 0;
+    lines.room = height > 0 ? (format.bottom - format.top) / height : lines.held;
+    return lines;
+}
+
+namespace {
+
+// Near-black pixels on the screen in `rows` rows of a rectangle from its top (rows > 0) or its bottom.
+int DarkPixelsIn(const RECT& area, int rows)
+{
+    RECT band = area;
+    if (rows > 0)
+        band.bottom = std::min(area.bottom, area.top + rows);
+    else
+        band.top = std::max(area.top, area.bottom + rows);
+    int dark = 0;
+    for (COLORREF c : ScreenPixels(band))
+        dark += GetRValue(c) + GetGValue(c) + GetBValue(c) < 200 ? 1 : 0;
+    return dark;
+}
+
+}  // namespace
+
+bool ShowsScrollBar(HWND box)
+{
+    RECT r = {};
+    GetWindowRect(box, &r);
+    HWND sibling = nullptr;
+    while ((sibling = FindWindowExA(GetParent(box), sibling, "Static", nullptr)) != nullptr) {
+        RECT s = {};
+        if (!IsWindowVisible(sibling) || !GetWindowRect(sibling, &s))
+            continue;
+        if (s.right > r.right || s.right < r.right - 4 || s.left < r.left || s.bottom - s.top <= (r.bottom - r.top) / 2)
+            continue;
+        // Shown, and not drawn over: its up and down arrows (16 near-black pixels each) are on the screen.
+        return DarkPixelsIn(s, 17) >= 8 && DarkPixelsIn(s, -17) >= 8;
+    }
+    return false;
+}
+
+Step CollectedNamesBarFollowsLines(const std::string& name, bool boxOpen)
+{
+    Step step = Verify(name, [](Session& session, std::string& reason) {
+        HWND box = CollectedNamesBox(session);
+        if (!box) {
+            reason = "no box in 自选列表";
+            return false;
+        }
+        const DWORD end = GetTickCount() + 1000;
+        BoxLines lines;
+        bool shown = false;
+        do {
+            lines = LinesOf(box);
+            shown = ShowsScrollBar(box);
+            if (shown == (lines.held > lines.room))
+                return true;
+            Sleep(50);
+        } while (static_cast<int>(end - GetTickCount()) > 0);
+        reason = "the box holds " + std::to_string(lines.held) + " lines and has room for " +
+                 std::to_string(lines.room) + (shown ? ", yet shows a scroll bar" : ", yet shows no scroll bar");
+        return false;
+    }, {"宝宝取名"});
+    if (boxOpen)
+        step.LeavesBox();
+    return step;
+}
+
 Step ReportShowsName(const std::string& name, const std::string& stepName)
 {
     return Verify(stepName, [=](Session& session, std::string& reason) {

@@ -34,6 +34,21 @@ bool WaitForButtonText(Session& session, const std::string& caption, const std::
 // behind each cell's text; with `unfocused` the list must not have the focus then.
 Step SelectedRowShowsBand(const std::string& caption, int list, bool unfocused, const std::string& name);
 
+// The box of page 0's 自选列表 group on the main window, where picked names are collected; null when
+// there is none.
+HWND CollectedNamesBox(Session& session);
+// The lines an edit box holds and the whole lines it has room to show.
+struct BoxLines {
+    int held = 0;
+    int room = 0;
+};
+BoxLines LinesOf(HWND box);
+// Whether an edit box shows a scroll bar: a visible sibling window along its right edge.
+bool ShowsScrollBar(HWND box);
+// The collected names' box shows its scroll bar exactly while it holds more lines than it shows
+// (waited for up to a second, as a paint may lag). A step that leaves a message box open keeps it.
+Step CollectedNamesBarFollowsLines(const std::string& name, bool boxOpen = false);
+
 // The name report shows this name (the remembered one when empty) in its first lines.
 Step ReportShowsName(const std::string& name, const std::string& stepName);
 

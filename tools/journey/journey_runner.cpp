@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "skin/core/item_place_question.h"
 #include "tools/journey/gbk_text.h"
@@ -587,6 +588,42 @@ static HWND FirstButtonOf(HWND box)
     return nullptr;
 }
 
+static std::string RectText(const RECT& r)
+{
+    return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right) + "," +
+           std::to_string(r.bottom) + ")";
+}
+
+// A message box opens centred on the shown window that owns it, as far as the screen's work area lets
+// it, and wholly inside that area: its caption and buttons never lie over what it is about nor off the
+// screen.
+static bool BoxPlacedOnOwner(HWND box, std::string& reason)
+{
+    RECT placed = {}, owner = {};
+    GetWindowRect(box, &placed);
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoA(MonitorFromWindow(box, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& area = monitor.rcWork;
+    const int width = placed.right - placed.left, height = placed.bottom - placed.top;
+    if (placed.left < area.left || placed.top < area.top || placed.right > area.right || placed.bottom > area.bottom) {
+        reason = "the message box lies at " + RectText(placed) + ", outside the screen's work area " + RectText(area);
+        return false;
+    }
+    HWND ownerWindow = GetWindow(box, GW_OWNER);
+    if (!ownerWindow || !IsWindowVisible(ownerWindow) || IsIconic(ownerWindow) || !GetWindowRect(ownerWindow, &owner))
+        return true;
+    const auto clamp = [](int v, int low, int high) { return std::max(low, std::min(v, high)); };
+    const int left = clamp((owner.left + owner.right - width) / 2, area.left, area.right - width);
+    const int top = clamp((owner.top + owner.bottom - height) / 2, area.top, area.bottom - height);
+    if (std::abs(placed.left - left) > 1 || std::abs(placed.top - top) > 1) {
+        reason = "the message box lies at " + RectText(placed) + ", not centred on \"" + WindowText(ownerWindow) +
+                 "\" at " + RectText(owner);
+        return false;
+    }
+    return true;
+}
+
 Step AnswerBox(const std::string& part, const std::string& name)
 {
     Step step;
@@ -610,6 +647,8 @@ Step AnswerBox(const std::string& part, const std::string& name)
             reason = "the message box says " + text + ", not \"" + part + "\"";
             return false;
         }
+        if (!BoxPlacedOnOwner(box, reason))
+            return false;
         // A person answers the box that came up in front of them: it must be the foreground window,
         // and its first button is clicked where it shows.
         if (!WaitUntilForeground(box, 2000)) {

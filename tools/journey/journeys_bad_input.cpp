@@ -33,17 +33,6 @@ Step SurnameBoxShows(const std::string& expected, const std::string& name)
     }, {kMain});
 }
 
-// The box of page 0's 自选列表 group, where picked names are collected.
-HWND CollectedNamesBox(Session& session)
-{
-    HWND window = session.WaitForWindow(kMain);
-    HWND group = window ? FindByText(window, "自选列表") : nullptr;
-    for (HWND unit : group ? VisibleDescendants(group) : std::vector<HWND>{})
-        if (WindowClass(unit) == "Edit" && GetParent(unit) == group)
-            return unit;
-    return nullptr;
-}
-
 // The length of a box's text, asked as any program asks: the answer waits until the program is free.
 int TextLengthOf(HWND box)
 {
@@ -193,9 +182,38 @@ std::vector<Journey> BadInputJourneys()
     for (const auto& paste : bigPastes) {
         const std::string tag = paste.tag;
         pasting.push_back(PasteIntoCollectedNames(paste.text, "paste-" + tag));
+        // The bar shows while the word about the cut is open, and after it closed.
+        pasting.push_back(CollectedNamesBarFollowsLines("bar-under-word-" + tag, true));
         pasting.push_back(AnswerBox("输入的文字太长", "cut-word-" + tag));
         pasting.push_back(CollectedNamesHoldStartOf(paste.text, "kept-start-" + tag));
+        pasting.push_back(CollectedNamesBarFollowsLines("bar-after-word-" + tag));
     }
+    // Emptied, the box has no bar; typed full again line by line, it has one again.
+    for (Step& step : std::vector<Step>{
+             Verify("empty-the-box", [](Session& session, std::string& reason) {
+                 HWND box = CollectedNamesBox(session);
+                 RECT r = {};
+                 if (!box || !GetWindowRect(box, &r)) {
+                     reason = "no box in 自选列表";
+                     return false;
+                 }
+                 ClickAt(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+                 PressKey(VK_END, VK_CONTROL);
+                 PressKey(VK_HOME, VK_CONTROL, VK_SHIFT);
+                 PressKey(VK_DELETE);
+                 return true;
+             }, {kMain}),
+             CollectedNamesBarFollowsLines("no-bar-when-empty"),
+             Verify("type-lines", [](Session&, std::string&) {
+                 for (int line = 0; line < 30; ++line) {
+                     TypeAscii("ab");
+                     PressKey(VK_RETURN);
+                 }
+                 return true;
+             }, {kMain}),
+             CollectedNamesBarFollowsLines("bar-after-typing"),
+         })
+        pasting.push_back(std::move(step));
     journeys.push_back({"collected-names-megabyte-paste", pasting});
     // 生成 with the surname box empty says what is missing, on every page whose 生成 needs a surname.
     std::vector<Step> noSurname = {LayOut({}), Launch()};

@@ -4,6 +4,9 @@
 // screen): titles, navigation labels, the input group, list rows, group titles, links and the side
 // list's arrows. The poem page, made only after the colour change, takes the colours in force, and
 // the help menu opens beside its label.
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -195,47 +198,58 @@ Step HelpAtTheRightEnd(const std::string& name)
     }, {kMain});
 }
 
-// The box of page 0's 自选列表 group.
-HWND SideBox(Session& session)
+// The input group does not crowd: no two of its units overlap, and each field's caption stands clear of
+// the field before it on its row, so that a box and the next field's caption do not read as one.
+Step InputGroupUncrowded(const std::string& name)
 {
-    HWND window = session.WaitForWindow(kMain);
-    HWND group = window ? FindByText(window, "自选列表") : nullptr;
-    for (HWND unit : group ? VisibleDescendants(GetParent(group)) : std::vector<HWND>{})
-        if (WindowClass(unit) == "Edit" && GetParent(unit) == group)
-            return unit;
-    return nullptr;
-}
-
-// Whether the box shows a scroll bar: a visible sibling overlay along its right edge.
-bool ShowsBar(HWND box)
-{
-    RECT r = {};
-    GetWindowRect(box, &r);
-    HWND sibling = nullptr;
-    while ((sibling = FindWindowExA(GetParent(box), sibling, "Static", nullptr)) != nullptr) {
-        RECT s = {};
-        if (!IsWindowVisible(sibling) || !GetWindowRect(sibling, &s))
-            continue;
-        if (s.right <= r.right && s.right >= r.right - 4 && s.left >= r.left && s.bottom - s.top > (r.bottom - r.top) / 2)
-            return true;
-    }
-    return false;
-}
-
-Step SideBoxBar(bool wanted, const std::string& name)
-{
-    return Verify(name, [wanted](Session& session, std::string& reason) {
-        HWND box = SideBox(session);
-        if (!box) {
-            reason = "no box in 自选列表";
+    return Verify(name, [](Session& session, std::string& reason) {
+        HWND window = session.WaitForWindow(kMain);
+        HWND group = window ? FindByText(window, "请设置宝宝相关信息：") : nullptr;
+        if (!group) {
+            reason = "no input group";
             return false;
         }
-        const DWORD end = GetTickCount() + 1000;
-        while (ShowsBar(box) != wanted && static_cast<int>(end - GetTickCount()) > 0)
-            Sleep(50);
-        if (ShowsBar(box) != wanted) {
-            reason = wanted ? "the box shows no bar" : "the box shows a bar with nothing to scroll";
-            return false;
+        struct Unit {
+            HWND window;
+            RECT place;
+        };
+        std::vector<Unit> units;
+        for (HWND unit : VisibleDescendants(window)) {
+            RECT r = {};
+            if (GetParent(unit) == group && GetWindowRect(unit, &r))
+                units.push_back({unit, r});
+        }
+        const auto named = [](const Unit& unit) {
+            return "\"" + WindowText(unit.window) + "\" (" + WindowClass(unit.window) + ")";
+        };
+        for (size_t i = 0; i < units.size(); ++i)
+            for (size_t j = i + 1; j < units.size(); ++j) {
+                RECT common = {};
+                if (IntersectRect(&common, &units[i].place, &units[j].place)) {
+                    reason = named(units[i]) + " and " + named(units[j]) + " overlap";
+                    return false;
+                }
+            }
+        constexpr int kFieldGap = 12;
+        for (const char* caption : {"性别：", "出生时间：", "第二个字限定五行：", "第三个字限定五行：", "自动挑选评分为："}) {
+            const auto found = std::find_if(units.begin(), units.end(),
+                                            [&](const Unit& unit) { return WindowText(unit.window) == caption; });
+            if (found == units.end()) {
+                reason = std::string("no caption ") + caption + " in the input group";
+                return false;
+            }
+            // The nearest unit left of the caption on its row.
+            const LONG middle = (found->place.top + found->place.bottom) / 2;
+            const Unit* before = nullptr;
+            for (const Unit& unit : units)
+                if (unit.place.right <= found->place.left && unit.place.top <= middle && middle <= unit.place.bottom &&
+                    (!before || unit.place.right > before->place.right))
+                    before = &unit;
+            if (before && found->place.left - before->place.right < kFieldGap) {
+                reason = std::string(caption) + " stands " + std::to_string(found->place.left - before->place.right) +
+                         " px right of " + named(*before);
+                return false;
+            }
         }
         return true;
     }, {kMain});
@@ -257,9 +271,10 @@ std::vector<Journey> WindowLookJourneys()
              {
                  LayOut({SurnameSettings("王")}),
                  Launch(),
-                 SideBoxBar(false, "empty-box-no-bar"),
+                 InputGroupUncrowded("input-group-uncrowded"),
+                 CollectedNamesBarFollowsLines("empty-box-no-bar"),
                  Verify("fill-box", [](Session& session, std::string& reason) {
-                     HWND box = SideBox(session);
+                     HWND box = CollectedNamesBox(session);
                      RECT r = {};
                      if (!box || !GetWindowRect(box, &r)) {
                          reason = "no box in 自选列表";
@@ -268,7 +283,7 @@ std::vector<Journey> WindowLookJourneys()
                      ClickAt(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
                      return PasteText(HundredAndTenNames());
                  }, {kMain}),
-                 SideBoxBar(true, "full-box-has-bar"),
+                 CollectedNamesBarFollowsLines("full-box-has-bar"),
                  ClickOn(kMain, TabHeader("趣味工具"), "fun-tools"),
                  // The feature headers scrolled by three: the picture shows their strip's left end.
                  Verify("scroll-feature-headers", [](Session& session, std::string& reason) {
@@ -292,6 +307,7 @@ std::vector<Journey> WindowLookJourneys()
                  ClickOn(kMain, UnitWithText("使用帮助"), "open-help-maximised"),
                  HelpMenuBesideItsLabel("help-menu-on-screen-maximised"),
                  Press(VK_ESCAPE, 0, "close-help-maximised"),
+                 InputGroupUncrowded("input-group-uncrowded-maximised"),
                  ClickOn(kMain, CaptionButton("还原"), "restore"),
                  HelpAtTheRightEnd("help-follows-restored"),
                  // 换皮肤 pressed once the pointer has come to it, as a person does without waiting
