@@ -211,6 +211,7 @@ void AddPages(std::vector<forms::UnitDef>& units, std::vector<forms::Binding>& b
     on(3, Define(UnitKind::ListView, kFavouritesListId, kFavouritesList, {4, 28, W - 10, H - 50})
               .Columns(ScoredNameColumns()));
     // Page 4: the side list and the feature pages.
+    static_assert(SideListFits(H - 36), "the side list's rows fit its panel on the designed window");
     AddFunToolsPage(units, {kMainTabsId, 4, W, H, kSideListPanelId, kFeatureTabsId}, id);
     // Page 5: English names.
     on(5, Define(UnitKind::GroupBox, kEnglishGroupId, kEnglishGroup, {4, 28, W - 10, H - 50}, "英文名字（英文名、中文译名、来源、含义）"));

@@ -87,7 +87,7 @@ int main(int argc, char** argv)
     std::vector<Journey> journeys;
     for (auto journeysOf : {GenerateJourneys, PageJourneys, WindowJourneys, CalendarJourneys, ScoringJourneys,
                       WindowKeyJourneys, BadInputJourneys, NavJourneys, FavouritesJourneys,
-                      NameAndDateJourneys, KeyboardJourneys, ColourSkinJourneys,
+                      NameAndDateJourneys, KeyboardJourneys, KeyboardWindowJourneys, ColourSkinJourneys,
                       WindowLookJourneys})
         for (Journey& j : journeysOf())
             journeys.push_back(std::move(j));

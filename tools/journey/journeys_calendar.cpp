@@ -337,7 +337,6 @@ std::vector<Journey> CalendarJourneys()
     return {{"calendar-pages",
              {
                  ClickOn(kMain, TabHeader("趣味工具"), "open-fun-tools"),
-                 HoldOn(kMain, SideListDownArrow(), 1500, "scroll-side-list"),
                  OpenCalendar("open-calendar"),
                  TabStripWhole("lunar-tabs-whole"),
                  ClickOn(kCalendar, TabHeader("公历"), "tab-solar"),

@@ -184,7 +184,6 @@ std::vector<Step> EveryWindow(const std::string& tag)
              ClickOn(kMain, NavItem("生辰八字"), "open-chart-" + tag).Shows(kChart),
              CloseWindow(kChart, CloseWay::CloseButton, "close-chart-" + tag),
              ClickOn(kMain, TabHeader("趣味工具"), "fun-tools-" + tag),
-             HoldOn(kMain, SideListDownArrow(), 1500, "scroll-side-list-" + tag),
              ClickOn(kMain, SideListRow("万年历"), "open-calendar-" + tag).Shows(kCalendar).Hides(kMain),
              ClickOn(kCalendar, TabHeader("公历"), "calendar-solar-" + tag),
              ClickOn(kCalendar, TabHeader("日历牌"), "calendar-board-" + tag),
