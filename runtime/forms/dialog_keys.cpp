@@ -229,7 +229,38 @@ bool OpenListMenu(Form& form, Unit& list)
     return true;
 }
 
+// A stop that only acts, where the focus does not start.
+bool ActsOnly(const Unit* unit)
+{
+    return unit && (IsPushButton(unit) || unit->Kind() == UnitKind::HyperlinkLabel || unit->Kind() == UnitKind::HtmlViewer);
+}
+
 }  // namespace
+
+bool FocusFirstControl(const Form& form)
+{
+    HWND root = form.Window();
+    // A control that has it already keeps it.
+    if (HWND focus = GetFocus(); root && focus && IsChild(root, focus))
+        return true;
+    HWND first = root ? NextTabStop(root, root, false) : nullptr;
+    if (!first)
+        return false;
+    HWND chosen = nullptr;
+    for (HWND stop = first; stop && !chosen;) {
+        if (!ActsOnly(FocusedUnit(stop)))
+            chosen = stop;
+        stop = NextTabStop(root, stop, false);
+        if (stop == first)
+            break;
+    }
+    if (!chosen) {
+        const Unit* button = DefaultButton(form);
+        chosen = button ? button->Window() : first;
+    }
+    FocusControl(chosen);
+    return GetFocus() == chosen;
+}
 
 bool HandleDialogKey(const MSG& msg)
 {

@@ -16,6 +16,7 @@ namespace {
 constexpr char kCalendar[] = "农历时钟工具";
 constexpr char kLastSideRow[] = "万年历";
 constexpr char kFirstSideRow[] = "黄道吉日";
+constexpr int kWinterSolstice = 21;  // 冬至, the 22nd term from 立春
 
 // The side list: the control that answers for the row 万年历.
 HWND SideList(HWND window)
@@ -88,6 +89,118 @@ Step NoSideListBar(const std::string& name)
     }, {kMain});
 }
 
+// The calendar's tab control shows this page.
+Step CalendarPageIs(int page, const std::string& name)
+{
+    return Verify(name, [=](Session& session, std::string& reason) {
+        HWND tabs = FindByClass(session.WaitForWindow(kCalendar), "SysTabControl32", 0);
+        if (!tabs || TabSelection(tabs) != page) {
+            reason = "the calendar shows page " + std::to_string(tabs ? TabSelection(tabs) : -1) + ", not " +
+                     std::to_string(page);
+            return false;
+        }
+        return true;
+    }, {kCalendar});
+}
+
+// Both calculators' four pillars end with the hour's branch.
+Step PillarsEndWith(const std::string& branch, const std::string& name)
+{
+    return Verify(name, [=](Session& session, std::string& reason) {
+        int found = 0;
+        std::string seen;
+        for (HWND unit : VisibleDescendants(session.WaitForWindow(kCalendar))) {
+            const std::string text = WindowText(unit);
+            if (WindowClass(unit) != "Edit" || FindWholeText(text, " ") == std::string::npos)
+                continue;
+            seen += " \"" + text + "\"";
+            found += text.size() >= branch.size() && text.compare(text.size() - branch.size(), branch.size(), branch) == 0;
+        }
+        if (found != 2) {
+            reason = "the calculators show" + seen + ", not two hour pillars of " + branch;
+            return false;
+        }
+        return true;
+    }, {kCalendar});
+}
+
+// The solar-term list: its selected item is the term (the list runs from 立春, as the terms of a year
+// are counted), and lies in the part of the list that shows.
+Step TermShown(int termIndex, const std::string& name)
+{
+    return Verify(name, [=](Session& session, std::string& reason) {
+        HWND list = FindByClass(session.WaitForWindow(kCalendar), "ListBox", 0);
+        if (!list) {
+            reason = "no solar-term list shows";
+            return false;
+        }
+        const int selected = static_cast<int>(SendMessageA(list, LB_GETCURSEL, 0, 0));
+        if (selected != termIndex) {
+            reason = "the list's selected item is " + std::to_string(selected) + ", not " + std::to_string(termIndex);
+            return false;
+        }
+        RECT client;
+        GetClientRect(list, &client);
+        const int top = static_cast<int>(SendMessageA(list, LB_GETTOPINDEX, 0, 0));
+        const int height = static_cast<int>(SendMessageA(list, LB_GETITEMHEIGHT, 0, 0));
+        if (height <= 0 || selected < top || (selected - top + 1) * height > client.bottom) {
+            reason = "item " + std::to_string(selected) + " lies out of view (the list shows from item " +
+                     std::to_string(top) + ")";
+            return false;
+        }
+        return true;
+    }, {kCalendar});
+}
+
+bool IsDatePicker(HWND focus, HWND) { return WindowClass(focus) == "SysDateTimePick32"; }
+bool IsLunarDateBox(HWND focus, HWND) { return WindowClass(GetParent(focus)) == "BnLunarDateBox" || WindowClass(focus) == "BnLunarDateBox"; }
+bool IsEdit(HWND focus, HWND) { return WindowClass(focus) == "Edit"; }
+
+// The calendar by keys: every page by Ctrl+Tab, on the board both calculators, each given an hour,
+// and the solar-term list to 冬至; the 时间 and 事务 pages' buttons are reached, never pressed.
+std::vector<Step> CalendarByKeys()
+{
+    return {
+        FocusShownIn(kCalendar, "calendar-focus-shown"),
+        Keys({{VK_TAB, VK_CONTROL}}, "ctrl-tab-to-solar"),
+        CalendarPageIs(1, "solar-page"),
+        TabUntil(kCalendar, "公历说明", HasText("Button", "公历说明"), "tab-to-solar-essay"),
+        Keys({{VK_TAB, VK_CONTROL}}, "ctrl-tab-to-board"),
+        CalendarPageIs(2, "board-page"),
+        TabUntil(kCalendar, "四柱", HasText("Button", "四柱"), "tab-to-pillars"),
+        Keys({{VK_SPACE, 0}}, "space-shows-calculators"),
+        TabUntil(kCalendar, "the solar date", IsDatePicker, "tab-to-solar-date"),
+        Keys({{VK_TAB, 0}}, "tab-to-solar-hour"),
+        FocusIs(kCalendar, "the solar hour", IsEdit, "on-solar-hour"),
+        Keys({{'9', 0}}, "solar-hour-typed"),
+        TabUntil(kCalendar, "the lunar date", IsLunarDateBox, "tab-to-lunar-date"),
+        TabUntil(kCalendar, "the lunar hour", IsEdit, "tab-to-lunar-hour"),
+        Keys({{'9', 0}}, "lunar-hour-typed"),
+        PillarsEndWith("巳", "both-calculators-count"),
+        TabUntil(kCalendar, "节气", HasText("Button", "节气"), "tab-to-terms"),
+        Keys({{VK_SPACE, 0}}, "space-lists-terms"),
+        TabUntil(kCalendar, "the solar-term list", OfClass("ListBox"), "tab-to-term-list"),
+        FocusShownIn(kCalendar, "term-list-focus-shown"),
+        // As in any list box, the first key picks the item with the focus mark, the next ones move.
+        Keys({{VK_DOWN, 0}, {VK_END, 0}, {VK_UP, 0}, {VK_UP, 0}}, "keys-to-winter-solstice"),
+        TermShown(kWinterSolstice, "winter-solstice-shows"),
+        Keys({{VK_TAB, VK_CONTROL}}, "ctrl-tab-to-time"),
+        CalendarPageIs(3, "time-page"),
+        TabUntil(kCalendar, "修改时间", HasText("Button", "修改时间"), "tab-to-modify-time"),
+        TabUntil(kCalendar, "the time zones", OfClass("ComboBox"), "tab-to-time-zones"),
+        FocusShownIn(kCalendar, "time-zones-focus-shown"),
+        Keys({{VK_TAB, VK_CONTROL}}, "ctrl-tab-to-tasks"),
+        CalendarPageIs(4, "tasks-page"),
+        TabUntil(kCalendar, "定时提醒保护视力", HasText("Button", "定时提醒保护视力"), "tab-to-rest-task"),
+        TabUntil(kCalendar, "开始执行设定事务", HasText("Button", "开始执行设定事务"), "tab-to-start-tasks"),
+        FocusShownIn(kCalendar, "start-tasks-focus-shown"),
+        Keys({{VK_TAB, VK_CONTROL}}, "ctrl-tab-to-lunar"),
+        CalendarPageIs(0, "lunar-page"),
+        TabUntil(kCalendar, "农历说明", HasText("Button", "农历说明"), "tab-to-lunar-essay"),
+        CloseByKey(kCalendar, VK_ESCAPE, 0, "escape-closes-calendar").Shows(kMain),
+    };
+}
+
 }  // namespace
 
 std::vector<Journey> KeyboardWindowJourneys()
@@ -111,12 +224,16 @@ std::vector<Journey> KeyboardWindowJourneys()
                             Keys({{VK_END, 0}}, "end-again"),
                             SideRowWhole(kLastSideRow, "last-row-whole-again"),
                             Keys({{VK_RETURN, 0}}, "enter-opens-calendar").Shows(kCalendar).Hides(kMain),
-                            FocusShownIn(kCalendar, "calendar-focus-shown"),
-                            CloseByKey(kCalendar, VK_ESCAPE, 0, "escape-closes-calendar").Shows(kMain),
-                            PointerUntouched(),
-                            CloseByKey(kMain, VK_F4, VK_MENU, "alt-f4-closes-main"),
-                            ExpectExit(0, 10000, "process-ends"),
                         }});
+    for (Step& step : CalendarByKeys())
+        journeys.back().steps.push_back(std::move(step));
+    for (Step& step : std::vector<Step>{
+             FocusIs(kMain, "the side list", IsSideList, "focus-back-on-side-list"),
+             PointerUntouched(),
+             CloseByKey(kMain, VK_F4, VK_MENU, "alt-f4-closes-main"),
+             ExpectExit(0, 10000, "process-ends"),
+         })
+        journeys.back().steps.push_back(std::move(step));
     // At the window's designed size every row of the side list shows whole, the last one too (the way
     // to the calendar), with no scroll bar to move; maximised and restored, still.
     journeys.push_back({"side-list-fits",
