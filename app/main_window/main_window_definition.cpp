@@ -237,9 +237,11 @@ void AddCaptionUnits(std::vector<forms::UnitDef>& units)
 {
     units.push_back(
         Define(UnitKind::PictureBox, kNavBarPictureId, kNavBarPicture, {6, kNavBarTop, kNavBarWidth, kNavBarHeight}));
+    // The keyboard reaches 使用帮助 by Tab; Enter, Space or Down open its menu.
     units.push_back(Define(UnitKind::TransparentLabel, kHelpLabelId, kHelpLabel, {kWindowWidth - 80, 28, 64, 18},
                            "使用帮助")
-                        .Colours(0xFFFFFF));
+                        .Colours(0xFFFFFF)
+                        .Flags(forms::kTabStop));
 }
 
 // The window's menus 使用帮助 and 托盘菜单, which the program never pops up but whose items carry the

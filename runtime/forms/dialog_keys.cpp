@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "runtime/forms/form.h"
+#include "runtime/forms/key_groups.h"
 #include "runtime/forms/runtime_internal.h"
 #include "runtime/forms/tab_order.h"
 
@@ -81,8 +82,8 @@ bool TypesTabs(const Unit* unit)
            !(GetWindowLongPtrA(unit->Window(), GWL_STYLE) & ES_READONLY);
 }
 
-// A control of the program's own drawing (the navigation bar) may use Enter itself, and says so when
-// asked about the key. Edit boxes are not asked (see TypesTabs).
+// A control of the program's own drawing (the navigation bar) may use Enter or Escape itself, and says so
+// when asked about the key. Edit boxes are not asked (see TypesTabs).
 bool WantsKey(HWND window, const Unit* unit, const MSG& msg)
 {
     char name[16] = {};
@@ -255,8 +256,14 @@ bool FocusFirstControl(const Form& form)
             break;
     }
     if (!chosen) {
-        const Unit* button = DefaultButton(form);
-        chosen = button ? button->Window() : first;
+        // The window may not show yet (it is being activated as it is shown): the button's own style says.
+        chosen = first;
+        for (const auto& unit : form.Units())
+            if (IsPushButton(unit.get()) && (UnitAccess::Flags(*unit) & kDefaultButton) && unit->IsAlive() &&
+                unit->Window() && (GetWindowLongPtrA(unit->Window(), GWL_STYLE) & (WS_VISIBLE | WS_DISABLED)) == WS_VISIBLE) {
+                chosen = unit->Window();
+                break;
+            }
     }
     FocusControl(chosen);
     return GetFocus() == chosen;
@@ -302,7 +309,11 @@ bool HandleDialogKey(const MSG& msg)
     case VK_UP:
     case VK_RIGHT:
     case VK_DOWN:
-        if (control || !IsRadioButton(msg.hwnd))
+        if (control)
+            return false;
+        if (KeyGroupOf(msg.hwnd))
+            return MoveInKeyGroup(msg.hwnd, msg.wParam);
+        if (!IsRadioButton(msg.hwnd))
             return false;
         return MoveInRadioGroup(msg.hwnd, key == VK_LEFT || key == VK_UP);
     case VK_RETURN:
@@ -318,7 +329,8 @@ bool HandleDialogKey(const MSG& msg)
         }
         return false;
     case VK_ESCAPE:
-        if (ComboListOpen(msg.hwnd))
+        // A control that asks for Escape (a form whose caption buttons have the keyboard) takes it.
+        if (ComboListOpen(msg.hwnd) || WantsKey(msg.hwnd, focused, msg))
             return false;
         if (!(FormAccess::Flags(*form) & kFormMain))
             SendMessageA(root, WM_SYSCOMMAND, SC_CLOSE, 0);

@@ -96,6 +96,7 @@ struct UnitAccess {
     static int& CurrentPageField(Unit& unit);
     static HBRUSH BackBrush(const Unit& unit);
     static unsigned Flags(const Unit& unit);
+    static int KeyGroup(const Unit& unit);
     static void SetOnCurrentPage(Unit& unit, bool onPage);
 };
 

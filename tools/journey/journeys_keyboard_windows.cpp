@@ -6,6 +6,7 @@
 
 #include "tools/journey/journey_checks.h"
 #include "tools/journey/journeys.h"
+#include "tools/journey/program_folder.h"
 #include "tools/journey/keyboard_steps.h"
 #include "tools/journey/real_input.h"
 #include "tools/journey/remote_controls.h"
@@ -14,6 +15,8 @@ namespace journey {
 namespace {
 
 constexpr char kCalendar[] = "农历时钟工具";
+constexpr char kAbout[] = "联系我们";
+constexpr char kSkins[] = "更换皮肤";
 constexpr char kLastSideRow[] = "万年历";
 constexpr char kFirstSideRow[] = "黄道吉日";
 constexpr int kWinterSolstice = 21;  // 冬至, the 22nd term from 立春
@@ -201,6 +204,174 @@ std::vector<Step> CalendarByKeys()
     };
 }
 
+// A popup menu of the program is open.
+Step MenuOpen(const std::string& name)
+{
+    return Verify(name, [](Session&, std::string& reason) {
+        const DWORD end = GetTickCount() + 3000;
+        HWND menu = nullptr;
+        while (!((menu = FindWindowA("#32768", nullptr)) && IsWindowVisible(menu)) && static_cast<int>(end - GetTickCount()) > 0)
+            Sleep(30);
+        if (!menu || !IsWindowVisible(menu)) {
+            reason = "no menu opened";
+            return false;
+        }
+        return true;
+    });
+}
+
+// The keyboard is on the window's caption: the window itself has the focus.
+Step CaptionHasKeyboard(const std::string& caption, const std::string& name)
+{
+    return Verify(name, [=](Session& session, std::string& reason) {
+        HWND window = session.WaitForWindow(caption);
+        if (FocusOf(window) != window) {
+            reason = "the focus is on " + DescribeWindow(FocusOf(window)) + ", not on the caption";
+            return false;
+        }
+        return true;
+    }, {caption});
+}
+
+bool IsNavBar(HWND focus, HWND)
+{
+    RECT ignored;
+    return WindowClass(focus) == "Static" && DrawnItemRect(focus, "姓名评测", ignored);
+}
+
+// The about window from 使用帮助 by keys: its focus shown, its links and 关闭 reached by Tab.
+std::vector<Step> AboutByKeys(const std::string& tag)
+{
+    return {
+        TabUntil(kMain, "使用帮助", HasText("Static", "使用帮助"), "tab-to-help-" + tag),
+        FocusShownIn(kMain, "help-focus-shown-" + tag),
+        Keys({{VK_RETURN, 0}}, "enter-opens-help-" + tag),
+        MenuOpen("help-menu-open-" + tag),
+        ChooseMenuItem(1, "menu-about-" + tag).Shows(kAbout).Hides(kMain),
+        FocusShownIn(kAbout, "about-focus-shown-" + tag),
+        TabUntil(kAbout, "the home page link", OfClass("BnHyperlink"), "tab-to-link-" + tag),
+        FocusShownIn(kAbout, "link-focus-shown-" + tag),
+        TabUntil(kAbout, "关闭", HasText("Button", "关闭"), "tab-to-close-" + tag),
+    };
+}
+
+// 姓名评测 from the navigation bar: the name typed into the box that has the focus, Enter scores it.
+std::vector<Step> ScoringByKeys()
+{
+    return {
+        TabUntil(kMain, "the navigation bar", IsNavBar, "tab-to-nav-bar"),
+        Keys({{VK_HOME, 0}, {VK_RIGHT, 0}, {VK_RETURN, 0}}, "open-scoring").Shows(kScoring),
+        FocusIs(kScoring, "the name box", IsEdit, "focus-on-name"),
+        FocusShownIn(kScoring, "scoring-focus-shown"),
+        Paste("思远", "type-name"),
+        Keys({{VK_RETURN, 0}}, "enter-scores").Shows(kReport).Hides(kMain),
+        ReportShowsName("王思远", "report-shows-name"),
+        FocusShownIn(kReport, "report-focus-shown"),
+        CloseByKey(kReport, VK_ESCAPE, 0, "escape-closes-report").Shows(kMain),
+        FocusIs(kScoring, "the name box", IsEdit, "focus-back-on-name"),
+        CloseByKey(kScoring, VK_ESCAPE, 0, "escape-closes-scoring"),
+    };
+}
+
+// The skin settings file holds these lines ("SkinLx=0"); a value may be given as a prefix ending in '*'.
+Step SettingsHold(std::vector<std::string> lines, const std::string& name)
+{
+    return Verify(name, [=](Session& session, std::string& reason) {
+        std::string bytes;
+        if (!ReadWholeFile(session.folder + "\\Data\\config.ini", bytes)) {
+            reason = "no Data\\config.ini";
+            return false;
+        }
+        for (std::string line : lines) {
+            const bool prefix = !line.empty() && line.back() == '*';
+            if (prefix)
+                line.pop_back();
+            const size_t at = FindWholeText(bytes, line);
+            if (at == std::string::npos || (!prefix && at + line.size() < bytes.size() && bytes[at + line.size()] != '\r' &&
+                                            bytes[at + line.size()] != '\n')) {
+                reason = "config.ini holds \"" + bytes + "\", not \"" + line + "\"";
+                return false;
+            }
+        }
+        return true;
+    });
+}
+
+bool IsStrip(HWND focus, HWND)
+{
+    RECT ignored;
+    return DrawnItemRect(focus, "颜色换肤", ignored);
+}
+
+bool IsThumbnail(HWND focus, HWND)
+{
+    RECT r = {};
+    GetWindowRect(focus, &r);
+    return WindowClass(focus) == "Static" && r.right - r.left == 95 && r.bottom - r.top == 60;
+}
+
+// A cell of the colour grid, or a scheme swatch.
+bool IsColourCell(HWND focus, HWND)
+{
+    RECT r = {};
+    GetWindowRect(focus, &r);
+    return WindowClass(focus) == "Static" && r.right - r.left == 16 && r.bottom - r.top == 16;
+}
+
+bool IsSwatch(HWND focus, HWND)
+{
+    RECT r = {};
+    GetWindowRect(focus, &r);
+    return WindowClass(focus) == "Static" && r.right - r.left == 16 && r.bottom - r.top == 15;
+}
+
+// The skin settings by keys: a picture skin chosen among the thumbnails, the next page of them, then
+// on 颜色换肤 a scheme swatch, a cell of the grid and the red slider, applied with 确定.
+std::vector<Step> SkinSettingsByKeys()
+{
+    return {
+        FocusIs(kSkins, "the strip of tabs", IsStrip, "focus-on-strip"),
+        FocusShownIn(kSkins, "skins-focus-shown"),
+        TabUntil(kSkins, "the thumbnails", IsThumbnail, "tab-to-thumbnails"),
+        FocusShownIn(kSkins, "thumbnail-focus-shown"),
+        Keys({{VK_RIGHT, 0}, {VK_DOWN, 0}, {VK_LEFT, 0}, {VK_SPACE, 0}}, "arrows-and-space-choose-skin"),
+        SettingsHold({"SkinLx=0", "SkinID=*"}, "picture-skin-saved"),
+        TabUntil(kSkins, "下一页", HasText("Static", "下一页"), "tab-to-next-page"),
+        FocusShownIn(kSkins, "next-page-focus-shown"),
+        Keys({{VK_RETURN, 0}}, "enter-turns-page"),
+        Verify("second-page-shown", [](Session& session, std::string& reason) {
+            if (!FindByText(session.WaitForWindow(kSkins), "2/*")) {
+                reason = "the page text does not read 2/...";
+                return false;
+            }
+            return true;
+        }, {kSkins}),
+        TabUntil(kSkins, "the strip of tabs", IsStrip, "tab-to-strip"),
+        Keys({{VK_RIGHT, 0}}, "right-to-colour-page"),
+        Verify("colour-page-shown", [](Session& session, std::string& reason) {
+            HWND window = session.WaitForWindow(kSkins);
+            for (HWND unit : VisibleDescendants(window))
+                if (IsSwatch(unit, window))
+                    return true;
+            reason = "the colour page with its swatches is not shown";
+            return false;
+        }, {kSkins}),
+        FocusShownIn(kSkins, "strip-focus-shown"),
+        TabUntil(kSkins, "a scheme swatch", IsSwatch, "tab-to-swatches"),
+        FocusShownIn(kSkins, "swatch-focus-shown"),
+        Keys({{VK_DOWN, 0}, {VK_DOWN, 0}, {VK_DOWN, 0}, {VK_RETURN, 0}}, "swatch-four-chosen"),
+        TabUntil(kSkins, "the colour grid", IsColourCell, "tab-to-grid"),
+        FocusShownIn(kSkins, "cell-focus-shown"),
+        Keys({{VK_DOWN, 0}, {VK_DOWN, 0}, {VK_RIGHT, 0}, {VK_SPACE, 0}}, "cell-chosen"),
+        TabUntil(kSkins, "the red slider", OfClass("msctls_trackbar32"), "tab-to-red-slider"),
+        FocusShownIn(kSkins, "slider-focus-shown"),
+        Keys({{VK_RIGHT, 0}}, "red-up-one"),
+        TabUntil(kSkins, "确定", HasText("Button", "确定"), "tab-to-apply"),
+        Keys({{VK_RETURN, 0}}, "enter-applies-colour"),
+        SettingsHold({"SkinLx=1", "SkinColor=*"}, "colour-skin-saved"),
+    };
+}
+
 }  // namespace
 
 std::vector<Journey> KeyboardWindowJourneys()
@@ -227,8 +398,25 @@ std::vector<Journey> KeyboardWindowJourneys()
                         }});
     for (Step& step : CalendarByKeys())
         journeys.back().steps.push_back(std::move(step));
+    std::vector<Step> rest = {
+        FocusIs(kMain, "the side list", IsSideList, "focus-back-on-side-list"),
+        // The skin settings from the caption's 换皮肤, reached by F10.
+        Keys({{VK_F10, 0}}, "f10-to-caption"),
+        CaptionHasKeyboard(kMain, "caption-has-keyboard"),
+        Keys({{VK_RETURN, 0}}, "enter-opens-skins").Shows(kSkins),
+    };
+    for (Step& step : SkinSettingsByKeys())
+        rest.push_back(std::move(step));
+    rest.push_back(CloseByKey(kSkins, VK_ESCAPE, 0, "escape-closes-skins").Shows(kMain));
+    rest.push_back(FocusIs(kMain, "the side list", IsSideList, "focus-back-after-skins"));
+    for (Step& step : AboutByKeys("escape"))
+        rest.push_back(std::move(step));
+    rest.push_back(CloseByKey(kAbout, VK_ESCAPE, 0, "escape-closes-about").Shows(kMain));
+    for (Step& step : ScoringByKeys())
+        rest.push_back(std::move(step));
+    for (Step& step : rest)
+        journeys.back().steps.push_back(std::move(step));
     for (Step& step : std::vector<Step>{
-             FocusIs(kMain, "the side list", IsSideList, "focus-back-on-side-list"),
              PointerUntouched(),
              CloseByKey(kMain, VK_F4, VK_MENU, "alt-f4-closes-main"),
              ExpectExit(0, 10000, "process-ends"),
