@@ -372,6 +372,24 @@ std::vector<Step> SkinSettingsByKeys()
     };
 }
 
+bool IsFirstList(HWND focus, HWND window)
+{
+    return focus == FindByClass(window, "SysListView32", 0);
+}
+
+// The first list view has a selected row.
+Step RowSelected(const std::string& name)
+{
+    return Verify(name, [](Session& session, std::string& reason) {
+        HWND list = FindByClass(session.WaitForWindow(kMain), "SysListView32", 0);
+        if (!list || SelectedListRow(list) < 0) {
+            reason = "no row of the list is selected";
+            return false;
+        }
+        return true;
+    }, {kMain});
+}
+
 }  // namespace
 
 std::vector<Journey> KeyboardWindowJourneys()
@@ -422,6 +440,62 @@ std::vector<Journey> KeyboardWindowJourneys()
              ExpectExit(0, 10000, "process-ends"),
          })
         journeys.back().steps.push_back(std::move(step));
+    // Favourites deleted by keys: after 删除此名 a row stays selected, so the list's menu opens again.
+    journeys.push_back({"favourites-by-keys",
+                        {
+                            LayOut({SurnameSettings("王")}),
+                            Launch(),
+                            NotePointer(),
+                            Keys({{VK_TAB, VK_CONTROL}}, "ctrl-tab-to-combination"),
+                            TabUntil(kMain, "the pool box", [](HWND focus, HWND) {
+                                return WindowClass(focus) == "Edit" && (GetWindowLongPtrA(focus, GWL_STYLE) & ES_MULTILINE);
+                            }, "tab-to-pool"),
+                            Paste("浩,然", "type-pool"),
+                            TabUntil(kMain, "生成", HasText("Button", "生成"), "tab-to-generate"),
+                            Keys({{VK_RETURN, 0}}, "enter-combines"),
+                            Verify("combinations", [](Session& session, std::string& reason) {
+                                return WaitForRows(session, kMain, 0, 3, 10000, reason);
+                            }, {kMain}),
+                            TabUntil(kMain, "the combination list", IsFirstList, "tab-to-combinations"),
+                            Keys({{VK_HOME, 0}, {VK_APPS, 0}}, "menu-on-first"),
+                            ChooseMenuItem(3, "add-first").LeavesBox(),
+                            AnswerBoxByKey("增加成功", "first-added"),
+                            Keys({{VK_DOWN, 0}, {VK_APPS, 0}}, "menu-on-second"),
+                            ChooseMenuItem(3, "add-second").LeavesBox(),
+                            AnswerBoxByKey("增加成功", "second-added"),
+                            Keys({{VK_NEXT, VK_CONTROL}, {VK_NEXT, VK_CONTROL}}, "ctrl-page-down-to-favourites"),
+                            PageShown(3, "favourites-page"),
+                            TabUntil(kMain, "the favourites", IsFirstList, "tab-to-favourites"),
+                            FocusShownIn(kMain, "favourites-focus-shown"),
+                            Keys({{VK_HOME, 0}, {VK_F10, VK_SHIFT}}, "menu-on-favourite"),
+                            ChooseMenuItem(2, "delete-favourite"),
+                            Verify("one-left", [](Session& session, std::string& reason) {
+                                if (RowsOf(session, kMain, 0).size() != 1) {
+                                    reason = "the favourites list " + std::to_string(RowsOf(session, kMain, 0).size()) + " rows";
+                                    return false;
+                                }
+                                return true;
+                            }, {kMain}),
+                            RowSelected("a-row-stays-selected"),
+                            Keys({{VK_F10, VK_SHIFT}}, "menu-again"),
+                            MenuOpen("menu-opens-again"),
+                            Keys({{VK_ESCAPE, 0}}, "escape-closes-menu"),
+                            // The last one deleted: the empty list still shows that it has the focus.
+                            Keys({{VK_F10, VK_SHIFT}}, "menu-on-last"),
+                            ChooseMenuItem(2, "delete-last"),
+                            Verify("none-left", [](Session& session, std::string& reason) {
+                                if (!RowsOf(session, kMain, 0).empty()) {
+                                    reason = "the favourites list still has rows";
+                                    return false;
+                                }
+                                return true;
+                            }, {kMain}),
+                            FocusIs(kMain, "the empty list", IsFirstList, "focus-stays-on-empty-list"),
+                            FocusShownIn(kMain, "empty-list-focus-shown"),
+                            PointerUntouched(),
+                            CloseByKey(kMain, VK_F4, VK_MENU, "alt-f4-closes-main"),
+                            ExpectExit(0, 10000, "process-ends"),
+                        }});
     // At the window's designed size every row of the side list shows whole, the last one too (the way
     // to the calendar), with no scroll bar to move; maximised and restored, still.
     journeys.push_back({"side-list-fits",
