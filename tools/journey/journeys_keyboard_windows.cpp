@@ -403,6 +403,9 @@ std::vector<Journey> KeyboardWindowJourneys()
                             Keys({{VK_TAB, VK_CONTROL}, {VK_TAB, VK_CONTROL}, {VK_TAB, VK_CONTROL}, {VK_TAB, VK_CONTROL}},
                                  "ctrl-tab-to-fun-tools"),
                             PageShown(4, "fun-tools-page"),
+                            // The feature page's link is a tab stop too.
+                            TabUntil(kMain, "the page's link", OfClass("BnHyperlink"), "tab-to-page-link"),
+                            FocusShownIn(kMain, "page-link-focus-shown"),
                             TabUntil(kMain, "the side list", IsSideList, "tab-to-side-list"),
                             FocusShownIn(kMain, "side-list-focus-shown"),
                             Keys({{VK_END, 0}}, "end-of-side-list"),
@@ -440,6 +443,25 @@ std::vector<Journey> KeyboardWindowJourneys()
              ExpectExit(0, 10000, "process-ends"),
          })
         journeys.back().steps.push_back(std::move(step));
+    // The about window closed by Alt+F4, and by Enter on 关闭, the window it opens with the focus on.
+    std::vector<Step> about = {LayOut({SurnameSettings("王")}), Launch(), NotePointer()};
+    for (Step& step : AboutByKeys("alt-f4"))
+        about.push_back(std::move(step));
+    about.push_back(CloseByKey(kAbout, VK_F4, VK_MENU, "alt-f4-closes-about").Shows(kMain));
+    about.push_back(CloseByKey(kMain, VK_F4, VK_MENU, "alt-f4-closes-main"));
+    about.push_back(ExpectExit(0, 10000, "process-ends"));
+    about.push_back(Launch());
+    about.push_back(TabUntil(kMain, "使用帮助", HasText("Static", "使用帮助"), "tab-to-help-enter"));
+    about.push_back(Keys({{VK_DOWN, 0}}, "down-opens-help"));
+    about.push_back(MenuOpen("help-menu-open-enter"));
+    about.push_back(ChooseMenuItem(1, "menu-about-enter").Shows(kAbout).Hides(kMain));
+    about.push_back(FocusIs(kAbout, "关闭", HasText("Button", "关闭"), "focus-on-close"));
+    about.push_back(CloseByKey(kAbout, VK_RETURN, 0, "enter-closes-about").Shows(kMain));
+    about.push_back(PointerUntouched());
+    about.push_back(CloseByKey(kMain, VK_F4, VK_MENU, "alt-f4-closes-main-again"));
+    about.push_back(ExpectExit(0, 10000, "process-ends-again"));
+    journeys.push_back({"about-by-keys", about});
+
     // Favourites deleted by keys: after 删除此名 a row stays selected, so the list's menu opens again.
     journeys.push_back({"favourites-by-keys",
                         {
