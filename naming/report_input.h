@@ -20,6 +20,8 @@ bool IsOneOrTwoHanzi(const std::string& text);
 extern const char kScorableNameWord[];
 // What the generators need of the surname.
 extern const char kScorableSurnameWord[];
+// What the generators say when the surname box is empty.
+extern const char kMissingSurnameWord[];
 
 // The most characters of a given name the scoring window reads: a report of a longer "name" would
 // take the window minutes to lay out.

@@ -50,3 +50,34 @@ std::string SolarTermLine(int year, int term)
         return {};
     return SolarTermName(term) + ":" + DateTimeToText(value);
 }
+
+namespace {
+
+// A part of the time as typed: a whole number from 0 to last, blanks around it allowed.
+bool ReadTimePart(const std::string& typed, int last, int& value)
+{
+    const std::string text = TextTrim(typed);
+    if (text.empty() || text.size() > 2)
+        return false;
+    value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        value = value * 10 + (c - '0');
+    }
+    return value <= last;
+}
+
+}  // namespace
+
+std::string ReadTypedTime(const std::string& hour, const std::string& minute, const std::string& second,
+                          TypedTime& time)
+{
+    if (!ReadTimePart(hour, 23, time.hour))
+        return "时要填0到23的整数";
+    if (!ReadTimePart(minute, 59, time.minute))
+        return "分要填0到59的整数";
+    if (!ReadTimePart(second, 59, time.second))
+        return "秒要填0到59的整数";
+    return std::string();
+}

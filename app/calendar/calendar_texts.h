@@ -20,3 +20,13 @@ std::string DateTimeWithWeekday(double dateTime);
 // A line of the solar-term list: the term's name, ":", its date-time as text; empty when the service
 // has no date for it.
 std::string SolarTermLine(int year, int term);
+
+// A time of day typed into three boxes.
+struct TypedTime {
+    int hour = 0, minute = 0, second = 0;
+};
+// Reads the three boxes' texts: each must be a whole number of one or two digits (blanks around it
+// allowed), the hour 0 to 23, the minute and the second 0 to 59. Empty on success; otherwise the word
+// that says what the first wrong box needs ("时要填0到23的整数").
+std::string ReadTypedTime(const std::string& hour, const std::string& minute, const std::string& second,
+                          TypedTime& time);

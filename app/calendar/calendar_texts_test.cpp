@@ -50,6 +50,42 @@ TEST(CalendarTexts, NamesAndClockTexts)
     EXPECT_EQ(JoinFourPillars(pillars), "壬辰 乙巳 癸酉 戊午");
 }
 
+TEST(CalendarTexts, TypedTimesAreWholeNumbersInTheirRange)
+{
+    const struct {
+        const char* hour;
+        const char* minute;
+        const char* second;
+        const char* word;  // empty: read
+        int h, m, s;
+    } cases[] = {
+        {"8", "30", "5", "", 8, 30, 5},
+        {" 09 ", "00", "59", "", 9, 0, 59},
+        {"0", "0", "0", "", 0, 0, 0},
+        {"23", "59", "59", "", 23, 59, 59},
+        {"ab", "30", "5", "时要填0到23的整数", 0, 0, 0},
+        {"", "30", "5", "时要填0到23的整数", 0, 0, 0},
+        {"24", "30", "5", "时要填0到23的整数", 0, 0, 0},
+        {"-1", "30", "5", "时要填0到23的整数", 0, 0, 0},
+        {"1.5", "30", "5", "时要填0到23的整数", 0, 0, 0},
+        {"007", "30", "5", "时要填0到23的整数", 0, 0, 0},
+        {"８", "30", "5", "时要填0到23的整数", 0, 0, 0},  // a full-width digit
+        {"8", "60", "5", "分要填0到59的整数", 0, 0, 0},
+        {"8", "", "5", "分要填0到59的整数", 0, 0, 0},
+        {"8", "30", "x", "秒要填0到59的整数", 0, 0, 0},
+        {"ab", "cd", "ef", "时要填0到23的整数", 0, 0, 0},  // the first wrong box
+    };
+    for (const auto& c : cases) {
+        TypedTime time;
+        EXPECT_EQ(c.word, ReadTypedTime(c.hour, c.minute, c.second, time)) << c.hour << ":" << c.minute << ":" << c.second;
+        if (*c.word == '\0') {
+            EXPECT_EQ(c.h, time.hour);
+            EXPECT_EQ(c.m, time.minute);
+            EXPECT_EQ(c.s, time.second);
+        }
+    }
+}
+
 TEST(CalendarTexts, SolarTermLinesReadBack)
 {
     // 2012: 立春 in February, 小寒 and 大寒 in January of the same year.

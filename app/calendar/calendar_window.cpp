@@ -48,36 +48,18 @@ void FillEssay(forms::Unit& box, const std::vector<std::string>& paragraphs)
     box.SetSelection(0);
 }
 
-// A part of the time as typed: a whole number from 0 to last, blanks around it allowed.
-bool ReadTimePart(const std::string& typed, int last, int& value)
-{
-    const std::string text = TextTrim(typed);
-    if (text.empty() || text.size() > 2)
-        return false;
-    value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return false;
-        value = value * 10 + (c - '0');
-    }
-    return value <= last;
-}
-
 // Pillars of a date with the time typed in three boxes, joined by blanks; or a word saying why the
 // calculator gives none: a time part that is no whole number in its range, or a date the calendar
 // cannot compute.
 std::string PillarsOf(double date, const forms::Unit& hour, const forms::Unit& minute, const forms::Unit& second)
 {
-    int h = 0, m = 0, s = 0;
-    if (!ReadTimePart(hour.Text(), 23, h))
-        return "时要填0到23的整数";
-    if (!ReadTimePart(minute.Text(), 59, m))
-        return "分要填0到59的整数";
-    if (!ReadTimePart(second.Text(), 59, s))
-        return "秒要填0到59的整数";
+    TypedTime time;
+    const std::string word = ReadTypedTime(hour.Text(), minute.Text(), second.Text(), time);
+    if (!word.empty())
+        return word;
     const DateTimeParts day = SplitDateTime(date);
     FourPillars pillars;
-    if (!FourPillarsAt(day.year, day.month, day.day, h, m, s, pillars))
+    if (!FourPillarsAt(day.year, day.month, day.day, time.hour, time.minute, time.second, pillars))
         return "只能算1901年到2100年的四柱";
     return JoinFourPillars(pillars);
 }

@@ -17,6 +17,7 @@
 #include "runtime/forms/form.h"
 #include "runtime/forms/platform_actions.h"
 #include "runtime/text.h"
+#include "skin/core/message_box.h"
 
 using namespace calendar_units;
 
@@ -297,12 +298,18 @@ void OnCancelTimeChangeClicked(forms::Event& e)
 void OnSetSystemTimeClicked(forms::Event& e)
 {
     forms::Form& form = e.form;
+    // A box that holds no time of day sets nothing: the window says what the box needs, and the time
+    // stays open for editing.
+    TypedTime typed;
+    const std::string word =
+        ReadTypedTime(form.Get(kSetHour).Text(), form.Get(kSetMinute).Text(), form.Get(kSetSecond).Text(), typed);
+    if (!word.empty()) {
+        ShowMessageBox(form.Window(), word, MB_OK);
+        return;
+    }
     const DateTimeParts day = SplitDateTime(form.Get(kSetDate).Date());
     double chosen = 0;
-    // A time that does not exist (hour 25) sets nothing rather than some fallback date.
-    if (MakeDateTime(day.year, day.month, day.day, static_cast<int>(TextToInt(form.Get(kSetHour).Text())),
-                     static_cast<int>(TextToInt(form.Get(kSetMinute).Text())),
-                     static_cast<int>(TextToInt(form.Get(kSetSecond).Text())), chosen))
+    if (MakeDateTime(day.year, day.month, day.day, typed.hour, typed.minute, typed.second, chosen))
         forms::SetSystemClock(chosen);
     ClockFollowsNowAgain(form);
     const DateTimeParts now = SplitDateTime(CalendarNow());

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/testing/skin_modal_test_support.h"
 #include "runtime/text.h"
 
 namespace calendar_test {
@@ -104,12 +105,41 @@ TEST_F(ClockToolsTest, SettingTheTimeGoesThroughThePlatform)
     EXPECT_EQ(Log().clockSets[0], TestDateTime(2013, 2, 10, 8, 30, 5));
     EXPECT_TRUE(U(kModifyButton).Enabled());
     EXPECT_FALSE(U(kConfirmButton).Enabled());
+}
 
-    // A time that does not exist sets nothing.
+// A box that holds no time of day never reaches the system's clock (read as 0, "ab" would have set
+// the clock to midnight): the window says what the box needs and stays in editing.
+TEST_F(ClockToolsTest, ATimeThatIsNoTimeSetsNothingAndSaysWhy)
+{
+    U(kTabs).SetCurrentPage(3);
+    app_test::MessageBoxAnswerer boxes;
+    const struct {
+        const char* hour;
+        const char* minute;
+        const char* second;
+        const char* word;
+    } cases[] = {
+        {"ab", "30", "5", "时要填0到23的整数"},
+        {"", "30", "5", "时要填0到23的整数"},
+        {"25", "30", "5", "时要填0到23的整数"},
+        {"8", "60", "5", "分要填0到59的整数"},
+        {"8", "30", "", "秒要填0到59的整数"},
+    };
     Click(kModifyButton);
-    U(kSetHour).SetText("25");
-    Click(kConfirmButton);
-    EXPECT_EQ(Log().clockSets.size(), 1u);
+    for (const auto& c : cases) {
+        boxes.Clear();
+        U(kSetHour).SetText(c.hour);
+        U(kSetMinute).SetText(c.minute);
+        U(kSetSecond).SetText(c.second);
+        Click(kConfirmButton);
+        EXPECT_TRUE(Log().clockSets.empty()) << c.hour << ":" << c.minute << ":" << c.second;
+        ASSERT_EQ(boxes.Boxes().size(), 1u) << c.word;
+        EXPECT_EQ(boxes.Boxes()[0].text, c.word);
+        EXPECT_TRUE(boxes.Boxes()[0].skinned);
+        EXPECT_EQ(boxes.Boxes()[0].owner, form_->Window());
+        EXPECT_TRUE(U(kConfirmButton).Enabled()) << "still editing";
+        EXPECT_EQ(U(kSetHour).Text(), c.hour) << "the typed time stays to be mended";
+    }
 }
 
 TEST_F(ClockToolsTest, RestReminderEveryMinute)

@@ -99,7 +99,9 @@ void OnMenuDeleteAllSaved(forms::Form& window)
     DbRecordSet* records = FavouriteRecords(window);
     if (!records)
         return;
-    if (ShowMessageBox(window.Window(), "确定删除全部自选名字吗？", MB_YESNO | MB_ICONQUESTION) != IDYES - 1)
+    // 否 is the default: a stray Return keeps every favourite.
+    if (ShowMessageBox(window.Window(), "确定删除全部自选名字吗？", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) !=
+        IDYES - 1)
         return;
     if (!DeleteAllFavourites(*records))
         ShowMessageBox(window.Window(), "删除失败", 0);

@@ -10,9 +10,9 @@
 #include <cstdio>
 
 #include "app/common/clipboard_text.h"
-#include "app/common/edit_limit.h"
 #include "app/favourites/favourites_page.h"
 #include "app/common/gbk_input_guard.h"
+#include "app/common/text_cut_word.h"
 #include "app/main_window/main_window_navigation.h"
 #include "app/main_window/main_window_scoring.h"
 #include "app/testing/page_test_support.h"
@@ -24,6 +24,7 @@
 #include "naming/report_input.h"
 #include "naming/surname_text.h"
 #include "runtime/files.h"
+#include "runtime/forms/edit_counting.h"
 #include "runtime/ini.h"
 #include "runtime/text.h"
 #include "skin/core/testing/dialog_test_support.h"
@@ -128,12 +129,14 @@ TEST_F(FavouritesPageTest, ListShowsTheStoredNamesOnceAndDeletesANameWithAllItsR
     EXPECT_EQ((Texts{"张三丰", "王五"}), Column(kFavouritesList, 1));
     EXPECT_EQ(1, list.SelectedRow());
 
-    // 删除全部 asks first, in the skin's box with 是 and 否; 否 keeps everything.
+    // 删除全部 asks first, in the skin's box with 是 and 否; 否 keeps everything, and a stray Return
+    // presses 否.
     boxes_.Clear();
     boxes_.SetAnswer(IDNO);
     Choose("右键菜单1删除全部");
     EXPECT_EQ(Texts{"确定删除全部自选名字吗？"}, Messages());
     LastBoxTitle();
+    EXPECT_EQ(IDNO, boxes_.Boxes().back().returnButton);
     EXPECT_EQ(3u, StoredFavourites().size());
     EXPECT_EQ(2, list.RowCount());
     boxes_.SetAnswer(IDYES);
@@ -504,19 +507,44 @@ TEST_F(FavouritesPageTest, SurnameBoxRefusesCharactersOutsideGbk)
     EXPECT_TRUE(Messages().empty());
 }
 
-// The box takes kMaxSurnameChars Chinese characters: its limit is in bytes where the system counts
-// bytes (Windows) and in characters where it counts characters (Wine).
-TEST_F(FavouritesPageTest, SurnameBoxTakesSixChineseCharactersWhicheverWayTheLimitCounts)
+// The box takes kMaxSurnameChars Chinese characters, whichever way the platform counts its limit (in
+// bytes on Windows, in characters under Wine), and says so when it cut an input method's commit or a
+// paste.
+TEST_F(FavouritesPageTest, SurnameBoxKeepsSixChineseCharactersAndSaysWhenItCut)
 {
     HWND box = Unit(kSurnameBox).Window();
     const LRESULT limit = SendMessageA(box, EM_GETLIMITTEXT, 0, 0);
-    EXPECT_EQ(AnsiEditLimitCountsBytes() ? 2 * kMaxSurnameChars : kMaxSurnameChars, limit);
-    SetWindowTextA(box, "");
-    boxes_.Clear();
-    SendMessageA(box, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>("张王李赵欧阳司马"));
-    forms::ProcessPendingMessages();
-    EXPECT_EQ("张王李赵欧阳", Unit(kSurnameBox).Text());
-    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(forms::AnsiEditLimitCountsBytes() ? 2 * kMaxSurnameChars : kMaxSurnameChars, limit);
+    // Letters take a byte each: twelve fit where the limit counts bytes, six where it counts characters.
+    const std::string letters = "Zhangwanglii";
+    const struct {
+        const char* what;
+        std::string given;
+        bool pasted;
+        std::string kept;
+    } cases[] = {
+        {"committed past the limit", "张王李赵欧阳司马", false, "张王李赵欧阳"},
+        {"pasted past the limit", "张王李赵欧阳司马", true, "张王李赵欧阳"},
+        {"letters pasted", letters, true, forms::AnsiEditLimitCountsBytes() ? letters : letters.substr(0, 6)},
+        {"six pasted", "张王李赵欧阳", true, "张王李赵欧阳"},
+        {"a compound surname pasted", "欧阳", true, "欧阳"},
+    };
+    for (const auto& c : cases) {
+        SetWindowTextA(box, "");
+        SetFocus(box);
+        boxes_.Clear();
+        if (c.pasted) {
+            ASSERT_TRUE(SetClipboardText(window_->Window(), c.given));
+            SendMessageA(box, WM_PASTE, 0, 0);
+        } else {
+            SendMessageA(box, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(c.given.c_str()));
+        }
+        const bool cut = c.kept != c.given;
+        forms_test::PumpUntil([&] { return !boxes_.Boxes().empty(); }, cut ? 3000 : 200);
+        forms::ProcessPendingMessages();
+        EXPECT_EQ(c.kept, Unit(kSurnameBox).Text()) << c.what;
+        EXPECT_EQ(cut ? Texts{kTextCutWord} : Texts{}, Messages()) << c.what;
+    }
 }
 
 }  // namespace

@@ -116,6 +116,12 @@ void OnGenerateButtonClick(forms::Event& event)
     // The scored pages start nothing for a surname the scorer cannot read (Latin letters, three
     // characters and more): they say what it needs. A running page 0 still pauses and goes on.
     const bool starts = page == 1 || page == 6 || (page == 0 && form.Get(kGenerateButton).Text() == "生成");
+    // Neither they nor the English names go anywhere without a surname: they say so.
+    if (!present && (starts || page == 5)) {
+        ShowMessageBox(form.Window(), kMissingSurnameWord, MB_OK);
+        FocusSurname(form);
+        return;
+    }
     if (present && starts && !IsOneOrTwoHanzi(surname)) {
         SaveSurnameSetting(surname);
         ShowMessageBox(form.Window(), kScorableSurnameWord, MB_OK);
@@ -125,12 +131,13 @@ void OnGenerateButtonClick(forms::Event& event)
     switch (page) {
     case 0:
         form.Get(kRandomNamesList).SetVisible(true);
-        g_surname = surname;
         if (present) {
+            g_surname = surname;
             if (form.Get(kSecondCharCheck).Checked() || form.Get(kThirdCharCheck).Checked())
                 SortNameListIntoPools(form, form.Get(kBoyRadio).Checked() ? BoyNameChars : GirlNameChars);
-            ToggleNameGeneration(form);
         }
+        // A run whose box was emptied meanwhile pauses and resumes with the surname it has.
+        ToggleNameGeneration(form);
         break;
     case 1:
         if (present)

@@ -71,6 +71,26 @@ TEST_F(RandomNamesPageTest, ThreePressesStartPauseAndResumeAndStopEndsTheRun)
     }
 }
 
+// The surname box emptied while a run goes on: the run still pauses and resumes, with the surname it
+// started with; no name without a surname is listed.
+TEST_F(RandomNamesPageTest, AnEmptiedSurnameBoxLeavesTheRunItsSurname)
+{
+    Unit(kSurnameBox).SetText("张");
+    Click(kGenerateButton);
+    ASSERT_TRUE(forms_test::PumpUntil([&] { return Unit(kRandomNamesList).RowCount() >= 3; }));
+    Unit(kSurnameBox).SetText("");
+    Click(kGenerateButton);
+    EXPECT_EQ("继续", Unit(kGenerateButton).Text());
+    EXPECT_EQ("张", g_surname);
+    const int paused = Unit(kRandomNamesList).RowCount();
+    Click(kGenerateButton);
+    EXPECT_EQ("暂停", Unit(kGenerateButton).Text());
+    ASSERT_TRUE(forms_test::PumpUntil([&] { return Unit(kRandomNamesList).RowCount() >= paused + 3; }));
+    Click(kStopButton);
+    for (const std::string& row : Column(kRandomNamesList, 0))
+        EXPECT_EQ("张", row.substr(0, 2)) << row;
+}
+
 TEST_F(RandomNamesPageTest, TicksListNamesAboveTheMinimumOnceEach)
 {
     Unit(kSurnameBox).SetText("张");
@@ -327,13 +347,22 @@ TEST_F(RandomNamesPageTest, FixedCharacterAndSurnamesThatStartNothing)
     }
 
     Click(kStopButton);
+    // No surname: nothing starts, on any page whose 生成 needs one, and the window says what is
+    // missing.
+    MessageBoxAnswerer boxes;
     Unit(kSurnameBox).SetText("");
-    Click(kGenerateButton);
-    EXPECT_EQ("生成", Unit(kGenerateButton).Text());  // no surname: nothing starts
-    EXPECT_EQ(Unit(kSurnameBox).Window(), GetFocus());
+    for (int page : {0, 1, 5, 6}) {
+        SelectPage(page);
+        boxes.Clear();
+        SetFocus(Unit(kGenerateButton).Window());
+        Click(kGenerateButton);
+        EXPECT_EQ("生成", Unit(kGenerateButton).Text()) << page;
+        EXPECT_EQ(std::vector<std::string>{kMissingSurnameWord}, boxes.Texts()) << page;
+        EXPECT_EQ(Unit(kSurnameBox).Window(), GetFocus()) << page;
+    }
+    SelectPage(0);
 
     // A surname the scorer cannot read starts nothing either, and the box says what it needs.
-    MessageBoxAnswerer boxes;
     for (const char* surname : {"Smith", "诸葛亮明", "王a"}) {
         boxes.Clear();
         Unit(kSurnameBox).SetText(surname);

@@ -19,6 +19,7 @@
 #include "app/main_window/scored_name_columns.h"
 #include "app/common/text_cut_word.h"
 #include "naming/combinations.h"
+#include "naming/surname_text.h"
 
 namespace {
 
@@ -101,7 +102,8 @@ void AddInputGroup(std::vector<forms::UnitDef>& units, int& id)
     auto in = [&](forms::UnitDef def) { units.push_back(def.In(kInputGroupId)); };
     // Surname, sex and birth.
     in(Define(UnitKind::Label, id++, "标签姓", {12, 26, 40, 18}, "姓氏："));
-    in(Define(UnitKind::Edit, kSurnameBoxId, kSurnameBox, {52, 22, 70, 22}));
+    // Wide enough to show the six characters it takes.
+    in(Define(UnitKind::Edit, kSurnameBoxId, kSurnameBox, {52, 22, 84, 22}).LimitChineseChars(kMaxSurnameChars));
     in(Define(UnitKind::Label, id++, "标签性别", {140, 26, 40, 18}, "性别："));
     in(Define(UnitKind::RadioBox, id++, kBoyRadio, {180, 22, 40, 22}, "男").Flags(forms::kGroupStart | forms::kChecked));
     in(Define(UnitKind::RadioBox, id++, kGirlRadio, {222, 22, 40, 22}, "女"));

@@ -1,7 +1,6 @@
 #include "app/main_window/main_window_events.h"
 
 #include "app/main_window/birth_day_list.h"
-#include "app/common/edit_limit.h"
 #include "app/favourites/favourites_page.h"
 #include "app/generators/generator_workers.h"
 #include "app/main_window/main_window_units.h"
@@ -13,7 +12,6 @@
 #include "app/main_window/settings_file.h"
 #include "db/database.h"
 #include "naming/generation_state.h"
-#include "naming/surname_text.h"
 #include "runtime/forms/form_runtime.h"
 #include "skin/core/message_box.h"
 
@@ -46,7 +44,6 @@ void OnMainWindowCreated(forms::Event& event)
     FitDayListToMonth(window);
     window.Self().SetVisible(true);
     forms::Unit& surnameBox = window.Get(kSurnameBox);
-    LimitEditToCharacters(surnameBox.Window(), kMaxSurnameChars);
     g_surname = ReadSurnameSetting();
     surnameBox.SetText(g_surname);
     // The database before the server: the favourites work while a slow server is still asked.

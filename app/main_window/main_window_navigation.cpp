@@ -94,11 +94,7 @@ void OnHelpMenuItem(int item)
 {
     if (!SkinMenuItemAt(g_helpMenu, item))
         return;
-    if (IsSkinMenuItemChecked(g_helpMenu, item)) {
-        SetSkinMenuItemChecked(g_helpMenu, item, false);
-        return;
-    }
-    SetSkinMenuItemChecked(g_helpMenu, item, true);
+    SetSkinMenuItemChecked(g_helpMenu, item, !IsSkinMenuItemChecked(g_helpMenu, item));
     forms::Form* main = FindMainWindow();
     if (item == 1)
         OpenAboutWindow();

@@ -20,8 +20,9 @@ void OnSideListClicked(int row, int child);
 // makes; 0 before.
 extern int g_helpMenu;
 
-// Help menu item (1 联系我们, 2 软件升级, 3 软件主页). A checked item is only unchecked; an unchecked
-// one is checked and acts, so choosing the same item twice acts once.
+// Help menu item (1 联系我们 opens the about window, 2 软件升级 runs the update check, 3 软件主页 has
+// no page to open). Every choice acts; it also turns the item's check mark over, which means nothing
+// more.
 void OnHelpMenuItem(int item);
 bool IsHelpMenuItemChecked(int item);
 // Mouse press on 透明标签使用帮助: pops the help menu up at the mouse.

@@ -13,6 +13,7 @@
 #include "app/main_window/main_window_fun_page.h"
 #include "app/main_window/main_window_layout.h"
 #include "app/main_window/main_window_navigation.h"
+#include "app/remote/update_check.h"
 #include "app/testing/modal_test_support.h"
 #include "app/testing/shell_test_support.h"
 #include "runtime/forms/form_runtime.h"
@@ -229,7 +230,7 @@ TEST_F(MainWindowShellTest, TheSideListsRowsReachTheSideListHandler)
     EXPECT_EQ(4, MainPage());
 }
 
-TEST_F(MainWindowShellTest, HelpItemsActEverySecondChoice)
+TEST_F(MainWindowShellTest, HelpItemsActOnEveryChoice)
 {
     bool mainHiddenMeanwhile = false;
     RunInsideNextModalLoop([&] {
@@ -242,21 +243,22 @@ TEST_F(MainWindowShellTest, HelpItemsActEverySecondChoice)
     EXPECT_TRUE(mainHiddenMeanwhile);
     EXPECT_TRUE(MainVisible());
     EXPECT_EQ(nullptr, forms::FindForm("AboutWindow"));
-    EXPECT_TRUE(IsHelpMenuItemChecked(1));
+    // The check mark turns over on each choice; the item acts each time all the same.
+    for (bool checked : {true, false, true}) {
+        EXPECT_EQ(checked, IsHelpMenuItemChecked(1));
+        EXPECT_EQ("AboutWindow", ModalOpenedBy(OnHelpMenuItem, 1));
+        EXPECT_TRUE(MainVisible());
+    }
 
-    EXPECT_EQ("", ModalOpenedBy(OnHelpMenuItem, 1)) << "the second choice only removes the check";
-    EXPECT_FALSE(IsHelpMenuItemChecked(1));
-    EXPECT_EQ("AboutWindow", ModalOpenedBy(OnHelpMenuItem, 1)) << "the third acts again";
-    EXPECT_TRUE(MainVisible());
-
-    // 软件升级 asks the service, which does not answer: nothing is shown.
-    OnHelpMenuItem(2);
-    EXPECT_TRUE(IsHelpMenuItemChecked(2));
-    EXPECT_TRUE(forms_test::Log().messages.empty());
-    OnHelpMenuItem(2);
-    EXPECT_FALSE(IsHelpMenuItemChecked(2));
+    // 软件升级 asks the service, which does not answer: the window says so, each time.
+    MessageBoxAnswerer boxes;
+    for (int time = 1; time <= 2; ++time) {
+        OnHelpMenuItem(2);
+        EXPECT_EQ(std::vector<std::string>(static_cast<size_t>(time), kUpdateServerUnreachableText), boxes.Texts());
+    }
+    // 软件主页 has no page to open.
     OnHelpMenuItem(3);
-    EXPECT_TRUE(IsHelpMenuItemChecked(3));
+    EXPECT_EQ(2u, boxes.Texts().size());
     EXPECT_TRUE(forms_test::Log().openedUrls.empty());
     for (int outside : {0, 4}) {
         OnHelpMenuItem(outside);

@@ -5,6 +5,7 @@
 // record sets and the connection close.
 #include <gtest/gtest.h>
 
+#include "app/common/text_cut_word.h"
 #include "app/generators/generator_workers.h"
 #include "app/remote/testing/http_test_server.h"
 #include "app/main_window/main_window_definition.h"
@@ -297,16 +298,19 @@ TEST_F(MainWindowStartTest, TheSurnameIsTrimmedAndCutWhereverItComesFrom)
     EXPECT_EQ("司马", Unit(kSurnameBox).Text());
     EXPECT_EQ("司马", g_surname);
 
-    // A paste of 100,000 characters into the box keeps six, and so does the file.
+    // 100,000 characters put into the box keep six, and so does the file; the box says it cut them.
     HWND box = Unit(kSurnameBox).Window();
     std::string paste;
     for (int i = 0; i < 100000; ++i)
         paste += "欧";
+    MessageBoxAnswerer boxes;
     SendMessageA(box, EM_SETSEL, 0, -1);
     SendMessageA(box, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(paste.c_str()));
+    forms_test::PumpUntil([&] { return !boxes.Boxes().empty(); });
     forms::ProcessPendingMessages();
     EXPECT_EQ("欧欧欧欧欧欧", Unit(kSurnameBox).Text());
     EXPECT_EQ("欧欧欧欧欧欧", ReadSurnameSetting());
+    EXPECT_EQ(std::vector<std::string>{kTextCutWord}, boxes.Texts());
 
     // A blank typed after it: saved without, and the names of 生成 start with the surname alone.
     Unit(kSurnameBox).SetText("司马 ");

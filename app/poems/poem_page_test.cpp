@@ -16,6 +16,7 @@
 #include "naming/char_data.h"
 #include "naming/generation_state.h"
 #include "naming/name_score.h"
+#include "naming/report_input.h"
 #include "runtime/text.h"
 #include "skin/core/testing/screenshot.h"
 
@@ -280,14 +281,16 @@ TEST_F(PoemPageTest, PoemModeNamesEveryPairOnceForTheRun)
     EXPECT_EQ(0, Unit(kPoemNamesList).RowCount());
     EXPECT_TRUE(Unit(kGenerateButton).Enabled());
 
-    // Without picked characters or without a surname 生成 does nothing.
+    // Without picked characters 生成 does nothing; without a surname it says that one is missing.
     Unit(kPickedCharsBox).SetText("");
     Click(kGenerateButton);
     Unit(kPickedCharsBox).SetText("山水");
     Unit(kSurnameBox).SetText("");
+    MessageBoxAnswerer boxes;
     Click(kGenerateButton);
     EXPECT_EQ(0, Unit(kPoemNamesList).RowCount());
     EXPECT_EQ(GetFocus(), Unit(kSurnameBox).Window());
+    EXPECT_EQ(Texts{kMissingSurnameWord}, boxes.Texts());
 }
 
 // Test steps run from the run's own handling of pending messages once the list view has been told

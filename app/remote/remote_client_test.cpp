@@ -254,16 +254,25 @@ TEST_F(RemoteClientTest, NewerReleaseOnlyThePromptingCheckAsks)
     EXPECT_EQ(g_exits[0], 0u);
 }
 
-TEST_F(RemoteClientTest, NoServiceTheVersionsNeverMatch)
+TEST_F(RemoteClientTest, NoVersionFromTheServerThePlainCheckSaysSo)
 {
-    // Nothing reached: the plain check is silent, the prompting one asks.
+    // Nothing reached: the plain check says the server could not be asked, the prompting one asks.
     g_serverBaseUrl = kRemoteServiceBaseUrl;
     g_serverPage = kRemoteServicePage;
     OnMenuSoftwareUpgrade(form_->Window());
-    EXPECT_TRUE(Messages().empty());
-    CheckForUpdateWithPrompt(form_->Window());
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0], "提示|版本不是最新版本，是否要更新");
+    EXPECT_EQ(boxes_.Boxes()[0].text, kUpdateServerUnreachableText);
+    CheckForUpdateWithPrompt(form_->Window());
+    ASSERT_EQ(Messages().size(), 2u);
+    EXPECT_EQ(Messages()[1], "提示|版本不是最新版本，是否要更新");
+
+    // A reply without the version field says no more.
+    boxes_.Clear();
+    TestHttpServer server;
+    ASSERT_NO_FATAL_FAILURE(Connect(server, "a"));
+    ChooseMenuItem(kSoftwareUpgradeItem);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(boxes_.Boxes()[0].text, kUpdateServerUnreachableText);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ const char kDownloadPageUrl[] = "http://127.0.0.1:1/download.htm";
 const char kUpToDateText[] = "软件已经是最新版，不需要升级";
 const char kUpdatePromptText[] = "版本不是最新版本，是否要更新";
 const char kUpdatePromptCaption[] = "提示";
+const char kUpdateServerUnreachableText[] = "无法连接升级服务器，查不到新版本。";
 
 namespace {
 
@@ -66,11 +67,10 @@ std::string FileVersionString(const std::vector<char>& info)
     return std::string();
 }
 
-// The server's version tag and the program's own, compared as the check does.
-bool VersionsMatch()
+// The newest release's version tag as the server gives it; empty when it could not be asked.
+std::string ServerVersionTag()
 {
-    const std::string server = QueryRemoteField("sys", "zhuangtai", "gongneng='gonggao3'");
-    return server == GetExeVersionPart(1);
+    return QueryRemoteField("sys", "zhuangtai", "gongneng='gonggao3'");
 }
 
 std::string GetFileVersionPart(const std::string& path, int part)
@@ -104,13 +104,16 @@ std::string GetExeVersionPart(int part)
 
 void OnMenuSoftwareUpgrade(HWND owner)
 {
-    if (VersionsMatch())
+    const std::string server = ServerVersionTag();
+    if (server.empty())
+        ShowMessageBox(owner, kUpdateServerUnreachableText, 0);
+    else if (server == GetExeVersionPart(1))
         ShowMessageBox(owner, kUpToDateText, 0);
 }
 
 void CheckForUpdateWithPrompt(HWND owner)
 {
-    if (VersionsMatch())
+    if (ServerVersionTag() == GetExeVersionPart(1))
         return;
     // The skin's box gives the pressed button's identifier minus one: 5 is Yes.
     const int kYesPressed = IDYES - 1;

@@ -28,6 +28,17 @@ std::string TextOf(HWND window)
     return text;
 }
 
+// The button Return presses: the focused push button, else the box's default one.
+int ReturnButtonOf(HWND box)
+{
+    HWND focus = GetFocus();
+    if (focus && GetParent(focus) == box &&
+        (SendMessageA(focus, WM_GETDLGCODE, 0, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)))
+        return GetDlgCtrlID(focus);
+    const LRESULT id = SendMessageA(box, DM_GETDEFID, 0, 0);
+    return HIWORD(id) == DC_HASDEFID ? LOWORD(id) : 0;
+}
+
 }  // namespace
 
 MessageBoxAnswerer::MessageBoxAnswerer(WORD answer) : answer_(answer)
@@ -59,6 +70,7 @@ bool MessageBoxAnswerer::Step()
         noted.text = TextOf(GetDlgItem(box, kMessageTextId));
         noted.owner = GetWindow(box, GW_OWNER);
         noted.skinned = GetPropA(box, kPropHwProc) != nullptr;
+        noted.returnButton = ReturnButtonOf(box);
         boxes_.push_back(noted);
         answered_.push_back(box);
         PostMessageA(box, WM_COMMAND, GetDlgItem(box, answer_) ? answer_ : IDOK, 0);

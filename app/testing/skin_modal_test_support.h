@@ -21,6 +21,7 @@ public:
         std::string text;
         HWND owner = nullptr;
         bool skinned = false;
+        int returnButton = 0;  // the identifier of the button Return presses (IDOK, IDYES, IDNO, ...)
     };
 
     explicit MessageBoxAnswerer(WORD answer = IDOK);

@@ -1,8 +1,10 @@
 #include "runtime/forms/bounded_paste.h"
 
 #include <string>
+#include <vector>
 
-#include "services/codepage/codepage.h"
+#include "runtime/forms/edit_counting.h"
+#include "runtime/paste_fit.h"
 
 namespace forms {
 namespace {
@@ -23,17 +25,20 @@ std::string ClipboardGbk(HWND owner)
     return text;
 }
 
-// The text's first whole characters that fit in `room` bytes.
-std::string FirstCharsWithin(const std::string& text, size_t room)
+// The box's text and its selection in bytes.
+PasteSite SiteOf(HWND edit)
 {
-    size_t end = 0;
-    while (end < text.size()) {
-        const size_t length = static_cast<size_t>(GbkCharLengthAt(text, end));
-        if (end + length > room)
-            break;
-        end += length;
+    PasteSite site;
+    const int length = GetWindowTextLengthA(edit);
+    if (length > 0) {
+        std::vector<char> text(static_cast<size_t>(length) + 1, '\0');
+        site.text.assign(text.data(), static_cast<size_t>(GetWindowTextA(edit, text.data(), length + 1)));
     }
-    return text.substr(0, end);
+    DWORD start = 0, end = 0;
+    SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    site.selectionStart = ByteOffsetOfPosition(site.text, start);
+    site.selectionEnd = ByteOffsetOfPosition(site.text, end);
+    return site;
 }
 
 }  // namespace
@@ -41,17 +46,12 @@ std::string FirstCharsWithin(const std::string& text, size_t room)
 bool PasteCutToLimit(HWND edit, size_t limit)
 {
     const std::string text = ClipboardGbk(edit);
-    // The limit in bytes of GBK text, as Windows counts it (Wine counts characters, a looser bound).
-    // A selection is replaced; its length is counted at most two bytes a position.
-    const size_t length = static_cast<size_t>(GetWindowTextLengthA(edit));
-    DWORD start = 0, end = 0;
-    SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    const size_t selected = end > start ? 2 * static_cast<size_t>(end - start) : 0;
-    const size_t kept = length > selected ? length - selected : 0;
-    const size_t room = limit > kept ? limit - kept : 0;
-    if (text.size() <= room)
+    if (text.empty())
         return false;
-    const std::string part = FirstCharsWithin(text, room);
+    const bool lines = (GetWindowLongPtrA(edit, GWL_STYLE) & ES_MULTILINE) != 0;
+    const std::string part = FitPaste(text, SiteOf(edit), limit, lines ? kLongestPastedLine : 0);
+    if (part.size() == text.size())
+        return false;
     SendMessageA(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(part.c_str()));
     return true;
 }

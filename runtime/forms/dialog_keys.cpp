@@ -1,9 +1,10 @@
 // The keyboard of dialog boxes for the program's windows, applied by the message loops to each key
 // press before it is translated: Tab and Shift+Tab move the focus through the tab stops (tab_order.h),
 // the arrow keys move within a radio group and check, Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PageDown and
-// Ctrl+PageUp switch the pages of a tab control, Enter presses the focused push button or the window's
-// default button, Escape closes a secondary window as its close button does, and Shift+F10 or the menu
-// key opens the focused list's menu at its selected row.
+// Ctrl+PageUp switch the pages of a tab control, Enter acts on the selected row of a focused list as a
+// double-click does and otherwise presses the focused push button or the window's default button,
+// Escape closes a secondary window as its close button does, and Shift+F10 or the menu key opens the
+// focused list's menu at its selected row.
 //
 // IsDialogMessage is not used: on a window that is no dialog it sends Enter and Escape as commands 1
 // and 2, which name ordinary units here, and it puts edit boxes into a dialog mode in which Escape
@@ -236,6 +237,17 @@ bool ActsOnly(const Unit* unit)
     return unit && (IsPushButton(unit) || unit->Kind() == UnitKind::HyperlinkLabel || unit->Kind() == UnitKind::HtmlViewer);
 }
 
+// Enter on a list is the list's: its selected row is double-clicked, none is nothing. The window's
+// default button would start a run that replaces the list.
+bool ActOnSelectedRow(Form& form, Unit& list)
+{
+    EventInfo info;
+    info.item = list.SelectedRow();
+    if (info.item >= 0)
+        FormAccess::Raise(form, list, EventKind::DoubleClick, info);
+    return true;
+}
+
 }  // namespace
 
 bool FocusFirstControl(const Form& form)
@@ -319,6 +331,8 @@ bool HandleDialogKey(const MSG& msg)
     case VK_RETURN:
         if (ComboListOpen(msg.hwnd) || TypesLineBreaks(focused) || WantsKey(msg.hwnd, focused, msg))
             return false;
+        if (focused && focused->Kind() == UnitKind::ListView && focused->Window() == msg.hwnd)
+            return ActOnSelectedRow(*form, *focused);
         if (IsPushButton(focused)) {
             PressButton(*focused);
             return true;

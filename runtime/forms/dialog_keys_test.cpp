@@ -15,6 +15,7 @@ struct Seen {
     std::vector<std::string> clicks;
     std::vector<int> menuRows;
     std::vector<POINT> menuPoints;
+    std::vector<int> doubleClickedRows;
     int closeRequests = 0;
     std::vector<int> pages;
 };
@@ -30,6 +31,7 @@ void OnRightPress(forms::Event& e)
     Log2().menuRows.push_back(e.item);
     Log2().menuPoints.push_back(POINT{e.x, e.y});
 }
+void OnDoubleClick(forms::Event& e) { Log2().doubleClickedRows.push_back(e.item); }
 void OnMayClose(forms::Event&) { ++Log2().closeRequests; }
 void OnPageChanged(forms::Event& e) { Log2().pages.push_back(e.sender.CurrentPage()); }
 
@@ -79,6 +81,7 @@ forms::FormDef KeysWindow(unsigned flags)
                   {kThird, EventKind::Click, OnClick},
                   {kTabs, EventKind::PageChanged, OnPageChanged},
                   {kList, EventKind::RightPress, OnRightPress},
+                  {kList, EventKind::DoubleClick, OnDoubleClick},
                   {0, EventKind::MayClose, OnMayClose}};
     return d;
 }
@@ -270,7 +273,7 @@ TEST_F(DialogKeysTest, EnterPressesTheFocusedButtonOrElseTheDefaultOne)
         {"编辑框名字", {"按钮生成"}},
         {"选择框1", {"按钮生成"}},
         {"按钮停止", {"按钮停止"}},
-        {"列表1", {"按钮生成"}},
+        {"列表1", {}},       // a list keeps Enter for its rows
         {"编辑框备注", {}},  // a multi-line edit box types the line break
     };
     for (const Case& c : cases) {
@@ -288,6 +291,28 @@ TEST_F(DialogKeysTest, EnterPressesTheFocusedButtonOrElseTheDefaultOne)
     SetFocus(form->Get(forms::UnitName("编辑框名字")).Window());
     Type(VK_RETURN);
     EXPECT_TRUE(Log2().clicks.empty());
+}
+
+// Enter on a list's selected row acts as a double-click on it (a result list opens the row's report);
+// with no row selected it does nothing, never pressing the default button, whose new run would
+// replace the list.
+TEST_F(DialogKeysTest, EnterOnAListDoubleClicksTheSelectedRowOnly)
+{
+    forms::Form* form = Open();
+    ASSERT_NE(form, nullptr);
+    forms::Unit& list = form->Get(forms::UnitName("列表1"));
+    for (const char* name : {"王一", "王二", "王三"})
+        list.AppendRow({name});
+    SetFocus(list.Window());
+    for (int row : {2, 0, -1}) {
+        list.SelectRow(row);
+        forms::ProcessPendingMessages();
+        Log2().doubleClickedRows.clear();
+        Type(VK_RETURN);
+        EXPECT_EQ(Log2().doubleClickedRows, row < 0 ? std::vector<int>{} : std::vector<int>{row}) << row;
+        EXPECT_TRUE(Log2().clicks.empty()) << row;
+        EXPECT_EQ(list.RowCount(), 3) << row;
+    }
 }
 
 // A control that asks for Enter itself, as the navigation bar does, or for Escape, as a window whose

@@ -163,6 +163,8 @@ struct UnitDef {
     std::string defaultExt;           // save dialog
     int textLimit = 0;                // edit box: the most bytes typed or pasted (Wine counts characters);
                                       // 0 = kTypedTextMost
+    bool limitInChineseChars = false; // edit box: the limit holds textLimit / 2 Chinese characters however
+                                      // the platform counts (bytes: textLimit; characters: textLimit / 2)
     int keyGroup = 0;                 // units with kTabStop: those of one group in one container are one
                                       // tab stop, the arrows moving between them (key_groups.h); 0 = none
 
@@ -173,6 +175,10 @@ struct UnitDef {
     UnitDef& Columns(std::vector<ColumnDef> list) { columns = std::move(list); return *this; }
     UnitDef& Interval(int ms) { interval = ms; return *this; }
     UnitDef& Limit(int characters) { textLimit = characters; return *this; }
+    UnitDef& LimitChineseChars(int characters)
+    {
+        textLimit = 2 * characters; limitInChineseChars = true; return *this;
+    }
     UnitDef& Range(int lo, int hi, int pos = 0) { minimum = lo; maximum = hi; position = pos; return *this; }
     UnitDef& Font(std::string name, int points, bool isBold = false)
     {

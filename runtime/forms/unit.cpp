@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "db/database.h"
+#include "runtime/forms/edit_counting.h"
 #include "runtime/forms/own_controls.h"
 #include "runtime/forms/runtime_internal.h"
 #include "runtime/forms/tab_order.h"
@@ -53,9 +54,14 @@ Unit::~Unit()
         DeleteObject(pictureBitmap_);
 }
 
+int Unit::PlatformTextLimit() const
+{
+    return def_.limitInChineseChars && !AnsiEditLimitCountsBytes() ? TextLimit() / 2 : TextLimit();
+}
+
 bool Unit::HasDefinedTextLimit() const
 {
-    return hwnd_ && static_cast<int>(SendMessageA(hwnd_, EM_GETLIMITTEXT, 0, 0)) == TextLimit();
+    return hwnd_ && static_cast<int>(SendMessageA(hwnd_, EM_GETLIMITTEXT, 0, 0)) == PlatformTextLimit();
 }
 
 bool Unit::IsAlive() const

@@ -58,6 +58,8 @@ public:
     int Page() const { return def_.page; }
     // Edit boxes: the limit of typed and pasted text the definition gives (UnitDef::Limit).
     int TextLimit() const { return def_.textLimit > 0 ? def_.textLimit : kTypedTextMost; }
+    // Edit boxes: that limit as the platform's box counts it (EM_LIMITTEXT).
+    int PlatformTextLimit() const;
     // Edit boxes: true while the platform's limit is the definition's; a box the program limited
     // otherwise after creation is left to the program.
     bool HasDefinedTextLimit() const;

@@ -42,5 +42,6 @@ std::vector<Journey> NameAndDateJourneys();
 std::vector<Journey> KeyboardJourneys();
 // The secondary windows by the keyboard alone (journeys_keyboard_windows.cpp).
 std::vector<Journey> KeyboardWindowJourneys();
+std::vector<Journey> StrayKeyJourneys();
 
 }  // namespace journey

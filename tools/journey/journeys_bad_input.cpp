@@ -1,10 +1,14 @@
-// A surname typed with a blank after it or pasted far too long, and a damaged name database: the
-// program says what it can and keeps working.
+// A surname typed with a blank after it or pasted far too long, a megabyte pasted into the box of
+// collected names, 生成 without a surname (and a run whose surname box is emptied) and a damaged name
+// database: the program says what it can and keeps working.
+#include <cstdio>
 #include <string>
 
 #include "tools/journey/journey_checks.h"
 #include "tools/journey/journeys.h"
 #include "tools/journey/program_folder.h"
+#include "tools/journey/real_input.h"
+#include "tools/journey/remote_controls.h"
 
 namespace journey {
 namespace {
@@ -23,6 +27,106 @@ Step SurnameBoxShows(const std::string& expected, const std::string& name)
         SendMessageA(box, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
         if (expected != text) {
             reason = "the surname box shows \"" + std::string(text) + "\"";
+            return false;
+        }
+        return true;
+    }, {kMain});
+}
+
+// The box of page 0's 自选列表 group, where picked names are collected.
+HWND CollectedNamesBox(Session& session)
+{
+    HWND window = session.WaitForWindow(kMain);
+    HWND group = window ? FindByText(window, "自选列表") : nullptr;
+    for (HWND unit : group ? VisibleDescendants(group) : std::vector<HWND>{})
+        if (WindowClass(unit) == "Edit" && GetParent(unit) == group)
+            return unit;
+    return nullptr;
+}
+
+// The length of a box's text, asked as any program asks: the answer waits until the program is free.
+int TextLengthOf(HWND box)
+{
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutA(box, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 60000, &length))
+        return -1;
+    return static_cast<int>(length);
+}
+
+// How long a parent may wait for the window after a paste, however long the pasted text.
+constexpr unsigned long kPasteAnswerMilliseconds = 1000;
+
+// Pastes the text over whatever the box of collected names holds and notes how long the program took
+// until the box answered with its new text.
+Step PasteIntoCollectedNames(const std::string& text, const std::string& name)
+{
+    return Verify(name, [=](Session& session, std::string& reason) {
+        HWND box = CollectedNamesBox(session);
+        RECT r = {};
+        if (!box || !GetWindowRect(box, &r)) {
+            reason = "no box in 自选列表";
+            return false;
+        }
+        ClickAt(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+        PressKey(VK_END, VK_CONTROL);
+        PressKey(VK_HOME, VK_CONTROL, VK_SHIFT);
+        PressKey(VK_DELETE);
+        if (!SetClipboardGbk(text)) {
+            reason = "the clipboard could not be set";
+            return false;
+        }
+        const DWORD start = GetTickCount();
+        PressKey('V', VK_CONTROL);
+        int length = 0;
+        while ((length = TextLengthOf(box)) == 0 && GetTickCount() - start < 60000)
+            Sleep(5);
+        const unsigned long answered = GetTickCount() - start;
+        std::printf("    the box answered with %d bytes %lu ms after Ctrl+V\n", length, answered);
+        if (length <= 0) {
+            reason = "the box took nothing of the paste";
+            return false;
+        }
+        // It takes a tenth of a second or so; the bound leaves room for a busy machine.
+        if (answered > kPasteAnswerMilliseconds) {
+            reason = "the window answered " + std::to_string(answered) + " ms after the paste";
+            return false;
+        }
+        return true;
+    }, {kMain}).LeavesBox();
+}
+
+// The box holds the start of the pasted text, in whole characters, and no more than its limit.
+Step CollectedNamesHoldStartOf(const std::string& pasted, const std::string& name)
+{
+    return Verify(name, [=](Session& session, std::string& reason) {
+        HWND box = CollectedNamesBox(session);
+        const std::string held = box ? WindowText(box) : std::string();
+        if (held.empty() || held.size() > 24000 || pasted.compare(0, held.size(), held) != 0 ||
+            HoldsBrokenCharacter(held)) {
+            reason = "the box holds " + std::to_string(held.size()) + " bytes beginning \"" + held.substr(0, 40) +
+                     "\", not the paste's first whole characters";
+            return false;
+        }
+        return true;
+    }, {kMain});
+}
+
+// Every character the surname box holds shows whole inside it, from the first.
+Step SurnameBoxShowsItAll(const std::string& name)
+{
+    return Verify(name, [=](Session& session, std::string& reason) {
+        POINT point = {};
+        HWND box = nullptr;
+        if (!session.Resolve(kMain, UnitRightOf(kSurnameLabel), point, box, reason))
+            return false;
+        const int characters = static_cast<int>(SendMessageA(box, WM_GETTEXTLENGTH, 0, 0)) / 2;
+        const auto left = [&](int index) { return static_cast<short>(LOWORD(SendMessageA(box, EM_POSFROMCHAR, index, 0))); };
+        RECT client = {};
+        GetClientRect(box, &client);
+        const int right = characters > 1 ? left(characters - 1) + left(1) - left(0) : 0;
+        if (SendMessageA(box, EM_GETFIRSTVISIBLELINE, 0, 0) != 0 || right > client.right) {
+            reason = "the box shows its " + std::to_string(characters) + " characters to x " + std::to_string(right) +
+                     " of " + std::to_string(client.right);
             return false;
         }
         return true;
@@ -63,9 +167,89 @@ std::vector<Journey> BadInputJourneys()
                                 return true;
                             }, {kMain}),
                             ClickOn(kMain, UnitWithText("停止"), "stop"),
-                            TypeInto(kMain, UnitRightOf(kSurnameLabel), longSurname, "paste-200-characters"),
+                            TypeInto(kMain, UnitRightOf(kSurnameLabel), longSurname, "paste-200-characters").LeavesBox(),
+                            AnswerBox("输入的文字太长", "paste-cut-word"),
                             SurnameBoxShows("张张张张张张", "six-characters-kept"),
+                            SurnameBoxShowsItAll("six-characters-shown"),
+                            // A seventh character typed at the end is refused with the same word.
+                            ClickOn(kMain, UnitRightOf(kSurnameLabel), "click-surname"),
+                            Press(VK_END, 0, "to-the-end"),
+                            Press('A', 0, "type-seventh").LeavesBox(),
+                            AnswerBox("输入的文字太长", "typing-cut-word"),
+                            SurnameBoxShows("张张张张张张", "still-six-characters"),
                         }});
+    // A megabyte on one line (letters, then Chinese characters) and a megabyte of short lines.
+    std::string names;
+    while (names.size() < (1u << 20))
+        names += "王思远【 98分】\r\n";
+    std::string chinese;
+    while (chinese.size() < (1u << 20))
+        chinese += "张";
+    const struct {
+        const char* tag;
+        std::string text;
+    } bigPastes[] = {{"letters", std::string(1u << 20, 'a')}, {"chinese", chinese}, {"name-lines", names}};
+    std::vector<Step> pasting = {LayOut({}), Launch()};
+    for (const auto& paste : bigPastes) {
+        const std::string tag = paste.tag;
+        pasting.push_back(PasteIntoCollectedNames(paste.text, "paste-" + tag));
+        pasting.push_back(AnswerBox("输入的文字太长", "cut-word-" + tag));
+        pasting.push_back(CollectedNamesHoldStartOf(paste.text, "kept-start-" + tag));
+    }
+    journeys.push_back({"collected-names-megabyte-paste", pasting});
+    // 生成 with the surname box empty says what is missing, on every page whose 生成 needs a surname.
+    std::vector<Step> noSurname = {LayOut({}), Launch()};
+    const struct {
+        const char* page;
+        const char* tag;
+    } surnamePages[] = {{"宝宝取名", "names"}, {"组合模式", "combination"}, {"取英文名", "english"}, {"诗词模式", "poems"}};
+    for (const auto& page : surnamePages) {
+        const std::string tag = page.tag;
+        noSurname.push_back(ClickOn(kMain, NavItem(page.page), "open-" + tag));
+        noSurname.push_back(ClickOn(kMain, UnitWithText("生成"), "generate-" + tag).LeavesBox());
+        noSurname.push_back(AnswerBox("请先填写姓氏", "surname-missing-" + tag));
+        noSurname.push_back(SurnameBoxShows("", "still-no-surname-" + tag));
+    }
+    // A run whose surname box is emptied meanwhile pauses and goes on with its own surname.
+    for (Step& step : std::vector<Step>{
+             ClickOn(kMain, NavItem("宝宝取名"), "back-to-names"),
+             TypeInto(kMain, UnitRightOf(kSurnameLabel), "王", "type-wang"),
+             ClickOn(kMain, UnitWithText("生成"), "generate-wang"),
+             Verify("names-of-wang", [](Session& session, std::string& reason) {
+                 return WaitForRows(session, kMain, 0, 3, 15000, reason);
+             }, {kMain}),
+             Verify("empty-the-surname", [](Session& session, std::string& reason) {
+                 POINT at;
+                 HWND box = nullptr;
+                 if (!session.Resolve(kMain, UnitRightOf(kSurnameLabel), at, box, reason))
+                     return false;
+                 ClickAt(at);
+                 PressKey(VK_END);
+                 PressKey(VK_HOME, VK_SHIFT);
+                 PressKey(VK_DELETE);
+                 return true;
+             }, {kMain}),
+             ClickOn(kMain, UnitWithText("暂停"), "pause"),
+             Verify("paused", [](Session& session, std::string& reason) {
+                 return WaitForButtonText(session, kMain, "继续", 2000, reason);
+             }, {kMain}),
+             ClickOn(kMain, UnitWithText("继续"), "resume"),
+             Verify("more-names", [](Session& session, std::string& reason) {
+                 return WaitForRows(session, kMain, 0, static_cast<int>(RowsOf(session, kMain, 0).size()) + 3, 15000,
+                                    reason);
+             }, {kMain}),
+             ClickOn(kMain, UnitWithText("停止"), "stop"),
+             Verify("every-name-has-the-surname", [](Session& session, std::string& reason) {
+                 for (const auto& row : RowsOf(session, kMain, 0))
+                     if (row.empty() || row[0].compare(0, 2, "王") != 0) {
+                         reason = "\"" + (row.empty() ? std::string() : row[0]) + "\" has no surname 王";
+                         return false;
+                     }
+                 return true;
+             }, {kMain}),
+         })
+        noSurname.push_back(std::move(step));
+    journeys.push_back({"generate-without-surname", noSurname});
     journeys.push_back({"damaged-database",
                         {
                             LayOut({{"data\\data.dll", ZeroedDatabase()}}),

@@ -11,6 +11,7 @@
 
 #include "tools/journey/journey_checks.h"
 #include "tools/journey/journeys.h"
+#include "tools/journey/real_input.h"
 #include "tools/journey/remote_controls.h"
 #include "tools/journey/window_shots.h"
 
@@ -325,6 +326,23 @@ Step TaskBoxesShowTheirTimes()
     }, {kCalendar});
 }
 
+// Empties the hour box of the 时间 page (right of its label 公历时间:) and types the text into it.
+Step TypeHour(const std::string& typed, const std::string& name)
+{
+    return Verify(name, [=](Session& session, std::string& reason) {
+        POINT at;
+        HWND box = nullptr;
+        if (!session.Resolve(kCalendar, UnitRightOf("公历时间:"), at, box, reason))
+            return false;
+        ClickAt(at);
+        PressKey(VK_END);
+        PressKey(VK_HOME, VK_SHIFT);
+        PressKey(VK_DELETE);
+        TypeAscii(typed);
+        return true;
+    }, {kCalendar});
+}
+
 Step OpenCalendar(const std::string& name)
 {
     return ClickOn(kMain, SideListRow("万年历"), name).Shows(kCalendar).Hides(kMain);
@@ -334,6 +352,29 @@ Step OpenCalendar(const std::string& name)
 
 std::vector<Journey> CalendarJourneys()
 {
+    // 确认时间修改 with an hour that is no hour: the window says what the box needs and sets nothing.
+    // Only such times are typed here: a journey never sets the computer's clock.
+    std::vector<Step> badTimes = {
+        LayOut({}),
+        Launch(),
+        ClickOn(kMain, TabHeader("趣味工具"), "open-fun-tools"),
+        HoldOn(kMain, SideListDownArrow(), 1500, "scroll-side-list"),
+        OpenCalendar("open-calendar"),
+        ClickOn(kCalendar, TabHeader("时间"), "tab-time"),
+        ClickOn(kCalendar, UnitWithText("修改时间"), "modify-time"),
+    };
+    const struct {
+        const char* typed;
+        const char* tag;
+    } hours[] = {{"ab", "letters"}, {"", "nothing"}, {"24", "24"}};
+    for (const auto& hour : hours) {
+        const std::string tag = hour.tag;
+        badTimes.push_back(TypeHour(hour.typed, "type-hour-" + tag));
+        badTimes.push_back(ClickOn(kCalendar, UnitWithText("确认时间修改"), "confirm-" + tag).LeavesBox());
+        badTimes.push_back(AnswerBox("时要填0到23的整数", "hour-refused-" + tag));
+    }
+    badTimes.push_back(ClickOn(kCalendar, UnitWithText("取消时间修改"), "cancel-modify"));
+    badTimes.push_back(CloseWindow(kCalendar, CloseWay::CloseButton, "close-calendar").Shows(kMain));
     return {{"calendar-pages",
              {
                  ClickOn(kMain, TabHeader("趣味工具"), "open-fun-tools"),
@@ -362,7 +403,8 @@ std::vector<Journey> CalendarJourneys()
                  ClickOn(kCalendar, TabHeader("事务"), "reopened-tasks"),
                  RestTaskRuns(false, "nothing-runs-unseen"),
                  CloseWindow(kCalendar, CloseWay::CloseButton, "close-again").Shows(kMain),
-             }}};
+             }},
+            {"set-time-refuses-no-hour", badTimes}};
 }
 
 }  // namespace journey

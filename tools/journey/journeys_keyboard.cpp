@@ -26,10 +26,11 @@ bool IsMultiLineEdit(HWND focus, HWND)
     return WindowClass(focus) == "Edit" && (StyleOf(focus) & ES_MULTILINE);
 }
 
-// The navigation bar: the one static control that is a tab stop.
+// The navigation bar: the control that draws the item 姓名评测.
 bool IsNavBar(HWND focus, HWND)
 {
-    return WindowClass(focus) == "Static" && (StyleOf(focus) & WS_TABSTOP);
+    RECT ignored;
+    return DrawnItemRect(focus, "姓名评测", ignored);
 }
 
 // The first visible list of the window.

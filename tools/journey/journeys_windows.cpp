@@ -1,5 +1,6 @@
 // The secondary windows: the birth chart, the perpetual calendar with its tabs and clock tools, the
-// skin settings, the help menu with the about window, and the export of the collected names.
+// skin settings, the help menu with the about window and its other items, and the export of the
+// collected names.
 #include "tools/journey/journey_checks.h"
 #include "tools/journey/journeys.h"
 #include "tools/journey/real_input.h"
@@ -11,6 +12,8 @@ namespace {
 constexpr char kChart[] = "生辰八字";
 constexpr char kCalendar[] = "农历时钟工具";
 constexpr char kAbout[] = "联系我们";
+// What 软件升级 says while the update server cannot be reached (it never can: see the README).
+constexpr char kUpdateServerUnreachable[] = "无法连接升级服务器";
 
 // Where the collected names are exported: beside the program folder, so it outlives the program.
 std::string ExportPath(const Session& session)
@@ -53,7 +56,8 @@ std::vector<Journey> WindowJourneys()
                             ChooseMenuItem(1, "menu-about").Shows(kAbout).Hides(kMain),
                             CloseWindow(kAbout, CloseWay::CloseButton, "close-about").Shows(kMain),
                             ClickOn(kMain, UnitWithText("使用帮助"), "open-help-again"),
-                            ChooseMenuItem(2, "menu-upgrade"),
+                            ChooseMenuItem(2, "menu-upgrade").LeavesBox(),
+                            AnswerBox(kUpdateServerUnreachable, "upgrade-unreachable"),
                             // The run's first file dialog loads the shell's folders and drives on the
                             // program's thread: on two busy cores that took over two seconds.
                             ClickOn(kMain, UnitWithText("导出自选"), "export").LeavesBox().AnswersWithin(10000),
@@ -121,6 +125,29 @@ std::vector<Journey> WindowJourneys()
                             CloseWindow(kMain, CloseWay::CloseButton, "close-again"),
                             ExpectExit(0, 10000, "process-ends-again"),
                         }});
+    // Every choice of a help item acts, the same item twice in a row too.
+    std::vector<Step> help = {LayOut({}), Launch()};
+    for (const char* time : {"first", "again"}) {
+        const std::string tag = time;
+        for (Step& step : std::vector<Step>{
+                 ClickOn(kMain, UnitWithText("使用帮助"), "open-help-about-" + tag),
+                 ChooseMenuItem(1, "contact-us-" + tag).Shows(kAbout).Hides(kMain),
+                 CloseWindow(kAbout, CloseWay::CloseButton, "close-about-" + tag).Shows(kMain),
+             })
+            help.push_back(std::move(step));
+    }
+    for (const char* time : {"first", "again"}) {
+        const std::string tag = time;
+        help.push_back(ClickOn(kMain, UnitWithText("使用帮助"), "open-help-upgrade-" + tag));
+        help.push_back(ChooseMenuItem(2, "upgrade-" + tag).LeavesBox());
+        help.push_back(AnswerBox(kUpdateServerUnreachable, "upgrade-unreachable-" + tag));
+    }
+    // 软件主页 has no page to open: the window goes on as it was.
+    help.push_back(ClickOn(kMain, UnitWithText("使用帮助"), "open-help-home"));
+    help.push_back(ChooseMenuItem(3, "home-page"));
+    help.push_back(CloseWindow(kMain, CloseWay::CloseButton, "close-main"));
+    help.push_back(ExpectExit(0, 10000, "process-ends"));
+    journeys.push_back({"help-menu", help});
     return journeys;
 }
 

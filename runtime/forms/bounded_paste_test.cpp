@@ -1,0 +1,146 @@
+// Pastes into boxes the definition limits, through the platform's boxes: what fits goes in, the window
+// hears TextCut once the box has finished, a multi-line box takes no pasted line longer than
+// kLongestPastedLine (counting what that line of the box holds already), and a limit in Chinese
+// characters holds as many whichever way the platform counts.
+#include "runtime/forms/testing/forms_test_support.h"
+
+#include <string>
+
+#include "runtime/forms/bounded_paste.h"
+#include "runtime/forms/edit_counting.h"
+#include "runtime/forms/form.h"
+
+namespace forms_test {
+namespace {
+
+using forms::Define;
+using forms::EventKind;
+using forms::UnitKind;
+
+enum : int { kLines = 1, kSurname };
+constexpr int kLinesLimit = 4000;
+
+int g_cuts = 0;
+void OnTextCut(forms::Event&) { ++g_cuts; }
+
+forms::FormDef PasteWindow()
+{
+    forms::FormDef d;
+    d.id = 302;
+    d.name = "PasteWindow";
+    d.caption = "粘贴";
+    d.rect = {60, 60, 420, 300};
+    d.units = {
+        Define(UnitKind::Edit, kLines, "编辑框多行", {10, 10, 200, 200}).Flags(forms::kMultiLine | forms::kVScroll)
+            .Limit(kLinesLimit),
+        Define(UnitKind::Edit, kSurname, "编辑框姓", {220, 10, 100, 22}).LimitChineseChars(2),
+    };
+    d.bindings = {{0, EventKind::TextCut, OnTextCut}};
+    return d;
+}
+
+bool SetClipboardGbk(HWND owner, const std::string& text)
+{
+    if (!OpenClipboard(owner))
+        return false;
+    EmptyClipboard();
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+    if (memory) {
+        memcpy(GlobalLock(memory), text.c_str(), text.size() + 1);
+        GlobalUnlock(memory);
+    }
+    const bool set = memory && SetClipboardData(CF_TEXT, memory);
+    CloseClipboard();
+    if (!set && memory)
+        GlobalFree(memory);
+    return set;
+}
+
+class BoundedPasteTest : public FormsTest {
+protected:
+    void SetUp() override
+    {
+        FormsTest::SetUp();
+        def_ = PasteWindow();
+        form_ = forms::OpenModeless(def_);
+        ASSERT_NE(form_, nullptr);
+    }
+    forms::Unit& U(const char* name) { return form_->Get(forms::UnitName(name)); }
+    // Pastes into the box, whose text and selection (in bytes) are given first, and handles what the
+    // paste posted.
+    void Paste(forms::Unit& box, const std::string& held, size_t from, size_t to, const std::string& pasted)
+    {
+        box.SetText(held);
+        // The platform's positions: bytes on Windows, characters under Wine.
+        auto position = [&](size_t bytes) {
+            if (forms::AnsiEditPositionsCountBytes())
+                return bytes;
+            size_t characters = 0;
+            for (size_t at = 0; at < bytes; ++characters)
+                at += static_cast<unsigned char>(held[at]) >= 0x81 ? 2 : 1;
+            return characters;
+        };
+        SendMessageA(box.Window(), EM_SETSEL, position(from), position(to));
+        ASSERT_TRUE(SetClipboardGbk(form_->Window(), pasted));
+        g_cuts = 0;
+        SendMessageA(box.Window(), WM_PASTE, 0, 0);
+        forms::ProcessPendingMessages();
+    }
+    forms::FormDef def_;
+    forms::Form* form_ = nullptr;
+};
+
+std::string Times(size_t count, const std::string& piece)
+{
+    std::string text;
+    for (size_t i = 0; i < count; ++i)
+        text += piece;
+    return text;
+}
+
+TEST_F(BoundedPasteTest, AMultiLineBoxTakesNoPastedLineLongerThanTheBound)
+{
+    const size_t bound = forms::kLongestPastedLine;
+    const std::string names = "王思远\r\n张子轩\r\n";
+    const std::string full = Times(600, "张");  // a line of 1,200 bytes the program put there
+    const struct {
+        const char* what;
+        std::string held;
+        size_t from, to;
+        std::string pasted;
+        std::string after;
+        bool cut;
+    } cases[] = {
+        {"lines that fit", "", 0, 0, names, names, false},
+        {"a long line alone", "", 0, 0, std::string(3000, 'a'), std::string(bound, 'a'), true},
+        {"a long line after names, and a name after it", names, names.size(), names.size(),
+         std::string(3000, 'b') + "\r\n李", names + std::string(bound, 'b') + "\r\n李", true},
+        {"the line's start in the box counts", names + "ab", names.size() + 2, names.size() + 2,
+         std::string(bound, 'c'), names + "ab" + std::string(bound - 2, 'c'), true},
+        {"a line already past the bound takes nothing", full, full.size(), full.size(), "x", full, true},
+        {"the selection is replaced", full, 0, full.size(), Times(600, "王"), Times(bound / 2, "王"), true},
+        {"the box's limit", "", 0, 0, Times(3000, "王五\r\n"), Times(kLinesLimit / 6, "王五\r\n") + "王五", true},
+    };
+    forms::Unit& box = U("编辑框多行");
+    for (const auto& c : cases) {
+        Paste(box, c.held, c.from, c.to, c.pasted);
+        EXPECT_EQ(c.after, box.Text()) << c.what;
+        EXPECT_EQ(c.cut ? 1 : 0, g_cuts) << c.what;
+    }
+}
+
+TEST_F(BoundedPasteTest, ALimitInChineseCharactersHoldsThemWhicheverWayThePlatformCounts)
+{
+    forms::Unit& box = U("编辑框姓");
+    EXPECT_EQ(forms::AnsiEditLimitCountsBytes() ? 4 : 2, SendMessageA(box.Window(), EM_GETLIMITTEXT, 0, 0));
+    EXPECT_TRUE(box.HasDefinedTextLimit());
+    Paste(box, "", 0, 0, "张王李");
+    EXPECT_EQ("张王", box.Text());
+    EXPECT_EQ(1, g_cuts);
+    Paste(box, "", 0, 0, "欧阳");
+    EXPECT_EQ("欧阳", box.Text());
+    EXPECT_EQ(0, g_cuts);
+}
+
+}  // namespace
+}  // namespace forms_test

@@ -1,0 +1,60 @@
+#include "runtime/paste_fit.h"
+
+#include <algorithm>
+
+#include "codepage/codepage.h"
+
+namespace {
+
+constexpr char kLineBreak[] = "\r\n";
+
+// The length of the first whole characters of text[from, end) that fit in `room` bytes.
+size_t LengthWithin(const std::string& text, size_t from, size_t end, size_t room)
+{
+    size_t at = from;
+    while (at < end) {
+        const size_t length = static_cast<size_t>(GbkCharLengthAt(text, at));
+        if (at + length > end || at + length - from > room)
+            break;
+        at += length;
+    }
+    return at - from;
+}
+
+}  // namespace
+
+std::string FitPaste(const std::string& pasted, const PasteSite& site, size_t limit, size_t longestLine)
+{
+    const std::string& box = site.text;
+    const size_t start = std::min(site.selectionStart, box.size());
+    const size_t end = std::clamp(site.selectionEnd, start, box.size());
+    const size_t kept = box.size() - (end - start);
+    const size_t room = limit > kept ? limit - kept : 0;
+    // What the box keeps of the line where the paste begins, and of the line where it ends.
+    size_t before = start;
+    if (start >= 2) {
+        const size_t lineStart = box.rfind(kLineBreak, start - 2);
+        if (lineStart != std::string::npos)
+            before = start - (lineStart + 2);
+    }
+    const size_t lineEnd = box.find(kLineBreak, end);
+    const size_t after = (lineEnd == std::string::npos ? box.size() : lineEnd) - end;
+    // Line by line, until the box's room is used up: a line break goes in whole or not at all.
+    std::string fitted;
+    for (size_t from = 0;;) {
+        const size_t breakAt = pasted.find(kLineBreak, from);
+        const bool last = breakAt == std::string::npos;
+        const size_t lineEnd = last ? pasted.size() : breakAt;
+        size_t lineRoom = room - fitted.size();
+        if (longestLine != 0) {
+            const size_t around = (from == 0 ? before : 0) + (last ? after : 0);
+            lineRoom = std::min(lineRoom, longestLine > around ? longestLine - around : 0);
+        }
+        fitted.append(pasted, from, LengthWithin(pasted, from, lineEnd, lineRoom));
+        if (last || room - fitted.size() < 2)
+            break;
+        fitted += kLineBreak;
+        from = breakAt + 2;
+    }
+    return fitted;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// What of a paste fits a box, decided on the texts alone (GBK bytes): the box's limit of bytes, and
+// for boxes of several lines the most bytes one line may hold. A line is what runs between two
+// "\r\n", as the platform's box breaks them; a lone "\n" stays on its line.
+#include <cstddef>
+#include <string>
+
+// The box a paste goes into: its text and the selection the paste replaces, in bytes of that text
+// (start <= end; offsets past the text's end count as its end).
+struct PasteSite {
+    std::string text;
+    size_t selectionStart = 0;
+    size_t selectionEnd = 0;
+};
+
+// The part of `pasted` the box takes. Each pasted line keeps its first whole characters that leave
+// its line of the box at most `longestLine` bytes long, counting what the box keeps of that line
+// before and after the selection (0: lines are not bounded); the following lines are kept. Then the
+// whole keeps its first whole characters that leave the box's text at most `limit` bytes long. The
+// result equals `pasted` when everything fits.
+std::string FitPaste(const std::string& pasted, const PasteSite& site, size_t limit, size_t longestLine);

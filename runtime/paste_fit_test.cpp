@@ -1,0 +1,57 @@
+#include "runtime/paste_fit.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+constexpr size_t kNoLineBound = 0;
+
+struct FitCase {
+    const char* what;
+    const char* box;
+    size_t selectionStart, selectionEnd;
+    const char* pasted;
+    size_t limit, longestLine;
+    const char* kept;
+};
+
+TEST(FitPaste, KeepsWhatFitsTheLimitAndEachLine)
+{
+    const FitCase cases[] = {
+        {"everything fits", "ab", 2, 2, "cd\r\nef", 100, 100, "cd\r\nef"},
+        {"the limit cuts", "ab", 2, 2, "cdefg", 5, kNoLineBound, "cde"},
+        {"the limit keeps whole characters", "", 0, 0, "张王", 3, kNoLineBound, "张"},
+        {"the selection is replaced", "abcdef", 1, 5, "xyz", 6, kNoLineBound, "xyz"},
+        {"a selection past the end counts to the end", "abc", 1, 99, "xyzw", 4, kNoLineBound, "xyz"},
+        {"a full box takes nothing", "abcd", 4, 4, "x", 4, kNoLineBound, ""},
+        {"the limit does not split a line break", "", 0, 0, "ab\r\ncd", 3, kNoLineBound, "ab"},
+        {"a long line is cut", "", 0, 0, "abcdefg", 100, 4, "abcd"},
+        {"lines after a cut one are kept", "", 0, 0, "abcdef\r\nxy\r\nlmnopq", 100, 4, "abcd\r\nxy\r\nlmno"},
+        {"the line's start in the box counts", "abc\r\nxy", 7, 7, "12345", 100, 4, "12"},
+        {"the line's rest in the box counts", "abc\r\nxy", 5, 5, "1234", 100, 4, "12"},
+        {"only the first pasted line joins the start, only the last the rest", "abcd", 2, 2, "1234\r\n5\r\n6789", 100,
+         4, "12\r\n5\r\n67"},
+        {"a line already too long takes nothing", "abcdef", 6, 6, "x", 100, 4, ""},
+        {"the line bound keeps whole characters", "", 0, 0, "张王李", 100, 5, "张王"},
+        {"a lone new line stays on its line", "", 0, 0, "ab\ncd", 100, 4, "ab\nc"},
+        {"then the limit", "", 0, 0, "abcdef\r\nxyz", 8, 4, "abcd\r\nxy"},
+        {"empty paste", "ab", 0, 2, "", 10, 4, ""},
+    };
+    for (const FitCase& c : cases)
+        EXPECT_EQ(c.kept, FitPaste(c.pasted, PasteSite{c.box, c.selectionStart, c.selectionEnd}, c.limit, c.longestLine))
+            << c.what;
+}
+
+// A megabyte on one line, into a box that already holds lines: one pass, and the result keeps both
+// bounds.
+TEST(FitPaste, AMegabyteLineIsCutToTheLine)
+{
+    const std::string box = "王思远\r\n张子轩\r\n";
+    const std::string line(1u << 20, 'a');
+    const std::string kept = FitPaste(line + "\r\n李" + line, PasteSite{box, box.size(), box.size()}, 24000, 1024);
+    EXPECT_EQ(std::string(1024, 'a') + "\r\n李" + std::string(1022, 'a'), kept);
+}
+
+}  // namespace
