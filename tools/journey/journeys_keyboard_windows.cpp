@@ -17,6 +17,7 @@ namespace {
 constexpr char kCalendar[] = "农历时钟工具";
 constexpr char kAbout[] = "联系我们";
 constexpr char kSkins[] = "更换皮肤";
+constexpr char kChart[] = "生辰八字";
 constexpr char kLastSideRow[] = "万年历";
 constexpr char kFirstSideRow[] = "黄道吉日";
 constexpr int kWinterSolstice = 21;  // 冬至, the 22nd term from 立春
@@ -255,7 +256,8 @@ std::vector<Step> AboutByKeys(const std::string& tag)
     };
 }
 
-// 姓名评测 from the navigation bar: the name typed into the box that has the focus, Enter scores it.
+// 姓名评测 from the navigation bar: the name typed into the box that has the focus, Enter scores it; then
+// 生辰八字.
 std::vector<Step> ScoringByKeys()
 {
     return {
@@ -270,6 +272,11 @@ std::vector<Step> ScoringByKeys()
         CloseByKey(kReport, VK_ESCAPE, 0, "escape-closes-report").Shows(kMain),
         FocusIs(kScoring, "the name box", IsEdit, "focus-back-on-name"),
         CloseByKey(kScoring, VK_ESCAPE, 0, "escape-closes-scoring"),
+        // 生辰八字, the bar's last item.
+        FocusIs(kMain, "the navigation bar", IsNavBar, "focus-back-on-nav-bar"),
+        Keys({{VK_END, 0}, {VK_RETURN, 0}}, "open-chart").Shows(kChart),
+        FocusShownIn(kChart, "chart-focus-shown"),
+        CloseByKey(kChart, VK_ESCAPE, 0, "escape-closes-chart"),
     };
 }
 
