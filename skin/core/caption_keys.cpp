@@ -37,8 +37,9 @@ void Leave(SkinFormRecord& form, int formNumber, bool giveBack)
     form.keyboardCaptionButton = 0;
     form.keyboardReturnFocus = nullptr;
     Repaint(formNumber, button);
-    if (giveBack && GetFocus() == window)
-        SetFocus(back && IsWindow(back) && IsChild(window, back) ? back : nullptr);
+    // Without such a control the form keeps the focus, and Tab goes on from it to its first control.
+    if (giveBack && GetFocus() == window && back && IsWindow(back) && IsChild(window, back))
+        SetFocus(back);
 }
 
 }  // namespace

@@ -428,6 +428,11 @@ std::vector<Journey> KeyboardWindowJourneys()
         journeys.back().steps.push_back(std::move(step));
     std::vector<Step> rest = {
         FocusIs(kMain, "the side list", IsSideList, "focus-back-on-side-list"),
+        // Alt alone takes the keyboard to the caption buttons, Escape brings it back.
+        Keys({{VK_MENU, 0}}, "alt-to-caption"),
+        CaptionHasKeyboard(kMain, "caption-has-keyboard-after-alt"),
+        Keys({{VK_ESCAPE, 0}}, "escape-from-caption"),
+        FocusIs(kMain, "the side list", IsSideList, "focus-back-from-caption"),
         // The skin settings from the caption's 换皮肤, reached by F10.
         Keys({{VK_F10, 0}}, "f10-to-caption"),
         CaptionHasKeyboard(kMain, "caption-has-keyboard"),
