@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "runtime/forms/runtime_internal.h"
-#include "runtime/forms/unit.h"
 
 namespace forms {
 namespace {
