@@ -439,6 +439,9 @@ void OnSkinWindowCreated(forms::Event& event)
     SkinForm(form.Window(), options);
 
     form.Get(kMarker).SetPicture(PictureBytes(Picture::SkinMarker));
+    // The marker only shows which skin is the current one: the keyboard passes it by.
+    HWND marker = form.Get(kMarker).Window();
+    SetWindowLongPtrA(marker, GWL_STYLE, GetWindowLongPtrA(marker, GWL_STYLE) & ~static_cast<LONG_PTR>(WS_TABSTOP));
     form.Get(kTabs).Move(8, 63, 604, 288);
     form.Get(kTabStripHost).Move(16, 32, 576, 32);
 
