@@ -19,12 +19,25 @@ if(TARGET gtest)
   target_compile_options(gtest_main PRIVATE -fexec-charset=UTF-8)
 endif()
 
-# bn_add_test(name SOURCES a.cpp b.cpp LIBS lib1 lib2 [LABELS l] [SERIAL | ONE_AT_A_TIME])
+# bn_add_test(name SOURCES a.cpp b.cpp LIBS lib1 lib2 [LABELS l] [SERIAL | ONE_AT_A_TIME] [PROBE])
 # SERIAL: the tests run while no other test runs (they move the real mouse pointer, for example).
 # ONE_AT_A_TIME: the program's tests run one after another, beside other programs' tests (they share one
 # program folder, which would make each wait for the others).
+#
+# A discovered test passes only when its output says it passed (gtest's "[  PASSED  ] 1 test."), so a
+# test that ends its program halfway (exit(0), ExitProcess(0)) fails. Once a pass is read from the
+# output ctest no longer reads the exit code, so the test fails on the line its wrapper prints when the
+# program crashed or ended with another exit code than 0 (tools/wine/wine-exec.sh,
+# tools/testing/native-exec.sh), on "[  FAILED  ]" and, with the sanitizers, on a report of the
+# undefined-behaviour sanitizer, which lets the program go on. Each program also has the test
+# <name>.ListsTests, which fails when the program lists no test (its tests compiled out, a source left
+# out of its list); it reads the list the discovery made and starts no program.
+# A test may take 300 s, a bound no busy machine reaches: the longest (a hundred window lifetimes under
+# Wine) took about 80 s beside other tests on a loaded machine, and more than 120 s with more load.
+# PROBE: a program of the test command's own self-tests, registered in <build folder>/<name>-ctest
+# instead of with the tests of the build.
 function(bn_add_test name)
-  cmake_parse_arguments(T "SERIAL;ONE_AT_A_TIME" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "SERIAL;ONE_AT_A_TIME;PROBE" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} gtest_main gtest Threads::Threads)
   set(labels ${T_LABELS})
@@ -34,23 +47,55 @@ function(bn_add_test name)
     endif()
     add_dependencies(bn_thread_tests ${name})
   endif()
-  set(lane)
+  set(more)
   if(WIN32)
     list(APPEND labels wine)
     # One lane of the Wine session (tools/wine/session.sh) while it runs, when ctest is given the lanes.
-    set(lane RESOURCE_GROUPS lanes:1)
+    string(APPEND more " RESOURCE_GROUPS lanes:1")
   else()
     list(APPEND labels native)
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${CMAKE_SOURCE_DIR}/tools/testing/native-exec.sh")
   endif()
-  set(serial)
   if(T_SERIAL)
-    set(serial RUN_SERIAL TRUE)
+    string(APPEND more " RUN_SERIAL TRUE")
   elseif(T_ONE_AT_A_TIME)
-    set(serial RESOURCE_LOCK ${name})
+    string(APPEND more " RESOURCE_LOCK ${name}")
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
-                       PROPERTIES LABELS "${labels}" TIMEOUT 120 ${serial} ${lane})
+  set(passed [==[\[  PASSED  \] 1 test\.]==])
+  set(failed [==[\[  FAILED  \]|ended with exit code|crashed \(exception]==])
+  if(BN_SANITIZE)
+    string(APPEND failed "|runtime error: ")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_LIST ${name}_TESTS
+                       WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
+  # The properties are set here, on the list the discovery made, rather than through the discovery's
+  # PROPERTIES, which loses the items of a list (a second label took the place of a property's name).
+  set(checks "${CMAKE_CURRENT_BINARY_DIR}/${name}_checks.cmake")
+  string(CONCAT content
+    "list(LENGTH ${name}_TESTS listed)\n"
+    "if(NOT EXISTS [==[$<TARGET_FILE:${name}>]==])\n"
+    "  set(listed \"no test: it was not built\")\n"
+    "elseif(listed EQUAL 0)\n"
+    "  set(listed \"0 tests: are they compiled out, or a source left out of its list?\")\n"
+    "else()\n"
+    "  set_tests_properties(\${${name}_TESTS} PROPERTIES LABELS [==[${labels}]==] TIMEOUT 300${more}\n"
+    "    PASS_REGULAR_EXPRESSION [==[${passed}]==] FAIL_REGULAR_EXPRESSION [==[${failed}]==])\n"
+    "endif()\n"
+    "add_test(${name}.ListsTests [==[${CMAKE_COMMAND}]==] -E echo \"${name} lists \${listed}\")\n"
+    "set_tests_properties(${name}.ListsTests PROPERTIES LABELS [==[${labels}]==]\n"
+    "  PASS_REGULAR_EXPRESSION [==[ lists [1-9]]==])\n")
+  file(GENERATE OUTPUT "${checks}" CONTENT "${content}")
+  if(T_PROBE)
+    # The discovery's file comes out of the build's tests and goes, with the checks, into a folder of
+    # its own, where the self-test runs ctest.
+    get_property(includes DIRECTORY PROPERTY TEST_INCLUDE_FILES)
+    list(POP_BACK includes discovered)
+    set_property(DIRECTORY PROPERTY TEST_INCLUDE_FILES ${includes})
+    file(WRITE "${CMAKE_CURRENT_BINARY_DIR}/${name}-ctest/CTestTestfile.cmake"
+      "include([==[${discovered}]==])\ninclude([==[${checks}]==])\n")
+  else()
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${checks}")
+  endif()
 endfunction()
 
 # Benchmarks are plain programs that print their figures (no timing assertions). They are registered

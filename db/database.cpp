@@ -20,6 +20,10 @@ struct DbConnection::Query {
 
 namespace {
 
+// How long a statement waits for another connection (another copy of the program) to finish with the
+// file before it fails.
+constexpr int kBusyWaitMs = 5000;
+
 // The UTF-8 SQL of a quoted identifier ("name" with inner quotes doubled). Converted first, then
 // quoted, so no byte of a GBK character can pair with a quote; false for a name that is not GBK or holds
 // NUL (neither can name a table or column of ours).
@@ -108,13 +112,15 @@ bool DbConnection::Open(const std::string& path, const std::string& password)
         sqlite3_close(db);
         return false;
     }
+    // Another copy of the program may be writing the file: every read and write, the first one
+    // included, waits for it as long as the busy wait allows.
+    sqlite3_busy_timeout(db, kBusyWaitMs);
     // A file that is not a database only shows itself at the first read.
     if (sqlite3_exec(db, "select count(*) from sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
         lastError_ = Utf8ToGbk(sqlite3_errmsg(db));
         sqlite3_close(db);
         return false;
     }
-    sqlite3_busy_timeout(db, 5000);
     db_ = db;
     path_ = path;
     ++generation_;
@@ -196,6 +202,27 @@ bool DbConnection::Execute(const std::string& sql, const std::vector<std::string
 {
     std::string utf8Sql;
     return SqlToUtf8(sql, utf8Sql) && RunChange(utf8Sql, params, nullptr);
+}
+
+bool DbConnection::RunInTransaction(const std::function<bool()>& work)
+{
+    std::lock_guard<std::recursive_mutex> guard(lock_);
+    if (!db_) {
+        lastError_ = "the database is not open";
+        return false;
+    }
+    // Immediate: the write lock is taken (waited for) before anything is read, so what work reads
+    // stays true until its writes are committed.
+    if (sqlite3_exec(db_, "begin immediate", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        lastError_ = Utf8ToGbk(sqlite3_errmsg(db_));
+        return false;
+    }
+    if (work() && sqlite3_exec(db_, "commit", nullptr, nullptr, nullptr) == SQLITE_OK)
+        return true;
+    const std::string why = Utf8ToGbk(sqlite3_errmsg(db_));
+    sqlite3_exec(db_, "rollback", nullptr, nullptr, nullptr);
+    lastError_ = why;
+    return false;
 }
 
 bool DbConnection::RunStatement(const std::string& utf8Sql, const std::vector<std::string>& params,

@@ -6,7 +6,9 @@
 // GBK text holding one statement (a second one, or anything after a NUL, fails it); a table name must
 // be GBK text without NUL.
 // A connection may be used from the UI thread and a worker: its calls are serialised by a lock.
-// One record set belongs to one thread at a time.
+// One record set belongs to one thread at a time. Several connections, in one process or in several
+// (two copies of the program), may share the file: a statement waits up to 5 s for another
+// connection's write to end before it fails.
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -40,6 +42,12 @@ public:
 
     // Runs one statement that returns no rows, with parameters bound to its "?" in order.
     bool Execute(const std::string& sql, const std::vector<std::string>& params = {});
+    // Runs `work` (calls on this connection and its record sets) as one transaction that holds the
+    // file's write lock from its start, so no other connection (another copy of the program) writes
+    // between what it reads and what it writes. Committed when work returns true, rolled back when it
+    // returns false; false when the transaction could not begin or commit (the busy wait ran out) or
+    // work failed. Other threads' calls on the connection wait until it has ended.
+    bool RunInTransaction(const std::function<bool()>& work);
     // Text of the last error of this connection (GBK), for diagnostics.
     std::string LastError() const;
 
@@ -71,6 +79,7 @@ public:
 
     // Ties the record set to a connection (closing any open result). Fails for a null connection.
     bool Attach(DbConnection* connection);
+    DbConnection* Connection() const { return connection_; }
     // Opens the rows of a query; the parameters bind to its "?" in order. Rows opened this way are
     // read-only. Replaces any previous result.
     bool OpenSql(const std::string& sql, const std::vector<std::string>& params = {});

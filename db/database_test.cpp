@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -271,6 +273,53 @@ TEST_F(DatabaseTest, DamagedFilesAreNotIntactAndStayAsTheyWere)
     if (missing)
         std::fclose(missing);
     EXPECT_FALSE(db.IsIntact());
+}
+
+// A second connection on the file, as a second copy of the program: while the first one writes, the
+// second's open (its first read included) waits for it instead of failing.
+TEST_F(DatabaseTest, OpeningWaitsForAnotherConnectionsWrite)
+{
+    ASSERT_TRUE(db_.Execute("begin exclusive"));
+    ASSERT_TRUE(db_.Execute("insert into mz (名字) values (?)", {"张三丰"}));
+    std::thread commit([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        EXPECT_TRUE(db_.Execute("commit"));
+    });
+    DbConnection second;
+    EXPECT_TRUE(second.Open(path_)) << second.LastError();
+    commit.join();
+    DbRecordSet rs;
+    ASSERT_TRUE(rs.Attach(&second));
+    ASSERT_TRUE(rs.OpenSql("select 名字 from mz"));
+    EXPECT_EQ(rs.Field(0), "张三丰");
+}
+
+// A transaction holds the file's write lock from its start: another connection's write waits until it
+// has ended. Work that fails is rolled back.
+TEST_F(DatabaseTest, ATransactionKeepsOtherConnectionsWritesOutUntilItEnds)
+{
+    DbConnection second;
+    ASSERT_TRUE(second.Open(path_));
+    std::atomic<bool> inserted{false};
+    std::thread writer;
+    EXPECT_TRUE(second.RunInTransaction([&] {
+        writer = std::thread([&] {
+            EXPECT_TRUE(db_.Execute("insert into mz (名字) values (?)", {"李四"}));
+            inserted = true;
+        });
+        const bool added = second.Execute("insert into mz (名字) values (?)", {"张三丰"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return added && !inserted;
+    }));
+    writer.join();
+    EXPECT_TRUE(inserted);
+    EXPECT_FALSE(second.RunInTransaction([&] { return second.Execute("insert into mz (名字) values (?)", {"王五"}) && false; }));
+    DbRecordSet rs;
+    ASSERT_TRUE(rs.Attach(&db_));
+    ASSERT_TRUE(rs.OpenSql("select group_concat(名字, ',') from (select 名字 from mz order by id)"));
+    EXPECT_EQ(rs.Field(0), "张三丰,李四");
+    second.Close();
+    EXPECT_FALSE(second.RunInTransaction([] { return true; }));
 }
 
 TEST_F(DatabaseTest, WorkerAndUiThreadShareOneConnection)

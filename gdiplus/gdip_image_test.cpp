@@ -295,6 +295,32 @@ TEST(GdipImageTest, PicturesTheEncodersWriteLoadWhole)
     EXPECT_TRUE(gif.LoadImageFromStream(MakeAnimatedGif(6, 4, {0xFF0000, 0x00FF00}, {10, 20})));
 }
 
+// A picture of a kind the outline check does not know never reaches the decoder, although the
+// decoder could read it: it loads as nothing, from bytes and from a file.
+TEST(GdipImageTest, PicturesOfOtherKindsLoadAsNothing)
+{
+    const char kImageFormatTiff[] = "{B96B3CB1-0728-11D3-9D7B-0000F81EF32E}";
+    const std::string tiff = EncodedPicture(9, 7, kImageFormatTiff);
+    ASSERT_TRUE(StartsWith(tiff, std::string("II*\0", 4)) || StartsWith(tiff, std::string("MM\0*", 4)));
+    char folder[MAX_PATH] = {};
+    ASSERT_GT(GetTempPathA(MAX_PATH, folder), 0u);
+    const std::string file = std::string(folder) + "图片.tif";
+    FILE* out = fopen(file.c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    fwrite(tiff.data(), 1, tiff.size(), out);
+    fclose(out);
+    GdipImage image;
+    EXPECT_FALSE(image.LoadImageFromStream(tiff));
+    EXPECT_EQ(LastGdipStatus(), kInvalidParameter);
+    GdipBitmap bitmap;
+    EXPECT_FALSE(bitmap.CreateBitmapFromStream(tiff));
+    EXPECT_FALSE(image.LoadImageFromFile(file));
+    EXPECT_FALSE(bitmap.CreateBitmapFromFile(file));
+    EXPECT_TRUE(image.IsEmpty());
+    EXPECT_TRUE(bitmap.IsEmpty());
+    DeleteFileA(file.c_str());
+}
+
 TEST(GdipStreamTest, BlocksAndBytes)
 {
     HGlobalStream stream;

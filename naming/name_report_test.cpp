@@ -9,6 +9,7 @@
 
 #include "naming/birth_chart_analysis.h"
 #include "naming/name_score.h"
+#include "naming/name_score_reference.h"
 #include "naming/pillars.h"
 #include "naming/report_input.h"
 #include "naming/testing/sc_fixture.h"
@@ -199,7 +200,7 @@ TEST_F(NameReportTest, ScoreOfOneHundredAndTheNameLengths)
     EXPECT_EQ(Row(lines, 11).text.substr(0, 14), "五格： 天格15(");
     EXPECT_EQ(FiveGridsText(ComputeFiveGrids("司马霞", 2)), "15,27,18,6,32");
     EXPECT_EQ(ScoreTypedName(talents_, "司马", "霞").reportInput,
-              "司马霞" + ScoreTag(ScoreName(talents_, "司马霞", 2)));
+              "司马霞" + ScoreTag(ScoreNameFromTexts(talents_, "司马霞", 2)));
 
     // Five characters: no reading and element lines, no grids.
     lines = Compose("欧阳明月星【 70分】");

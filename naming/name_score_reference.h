@@ -1,9 +1,12 @@
 #pragma once
-// Tests and the benchmark: the score worked out the straightforward way, on the texts of the scoring
-// core's text functions step by step (grids as texts, their luck searched by text, the digits read back
-// from texts, the talents looked up by title), as ScoreName did before it moved to numbers.
+// Tests and the benchmark: the score worked out the straightforward way, on texts step by step (the name
+// split into its surname and given name, their grids as texts from the stroke counts of their
+// characters, the grids' luck searched by text, the digits read back from texts, the talents looked up
+// by title), as ScoreName did before it moved to numbers.
 #include <string>
 
 class ThreeTalentsTable;
 
-std::string ScoreNameFromTexts(ThreeTalentsTable& talents, const std::string& fullName);
+// The surname is the first surnameChars characters (one or two) when one or two given characters follow;
+// otherwise, and for 0, the name's length decides as ComputeFiveGrids reads it.
+std::string ScoreNameFromTexts(ThreeTalentsTable& talents, const std::string& fullName, int surnameChars = 0);

@@ -197,17 +197,19 @@ protected:
         ASSERT_TRUE(fixture_.Create(UniqueDatabasePath(::testing::TempDir(), "score_numbers"), rows));
     }
 
-    // Compares every name under both tables; returns the number compared.
-    size_t ExpectSameScores(const std::vector<std::string>& names)
+    // Compares every name under both tables, its surname the first surnameChars characters (0: read from
+    // the name's length); returns the number compared.
+    size_t ExpectSameScores(const std::vector<std::string>& names, int surnameChars = 0)
     {
         ThreeTalentsTable talents(&fixture_.db);
         ThreeTalentsTable none(nullptr);
         for (const std::string& name : names) {
-            const std::string expected = ScoreNameFromTexts(talents, name);
-            if (ScoreName(talents, name) != expected || ScoreNameValue(talents, name) != TextToInt(expected) ||
-                ScoreName(none, name) != ScoreNameFromTexts(none, name)) {
-                ADD_FAILURE() << "name bytes " << Hex(name) << ": texts give " << expected << ", numbers "
-                              << ScoreName(talents, name);
+            const std::string expected = ScoreNameFromTexts(talents, name, surnameChars);
+            if (ScoreName(talents, name, surnameChars) != expected ||
+                ScoreNameValue(talents, name, surnameChars) != TextToInt(expected) ||
+                ScoreName(none, name, surnameChars) != ScoreNameFromTexts(none, name, surnameChars)) {
+                ADD_FAILURE() << "name bytes " << Hex(name) << " (surname of " << surnameChars << "): texts give "
+                              << expected << ", numbers " << ScoreName(talents, name, surnameChars);
                 return 0;
             }
         }
@@ -257,6 +259,39 @@ TEST_F(ScoreOnNumbersTest, EveryNameOfThePool)
             for (size_t j = i % 7; j < pool.size(); j += 7)
                 names.push_back(surname + pool[i] + pool[j]);
     EXPECT_EQ(names.size(), ExpectSameScores(names));
+}
+
+// Compound surnames, with one given character (the split that the name's length alone does not give)
+// and with two, and one-character surnames named as such: the surname's length as the generators and
+// the scoring window pass it.
+TEST_F(ScoreOnNumbersTest, CompoundSurnamesWithTheirLength)
+{
+    const std::vector<std::string> pool = PoolCharacters();
+    std::vector<std::string> surnames = {"欧阳", "司马", "上官", "诸葛", "东方", "皇甫", "尉迟", "公孙",
+                                         "慕容", "长孙", "宇文", "司徒", "令狐", "夏侯", "轩辕", "端木"};
+    // Surnames of any two pool characters reach stroke sums the real ones do not.
+    for (size_t i = 0; i < pool.size(); i += 9)
+        surnames.push_back(pool[i] + pool[(i * 7 + 5) % pool.size()]);
+    std::vector<std::string> oneGiven, twoGiven, oneCharSurname;
+    for (size_t s = 0; s < surnames.size(); ++s)
+        for (size_t i = 0; i < pool.size(); ++i) {
+            oneGiven.push_back(surnames[s] + pool[i]);
+            if (i % 5 == s % 5)
+                twoGiven.push_back(surnames[s] + pool[i] + pool[(i * 13 + s) % pool.size()]);
+            if (i % 9 == s % 9)
+                oneCharSurname.push_back(surnames[s].substr(0, 2) + pool[i]);
+        }
+    ASSERT_GT(oneGiven.size(), 50000u);
+    EXPECT_EQ(oneGiven.size(), ExpectSameScores(oneGiven, 2));
+    EXPECT_EQ(twoGiven.size(), ExpectSameScores(twoGiven, 2));
+    EXPECT_EQ(oneCharSurname.size(), ExpectSameScores(oneCharSurname, 1));
+
+    // The split changes the score of many of them: the comparison above reached the compound branch.
+    ThreeTalentsTable talents(&fixture_.db);
+    size_t changed = 0;
+    for (const std::string& name : oneGiven)
+        changed += ScoreNameValue(talents, name, 2) != ScoreNameValue(talents, name, 1);
+    EXPECT_GT(changed, oneGiven.size() / 4);
 }
 
 // Byte strings of every length up to 10: Latin letters and digits, halves of characters, characters

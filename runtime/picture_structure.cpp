@@ -450,6 +450,8 @@ bool PictureOutlineSound(const std::string& bytes)
     case PictureKind::Ico:
         return IcoSound(bytes);
     default:
-        return true;
+        // TIFF, EMF, WMF and the rest: nothing of the program is a picture of another kind, and the
+        // decoder's reading of them is not looked at.
+        return false;
     }
 }

@@ -3,7 +3,8 @@
 // file gives; a damaged JPEG can make it read past the end of the data and end the program. So a
 // JPEG, PNG, GIF or BMP is handed over only when its outline holds together: the markers, blocks and
 // chunks lie inside the bytes in a valid order, their lengths fit, and the picture reaches its end
-// marker. Pixel data itself is not checked. Bytes of any other kind pass: no decoder claims them.
+// marker. Pixel data itself is not checked. Bytes of any other kind (TIFF, EMF, WMF, ...) are held
+// back: the program neither ships nor makes such pictures.
 // The sides a picture claims are bounded too: the decoder allocates its whole pixel buffer from them
 // before it reads a pixel, and a 1.5 KB file can claim 65000 x 65000.
 #include <cstddef>
@@ -20,6 +21,6 @@ enum class PictureKind { Other, Jpeg, Png, Gif, Bmp, Ico };
 // The kind the leading bytes announce.
 PictureKind PictureKindOf(const std::string& bytes);
 
-// True when the bytes can go to the decoder: not empty, no larger than kPictureMostBytes, and, for the
-// checked kinds, an outline that holds together with sides under kPictureMostPixels.
+// True when the bytes can go to the decoder: not empty, no larger than kPictureMostBytes, of one of
+// the checked kinds, and an outline that holds together with sides under kPictureMostPixels.
 bool PictureOutlineSound(const std::string& bytes);

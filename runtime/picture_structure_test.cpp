@@ -1,6 +1,6 @@
 // The outline check of picture bytes: whole pictures of each kind pass, damaged ones (cut short,
-// lengths past the end, no end marker, the header of a JPEG followed by noise) are held back, and
-// bytes of other kinds pass untouched.
+// lengths past the end, no end marker, the header of a JPEG followed by noise) are held back, and so
+// are bytes of any other kind.
 #include "runtime/picture_structure.h"
 
 #include <gtest/gtest.h>
@@ -148,7 +148,6 @@ TEST(PictureStructureTest, WholePicturesOfEachKindPass)
         {"an icon of a bitmap", Icon(IconBitmap()), PictureKind::Ico},
         {"an icon of a png", Icon(Png()), PictureKind::Ico},
         {"jpeg of 8192 x 8192", Replace(Jpeg(), Jpeg().find("\xFF\xC0") + 5, Be16(8192) + Be16(8192)), PictureKind::Jpeg},
-        {"bytes of no known kind", std::string("\0\0\x07\0", 4) + std::string(40, 'x'), PictureKind::Other},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -205,6 +204,31 @@ TEST(PictureStructureTest, DamagedPicturesAreHeldBack)
     }
 }
 
+// Pictures of the kinds the check does not know, whose outlines nothing looks at, and bytes of no
+// kind at all.
+TEST(PictureStructureTest, PicturesOfOtherKindsAreHeldBack)
+{
+    const std::string tiffDirectory = Le16(1) + Le16(256) + Le16(3) + Le32(1) + Le32(16) + Le32(0);
+    const std::string emfHeader = Le32(1) + Le32(108) + std::string(32, '\0') + " EMF" + std::string(64, '\0');
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"tiff, little-endian", "II*" + std::string(1, '\0') + Le32(8) + tiffDirectory},
+        {"tiff, big-endian", std::string("MM\0*", 4) + Be32(8) + std::string(18, '\0')},
+        {"emf", emfHeader},
+        {"placeable wmf", std::string("\xD7\xCD\xC6\x9A", 4) + std::string(40, '\0')},
+        {"wmf", Le16(1) + Le16(9) + Le16(0x300) + std::string(40, '\0')},
+        {"bytes of no known kind", std::string("\0\0\x07\0", 4) + std::string(40, 'x')},
+        {"text", "not a picture"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(PictureKindOf(c.bytes), PictureKind::Other);
+        EXPECT_FALSE(PictureOutlineSound(c.bytes));
+    }
+}
+
 // Sound outlines whose sides would make the decoder allocate more than the cap, and a file too large
 // to read at all.
 TEST(PictureStructureTest, PicturesOfImpossibleSizeAreHeldBack)
@@ -251,8 +275,7 @@ TEST(PictureStructureTest, JpegHeadersWithNoiseNeverPass)
 TEST(PictureStructureTest, EveryPrefixOfAWholePictureIsHeldBack)
 {
     for (const std::string& whole : {Jpeg(), Png(), Gif(), Bmp()}) {
-        // From the longest signature on: shorter bytes are of no known kind.
-        for (size_t length = 8; length < whole.size(); ++length) {
+        for (size_t length = 1; length < whole.size(); ++length) {
             SCOPED_TRACE(length);
             ASSERT_FALSE(PictureOutlineSound(whole.substr(0, length)));
         }

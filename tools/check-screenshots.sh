@@ -12,9 +12,21 @@ black_by_design=(
   skinned-containers-toolbars.png  # the containers' test form has a black theme
 )
 [ -d "$folder" ] || { echo "check-screenshots: no folder $folder" >&2; exit 1; }
+# convert takes forty pictures a call, each sampled at half size (an unpainted child is no few pixels).
+# The calls run side by side, each writing its answer to a file of its own: in one pipe the lines of
+# calls running at once came through cut and mixed.
+answers=$(mktemp -d)
+trap 'rm -rf "$answers"' EXIT
+find "$folder" -name '*.png' -print0 | sort -z >"$answers/pictures"
+pictures=$(tr -cd '\0' <"$answers/pictures" | wc -c)
+if ! xargs -0 -r -n 40 -P "$(nproc)" sh -c \
+     'convert "$@" -sample 50% -fill white +opaque black -format "%[fx:1-mean] %d/%f\n" info: >"$(mktemp "$0/answer.XXXXXX")"' \
+     "$answers" <"$answers/pictures"; then
+  echo "check-screenshots: convert could not read every picture under $folder" >&2
+  exit 1
+fi
 count=0
 faults=()
-# convert takes forty pictures a call, each sampled at half size (an unpainted child is no few pixels).
 while read -r share picture; do
   count=$((count + 1))
   name=$(basename "$picture")
@@ -23,8 +35,11 @@ while read -r share picture; do
   if [ "$skip" = 0 ] && awk -v s="$share" 'BEGIN { exit !(s > 0.1) }'; then
     faults+=("$(awk -v s="$share" 'BEGIN { printf "%.0f", s * 100 }') % black: ${picture#"$folder"/}")
   fi
-done < <(find "$folder" -name '*.png' -print0 | sort -z | xargs -0 -n 40 -P "$(nproc)" sh -c \
-           'convert "$@" -sample 50% -fill white +opaque black -format "%[fx:1-mean] %d/%f\n" info:' _)
+done < <(cat "$answers"/answer.* 2>/dev/null | sort -k2)
+if [ "$count" != "$pictures" ]; then
+  echo "check-screenshots: $pictures pictures under $folder, but an answer for $count" >&2
+  exit 1
+fi
 if [ "${#faults[@]}" -gt 0 ]; then
   echo "== pictures with unpainted (black) areas, of $count:" >&2
   printf '   %s\n' "${faults[@]}" >&2

@@ -5,11 +5,17 @@
 # then the Windows tests of the win64 build under Wine. Of the win32 build the program alone is compiled
 # and linked (it cannot run here; its tests would only cost time).
 # Benchmarks print their figures at the end of the native and Wine runs.
+# Every ctest call fails when it finds no test (--no-tests=error): the builds it runs all have tests. The
+# win32 build (the program alone) and the fuzz build (run by tools/fuzz/run-fuzz.sh) have none by design
+# and are not run by ctest.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 build_root="${BN_BUILD_ROOT:-build}"
 start=$(date +%s)
+# The pictures the Windows tests and the journeys save are checked at the end: a picture a test no
+# longer saves must not be found there from an earlier run.
+rm -rf "$build_root/screenshots"
 bash tools/install-deps.sh
 jobs=$(nproc)
 
@@ -43,9 +49,9 @@ wait "$native_lane" || lanes_ok=0
 [ "$lanes_ok" = 1 ] || exit 1
 echo "== built in $(( $(date +%s) - start )) s"
 
-ctest --test-dir "$build_root/native" -LE benchmark -j "$jobs" --output-on-failure
-ctest --test-dir "$build_root/native-asan" -LE benchmark -j "$jobs" --output-on-failure
-ctest --test-dir "$build_root/native-tsan" -L threads -j "$jobs" --output-on-failure --no-tests=ignore
+ctest --test-dir "$build_root/native" -LE benchmark -j "$jobs" --output-on-failure --no-tests=error
+ctest --test-dir "$build_root/native-asan" -LE benchmark -j "$jobs" --output-on-failure --no-tests=error
+ctest --test-dir "$build_root/native-tsan" -L threads -j "$jobs" --output-on-failure --no-tests=error
 bash tools/fuzz/run-fuzz.sh --seconds 20 --jobs "$jobs"
 bash tools/package.sh --no-build
 
@@ -77,23 +83,27 @@ wine_log="$logs/ctest-wine.log"
 rm -f "$BN_WINE_LANES_DIR/events.log"
 set +e
 ctest --test-dir "$build_root/win64" -LE benchmark -j "$lanes" --resource-spec-file "$BN_WINE_LANES_DIR/lanes.json" \
-  --repeat after-timeout:2 --output-on-failure 2>&1 | tee "$wine_log"
+  --repeat after-timeout:2 --output-on-failure --no-tests=error 2>&1 | tee "$wine_log"
 wine_rc=${PIPESTATUS[0]}
 set -e
 cp "$BN_WINE_LANES_DIR/events.log" "$logs/wine-events.log" 2>/dev/null || : >"$logs/wine-events.log"
 
-# Only the benchmarks' own lines, without ctest's bookkeeping.
-benchmark_lines() { grep -aE '^[0-9]+: ' | sed 's/^[0-9]*: //' | grep -avE '^(Test command|Working Directory|Test timeout)' || true; }
-echo "== benchmarks (native)"
-ctest --test-dir "$build_root/native" -L benchmark --verbose --no-tests=ignore | benchmark_lines
-echo "== benchmarks (win64 under Wine)"
-ctest --test-dir "$build_root/win64" -L benchmark --verbose --no-tests=ignore | benchmark_lines | iconv -f GBK -t UTF-8 -c
+# The benchmarks' own lines, without ctest's bookkeeping; a benchmark that failed or printed nothing, a
+# comparison missing or one whose reference did not run (no number as its ratio) fails the run at the end
+# (tools/check-benchmarks.sh).
+benchmarks_ok=1
+for b in native win64; do
+  ctest --test-dir "$build_root/$b" -L benchmark --verbose --no-tests=error >"$logs/benchmarks-$b.log" 2>&1 || true
+  bash tools/check-benchmarks.sh "$b" "$logs/benchmarks-$b.log" || benchmarks_ok=0
+done
 # What the Windows tests needed beyond one plain run: time-outs run again, crashes, Wine starts made again.
-reruns=$(grep -aE '\*\*\*Timeout' "$wine_log" | sed -E 's/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: ([^ ]+).*/\1/' | sort | uniq -c || true)
+# ctest writes a test's result line "n/m Test #k: name ... ***Timeout", and that of each run again
+# without "n/m".
+reruns=$(sed -nE 's/^ *([0-9]+\/[0-9]+ +)?Test +#[0-9]+: ([^ ]+) .*\*\*\*Timeout.*/\2/p' "$wine_log" | sort | uniq -c || true)
 crashes=$(grep -a '^crashed: ' "$logs/wine-events.log" || true)
 restarts=$(grep -a '^started again: ' "$logs/wine-events.log" || true)
 echo "== Windows tests run again after a time-out: $(printf '%s' "$reruns" | grep -c . || true)"
-[ -n "$reruns" ] && printf '%s\n' "$reruns" | sed 's/^ */   /; s/^   \([0-9]*\) /   timed out \1 time(s): /'
+[ -n "$reruns" ] && printf '%s\n' "$reruns" | awk '{ printf "   %s: timed out %s\n", $2, ($1 == 1 ? "once" : $1 == 2 ? "twice" : $1 " times") }'
 echo "== Windows test programs that crashed: $(printf '%s' "$crashes" | grep -c . || true)"
 [ -n "$crashes" ] && printf '%s\n' "$crashes" | sed 's/^/   /'
 echo "== Wine starts made again (ended at once, silent): $(printf '%s' "$restarts" | grep -c . || true)"
@@ -106,9 +116,20 @@ if [ -n "$crashes" ]; then
   echo "== a Windows test program crashed: the run fails whatever a rerun said" >&2
   exit 1
 fi
+if [ "$benchmarks_ok" = 0 ]; then
+  echo "== a benchmark failed, printed nothing, or a comparison is missing or has no number (above)" >&2
+  exit 1
+fi
 # A picture with unpainted (black) areas was taken before its window had painted: what a person would
-# see there is not what the picture shows.
+# see there is not what the picture shows. Every picture the README names must have been saved.
 bash tools/check-screenshots.sh
+named=$(grep -oE 'build/screenshots/[A-Za-z0-9_./-]+\.png' README.md | sort -u)
+missing=$(for picture in $named; do [ -f "$build_root/${picture#build/}" ] || echo "$picture"; done)
+if [ -n "$missing" ]; then
+  echo "== pictures the README names that the tests did not save:" >&2
+  printf '   %s\n' $missing >&2
+  exit 1
+fi
 # Compiler warnings fail the run, after every test has had its say.
 warnings=$(grep -ahE '(^|: )warning: ' "$logs"/build-*.log | sort -u || true)
 if [ -n "$warnings" ]; then

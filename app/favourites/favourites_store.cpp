@@ -17,12 +17,23 @@ bool AppendFavouriteName(DbRecordSet& records, const std::string& name)
 
 FavouriteStoreResult StoreFavouriteOnce(DbRecordSet& records, const std::string& name)
 {
-    if (!records.OpenTable(kFavouritesTable) || records.FieldCount() <= kNameField)
-        return FavouriteStoreResult::Failed;
-    for (bool more = records.MoveFirst(); more; more = records.MoveNext())
-        if (records.Field(kNameField) == name)
-            return FavouriteStoreResult::AlreadyStored;
-    return AppendFavouriteName(records, name) ? FavouriteStoreResult::Stored : FavouriteStoreResult::Failed;
+    DbConnection* connection = records.Connection();
+    FavouriteStoreResult result = FavouriteStoreResult::Failed;
+    // One transaction: another copy of the program cannot add the name between the look and the add.
+    const bool done = connection && connection->RunInTransaction([&] {
+        if (!records.OpenTable(kFavouritesTable) || records.FieldCount() <= kNameField)
+            return false;
+        for (bool more = records.MoveFirst(); more; more = records.MoveNext())
+            if (records.Field(kNameField) == name) {
+                result = FavouriteStoreResult::AlreadyStored;
+                return true;
+            }
+        if (!AppendFavouriteName(records, name))
+            return false;
+        result = FavouriteStoreResult::Stored;
+        return true;
+    });
+    return done ? result : FavouriteStoreResult::Failed;
 }
 
 bool ListFavourites(DbRecordSet& records, std::vector<FavouriteRecord>& out)

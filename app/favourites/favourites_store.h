@@ -22,7 +22,8 @@ struct FavouriteRecord {
 bool AppendFavouriteName(DbRecordSet& records, const std::string& name);
 
 enum class FavouriteStoreResult { Stored, AlreadyStored, Failed };
-// Appends a record for the name unless a record already holds it.
+// Appends a record for the name unless a record already holds it: the look and the add are one
+// transaction, so two copies of the program storing the same name store it once.
 FavouriteStoreResult StoreFavouriteOnce(DbRecordSet& records, const std::string& name);
 
 // Every record in table order, empty names included. False when the table cannot be read.

@@ -11,14 +11,15 @@
 #include "naming/testing/sc_fixture.h"
 #include "runtime/textset.h"
 
+#include <chrono>
+#include <thread>
+
 #ifndef _WIN32
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <random>
-#include <thread>
 #endif
 
 namespace {
@@ -129,6 +130,57 @@ TEST_F(FavouritesStoreTest, ConnectionKeepsTheDurableDefaults)
     EXPECT_EQ(records_.Field(0), "delete");
     ASSERT_TRUE(records_.OpenSql("pragma synchronous"));
     EXPECT_EQ(records_.Field(0), "2");
+}
+
+// Two copies of the program storing the same name at once: while the other copy's add of the name is
+// written but not yet committed, a store waits for it and then finds the name, instead of looking
+// before the commit and adding the name a second time.
+TEST_F(FavouritesStoreTest, AStoreWaitsForAnotherCopysAddOfTheName)
+{
+    DbConnection other;
+    ASSERT_TRUE(other.Open(fixture_.db.Path()));
+    ASSERT_TRUE(other.Execute("begin immediate"));
+    ASSERT_TRUE(other.Execute("insert into mz (名字) values (?)", {"张三丰"}));
+    std::thread commit([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        EXPECT_TRUE(other.Execute("commit"));
+    });
+    EXPECT_EQ(FavouriteStoreResult::AlreadyStored, StoreFavouriteOnce(records_, "张三丰"));
+    commit.join();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"张三丰"}));
+}
+
+// Two copies storing the same forty names at the same time, each on a connection of its own: each
+// name is stored by exactly one of them and the table holds forty records.
+TEST_F(FavouritesStoreTest, TwoCopiesStoringTheSameNamesStoreEachOnce)
+{
+    const int names = 40;
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(DeleteAllFavourites(records_));
+        std::vector<FavouriteStoreResult> results[2];
+        std::vector<std::thread> copies;
+        for (auto& mine : results)
+            copies.emplace_back([&, path = fixture_.db.Path()] {
+                DbConnection db;
+                DbRecordSet records;
+                if (!db.Open(path) || !records.Attach(&db))
+                    return;
+                for (int i = 0; i < names; ++i)
+                    mine.push_back(StoreFavouriteOnce(records, "名字" + std::to_string(i)));
+            });
+        for (std::thread& copy : copies)
+            copy.join();
+        ASSERT_EQ(results[0].size(), static_cast<size_t>(names));
+        ASSERT_EQ(results[1].size(), static_cast<size_t>(names));
+        for (int i = 0; i < names; ++i) {
+            const int stored = (results[0][i] == FavouriteStoreResult::Stored) + (results[1][i] == FavouriteStoreResult::Stored);
+            EXPECT_EQ(stored, 1) << "名字" << i;
+            EXPECT_NE(results[0][i], FavouriteStoreResult::Failed) << "名字" << i;
+            EXPECT_NE(results[1][i], FavouriteStoreResult::Failed) << "名字" << i;
+        }
+        EXPECT_EQ(Names().size(), static_cast<size_t>(names));
+    }
 }
 
 #ifndef _WIN32

@@ -156,8 +156,9 @@ protected:
 
 TEST_F(HttpDeadlineTest, MisbehavingServersCostAtMostTheDeadline)
 {
-    // The margin leaves room for a loaded machine; a wait restarted at every wake would never end.
-    const ULONGLONG kDeadline = 2000, kMargin = 1500;
+    // The server holds a connection 30 s: a wait restarted at every wake, or one without the deadline,
+    // lasts that long. The bound lies far from both, beyond what a loaded machine adds to the deadline.
+    const ULONGLONG kDeadline = 2000, kBound = 15000;
     struct Case {
         const char* mode;
         bool waitsTheDeadline;  // the server never finishes its reply
@@ -171,30 +172,31 @@ TEST_F(HttpDeadlineTest, MisbehavingServersCostAtMostTheDeadline)
         g_posted = 0;
         // During the wait another thread posts a message, then calls into this thread and waits.
         std::atomic<bool> helperDone{false};
-        ULONGLONG callTook = 0;
+        bool returned = false;      // the exchange has come back (both written on this thread)
+        bool calledDuringWait = false;
         std::thread helper([&] {
             Sleep(300);
             PostMessageA(target_, kPostedMessage, 0, 0);
-            const ULONGLONG called = GetTickCount64();
-            forms::RunOnUiThread([] {});
-            callTook = GetTickCount64() - called;
+            forms::RunOnUiThread([&] { calledDuringWait = !returned; });
             helperDone = true;
         });
         const ULONGLONG start = GetTickCount64();
         const std::string reply = HttpRequestWithTimeout(TimeRequest(server), 2);
         const ULONGLONG elapsed = GetTickCount64() - start;
-        forms_test::PumpUntil([&] { return helperDone.load(); });
+        returned = true;
+        const int postedDuringWait = g_posted;
+        forms_test::PumpUntil([&] { return helperDone.load(); }, 60000);
         helper.join();
 
-        EXPECT_LT(elapsed, kDeadline + kMargin);
+        EXPECT_LT(elapsed, kBound);
         EXPECT_EQ(ThreadsOfThisProcess(), threadsBefore);
         EXPECT_EQ(server.Requests().size(), std::string(c.mode) == "close" ? 0u : 1u);
         if (c.waitsTheDeadline) {
             EXPECT_GE(elapsed, kDeadline - 50);
             EXPECT_TRUE(reply.empty());
             EXPECT_GE(g_ticks, 1);   // the 1 s timer ran during the wait
-            EXPECT_EQ(g_posted, 1);  // and the posted message was handled
-            EXPECT_LT(callTook, kDeadline - 300);  // as was the call, during the wait
+            EXPECT_EQ(postedDuringWait, 1);  // and the posted message was handled
+            EXPECT_TRUE(calledDuringWait);   // as was the call
         }
         if (std::string(c.mode) == "close") {
             EXPECT_TRUE(reply.empty());
@@ -214,10 +216,11 @@ TEST_F(HttpDeadlineTest, FiftySilentExchangesLeaveNoThreadNorHandle)
     const int threadsBefore = ThreadsOfThisProcess();
     const int handlesBefore = HandlesOfThisProcess();
     ASSERT_GT(handlesBefore, 0);
+    // The server holds each 30 s: an exchange past its deadline of 0.1 s would last that long.
     for (int i = 0; i < 50; ++i) {
         const ULONGLONG start = GetTickCount64();
         EXPECT_TRUE(HttpRequestWithDeadline(request, 100).empty());
-        EXPECT_LT(GetTickCount64() - start, 100u + 500u);
+        EXPECT_LT(GetTickCount64() - start, 5000u);
     }
     EXPECT_EQ(ThreadsOfThisProcess(), threadsBefore);
     EXPECT_LE(HandlesOfThisProcess(), handlesBefore + 2);

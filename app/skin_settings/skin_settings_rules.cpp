@@ -93,6 +93,22 @@ int SwatchFixedValue(int swatchTag)
     return (swatchTag - 1001) * kColourStep;
 }
 
+namespace {
+
+bool IsDotOrSpace(char c)
+{
+    return c == '.' || c == ' ';
+}
+
+// A part Windows would not keep as it stands: it trims a part's trailing dots and spaces, so "..."
+// and ". ." become nothing and ".. " becomes the parent folder.
+bool PartChangedByWindows(const std::string& part)
+{
+    return part.find_first_not_of(". ") == std::string::npos || IsDotOrSpace(part.back());
+}
+
+}  // namespace
+
 bool SkinFolderInsideDskin(const std::string& folder)
 {
     if (folder.empty())
@@ -104,7 +120,7 @@ bool SkinFolderInsideDskin(const std::string& folder)
         if (at < folder.size() && length == 1 && folder[at] == ':')
             return false;
         if (end) {
-            if (part.empty() ? at == 0 || at == folder.size() : part == "." || part == "..")
+            if (part.empty() ? at == 0 || at == folder.size() : PartChangedByWindows(part))
                 return false;
             part.clear();
         } else {

@@ -30,9 +30,11 @@ SkinCell NameLabelCell(const SkinCell& thumbnail);
 SkinCell MarkerCell(const SkinCell& thumbnail);
 
 // True when a skin entry of Dskin.xml names a folder inside Dskin: not empty, no drive or other
-// colon, not starting with a separator, and no part "." or ".." between the separators ("\\" or "/",
-// found character by character, so the trail byte of a GBK character is never one). Other entries
-// are skipped: their conf.ini would be written outside the program folder.
+// colon, not starting with a separator, and no part between the separators ("\\" or "/", found
+// character by character, so the trail byte of a GBK character is never one) made only of dots and
+// spaces ("." and ".." among them) or ending in a dot or a space, which Windows trims ("..." and ". ."
+// name Dskin itself, ".. " its parent). Other entries are skipped: their conf.ini would be written
+// outside the program folder or over another skin's.
 bool SkinFolderInsideDskin(const std::string& folder);
 
 enum class ColourScheme { Red = 0, Green = 1, Blue = 2, Grey = 3 };

@@ -29,7 +29,9 @@ TEST(SkinSettingsRules, OnlyFoldersInsideDskinAreSkins)
         {"themes\\blue", true},
         {"a..b", true},
         {"\x81\x5C", true},          // 乗: its trail byte is the code of "\\", not a separator
-        {"\x81\x5C..", true},
+        {"..\x81\x5C", true},
+        {".hidden", true},
+        {"a. b", true},
         {"..\\..\\escape_target", false},
         {"..", false},
         {".", false},
@@ -43,6 +45,16 @@ TEST(SkinSettingsRules, OnlyFoldersInsideDskinAreSkins)
         {"/tmp/skin", false},
         {"skin\\", false},
         {"", false},
+        // Parts Windows trims to nothing or to a parent: dots and spaces alone, or a trailing dot or space.
+        {"...", false},
+        {". .", false},
+        {".. ", false},
+        {"..\\.. \\escape_target", false},
+        {" ", false},
+        {"skin.", false},
+        {"skin ", false},
+        {"a\\... \\b", false},
+        {"\x81\x5C.", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.inside, SkinFolderInsideDskin(c.folder)) << c.folder;

@@ -11,6 +11,10 @@ namespace {
 using forms::Define;
 using forms::UnitKind;
 
+constexpr forms::UnitName kConnection{"数据库连接1"};
+constexpr forms::UnitName kRecords{"记录集3"};
+constexpr forms::UnitName kSaveDialog{"通用对话框保存"};
+
 forms::FormDef DataWindow(int id, const char* name)
 {
     forms::FormDef d;
@@ -18,8 +22,8 @@ forms::FormDef DataWindow(int id, const char* name)
     d.name = name;
     d.caption = name;
     d.rect = {50, 50, 300, 200};
-    d.units = {Define(UnitKind::DbConnection, 1, "数据库连接1"), Define(UnitKind::RecordSet, 2, "记录集3"),
-               Define(UnitKind::SaveDialog, 3, "通用对话框保存", {}, "导出").Filter("*.txt", "txt")};
+    d.units = {Define(UnitKind::DbConnection, 1, kConnection), Define(UnitKind::RecordSet, 2, kRecords),
+               Define(UnitKind::SaveDialog, 3, kSaveDialog, {}, "导出").Filter("*.txt", "txt")};
     return d;
 }
 
@@ -50,13 +54,13 @@ TEST_F(DataUnitsTest, RecordSetOfOneWindowUsesTheConnectionOfAnother)
     forms::Form* report = forms::OpenModeless(DataWindow(601, "NameReportWindow"));
     ASSERT_NE(main, nullptr);
     ASSERT_NE(report, nullptr);
-    DbConnection* connection = main->Get(forms::UnitName("数据库连接1")).Connection();
+    DbConnection* connection = main->Get(kConnection).Connection();
     ASSERT_NE(connection, nullptr);
     ASSERT_TRUE(connection->Open(path_)) << connection->LastError() << " " << path_;
     ASSERT_TRUE(connection->Execute("create table mz (id integer primary key, 名字 text)"));
 
-    forms::Unit& records = report->Get(forms::UnitName("记录集3"));
-    ASSERT_TRUE(records.AttachTo(main->Get(forms::UnitName("数据库连接1"))));
+    forms::Unit& records = report->Get(kRecords);
+    ASSERT_TRUE(records.AttachTo(main->Get(kConnection)));
     DbRecordSet* set = records.RecordSet();
     ASSERT_TRUE(set->OpenTable("mz"));
     ASSERT_TRUE(set->AddNew());
@@ -69,14 +73,14 @@ TEST_F(DataUnitsTest, RecordSetOfOneWindowUsesTheConnectionOfAnother)
     ASSERT_TRUE(set->OpenTable("mz"));
     ASSERT_EQ(set->RecordCount(), 1);
     EXPECT_EQ(set->Field(1), "张三丰");
-    EXPECT_FALSE(records.AttachTo(report->Get(forms::UnitName("通用对话框保存"))));
+    EXPECT_FALSE(records.AttachTo(report->Get(kSaveDialog)));
 }
 
 TEST_F(DataUnitsTest, SaveDialogAsksThroughThePlatformActions)
 {
     forms::Form* form = forms::OpenModeless(DataWindow(602, "ExportWindow"));
     ASSERT_NE(form, nullptr);
-    forms::Unit& dialog = form->Get(forms::UnitName("通用对话框保存"));
+    forms::Unit& dialog = form->Get(kSaveDialog);
     Log().savePathToGive = "";
     EXPECT_FALSE(dialog.ShowSaveDialog());
     EXPECT_EQ(dialog.FileName(), "");

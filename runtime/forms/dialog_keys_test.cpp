@@ -11,6 +11,24 @@ using forms::Define;
 using forms::EventKind;
 using forms::UnitKind;
 
+constexpr forms::UnitName kNameBox{"编辑框名字"};
+constexpr forms::UnitName kSettingsGroup{"分组框1"};
+constexpr forms::UnitName kLimitCheck{"选择框1"};
+constexpr forms::UnitName kGoButton{"按钮生成"};
+constexpr forms::UnitName kStopButton{"按钮停止"};
+constexpr forms::UnitName kBoyRadio{"单选框男"};
+constexpr forms::UnitName kGirlRadio{"单选框女"};
+constexpr forms::UnitName kFirstRadio{"单选框甲"};
+constexpr forms::UnitName kSecondRadio{"单选框乙"};
+constexpr forms::UnitName kThirdRadio{"单选框丙"};
+constexpr forms::UnitName kPages{"选择夹1"};
+constexpr forms::UnitName kNamesList{"列表1"};
+constexpr forms::UnitName kNotesBox{"编辑框备注"};
+constexpr forms::UnitName kRichBox{"富文本框"};
+constexpr forms::UnitName kPageTwoBox{"编辑框第二页"};
+constexpr forms::UnitName kPageTwoNotesBox{"编辑框第二页备注"};
+constexpr forms::UnitName kLunarBox{"农历日期框1"};
+
 struct Seen {
     std::vector<std::string> clicks;
     std::vector<int> menuRows;
@@ -49,28 +67,28 @@ forms::FormDef KeysWindow(unsigned flags)
     d.rect = {60, 60, 520, 420};
     d.flags = flags;
     d.units = {
-        Define(UnitKind::Edit, kName, "编辑框名字", {10, 10, 100, 22}, "思远"),
-        Define(UnitKind::GroupBox, kGroup, "分组框1", {10, 40, 300, 120}, "设置"),
-        Define(UnitKind::CheckBox, kCheck, "选择框1", {10, 20, 100, 22}, "限定").In(kGroup),
+        Define(UnitKind::Edit, kName, kNameBox, {10, 10, 100, 22}, "思远"),
+        Define(UnitKind::GroupBox, kGroup, kSettingsGroup, {10, 40, 300, 120}, "设置"),
+        Define(UnitKind::CheckBox, kCheck, kLimitCheck, {10, 20, 100, 22}, "限定").In(kGroup),
         Define(UnitKind::Edit, kHiddenEdit, "编辑框隐藏", {10, 50, 40, 22}).Flags(forms::kHidden).In(kGroup),
-        Define(UnitKind::Button, kGo, "按钮生成", {120, 20, 80, 30}, "生成").Flags(forms::kDefaultButton).In(kGroup),
-        Define(UnitKind::Button, kStop, "按钮停止", {120, 60, 80, 30}, "停止").In(kGroup),
+        Define(UnitKind::Button, kGo, kGoButton, {120, 20, 80, 30}, "生成").Flags(forms::kDefaultButton).In(kGroup),
+        Define(UnitKind::Button, kStop, kStopButton, {120, 60, 80, 30}, "停止").In(kGroup),
         Define(UnitKind::ComboBox, kYear, "组合框年", {210, 20, 70, 22}, "2").Items({"1", "2", "3"})
             .Flags(forms::kDropDownList).In(kGroup),
         // Two radio groups side by side: 男 女, and 甲 乙 丙 with 乙 disabled.
-        Define(UnitKind::RadioBox, kBoy, "单选框男", {10, 90, 40, 22}, "男").Flags(forms::kGroupStart | forms::kChecked)
+        Define(UnitKind::RadioBox, kBoy, kBoyRadio, {10, 90, 40, 22}, "男").Flags(forms::kGroupStart | forms::kChecked)
             .In(kGroup),
-        Define(UnitKind::RadioBox, kGirl, "单选框女", {52, 90, 40, 22}, "女").In(kGroup),
-        Define(UnitKind::RadioBox, kFirst, "单选框甲", {110, 90, 40, 22}, "甲")
+        Define(UnitKind::RadioBox, kGirl, kGirlRadio, {52, 90, 40, 22}, "女").In(kGroup),
+        Define(UnitKind::RadioBox, kFirst, kFirstRadio, {110, 90, 40, 22}, "甲")
             .Flags(forms::kGroupStart | forms::kChecked).In(kGroup),
-        Define(UnitKind::RadioBox, kSecond, "单选框乙", {152, 90, 40, 22}, "乙").Flags(forms::kDisabled).In(kGroup),
-        Define(UnitKind::RadioBox, kThird, "单选框丙", {194, 90, 40, 22}, "丙").In(kGroup),
-        Define(UnitKind::TabControl, kTabs, "选择夹1", {10, 170, 480, 200}).Items({"一", "二"}),
-        Define(UnitKind::ListView, kList, "列表1", {6, 30, 300, 150}).Columns({{"名字", 120}}).In(kTabs, 0),
-        Define(UnitKind::Edit, kNotes, "编辑框备注", {320, 30, 140, 60}).Flags(forms::kMultiLine).In(kTabs, 0),
-        Define(UnitKind::RichEdit, kRich, "富文本框", {320, 100, 140, 60}).In(kTabs, 0),
-        Define(UnitKind::Edit, kOnPageTwo, "编辑框第二页", {6, 30, 100, 22}).In(kTabs, 1),
-        Define(UnitKind::Edit, kPageTwoNotes, "编辑框第二页备注", {120, 30, 100, 60}).Flags(forms::kMultiLine)
+        Define(UnitKind::RadioBox, kSecond, kSecondRadio, {152, 90, 40, 22}, "乙").Flags(forms::kDisabled).In(kGroup),
+        Define(UnitKind::RadioBox, kThird, kThirdRadio, {194, 90, 40, 22}, "丙").In(kGroup),
+        Define(UnitKind::TabControl, kTabs, kPages, {10, 170, 480, 200}).Items({"一", "二"}),
+        Define(UnitKind::ListView, kList, kNamesList, {6, 30, 300, 150}).Columns({{"名字", 120}}).In(kTabs, 0),
+        Define(UnitKind::Edit, kNotes, kNotesBox, {320, 30, 140, 60}).Flags(forms::kMultiLine).In(kTabs, 0),
+        Define(UnitKind::RichEdit, kRich, kRichBox, {320, 100, 140, 60}).In(kTabs, 0),
+        Define(UnitKind::Edit, kOnPageTwo, kPageTwoBox, {6, 30, 100, 22}).In(kTabs, 1),
+        Define(UnitKind::Edit, kPageTwoNotes, kPageTwoNotesBox, {120, 30, 100, 60}).Flags(forms::kMultiLine)
             .In(kTabs, 1),
     };
     d.bindings = {{kGo, EventKind::Click, OnClick},
@@ -135,7 +153,7 @@ protected:
         }
         return seen;
     }
-    static bool IsChecked(forms::Form& form, const char* name) { return form.Get(forms::UnitName(name)).Checked(); }
+    static bool IsChecked(forms::Form& form, forms::UnitName name) { return form.Get(name).Checked(); }
     static std::string FocusName(forms::Form& form)
     {
         HWND focus = GetFocus();
@@ -155,7 +173,7 @@ TEST_F(DialogKeysTest, TabWalksTheTabStopsInCreationOrderIntoContainersAndRound)
 {
     forms::Form* form = Open();
     ASSERT_NE(form, nullptr);
-    SetFocus(form->Get(forms::UnitName("编辑框名字")).Window());
+    SetFocus(form->Get(kNameBox).Window());
     // Hidden units and the other tab page are passed over; each radio group is one stop, its checked
     // radio; the tab control's tabs come before its page; a multi-line edit box does not keep Tab, a
     // rich edit box does.
@@ -163,20 +181,20 @@ TEST_F(DialogKeysTest, TabWalksTheTabStopsInCreationOrderIntoContainersAndRound)
     EXPECT_EQ(FocusAfterEach(*form, tabs),
               (std::vector<std::string>{"选择框1", "按钮生成", "按钮停止", "组合框年", "单选框男", "单选框甲",
                                         "选择夹1", "列表1", "编辑框备注", "富文本框"}));
-    EXPECT_EQ(form->Get(forms::UnitName("编辑框备注")).Text(), "") << "Tab typed into the multi-line edit box";
+    EXPECT_EQ(form->Get(kNotesBox).Text(), "") << "Tab typed into the multi-line edit box";
     Type(VK_TAB);
     EXPECT_EQ(FocusName(*form), "富文本框");
-    EXPECT_NE(form->Get(forms::UnitName("富文本框")).Text().find('\t'), std::string::npos) << "the rich edit box types Tab";
+    EXPECT_NE(form->Get(kRichBox).Text().find('\t'), std::string::npos) << "the rich edit box types Tab";
 
     // The checked radio of a group is its stop, in both directions; backwards the walk goes round.
-    form->Get(forms::UnitName("单选框女")).SetChecked(true);
-    form->Get(forms::UnitName("单选框男")).SetChecked(false);
-    form->Get(forms::UnitName("单选框丙")).SetChecked(true);
-    form->Get(forms::UnitName("单选框甲")).SetChecked(false);
-    SetFocus(form->Get(forms::UnitName("选择框1")).Window());
+    form->Get(kGirlRadio).SetChecked(true);
+    form->Get(kBoyRadio).SetChecked(false);
+    form->Get(kThirdRadio).SetChecked(true);
+    form->Get(kFirstRadio).SetChecked(false);
+    SetFocus(form->Get(kLimitCheck).Window());
     HoldShift(true);
     EXPECT_EQ(FocusAfterEach(*form, {VK_TAB, VK_TAB}), (std::vector<std::string>{"编辑框名字", "富文本框"}));
-    SetFocus(form->Get(forms::UnitName("选择夹1")).Window());
+    SetFocus(form->Get(kPages).Window());
     EXPECT_EQ(FocusAfterEach(*form, {VK_TAB, VK_TAB, VK_TAB}),
               (std::vector<std::string>{"单选框丙", "单选框女", "组合框年"}));
     HoldShift(false);
@@ -191,34 +209,34 @@ TEST_F(DialogKeysTest, ArrowKeysMoveWithinARadioGroupAndCheckAsAClickDoes)
 {
     forms::Form* form = Open();
     ASSERT_NE(form, nullptr);
-    SetFocus(form->Get(forms::UnitName("单选框男")).Window());
+    SetFocus(form->Get(kBoyRadio).Window());
     struct Case {
         WPARAM key;
-        const char* focus;
+        forms::UnitName focus;
     } cases[] = {
-        {VK_RIGHT, "单选框女"}, {VK_RIGHT, "单选框男"},  // round the group, never into the next one
-        {VK_LEFT, "单选框女"},  {VK_UP, "单选框男"},   {VK_DOWN, "单选框女"},
+        {VK_RIGHT, kGirlRadio}, {VK_RIGHT, kBoyRadio},  // round the group, never into the next one
+        {VK_LEFT, kGirlRadio},  {VK_UP, kBoyRadio},   {VK_DOWN, kGirlRadio},
     };
     for (const Case& c : cases) {
         Type(c.key);
-        EXPECT_EQ(FocusName(*form), c.focus) << c.key;
-        EXPECT_TRUE(IsChecked(*form, c.focus)) << c.focus;
-        EXPECT_EQ(IsChecked(*form, "单选框男") + IsChecked(*form, "单选框女"), 1) << "one radio of the group checked";
+        EXPECT_EQ(FocusName(*form), c.focus.Text()) << c.key;
+        EXPECT_TRUE(IsChecked(*form, c.focus)) << c.focus.Text();
+        EXPECT_EQ(IsChecked(*form, kBoyRadio) + IsChecked(*form, kGirlRadio), 1) << "one radio of the group checked";
     }
     EXPECT_EQ(Log2().clicks, (std::vector<std::string>{"单选框女", "单选框男", "单选框女", "单选框男", "单选框女"}));
-    EXPECT_TRUE(IsChecked(*form, "单选框甲")) << "the other group keeps its choice";
+    EXPECT_TRUE(IsChecked(*form, kFirstRadio)) << "the other group keeps its choice";
 
     // The disabled radio is passed over.
     Log2().clicks.clear();
-    SetFocus(form->Get(forms::UnitName("单选框甲")).Window());
+    SetFocus(form->Get(kFirstRadio).Window());
     EXPECT_EQ(FocusAfterEach(*form, {VK_RIGHT, VK_RIGHT, VK_LEFT}),
               (std::vector<std::string>{"单选框丙", "单选框甲", "单选框丙"}));
-    EXPECT_TRUE(IsChecked(*form, "单选框丙"));
-    EXPECT_FALSE(IsChecked(*form, "单选框甲"));
-    EXPECT_FALSE(IsChecked(*form, "单选框乙"));
+    EXPECT_TRUE(IsChecked(*form, kThirdRadio));
+    EXPECT_FALSE(IsChecked(*form, kFirstRadio));
+    EXPECT_FALSE(IsChecked(*form, kSecondRadio));
 
     // Elsewhere the arrow keys stay the control's own.
-    SetFocus(form->Get(forms::UnitName("编辑框名字")).Window());
+    SetFocus(form->Get(kNameBox).Window());
     Type(VK_RIGHT);
     EXPECT_EQ(FocusName(*form), "编辑框名字");
     EXPECT_EQ(Log2().clicks.size(), 3u);
@@ -228,13 +246,13 @@ TEST_F(DialogKeysTest, ControlWithTabOrPageKeysTurnsThePagesAndFreesAFocusLeftOn
 {
     forms::Form* form = Open();
     ASSERT_NE(form, nullptr);
-    forms::Unit& tabs = form->Get(forms::UnitName("选择夹1"));
-    SetFocus(form->Get(forms::UnitName("编辑框备注")).Window());
+    forms::Unit& tabs = form->Get(kPages);
+    SetFocus(form->Get(kNotesBox).Window());
     Hold(VK_CONTROL, true);
     Type(VK_TAB);
     EXPECT_EQ(tabs.CurrentPage(), 1);
-    EXPECT_TRUE(IsWindowVisible(form->Get(forms::UnitName("编辑框第二页")).Window()));
-    EXPECT_FALSE(IsWindowVisible(form->Get(forms::UnitName("编辑框备注")).Window()));
+    EXPECT_TRUE(IsWindowVisible(form->Get(kPageTwoBox).Window()));
+    EXPECT_FALSE(IsWindowVisible(form->Get(kNotesBox).Window()));
     EXPECT_EQ(GetFocus(), tabs.Window()) << "the focus went to the tabs";
     EXPECT_EQ(static_cast<int>(SendMessageA(tabs.Window(), TCM_GETCURSEL, 0, 0)), 1) << "the tabs show the page";
 
@@ -251,14 +269,14 @@ TEST_F(DialogKeysTest, ControlWithTabOrPageKeysTurnsThePagesAndFreesAFocusLeftOn
         EXPECT_EQ(tabs.CurrentPage(), c.page) << c.key << " " << c.shift;
     }
     // From outside every tab control the window's tab control turns; the focus stays where it is.
-    SetFocus(form->Get(forms::UnitName("编辑框名字")).Window());
+    SetFocus(form->Get(kNameBox).Window());
     Type(VK_TAB);
     // From a multi-line edit box on a page too: it types no tab.
-    SetFocus(form->Get(forms::UnitName("编辑框第二页备注")).Window());
+    SetFocus(form->Get(kPageTwoNotesBox).Window());
     Type(VK_TAB);
     Hold(VK_CONTROL, false);
     EXPECT_EQ(tabs.CurrentPage(), 0);
-    EXPECT_EQ(form->Get(forms::UnitName("编辑框第二页备注")).Text(), "");
+    EXPECT_EQ(form->Get(kPageTwoNotesBox).Text(), "");
     EXPECT_EQ(Log2().pages, (std::vector<int>{1, 0, 1, 0, 1, 0, 1, 0}));
 }
 
@@ -267,28 +285,28 @@ TEST_F(DialogKeysTest, EnterPressesTheFocusedButtonOrElseTheDefaultOne)
     forms::Form* form = Open();
     ASSERT_NE(form, nullptr);
     struct Case {
-        const char* focus;
+        forms::UnitName focus;
         std::vector<std::string> clicks;
     } cases[] = {
-        {"编辑框名字", {"按钮生成"}},
-        {"选择框1", {"按钮生成"}},
-        {"按钮停止", {"按钮停止"}},
-        {"列表1", {}},       // a list keeps Enter for its rows
-        {"编辑框备注", {}},  // a multi-line edit box types the line break
+        {kNameBox, {"按钮生成"}},
+        {kLimitCheck, {"按钮生成"}},
+        {kStopButton, {"按钮停止"}},
+        {kNamesList, {}},   // a list keeps Enter for its rows
+        {kNotesBox, {}},    // a multi-line edit box types the line break
     };
     for (const Case& c : cases) {
         Log2().clicks.clear();
-        SetFocus(form->Get(forms::UnitName(c.focus)).Window());
+        SetFocus(form->Get(c.focus).Window());
         Type(VK_RETURN);
-        EXPECT_EQ(Log2().clicks, c.clicks) << c.focus;
+        EXPECT_EQ(Log2().clicks, c.clicks) << c.focus.Text();
     }
-    EXPECT_NE(form->Get(forms::UnitName("编辑框备注")).Text().find("\r\n"), std::string::npos);
+    EXPECT_NE(form->Get(kNotesBox).Text().find("\r\n"), std::string::npos);
     EXPECT_TRUE(form->IsAlive());
 
     // Without an enabled default button Enter presses nothing.
-    form->Get(forms::UnitName("按钮生成")).SetEnabled(false);
+    form->Get(kGoButton).SetEnabled(false);
     Log2().clicks.clear();
-    SetFocus(form->Get(forms::UnitName("编辑框名字")).Window());
+    SetFocus(form->Get(kNameBox).Window());
     Type(VK_RETURN);
     EXPECT_TRUE(Log2().clicks.empty());
 }
@@ -300,7 +318,7 @@ TEST_F(DialogKeysTest, EnterOnAListDoubleClicksTheSelectedRowOnly)
 {
     forms::Form* form = Open();
     ASSERT_NE(form, nullptr);
-    forms::Unit& list = form->Get(forms::UnitName("列表1"));
+    forms::Unit& list = form->Get(kNamesList);
     for (const char* name : {"王一", "王二", "王三"})
         list.AppendRow({name});
     SetFocus(list.Window());
@@ -335,7 +353,7 @@ TEST_F(DialogKeysTest, AControlThatAsksForEnterOrEscapeGetsIt)
 {
     forms::Form* form = Open();
     ASSERT_NE(form, nullptr);
-    HWND list = form->Get(forms::UnitName("列表1")).Window();
+    HWND list = form->Get(kNamesList).Window();
     g_keysSeen.clear();
     g_listProc = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrA(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(AsksForEnterAndEscape)));
@@ -353,7 +371,7 @@ TEST_F(DialogKeysTest, EscapeClosesASecondaryWindowAsItsCloseButtonDoes)
     forms::Form* form = Open();
     ASSERT_NE(form, nullptr);
     HWND window = form->Window();
-    SetFocus(form->Get(forms::UnitName("编辑框备注")).Window());  // also from a multi-line edit box
+    SetFocus(form->Get(kNotesBox).Window());  // also from a multi-line edit box
     Type(VK_ESCAPE);
     EXPECT_EQ(Log2().closeRequests, 1);
     EXPECT_FALSE(IsWindow(window));
@@ -365,27 +383,27 @@ TEST_F(DialogKeysTest, EscapeLeavesTheMainWindowAndItsContainersOpen)
     ASSERT_NE(form, nullptr);
     // Escape in a multi-line edit box leaves it for the tabs of its page; elsewhere the focus stays.
     const struct {
-        const char* focus;
+        forms::UnitName focus;
         HWND after;
-    } cases[] = {{"编辑框名字", form->Get(forms::UnitName("编辑框名字")).Window()},
-                 {"编辑框备注", form->Get(forms::UnitName("选择夹1")).Window()},
-                 {"按钮生成", form->Get(forms::UnitName("按钮生成")).Window()}};
+    } cases[] = {{kNameBox, form->Get(kNameBox).Window()},
+                 {kNotesBox, form->Get(kPages).Window()},
+                 {kGoButton, form->Get(kGoButton).Window()}};
     for (const auto& c : cases) {
-        SetFocus(form->Get(forms::UnitName(c.focus)).Window());
+        SetFocus(form->Get(c.focus).Window());
         Type(VK_ESCAPE);
-        EXPECT_EQ(GetFocus(), c.after) << c.focus;
+        EXPECT_EQ(GetFocus(), c.after) << c.focus.Text();
     }
     EXPECT_EQ(Log2().closeRequests, 0);
     EXPECT_TRUE(form->IsAlive());
-    EXPECT_TRUE(IsWindow(form->Get(forms::UnitName("分组框1")).Window()));
-    EXPECT_TRUE(IsWindow(form->Get(forms::UnitName("选择夹1")).Window()));
+    EXPECT_TRUE(IsWindow(form->Get(kSettingsGroup).Window()));
+    EXPECT_TRUE(IsWindow(form->Get(kPages).Window()));
 }
 
 TEST_F(DialogKeysTest, TheFocusGoesBackToItsControlWhenTheWindowIsActiveAgain)
 {
     forms::Form* form = Open(forms::kFormMain);
     ASSERT_NE(form, nullptr);
-    HWND list = form->Get(forms::UnitName("列表1")).Window();
+    HWND list = form->Get(kNamesList).Window();
     SetFocus(list);
     // A box the window owns comes and goes, as a message box does.
     for (int round = 0; round < 2; ++round) {
@@ -404,7 +422,7 @@ TEST_F(DialogKeysTest, TheFocusGoesBackToItsControlWhenTheWindowIsActiveAgain)
     HWND box = CreateWindowExA(0, "Static", "", WS_POPUP | WS_VISIBLE, 100, 100, 120, 60, form->Window(), nullptr,
                                GetModuleHandleA(nullptr), nullptr);
     SetActiveWindow(box);
-    form->Get(forms::UnitName("选择夹1")).SetCurrentPage(1);
+    form->Get(kPages).SetCurrentPage(1);
     DestroyWindow(box);
     forms::ProcessPendingMessages();
     EXPECT_EQ(FocusName(*form), "编辑框名字");
@@ -414,10 +432,10 @@ TEST_F(DialogKeysTest, AControlDisabledWithTheFocusHandsItOnAndAWindowWithoutFoc
 {
     forms::Form* form = Open();
     ASSERT_NE(form, nullptr);
-    SetFocus(form->Get(forms::UnitName("按钮生成")).Window());
-    form->Get(forms::UnitName("按钮生成")).SetEnabled(false);
+    SetFocus(form->Get(kGoButton).Window());
+    form->Get(kGoButton).SetEnabled(false);
     EXPECT_EQ(FocusName(*form), "按钮停止");
-    form->Get(forms::UnitName("编辑框名字")).SetEnabled(false);
+    form->Get(kNameBox).SetEnabled(false);
     EXPECT_EQ(FocusName(*form), "按钮停止") << "a control without the focus changes nothing";
 
     // With no focus the system gives keys to the active window as system keys.
@@ -436,13 +454,13 @@ TEST_F(DialogKeysTest, TabGoesThroughTheListsOfALunarDateBox)
     d.name = "DateKeysWindow";
     d.caption = "日期";
     d.rect = {60, 60, 320, 120};
-    d.units = {Define(UnitKind::Edit, 1, "编辑框名字", {10, 10, 100, 22}),
-               Define(UnitKind::LunarDateBox, 2, "农历日期框1", {10, 40, 240, 22})};
+    d.units = {Define(UnitKind::Edit, 1, kNameBox, {10, 10, 100, 22}),
+               Define(UnitKind::LunarDateBox, 2, kLunarBox, {10, 40, 240, 22})};
     forms::Form* form = forms::OpenModeless(d);
     ASSERT_NE(form, nullptr);
     SetForegroundWindow(form->Window());
-    HWND box = form->Get(forms::UnitName("农历日期框1")).Window();
-    SetFocus(form->Get(forms::UnitName("编辑框名字")).Window());
+    HWND box = form->Get(kLunarBox).Window();
+    SetFocus(form->Get(kNameBox).Window());
     std::vector<HWND> seen;
     for (int i = 0; i < 4; ++i) {
         Type(VK_TAB);
@@ -452,7 +470,7 @@ TEST_F(DialogKeysTest, TabGoesThroughTheListsOfALunarDateBox)
         EXPECT_EQ(GetParent(seen[static_cast<size_t>(i)]), box) << i;
     EXPECT_NE(seen[0], seen[1]);
     EXPECT_NE(seen[1], seen[2]);
-    EXPECT_EQ(seen[3], form->Get(forms::UnitName("编辑框名字")).Window()) << "round to the start";
+    EXPECT_EQ(seen[3], form->Get(kNameBox).Window()) << "round to the start";
 }
 
 TEST_F(DialogKeysTest, ControlWithTabTypesNoTabWhereThereAreNoPagesToTurn)
@@ -462,12 +480,12 @@ TEST_F(DialogKeysTest, ControlWithTabTypesNoTabWhereThereAreNoPagesToTurn)
     d.name = "NotesWindow";
     d.caption = "备注";
     d.rect = {60, 60, 320, 160};
-    d.units = {Define(UnitKind::Edit, 1, "编辑框备注", {10, 10, 200, 80}).Flags(forms::kMultiLine),
+    d.units = {Define(UnitKind::Edit, 1, kNotesBox, {10, 10, 200, 80}).Flags(forms::kMultiLine),
                Define(UnitKind::Button, 2, "按钮确定", {220, 10, 80, 30}, "确定")};
     forms::Form* form = forms::OpenModeless(d);
     ASSERT_NE(form, nullptr);
     SetForegroundWindow(form->Window());
-    SetFocus(form->Get(forms::UnitName("编辑框备注")).Window());
+    SetFocus(form->Get(kNotesBox).Window());
     for (bool shift : {false, true}) {
         HoldShift(shift);
         Hold(VK_CONTROL, true);
@@ -475,7 +493,7 @@ TEST_F(DialogKeysTest, ControlWithTabTypesNoTabWhereThereAreNoPagesToTurn)
         Hold(VK_CONTROL, false);
         HoldShift(false);
     }
-    EXPECT_EQ(form->Get(forms::UnitName("编辑框备注")).Text(), "");
+    EXPECT_EQ(form->Get(kNotesBox).Text(), "");
     EXPECT_EQ(FocusName(*form), "编辑框备注");
 }
 
@@ -495,7 +513,7 @@ TEST_F(DialogKeysTest, ShiftF10AndTheMenuKeyOpenTheListMenuAtTheSelectedRow)
     } menuGuard;
     forms::Form* form = Open();
     ASSERT_NE(form, nullptr);
-    forms::Unit& list = form->Get(forms::UnitName("列表1"));
+    forms::Unit& list = form->Get(kNamesList);
     for (const char* name : {"王一", "王二", "王三", "王四"})
         list.AppendRow({name});
     list.SelectRow(2);
@@ -513,7 +531,7 @@ TEST_F(DialogKeysTest, ShiftF10AndTheMenuKeyOpenTheListMenuAtTheSelectedRow)
         EXPECT_TRUE(PtInRect(&row, at)) << at.x << "," << at.y;
 
     // Elsewhere the keys open nothing.
-    SetFocus(form->Get(forms::UnitName("编辑框名字")).Window());
+    SetFocus(form->Get(kNameBox).Window());
     Type(VK_APPS);
     EXPECT_EQ(Log2().menuRows.size(), 2u);
 }

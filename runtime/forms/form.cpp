@@ -76,6 +76,7 @@ bool Form::Create(HWND owner)
     const DWORD exStyle = (def_.flags & kFormToolWindow) ? WS_EX_TOOLWINDOW : 0;
     const RectDef& r = def_.rect;
     font_ = SharedFont(def_.fontName, def_.fontSize, false);
+    uiThread_ = GetCurrentThreadId();
     RegisterForm(shared_from_this());
     alive_ = true;
     HWND window = CreateWindowExA(exStyle, kFormClass, def_.caption.c_str(), style, r.left, r.top, r.width,
@@ -196,6 +197,11 @@ bool Form::MakePendingWindow(Unit& unit)
 {
     if (!unit.windowPending_)
         return unit.hwnd_ != nullptr;
+    // Only the window's own thread makes it: a window made on a worker would be the worker's, hear its
+    // messages only while the worker waits for them, and go when the worker ends. A worker asks through
+    // a FormRef; asked directly, the unit reports failure and its window still waits.
+    if (GetCurrentThreadId() != uiThread_)
+        return false;
     Unit* parent = unit.parent_;
     if (parent && parent->windowPending_ && !MakePendingWindow(*parent))
         return false;
@@ -292,12 +298,24 @@ Unit& InertUnit()
     static Unit inert(nullptr, UnitDef{});
     return inert;
 }
+
+MissingUnitReport g_missingUnitReport = nullptr;
 }  // namespace
+
+MissingUnitReport ReplaceMissingUnitReport(MissingUnitReport report)
+{
+    MissingUnitReport previous = g_missingUnitReport;
+    g_missingUnitReport = report;
+    return previous;
+}
 
 Unit& Form::Get(UnitName name) const
 {
-    Unit* unit = Find(name);
-    return unit ? *unit : InertUnit();
+    if (Unit* unit = Find(name))
+        return *unit;
+    if (g_missingUnitReport)
+        g_missingUnitReport(*this, name);
+    return InertUnit();
 }
 
 Unit& Form::Get(int id) const

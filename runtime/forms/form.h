@@ -30,14 +30,13 @@ public:
 
     // The window's own unit: caption, outer rectangle on the screen, visibility, enabled state.
     Unit& Self() { return *self_; }
-    // Units by name or id; Get gives an inert unit (every operation fails) when there is none. Names
-    // come as the constants the window declares beside its definition (unit_name.h), never as text.
+    // Units by name or id; Get gives an inert unit (every operation fails) when there is none, and for a
+    // name tells the missing-unit report. Names come as the constants the window declares beside its
+    // definition (unit_name.h), never as text.
     Unit* Find(UnitName name) const;
     Unit* Find(int id) const;
     Unit& Get(UnitName name) const;
     Unit& Get(int id) const;
-    // A unit by a name made while the program runs (a copy's "name#id", Unit::Name()).
-    Unit* FindMade(const std::string& name) const;
     // A name as bare text does not compile: the window declares it as a UnitName.
     Unit* Find(const char*) const = delete;
     Unit* Find(const std::string&) const = delete;
@@ -62,12 +61,16 @@ public:
 private:
     friend struct FormAccess;
 
+    // A unit by its name as text, a copy's "name#id" (Unit::Name()) too.
+    Unit* FindMade(const std::string& name) const;
+
     bool Create(HWND owner);
     void AttachWindow(HWND window);
     bool CreateUnits();
     Unit* AddUnit(const UnitDef& def, Unit* parent);
     bool CreateUnitWindow(Unit& unit);
     bool StartsOffScreen(const UnitDef& def, const Unit* parent) const;
+    // Makes a waiting unit's window (its containers' first); false on any thread but the window's own.
     bool MakePendingWindow(Unit& unit);
     void MakeShownWindows(Unit& container);
     void BindHandlers(Unit& unit);
@@ -91,6 +94,7 @@ private:
     FormDef def_;
     bool modal_ = false;
     HWND hwnd_ = nullptr;
+    DWORD uiThread_ = 0;  // the thread that made the window and runs it
     bool alive_ = false;
     bool creating_ = true;
     bool textCutPosted_ = false;  // a TextCut event waits in the queue
@@ -109,5 +113,11 @@ private:
     HFONT font_ = nullptr;
     std::vector<std::weak_ptr<Form>> disabledByModal_;
 };
+
+// What Get does, besides giving the inert unit, for a name the window does not have: the program leaves
+// it empty; the tests' support makes it fail the running test, so that a unit the code reaches on the
+// wrong window is seen. Returns the report in force before.
+using MissingUnitReport = void (*)(const Form& form, UnitName name);
+MissingUnitReport ReplaceMissingUnitReport(MissingUnitReport report);
 
 }  // namespace forms

@@ -1,13 +1,16 @@
 // A window made from a definition: every unit kind with its real class under its container, the
 // windowless units, the created event and the unit properties handlers rely on.
 #include "runtime/forms/testing/forms_test_support.h"
-#include "runtime/forms/test_window.h"
+
+#include <gtest/gtest-spi.h>
 
 #include <string>
 #include <type_traits>
 #include <utility>
 
 #include "runtime/datetime.h"
+#include "runtime/forms/test_window.h"
+#include "runtime/forms/test_window_units.h"
 
 namespace forms_test {
 namespace {
@@ -41,48 +44,48 @@ TEST_F(FormsTest, EveryUnitGetsItsRealClassUnderItsContainer)
     EXPECT_EQ(ClassOf(form->Window()), "BnForm");
 
     struct Expected {
-        const char* name;
+        forms::UnitName name;
         const char* className;
-        const char* container;  // nullptr: the window itself
+        const forms::UnitName* container;  // nullptr: the window itself
     };
     const Expected expected[] = {
-        {"分组框1", "Button", nullptr},
-        {"编辑框_姓1", "Edit", "分组框1"},
-        {"超级编辑框1", "RichEdit20A", nullptr},
-        {"标签1", "Static", nullptr},
-        {"透明标签1", "Static", "图片框1"},
-        {"图片框1", "Static", nullptr},
-        {"画板1", "BnDrawPanel", nullptr},
-        {"按钮生成", "Button", nullptr},
-        {"图形按钮1", "Button", nullptr},
-        {"选择框X", "Button", "高级选择夹1"},
-        {"单选框选择男", "Button", "分组框1"},
-        {"组合框年1", "ComboBox", "分组框1"},
-        {"组合框设置名字个数", "ComboBox", "分组框1"},
-        {"列表框_五行", "ListBox", nullptr},
-        {"选择列表框1", "ListBox", nullptr},
-        {"进度条1", "msctls_progress32", nullptr},
-        {"滑块条1", "msctls_trackbar32", nullptr},
-        {"高级选择夹1", "SysTabControl32", nullptr},
-        {"公历日期框", "SysDateTimePick32", "高级选择夹1"},
-        {"月历1", "SysMonthCal32", "高级选择夹1"},
-        {"颜色选择器1", "BnColourPicker", nullptr},
-        {"超级链接框1", "BnHyperlink", nullptr},
-        {"超文本浏览框2", "BnHyperlink", nullptr},
-        {"超级列表框1", "SysListView32", "高级选择夹1"},
+        {kInfoGroup, "Button", nullptr},
+        {kSurnameBox, "Edit", &kInfoGroup},
+        {kRichBox, "RichEdit20A", nullptr},
+        {kNextPageLabel, "Static", nullptr},
+        {kLunarLabel, "Static", &kPictureBox},
+        {kPictureBox, "Static", nullptr},
+        {kDrawingPanel, "BnDrawPanel", nullptr},
+        {kGenerateButton, "Button", nullptr},
+        {kPictureButton, "Button", nullptr},
+        {kSpringCheck, "Button", &kPageTabs},
+        {kBoyRadio, "Button", &kInfoGroup},
+        {kYearCombo, "ComboBox", &kInfoGroup},
+        {kNameLengthCombo, "ComboBox", &kInfoGroup},
+        {kElementList, "ListBox", nullptr},
+        {kTermChecks, "ListBox", nullptr},
+        {kProgressBar, "msctls_progress32", nullptr},
+        {kSlider, "msctls_trackbar32", nullptr},
+        {kPageTabs, "SysTabControl32", nullptr},
+        {kDatePicker, "SysDateTimePick32", &kPageTabs},
+        {kMonthCalendar, "SysMonthCal32", &kPageTabs},
+        {kColourPicker, "BnColourPicker", nullptr},
+        {kHomeLink, "BnHyperlink", nullptr},
+        {kHtmlViewer, "BnHyperlink", nullptr},
+        {kNamesList, "SysListView32", &kPageTabs},
     };
     for (const Expected& e : expected) {
-        SCOPED_TRACE(e.name);
-        forms::Unit* unit = form->Find(forms::UnitName(e.name));
+        SCOPED_TRACE(e.name.Text());
+        forms::Unit* unit = form->Find(e.name);
         ASSERT_NE(unit, nullptr);
         ASSERT_NE(unit->Window(), nullptr);
         EXPECT_EQ(ClassOf(unit->Window()), e.className);
-        HWND container = e.container ? form->Get(forms::UnitName(e.container)).Window() : form->Window();
+        HWND container = e.container ? form->Get(*e.container).Window() : form->Window();
         EXPECT_EQ(GetParent(unit->Window()), container);
     }
     // Labels and picture boxes hear the mouse only with SS_NOTIFY.
-    for (const char* name : {"标签1", "透明标签1", "图片框1"})
-        EXPECT_TRUE(GetWindowLongPtrA(form->Get(forms::UnitName(name)).Window(), GWL_STYLE) & SS_NOTIFY) << name;
+    for (forms::UnitName name : {kNextPageLabel, kLunarLabel, kPictureBox})
+        EXPECT_TRUE(GetWindowLongPtrA(form->Get(name).Window(), GWL_STYLE) & SS_NOTIFY) << name.Text();
     // Control ids stay below the skin's menu commands.
     for (const auto& unit : form->Units()) {
         if (unit->Window()) {
@@ -90,17 +93,17 @@ TEST_F(FormsTest, EveryUnitGetsItsRealClassUnderItsContainer)
         }
     }
 
-    for (const char* name : {"时钟1", "通用对话框保存", "右键菜单", "名字评分", "数据库连接1", "记录集3"}) {
-        forms::Unit* unit = form->Find(forms::UnitName(name));
-        ASSERT_NE(unit, nullptr) << name;
-        EXPECT_EQ(unit->Window(), nullptr) << name;
-        EXPECT_TRUE(unit->IsAlive()) << name;
+    for (forms::UnitName name : {kClock, kSaveDialog, kRowMenu, kScoreItem, kConnection, kRecords}) {
+        forms::Unit* unit = form->Find(name);
+        ASSERT_NE(unit, nullptr) << name.Text();
+        EXPECT_EQ(unit->Window(), nullptr) << name.Text();
+        EXPECT_TRUE(unit->IsAlive()) << name.Text();
     }
-    EXPECT_GT(form->Get(forms::UnitName("名字评分")).CommandId(), 0);
-    EXPECT_LT(form->Get(forms::UnitName("复制此名")).CommandId(), 1000);
-    EXPECT_NE(form->Get(forms::UnitName("名字评分")).CommandId(), form->Get(forms::UnitName("复制此名")).CommandId());
-    EXPECT_NE(form->Get(forms::UnitName("数据库连接1")).Connection(), nullptr);
-    EXPECT_NE(form->Get(forms::UnitName("记录集3")).RecordSet(), nullptr);
+    EXPECT_GT(form->Get(kScoreItem).CommandId(), 0);
+    EXPECT_LT(form->Get(kCopyItem).CommandId(), 1000);
+    EXPECT_NE(form->Get(kScoreItem).CommandId(), form->Get(kCopyItem).CommandId());
+    EXPECT_NE(form->Get(kConnection).Connection(), nullptr);
+    EXPECT_NE(form->Get(kRecords).RecordSet(), nullptr);
 
     // The created event came once, after every unit existed, and the window was shown after it.
     ASSERT_EQ(RecordedOf(forms::EventKind::Created).size(), 1u);
@@ -112,21 +115,21 @@ TEST_F(FormsTest, TabPagesShowOnlyTheUnitsOfTheCurrentPage)
 {
     forms::Form* form = forms::OpenModeless(EveryUnitWindow());
     ASSERT_NE(form, nullptr);
-    forms::Unit& tab = form->Get(forms::UnitName("高级选择夹1"));
+    forms::Unit& tab = form->Get(kPageTabs);
     EXPECT_EQ(tab.CurrentPage(), 0);
     EXPECT_EQ(tab.PageCount(), 3);
-    EXPECT_TRUE(IsWindowVisible(form->Get(forms::UnitName("超级列表框1")).Window()));
-    EXPECT_FALSE(IsWindowVisible(form->Get(forms::UnitName("选择框X")).Window()));
+    EXPECT_TRUE(IsWindowVisible(form->Get(kNamesList).Window()));
+    EXPECT_FALSE(IsWindowVisible(form->Get(kSpringCheck).Window()));
     ASSERT_TRUE(tab.SetCurrentPage(1));
-    EXPECT_FALSE(IsWindowVisible(form->Get(forms::UnitName("超级列表框1")).Window()));
-    EXPECT_TRUE(IsWindowVisible(form->Get(forms::UnitName("选择框X")).Window()));
+    EXPECT_FALSE(IsWindowVisible(form->Get(kNamesList).Window()));
+    EXPECT_TRUE(IsWindowVisible(form->Get(kSpringCheck).Window()));
     // The unit's own visibility is kept apart from its page's.
-    EXPECT_TRUE(form->Get(forms::UnitName("超级列表框1")).Visible());
-    form->Get(forms::UnitName("选择框X")).SetVisible(false);
-    EXPECT_FALSE(IsWindowVisible(form->Get(forms::UnitName("选择框X")).Window()));
+    EXPECT_TRUE(form->Get(kNamesList).Visible());
+    form->Get(kSpringCheck).SetVisible(false);
+    EXPECT_FALSE(IsWindowVisible(form->Get(kSpringCheck).Window()));
     ASSERT_TRUE(tab.SetCurrentPage(0));
     ASSERT_TRUE(tab.SetCurrentPage(1));
-    EXPECT_FALSE(IsWindowVisible(form->Get(forms::UnitName("选择框X")).Window()));
+    EXPECT_FALSE(IsWindowVisible(form->Get(kSpringCheck).Window()));
     EXPECT_FALSE(tab.SetCurrentPage(3));
 }
 
@@ -135,7 +138,7 @@ TEST_F(FormsTest, UnitPropertiesReadBackWhatWasWritten)
     forms::Form* form = forms::OpenModeless(EveryUnitWindow());
     ASSERT_NE(form, nullptr);
 
-    forms::Unit& edit = form->Get(forms::UnitName("编辑框_姓1"));
+    forms::Unit& edit = form->Get(kSurnameBox);
     EXPECT_EQ(edit.Text(), "张");
     ASSERT_TRUE(edit.SetText("欧阳"));
     EXPECT_EQ(edit.Text(), "欧阳");
@@ -152,7 +155,7 @@ TEST_F(FormsTest, UnitPropertiesReadBackWhatWasWritten)
     EXPECT_FALSE(edit.Enabled());
 
     // The combo box's rectangle is its edit field's, whatever the drop-down list measures.
-    forms::Unit& combo = form->Get(forms::UnitName("组合框年1"));
+    forms::Unit& combo = form->Get(kYearCombo);
     ASSERT_TRUE(combo.SetHeight(combo.Height()));
     const int comboHeight = combo.Height();
     EXPECT_LT(comboHeight, 40);
@@ -163,13 +166,13 @@ TEST_F(FormsTest, UnitPropertiesReadBackWhatWasWritten)
     EXPECT_EQ(combo.Text(), "2012");
     ASSERT_TRUE(combo.SetText("1999"));
     EXPECT_EQ(combo.Text(), "1999");
-    forms::Unit& lengths = form->Get(forms::UnitName("组合框设置名字个数"));
+    forms::Unit& lengths = form->Get(kNameLengthCombo);
     EXPECT_EQ(lengths.Text(), "二字");
     ASSERT_TRUE(lengths.SetCurrentIndex(1));
     EXPECT_EQ(lengths.Text(), "三字");
     EXPECT_FALSE(lengths.SetText("四字"));
 
-    forms::Unit& list = form->Get(forms::UnitName("列表框_五行"));
+    forms::Unit& list = form->Get(kElementList);
     ASSERT_TRUE(list.ClearItems());
     EXPECT_EQ(list.AddItem("--------"), 0);
     EXPECT_EQ(list.AddItem("【木】2"), 1);
@@ -178,13 +181,13 @@ TEST_F(FormsTest, UnitPropertiesReadBackWhatWasWritten)
     EXPECT_EQ(list.ItemText(1), "【木】2");
     EXPECT_EQ(list.ItemText(5), "");
 
-    forms::Unit& checks = form->Get(forms::UnitName("选择列表框1"));
+    forms::Unit& checks = form->Get(kTermChecks);
     EXPECT_FALSE(checks.ItemChecked(1));
     ASSERT_TRUE(checks.SetItemChecked(1, true));
     EXPECT_TRUE(checks.ItemChecked(1));
     EXPECT_FALSE(checks.ItemChecked(0));
 
-    forms::Unit& check = form->Get(forms::UnitName("选择框X"));
+    forms::Unit& check = form->Get(kSpringCheck);
     ASSERT_TRUE(check.SetChecked(true));
     EXPECT_TRUE(check.Checked());
     ASSERT_TRUE(check.SetTag("真"));
@@ -192,32 +195,33 @@ TEST_F(FormsTest, UnitPropertiesReadBackWhatWasWritten)
     // A text colour is published for the skin in "Kj_Ztys".
     ASSERT_TRUE(check.SetTextColour(0x0000FF));
     EXPECT_EQ(reinterpret_cast<LONG_PTR>(GetPropA(check.Window(), "Kj_Ztys")), 0x0000FF);
-    ASSERT_TRUE(form->Get(forms::UnitName("标签1")).SetTextColour(0x808000));
-    EXPECT_EQ(reinterpret_cast<LONG_PTR>(GetPropA(form->Get(forms::UnitName("标签1")).Window(), "Kj_Ztys")), 0x808000);
+    ASSERT_TRUE(form->Get(kNextPageLabel).SetTextColour(0x808000));
+    EXPECT_EQ(reinterpret_cast<LONG_PTR>(GetPropA(form->Get(kNextPageLabel).Window(), "Kj_Ztys")), 0x808000);
 
-    forms::Unit& progress = form->Get(forms::UnitName("进度条1"));
+    forms::Unit& progress = form->Get(kProgressBar);
     EXPECT_EQ(progress.Maximum(), 60);
     ASSERT_TRUE(progress.SetRange(0, 3600));
     ASSERT_TRUE(progress.SetPosition(42));
     EXPECT_EQ(progress.Position(), 42);
     EXPECT_EQ(progress.Maximum(), 3600);
-    EXPECT_EQ(form->Get(forms::UnitName("滑块条1")).Position(), 10);
+    EXPECT_EQ(form->Get(kSlider).Position(), 10);
 
     double date = 0;
     ASSERT_TRUE(MakeDateTime(2012, 5, 12, 0, 0, 0, date));
-    for (const char* name : {"公历日期框", "月历1"}) {
-        forms::Unit& picker = form->Get(forms::UnitName(name));
-        ASSERT_TRUE(picker.SetDate(date)) << name;
+    for (forms::UnitName name : {kDatePicker, kMonthCalendar}) {
+        SCOPED_TRACE(name.Text());
+        forms::Unit& picker = form->Get(name);
+        ASSERT_TRUE(picker.SetDate(date));
         const DateTimeParts parts = SplitDateTime(picker.Date());
-        EXPECT_EQ(parts.year, 2012) << name;
-        EXPECT_EQ(parts.month, 5) << name;
-        EXPECT_EQ(parts.day, 12) << name;
+        EXPECT_EQ(parts.year, 2012);
+        EXPECT_EQ(parts.month, 5);
+        EXPECT_EQ(parts.day, 12);
     }
 
-    EXPECT_EQ(form->Get(forms::UnitName("颜色选择器1")).Colour(), 0x0000FFu);
-    ASSERT_TRUE(form->Get(forms::UnitName("颜色选择器1")).SetColour(0x123456));
-    EXPECT_EQ(form->Get(forms::UnitName("颜色选择器1")).Colour(), 0x123456u);
-    EXPECT_EQ(form->Get(forms::UnitName("超文本浏览框2")).Text(), "http://example.invalid/page");
+    EXPECT_EQ(form->Get(kColourPicker).Colour(), 0x0000FFu);
+    ASSERT_TRUE(form->Get(kColourPicker).SetColour(0x123456));
+    EXPECT_EQ(form->Get(kColourPicker).Colour(), 0x123456u);
+    EXPECT_EQ(form->Get(kHtmlViewer).Text(), "http://example.invalid/page");
 
     forms::Unit& self = form->Self();
     EXPECT_EQ(self.Text(), "全部单元");
@@ -227,12 +231,18 @@ TEST_F(FormsTest, UnitPropertiesReadBackWhatWasWritten)
     EXPECT_EQ(self.Text(), "名字评分");
 }
 
-TEST_F(FormsTest, MissingUnitsAndWrongKindsFailQuietly)
+// A name the window does not have: Find gives nothing, Get the inert unit, and Get tells the missing-unit
+// report, which fails the running test in every test program with the forms' test support.
+TEST_F(FormsTest, MissingUnitsAreInertAndToldWrongKindsFailQuietly)
 {
     forms::Form* form = forms::OpenModeless(EveryUnitWindow());
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(form->Find(forms::UnitName("不存在")), nullptr);
-    forms::Unit& missing = form->Get(forms::UnitName("不存在"));
+    constexpr forms::UnitName kNoSuchUnit{"不存在"};
+    EXPECT_EQ(form->Find(kNoSuchUnit), nullptr);
+    forms::Unit* inert = nullptr;
+    EXPECT_NONFATAL_FAILURE(inert = &form->Get(kNoSuchUnit), "EveryUnitWindow has no unit 不存在");
+    ASSERT_NE(inert, nullptr);
+    forms::Unit& missing = *inert;
     EXPECT_FALSE(missing.IsAlive());
     EXPECT_FALSE(missing.SetText("x"));
     EXPECT_EQ(missing.Text(), "");
@@ -240,10 +250,10 @@ TEST_F(FormsTest, MissingUnitsAndWrongKindsFailQuietly)
     EXPECT_EQ(missing.Tag(), "");
     EXPECT_EQ(missing.AppendRow({"a"}), -1);
     // Properties of other kinds.
-    EXPECT_EQ(form->Get(forms::UnitName("按钮生成")).AppendRow({"a"}), -1);
-    EXPECT_FALSE(form->Get(forms::UnitName("按钮生成")).SetCurrentPage(1));
-    EXPECT_EQ(form->Get(forms::UnitName("标签1")).ItemCount(), 0);
-    EXPECT_FALSE(form->Get(forms::UnitName("编辑框_姓1")).SetDate(1.0));
+    EXPECT_EQ(form->Get(kGenerateButton).AppendRow({"a"}), -1);
+    EXPECT_FALSE(form->Get(kGenerateButton).SetCurrentPage(1));
+    EXPECT_EQ(form->Get(kNextPageLabel).ItemCount(), 0);
+    EXPECT_FALSE(form->Get(kSurnameBox).SetDate(1.0));
 }
 
 TEST_F(FormsTest, PicturesComeFromBytesAndUndecodableBytesFail)
@@ -258,7 +268,7 @@ TEST_F(FormsTest, PicturesComeFromBytesAndUndecodableBytesFail)
         255, 0, 0, 0, 0, 255, 0, 0,                      // pixels, rows padded to 4 bytes
     };
     const std::string bytes(reinterpret_cast<const char*>(bmp), sizeof bmp);
-    forms::Unit& picture = form->Get(forms::UnitName("图片框1"));
+    forms::Unit& picture = form->Get(kPictureBox);
     ASSERT_TRUE(picture.SetPicture(bytes));
     EXPECT_EQ(picture.Picture(), bytes);
     EXPECT_NE(SendMessageA(picture.Window(), STM_GETIMAGE, IMAGE_BITMAP, 0), 0);
@@ -272,7 +282,7 @@ TEST_F(FormsTest, DrawingPanelKeepsItsPictureAcrossResizes)
 {
     forms::Form* form = forms::OpenModeless(EveryUnitWindow());
     ASSERT_NE(form, nullptr);
-    forms::Unit& panel = form->Get(forms::UnitName("画板1"));
+    forms::Unit& panel = form->Get(kDrawingPanel);
     ASSERT_TRUE(panel.Clear());
     ASSERT_TRUE(panel.SetPen(RGB(255, 0, 0), 3));
     ASSERT_TRUE(panel.DrawLine(0, 50, 99, 50));
@@ -288,7 +298,7 @@ TEST_F(FormsTest, DrawingPanelKeepsItsPictureAcrossResizes)
     dc = panel.PanelDC();
     EXPECT_EQ(GetPixel(dc, 10, 50), RGB(255, 0, 0));
     EXPECT_EQ(GetPixel(dc, 150, 50), RGB(255, 255, 255));
-    EXPECT_FALSE(form->Get(forms::UnitName("标签1")).DrawLine(0, 0, 1, 1));
+    EXPECT_FALSE(form->Get(kNextPageLabel).DrawLine(0, 0, 1, 1));
 }
 
 TEST_F(FormsTest, FramelessWindowsHaveNoSystemFrame)

@@ -3,12 +3,20 @@
 #include "runtime/forms/testing/forms_test_support.h"
 
 #include <commctrl.h>
+#include <gtest/gtest-spi.h>
+
+#include <algorithm>
+#include <string>
+
 #include "runtime/forms/test_window.h"
+#include "runtime/forms/test_window_units.h"
 
 namespace forms_test {
 namespace {
 
 using forms::EventKind;
+
+constexpr forms::UnitName kNoSuchUnit{"不存在"};
 
 POINT CentreOf(const RECT& r)
 {
@@ -30,54 +38,54 @@ protected:
         ASSERT_NE(form_, nullptr);
         Recorded().clear();
     }
-    forms::Unit& U(const char* name) { return form_->Get(forms::UnitName(name)); }
+    forms::Unit& U(forms::UnitName name) { return form_->Get(name); }
     forms::Form* form_ = nullptr;
 };
 
 TEST_F(EventsTest, ClicksReachTheirHandlersWithTheSender)
 {
-    SendMessageA(U("按钮生成").Window(), BM_CLICK, 0, 0);
-    SendMessageA(U("单选框选择男").Window(), BM_CLICK, 0, 0);  // inside a group box
-    U("高级选择夹1").SetCurrentPage(1);
-    SendMessageA(U("选择框X").Window(), BM_CLICK, 0, 0);      // on a tab page
+    SendMessageA(U(kGenerateButton).Window(), BM_CLICK, 0, 0);
+    SendMessageA(U(kBoyRadio).Window(), BM_CLICK, 0, 0);  // inside a group box
+    U(kPageTabs).SetCurrentPage(1);
+    SendMessageA(U(kSpringCheck).Window(), BM_CLICK, 0, 0);      // on a tab page
     const auto clicks = RecordedOf(EventKind::Click);
     ASSERT_EQ(clicks.size(), 3u);
-    EXPECT_EQ(clicks[0].sender, "按钮生成");
-    EXPECT_EQ(clicks[1].sender, "单选框选择男");
-    EXPECT_EQ(clicks[2].sender, "选择框X");
-    EXPECT_TRUE(U("选择框X").Checked());
+    EXPECT_EQ(clicks[0].sender, kGenerateButton.Text());
+    EXPECT_EQ(clicks[1].sender, kBoyRadio.Text());
+    EXPECT_EQ(clicks[2].sender, kSpringCheck.Text());
+    EXPECT_TRUE(U(kSpringCheck).Checked());
 }
 
 TEST_F(EventsTest, MouseDownCarriesPositionAndButton)
 {
-    SendMessageA(U("标签1").Window(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 6));
-    SendMessageA(U("标签1").Window(), WM_LBUTTONUP, 0, MAKELPARAM(5, 6));
-    SendMessageA(U("透明标签1").Window(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(7, 3));  // inside a picture box
+    SendMessageA(U(kNextPageLabel).Window(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 6));
+    SendMessageA(U(kNextPageLabel).Window(), WM_LBUTTONUP, 0, MAKELPARAM(5, 6));
+    SendMessageA(U(kLunarLabel).Window(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(7, 3));  // inside a picture box
     const auto downs = RecordedOf(EventKind::MouseDown);
     ASSERT_EQ(downs.size(), 2u);
-    EXPECT_EQ(downs[0].sender, "标签1");
+    EXPECT_EQ(downs[0].sender, kNextPageLabel.Text());
     EXPECT_EQ(downs[0].x, 5);
     EXPECT_EQ(downs[0].y, 6);
     EXPECT_EQ(downs[0].button, 1);
-    EXPECT_EQ(downs[1].sender, "透明标签1");
+    EXPECT_EQ(downs[1].sender, kLunarLabel.Text());
     EXPECT_EQ(downs[1].button, 2);
     // A label with SS_NOTIFY also reports the click.
     const auto clicks = RecordedOf(EventKind::Click);
     ASSERT_EQ(clicks.size(), 1u);
-    EXPECT_EQ(clicks[0].sender, "标签1");
+    EXPECT_EQ(clicks[0].sender, kNextPageLabel.Text());
 }
 
 TEST_F(EventsTest, ChangesCarryTheNewText)
 {
-    U("编辑框_姓1").SetText("李");
+    U(kSurnameBox).SetText("李");
     const auto changes = RecordedOf(EventKind::Changed);
     ASSERT_EQ(changes.size(), 1u);
-    EXPECT_EQ(changes[0].sender, "编辑框_姓1");
+    EXPECT_EQ(changes[0].sender, kSurnameBox.Text());
     EXPECT_EQ(changes[0].text, "李");
 
     // Stepping through a combo box with the keyboard, as a user does: the handler reads the newly
     // selected item, not the text the box showed before.
-    forms::Unit& year = U("组合框年1");
+    forms::Unit& year = U(kYearCombo);
     SendMessageA(year.Window(), CB_SETCURSEL, 1, 0);
     year.SetText("1999");
     Recorded().clear();
@@ -87,31 +95,31 @@ TEST_F(EventsTest, ChangesCarryTheNewText)
     SendMessageA(info.hwndItem, WM_KEYDOWN, VK_DOWN, 0);
     auto selections = RecordedOf(EventKind::SelectionChanged);
     ASSERT_EQ(selections.size(), 1u);
-    EXPECT_EQ(selections[0].sender, "组合框年1");
+    EXPECT_EQ(selections[0].sender, kYearCombo.Text());
     EXPECT_EQ(selections[0].text, "2013");
     EXPECT_TRUE(RecordedOf(EventKind::Changed).empty()) << "showing the selection is no typed change";
 
-    forms::Unit& lengths = U("组合框设置名字个数");
+    forms::Unit& lengths = U(kNameLengthCombo);
     SendMessageA(lengths.Window(), WM_KEYDOWN, VK_DOWN, 0);
     selections = RecordedOf(EventKind::SelectionChanged);
     ASSERT_EQ(selections.size(), 2u);
-    EXPECT_EQ(selections[1].sender, "组合框设置名字个数");
+    EXPECT_EQ(selections[1].sender, kNameLengthCombo.Text());
     EXPECT_EQ(selections[1].text, "三字");
 
     // A slider moved by the keyboard reports its change; one moved by the program does not.
-    forms::Unit& slider = U("滑块条1");
+    forms::Unit& slider = U(kSlider);
     slider.SetPosition(20);
     SendMessageA(slider.Window(), WM_KEYDOWN, VK_RIGHT, 0);
     SendMessageA(slider.Window(), WM_KEYUP, VK_RIGHT, 0);
     EXPECT_EQ(slider.Position(), 21);
     const auto slides = RecordedOf(EventKind::Changed);
     ASSERT_EQ(slides.size(), 1u);
-    EXPECT_EQ(slides[0].sender, "滑块条1");
+    EXPECT_EQ(slides[0].sender, kSlider.Text());
 }
 
 TEST_F(EventsTest, ListViewRowsReportDoubleClickRightPressAndCurrentRow)
 {
-    forms::Unit& list = U("超级列表框1");
+    forms::Unit& list = U(kNamesList);
     for (int i = 0; i < 3; ++i)
         list.AppendRow({std::to_string(i + 1), "张三丰" + std::to_string(i), "95"});
     forms::ProcessPendingMessages();
@@ -124,7 +132,7 @@ TEST_F(EventsTest, ListViewRowsReportDoubleClickRightPressAndCurrentRow)
     SendMessageA(list.Window(), WM_LBUTTONUP, 0, MAKELPARAM(at1.x, at1.y));
     const auto doubles = RecordedOf(EventKind::DoubleClick);
     ASSERT_EQ(doubles.size(), 1u);
-    EXPECT_EQ(doubles[0].sender, "超级列表框1");
+    EXPECT_EQ(doubles[0].sender, kNamesList.Text());
     EXPECT_EQ(doubles[0].item, 1);
     EXPECT_EQ(list.SelectedCell(1), "张三丰1");
 
@@ -153,27 +161,27 @@ TEST_F(EventsTest, ListViewRowsReportDoubleClickRightPressAndCurrentRow)
 
 TEST_F(EventsTest, PageChangesComeFromTheUserAndFromTheProgram)
 {
-    forms::Unit& tab = U("高级选择夹1");
+    forms::Unit& tab = U(kPageTabs);
     RECT header = {};
     ASSERT_TRUE(SendMessageA(tab.Window(), TCM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&header)));
     Press(tab.Window(), WM_LBUTTONDOWN, WM_LBUTTONUP, CentreOf(header), MK_LBUTTON);
     EXPECT_EQ(tab.CurrentPage(), 1);
-    EXPECT_TRUE(IsWindowVisible(U("选择框X").Window()));
-    EXPECT_FALSE(IsWindowVisible(U("超级列表框1").Window()));
+    EXPECT_TRUE(IsWindowVisible(U(kSpringCheck).Window()));
+    EXPECT_FALSE(IsWindowVisible(U(kNamesList).Window()));
     ASSERT_TRUE(tab.SetCurrentPage(2));
     ASSERT_TRUE(tab.SetCurrentPage(2));  // no change, no event
     const auto pages = RecordedOf(EventKind::PageChanged);
     ASSERT_EQ(pages.size(), 2u);
-    EXPECT_EQ(pages[0].sender, "高级选择夹1");
-    EXPECT_TRUE(IsWindowVisible(U("月历1").Window()));
+    EXPECT_EQ(pages[0].sender, kPageTabs.Text());
+    EXPECT_TRUE(IsWindowVisible(U(kMonthCalendar).Window()));
 }
 
 TEST_F(EventsTest, TimersTickUntilStopped)
 {
-    forms::Unit& timer = U("时钟1");
+    forms::Unit& timer = U(kClock);
     ASSERT_TRUE(timer.SetInterval(10));
     ASSERT_TRUE(PumpUntil([] { return RecordedOf(EventKind::TimerTick).size() >= 3; }));
-    EXPECT_EQ(RecordedOf(EventKind::TimerTick)[0].sender, "时钟1");
+    EXPECT_EQ(RecordedOf(EventKind::TimerTick)[0].sender, kClock.Text());
     ASSERT_TRUE(timer.SetInterval(0));
     forms::ProcessPendingMessages();
     const size_t ticks = RecordedOf(EventKind::TimerTick).size();
@@ -184,45 +192,52 @@ TEST_F(EventsTest, TimersTickUntilStopped)
 
 TEST_F(EventsTest, ClonesShareTheTemplatesHandlersAndCanBeDestroyed)
 {
-    forms::Unit& original = U("选择框X");
+    forms::Unit& original = U(kSpringCheck);
     original.SetTag("假");
     forms::Unit* copy = form_->CloneUnit(original);
     ASSERT_NE(copy, nullptr);
     EXPECT_NE(copy->Id(), original.Id());
-    EXPECT_EQ(form_->FindMade(copy->Name()), copy);
+    EXPECT_EQ(copy->Name(), std::string(kSpringCheck.Text()) + "#" + std::to_string(copy->Id()));
+    EXPECT_EQ(form_->Find(copy->Id()), copy);
     EXPECT_EQ(GetParent(copy->Window()), GetParent(original.Window()));
     EXPECT_EQ(copy->Tag(), "假");
     EXPECT_EQ(copy->Text(), "春");
     copy->SetText("秋");
     copy->Move(60, 40, 40, 20);
-    U("高级选择夹1").SetCurrentPage(1);
+    U(kPageTabs).SetCurrentPage(1);
     SendMessageA(copy->Window(), BM_CLICK, 0, 0);
     const auto clicks = RecordedOf(EventKind::Click);
     ASSERT_EQ(clicks.size(), 1u);
     EXPECT_EQ(clicks[0].sender, copy->Name());
     EXPECT_EQ(clicks[0].text, "秋");
 
-    const std::string name = copy->Name();
+    const int id = copy->Id();
     HWND window = copy->Window();
     ASSERT_TRUE(form_->DestroyUnit(*copy));
     EXPECT_FALSE(IsWindow(window));
-    EXPECT_EQ(form_->FindMade(name), nullptr);
-    EXPECT_FALSE(form_->DestroyUnit(U("不存在")));
+    EXPECT_EQ(form_->Find(id), nullptr);
+    EXPECT_EQ(std::count_if(form_->Units().begin(), form_->Units().end(),
+                            [&](const auto& unit) { return unit->Id() == id; }),
+              0);
+    // The inert unit that a name the window does not have gives is no unit of the window.
+    forms::Unit* missing = nullptr;
+    EXPECT_NONFATAL_FAILURE(missing = &U(kNoSuchUnit), "has no unit");
+    EXPECT_FALSE(form_->DestroyUnit(*missing));
 }
 
 TEST_F(EventsTest, OwnControlsAndMenusReportClicks)
 {
-    forms::Unit& link = U("超级链接框1");
+    forms::Unit& link = U(kHomeLink);
     Press(link.Window(), WM_LBUTTONDOWN, WM_LBUTTONUP, {3, 3}, MK_LBUTTON);
     ASSERT_EQ(Log().openedUrls.size(), 1u);
     EXPECT_EQ(Log().openedUrls[0], "http://example.invalid/");
-    forms::Unit& html = U("超文本浏览框2");
+    forms::Unit& html = U(kHtmlViewer);
     Press(html.Window(), WM_LBUTTONDOWN, WM_LBUTTONUP, {3, 3}, MK_LBUTTON);
     ASSERT_EQ(Log().openedUrls.size(), 2u);
     EXPECT_EQ(Log().openedUrls[1], "http://example.invalid/page");
-    Press(U("画板1").Window(), WM_LBUTTONDOWN, WM_LBUTTONUP, {20, 20}, MK_LBUTTON);
+    Press(U(kDrawingPanel).Window(), WM_LBUTTONDOWN, WM_LBUTTONUP, {20, 20}, MK_LBUTTON);
 
-    forms::Unit& checks = U("选择列表框1");
+    forms::Unit& checks = U(kTermChecks);
     RECT item0 = {};
     SendMessageA(checks.Window(), LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&item0));
     Press(checks.Window(), WM_LBUTTONDOWN, WM_LBUTTONUP, {item0.left + 3, (item0.top + item0.bottom) / 2}, MK_LBUTTON);
@@ -231,12 +246,12 @@ TEST_F(EventsTest, OwnControlsAndMenusReportClicks)
     ASSERT_EQ(toggles.size(), 1u);
     EXPECT_EQ(toggles[0].item, 0);
 
-    SendMessageA(form_->Window(), WM_COMMAND, MAKEWPARAM(U("名字评分").CommandId(), 0), 0);
+    SendMessageA(form_->Window(), WM_COMMAND, MAKEWPARAM(U(kScoreItem).CommandId(), 0), 0);
     const auto clicks = RecordedOf(EventKind::Click);
     ASSERT_EQ(clicks.size(), 3u);
-    EXPECT_EQ(clicks[0].sender, "超级链接框1");
-    EXPECT_EQ(clicks[1].sender, "画板1");
-    EXPECT_EQ(clicks[2].sender, "名字评分");
+    EXPECT_EQ(clicks[0].sender, kHomeLink.Text());
+    EXPECT_EQ(clicks[1].sender, kDrawingPanel.Text());
+    EXPECT_EQ(clicks[2].sender, kScoreItem.Text());
 }
 
 TEST_F(EventsTest, PopupMenuChoiceReachesTheItemsHandler)
@@ -244,12 +259,12 @@ TEST_F(EventsTest, PopupMenuChoiceReachesTheItemsHandler)
     // The menu's own loop reads the queued keys: down to the first item, then Enter.
     PostMessageA(form_->Window(), WM_KEYDOWN, VK_DOWN, 0);
     PostMessageA(form_->Window(), WM_KEYDOWN, VK_RETURN, 0);
-    ASSERT_TRUE(form_->PopupMenu(U("右键菜单"), 100, 100));
+    ASSERT_TRUE(form_->PopupMenu(U(kRowMenu), 100, 100));
     forms::ProcessPendingMessages();
     const auto clicks = RecordedOf(EventKind::Click);
     ASSERT_EQ(clicks.size(), 1u);
-    EXPECT_EQ(clicks[0].sender, "名字评分");
-    EXPECT_FALSE(form_->PopupMenu(U("名字评分")));
+    EXPECT_EQ(clicks[0].sender, kScoreItem.Text());
+    EXPECT_FALSE(form_->PopupMenu(U(kScoreItem)));
 }
 
 TEST_F(EventsTest, ResizingRaisesResized)

@@ -9,6 +9,13 @@ using forms::Define;
 using forms::EventKind;
 using forms::UnitKind;
 
+constexpr forms::UnitName kClock{"时钟1"};
+constexpr forms::UnitName kButton{"按钮1"};
+constexpr forms::UnitName kKeptBox{"编辑框1"};
+constexpr forms::UnitName kCloseButton{"按钮关闭"};
+constexpr forms::UnitName kWaitButton{"按钮等待"};
+constexpr forms::UnitName kSelfDestroyingButton{"按钮自毁"};
+
 std::vector<std::string>& Trace()
 {
     static std::vector<std::string> trace;
@@ -21,7 +28,7 @@ void OnModalCreated(forms::Event& e)
     forms::Form* opener = forms::FindForm("Opener");
     Trace().push_back(opener && !IsWindowEnabled(opener->Window()) ? "modal created, opener disabled"
                                                                    : "modal created, opener enabled");
-    e.form.Get(forms::UnitName("时钟1")).SetInterval(10);
+    e.form.Get(kClock).SetInterval(10);
 }
 void OnModalTick(forms::Event& e)
 {
@@ -40,7 +47,7 @@ const forms::FormDef& ModalWindow()
         d.name = "ModalWindow";
         d.caption = "姓名评测";
         d.rect = {80, 80, 300, 120};
-        d.units = {Define(UnitKind::Timer, 1, "时钟1")};
+        d.units = {Define(UnitKind::Timer, 1, kClock)};
         d.bindings = {{0, EventKind::Created, OnModalCreated},
                       {1, EventKind::TimerTick, OnModalTick},
                       {0, EventKind::Destroying, OnModalDestroying}};
@@ -65,7 +72,7 @@ const forms::FormDef& OpenerWindow()
         d.name = "Opener";
         d.caption = "宝宝取名";
         d.rect = {40, 40, 400, 200};
-        d.units = {Define(UnitKind::Button, 1, "按钮1", {10, 10, 80, 28}, "评分")};
+        d.units = {Define(UnitKind::Button, 1, kButton, {10, 10, 80, 28}, "评分")};
         d.bindings = {{1, EventKind::Click, OnOpenModalClicked}};
         return d;
     }();
@@ -77,7 +84,7 @@ TEST_F(FormsTest, ModalWindowBlocksItsOpenerUntilItCloses)
     Trace().clear();
     forms::Form* opener = forms::OpenModeless(OpenerWindow());
     ASSERT_NE(opener, nullptr);
-    SendMessageA(opener->Get(forms::UnitName("按钮1")).Window(), BM_CLICK, 0, 0);
+    SendMessageA(opener->Get(kButton).Window(), BM_CLICK, 0, 0);
     const std::vector<std::string> expected = {"opening", "modal created, opener disabled", "modal tick",
                                                "modal tick", "modal destroying", "modal returned, opener enabled"};
     EXPECT_EQ(Trace(), expected);
@@ -126,7 +133,7 @@ const forms::FormDef& HidingModalWindow()
         forms::FormDef d = ModalWindow();
         d.id = 202;
         d.name = "HidingModal";
-        d.units = {Define(UnitKind::Timer, 1, "时钟1").Interval(20)};
+        d.units = {Define(UnitKind::Timer, 1, kClock).Interval(20)};
         d.bindings = {{1, EventKind::TimerTick, OnHidingModalTick}};
         return d;
     }();
@@ -171,7 +178,7 @@ forms::FormDef TickingWindow(int id, const char* name, forms::Handler onTick)
     d.name = name;
     d.caption = name;
     d.rect = {100, 100, 200, 100};
-    d.units = {Define(UnitKind::Timer, 1, "时钟1").Interval(15)};
+    d.units = {Define(UnitKind::Timer, 1, kClock).Interval(15)};
     d.bindings = {{1, EventKind::TimerTick, onTick}};
     return d;
 }
@@ -196,7 +203,7 @@ void OnClickDestroys(forms::Event& e) { e.form.Destroy(); }
 void OnClickLater(forms::Event&) { ++g_laterHandlerCalls; }
 void OnMayClose(forms::Event& e) { e.allow = !g_vetoClose; }
 void OnClickDestroysSender(forms::Event& e) { e.form.DestroyUnit(e.sender); }
-void OnDestroying(forms::Event& e) { g_textWhileDestroying = e.form.Get(forms::UnitName("编辑框1")).Text(); }
+void OnDestroying(forms::Event& e) { g_textWhileDestroying = e.form.Get(kKeptBox).Text(); }
 int g_nestedTicks = 0;
 bool g_tickRanInsideHandler = false;
 void OnNestedTick(forms::Event& e)
@@ -206,7 +213,7 @@ void OnNestedTick(forms::Event& e)
 }
 void OnClickPumps(forms::Event& e)
 {
-    e.form.Get(forms::UnitName("时钟1")).SetInterval(5);
+    e.form.Get(kClock).SetInterval(5);
     const DWORD end = GetTickCount() + 2000;
     while (g_nestedTicks == 0 && static_cast<int>(end - GetTickCount()) > 0) {
         Sleep(10);
@@ -223,11 +230,11 @@ const forms::FormDef& HandlerWindow()
         d.name = "HandlerWindow";
         d.caption = "处理";
         d.rect = {60, 60, 300, 200};
-        d.units = {Define(UnitKind::Button, 1, "按钮关闭", {10, 10, 80, 28}, "关闭"),
-                   Define(UnitKind::Edit, 2, "编辑框1", {10, 50, 120, 22}, "留下"),
-                   Define(UnitKind::Button, 3, "按钮等待", {100, 10, 80, 28}, "等待"),
-                   Define(UnitKind::Timer, 4, "时钟1"),
-                   Define(UnitKind::Button, 5, "按钮自毁", {190, 10, 80, 28}, "自毁")};
+        d.units = {Define(UnitKind::Button, 1, kCloseButton, {10, 10, 80, 28}, "关闭"),
+                   Define(UnitKind::Edit, 2, kKeptBox, {10, 50, 120, 22}, "留下"),
+                   Define(UnitKind::Button, 3, kWaitButton, {100, 10, 80, 28}, "等待"),
+                   Define(UnitKind::Timer, 4, kClock),
+                   Define(UnitKind::Button, 5, kSelfDestroyingButton, {190, 10, 80, 28}, "自毁")};
         d.bindings = {{1, EventKind::Click, OnClickDestroys}, {1, EventKind::Click, OnClickLater},
                       {0, EventKind::MayClose, OnMayClose},   {0, EventKind::Destroying, OnDestroying},
                       {3, EventKind::Click, OnClickPumps},    {4, EventKind::TimerTick, OnNestedTick},
@@ -258,7 +265,7 @@ TEST_F(FormsTest, NoHandlerRunsForAWindowThatAnEarlierHandlerDestroyed)
     forms::Form* form = forms::OpenModeless(HandlerWindow());
     ASSERT_NE(form, nullptr);
     HWND window = form->Window();
-    SendMessageA(form->Get(forms::UnitName("按钮关闭")).Window(), BM_CLICK, 0, 0);
+    SendMessageA(form->Get(kCloseButton).Window(), BM_CLICK, 0, 0);
     EXPECT_FALSE(IsWindow(window));
     EXPECT_EQ(g_laterHandlerCalls, 0);
     EXPECT_EQ(forms::OpenFormCount(), 0);
@@ -269,10 +276,10 @@ TEST_F(FormsTest, AHandlerMayDestroyTheUnitThatRaisedItsEvent)
     g_laterHandlerCalls = 0;
     forms::Form* form = forms::OpenModeless(HandlerWindow());
     ASSERT_NE(form, nullptr);
-    HWND button = form->Get(forms::UnitName("按钮自毁")).Window();
+    HWND button = form->Get(kSelfDestroyingButton).Window();
     SendMessageA(button, BM_CLICK, 0, 0);
     EXPECT_FALSE(IsWindow(button));
-    EXPECT_EQ(form->Find(forms::UnitName("按钮自毁")), nullptr);
+    EXPECT_EQ(form->Find(kSelfDestroyingButton), nullptr);
     EXPECT_EQ(g_laterHandlerCalls, 0);
     EXPECT_TRUE(form->IsAlive());
 }
@@ -283,7 +290,7 @@ TEST_F(FormsTest, HandlersProcessPendingMessagesSoOtherHandlersRunInsideThem)
     g_tickRanInsideHandler = false;
     forms::Form* form = forms::OpenModeless(HandlerWindow());
     ASSERT_NE(form, nullptr);
-    SendMessageA(form->Get(forms::UnitName("按钮等待")).Window(), BM_CLICK, 0, 0);
+    SendMessageA(form->Get(kWaitButton).Window(), BM_CLICK, 0, 0);
     EXPECT_TRUE(g_tickRanInsideHandler);
     EXPECT_EQ(g_nestedTicks, 1);
 }

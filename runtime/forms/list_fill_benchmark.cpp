@@ -19,6 +19,8 @@ using Clock = std::chrono::steady_clock;
 constexpr int kRows = 10000;
 constexpr int kRuns = 5;
 
+constexpr forms::UnitName kRowsList{"超级列表框1"};
+
 double MillisecondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -35,9 +37,9 @@ forms::FormDef ListWindow()
     forms::FormDef d;
     d.id = 1;
     d.name = "BenchWindow";
-    d.caption = "组合模式";
+    d.caption = "列表填充";
     d.rect = {20, 20, 900, 600};
-    d.units = {forms::Define(forms::UnitKind::ListView, 1, "组合模式_超级列表框", {4, 4, 870, 550})
+    d.units = {forms::Define(forms::UnitKind::ListView, 1, kRowsList, {4, 4, 870, 550})
                    .Columns({{"序号", 50}, {"名字", 80}, {"汉字拼音", 140}, {"汉字五行", 80}, {"汉字笔画", 80},
                              {"康熙笔画", 80}, {"五格", 200}, {"评分", 60}})};
     return d;
@@ -101,7 +103,7 @@ int main()
         std::printf("list_fill_benchmark: the window could not be made\n");
         return 1;
     }
-    forms::Unit& list = form->Get(forms::UnitName("组合模式_超级列表框"));
+    forms::Unit& list = form->Get(kRowsList);
     HWND plain = CreateWindowExA(WS_EX_CLIENTEDGE, WC_LISTVIEWA, "", WS_POPUP | WS_VISIBLE | LVS_REPORT, 40, 40, 870,
                                  550, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     for (int c = 0; c < 8; ++c) {

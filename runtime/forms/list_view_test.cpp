@@ -11,6 +11,8 @@ namespace {
 using forms::Define;
 using forms::UnitKind;
 
+constexpr forms::UnitName kList{"超级列表框3"};
+
 const forms::FormDef& ListWindow()
 {
     static const forms::FormDef def = [] {
@@ -19,7 +21,7 @@ const forms::FormDef& ListWindow()
         d.name = "ListWindow";
         d.caption = "自选列表";
         d.rect = {50, 50, 600, 400};
-        d.units = {Define(UnitKind::ListView, 1, "超级列表框3", {4, 4, 560, 340})
+        d.units = {Define(UnitKind::ListView, 1, kList, {4, 4, 560, 340})
                        .Columns({{"序号", 40}, {"名字", 80}, {"汉字拼音", 120}, {"评分", 50}})};
         return d;
     }();
@@ -34,7 +36,7 @@ protected:
         form_ = forms::OpenModeless(ListWindow());
         ASSERT_NE(form_, nullptr);
     }
-    forms::Unit& List() { return form_->Get(forms::UnitName("超级列表框3")); }
+    forms::Unit& List() { return form_->Get(kList); }
     forms::Form* form_ = nullptr;
 };
 

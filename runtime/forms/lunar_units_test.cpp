@@ -19,6 +19,9 @@ using forms::Define;
 using forms::EventKind;
 using forms::UnitKind;
 
+constexpr forms::UnitName kLunarCalendar{"农历月历1"};
+constexpr forms::UnitName kLunarBox{"农历日期框1"};
+
 std::vector<std::string> g_events;
 
 void Note(forms::Event& e)
@@ -35,8 +38,8 @@ const forms::FormDef& LunarWindow()
         d.caption = "农历";
         d.rect = {60, 60, 420, 380};
         d.units = {
-            Define(UnitKind::LunarMonthCalendar, 1, "农历月历1", {8, 8, 364, 256}),
-            Define(UnitKind::LunarDateBox, 2, "农历日期框1", {8, 280, 200, 22}),
+            Define(UnitKind::LunarMonthCalendar, 1, kLunarCalendar, {8, 8, 364, 256}),
+            Define(UnitKind::LunarDateBox, 2, kLunarBox, {8, 280, 200, 22}),
         };
         d.bindings = {{1, EventKind::SelectionChanged, Note}, {2, EventKind::Changed, Note}};
         return d;
@@ -87,8 +90,8 @@ protected:
         ASSERT_NE(form_, nullptr);
         g_events.clear();
     }
-    forms::Unit& Calendar() { return form_->Get(forms::UnitName("农历月历1")); }
-    forms::Unit& Box() { return form_->Get(forms::UnitName("农历日期框1")); }
+    forms::Unit& Calendar() { return form_->Get(kLunarCalendar); }
+    forms::Unit& Box() { return form_->Get(kLunarBox); }
     HWND BoxList(int id) { return GetDlgItem(Box().Window(), id); }
     // The calendar as it paints itself, on a canvas of its client size.
     std::unique_ptr<TestCanvas> PaintCalendar(RECT& client)

@@ -9,6 +9,8 @@ using forms::RichCharFormat;
 using forms::RichParaFormat;
 using forms::UnitKind;
 
+constexpr forms::UnitName kRichBox{"超级编辑框1"};
+
 const forms::FormDef& ReportWindow()
 {
     static const forms::FormDef def = [] {
@@ -17,7 +19,7 @@ const forms::FormDef& ReportWindow()
         d.name = "NameReportWindow";
         d.caption = "名字评分";
         d.rect = {50, 50, 628, 429};
-        d.units = {Define(UnitKind::RichEdit, 1, "超级编辑框1", {1, 30, 600, 340})};
+        d.units = {Define(UnitKind::RichEdit, 1, kRichBox, {1, 30, 600, 340})};
         return d;
     }();
     return def;
@@ -48,7 +50,7 @@ TEST_F(FormsTest, RichEditAppendsColouredBoldCentredTextAndReadsTheFormatsBack)
 {
     forms::Form* form = forms::OpenModeless(ReportWindow());
     ASSERT_NE(form, nullptr);
-    forms::Unit& box = form->Get(forms::UnitName("超级编辑框1"));
+    forms::Unit& box = form->Get(kRichBox);
     EXPECT_EQ(box.TextLength(), 0);
 
     const std::string title = "张三丰     总分： 95";
@@ -80,7 +82,7 @@ TEST_F(FormsTest, RichEditFormatFieldsRoundTrip)
 {
     forms::Form* form = forms::OpenModeless(ReportWindow());
     ASSERT_NE(form, nullptr);
-    forms::Unit& box = form->Get(forms::UnitName("超级编辑框1"));
+    forms::Unit& box = form->Get(kRichBox);
     box.AppendText("天格");
     ASSERT_TRUE(box.SetSelection(0, 2));
     RichCharFormat chars;

@@ -81,10 +81,11 @@ bool Unit::IsAlive() const
     }
 }
 
-void Unit::MakeWindowIfPending() const
+bool Unit::MakeWindowIfPending() const
 {
     if (windowPending_ && form_ && FormAccess::IsAlive(*form_))
         FormAccess::MakePendingWindow(*form_, const_cast<Unit&>(*this));
+    return !windowPending_;
 }
 
 HWND Unit::Window() const
@@ -95,8 +96,7 @@ HWND Unit::Window() const
 
 bool Unit::Usable() const
 {
-    MakeWindowIfPending();
-    return IsAlive();
+    return MakeWindowIfPending() && IsAlive();
 }
 
 bool Unit::KeepsTextWithoutWindow() const

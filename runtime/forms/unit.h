@@ -212,7 +212,8 @@ private:
     friend struct UnitAccess;
 
     bool Usable() const;
-    void MakeWindowIfPending() const;
+    // False while the window still waits: only the window's own thread makes it.
+    bool MakeWindowIfPending() const;
     bool KeepsTextWithoutWindow() const;
     bool IsKind(UnitKind kind) const { return def_.kind == kind; }
     bool IsItemList() const;

@@ -11,6 +11,8 @@ namespace {
 using forms::Define;
 using forms::UnitKind;
 
+constexpr forms::UnitName kAnalysisBox{"编辑框_分析"};
+
 const forms::FormDef& ChartWindow()
 {
     static const forms::FormDef def = [] {
@@ -20,7 +22,7 @@ const forms::FormDef& ChartWindow()
         d.caption = "生辰八字";
         d.rect = {50, 50, 430, 301};
         d.units = {Define(UnitKind::GroupBox, 1, "分组框2", {4, 43, 408, 120}, "五行分析"),
-                   Define(UnitKind::Edit, 2, "编辑框_分析", {4, 16, 296, 96}).In(1).Flags(forms::kMultiLine)};
+                   Define(UnitKind::Edit, 2, kAnalysisBox, {4, 16, 296, 96}).In(1).Flags(forms::kMultiLine)};
         return d;
     }();
     return def;
@@ -36,10 +38,10 @@ TEST_F(FormsTest, WorkerWritesLandOnTheUiThread)
     bool wrote = false, appended = false;
     DWORD ranOn = 0;
     std::thread worker([&] {
-        wrote = ref.SetUnitText(forms::UnitName("编辑框_分析"), "\r\n公历日期:2012年05月12日 12时\r\n");
+        wrote = ref.SetUnitText(kAnalysisBox, "\r\n公历日期:2012年05月12日 12时\r\n");
         appended = ref.Call([&](forms::Form& f) {
             ranOn = GetCurrentThreadId();
-            f.Get(forms::UnitName("编辑框_分析")).AppendText("八字四柱:壬辰 乙巳 丙申 甲午");
+            f.Get(kAnalysisBox).AppendText("八字四柱:壬辰 乙巳 丙申 甲午");
         });
         done = true;
     });
@@ -48,7 +50,7 @@ TEST_F(FormsTest, WorkerWritesLandOnTheUiThread)
     EXPECT_TRUE(wrote);
     EXPECT_TRUE(appended);
     EXPECT_EQ(ranOn, uiThread);
-    EXPECT_EQ(form->Get(forms::UnitName("编辑框_分析")).Text(), "\r\n公历日期:2012年05月12日 12时\r\n八字四柱:壬辰 乙巳 丙申 甲午");
+    EXPECT_EQ(form->Get(kAnalysisBox).Text(), "\r\n公历日期:2012年05月12日 12时\r\n八字四柱:壬辰 乙巳 丙申 甲午");
 }
 
 TEST_F(FormsTest, WorkerAccessAfterTheWindowClosedIsANoOpReportingFailure)
@@ -61,7 +63,7 @@ TEST_F(FormsTest, WorkerAccessAfterTheWindowClosedIsANoOpReportingFailure)
     std::atomic<bool> done{false};
     bool wrote = true, called = true, ran = false;
     std::thread worker([&] {
-        wrote = ref.SetUnitText(forms::UnitName("编辑框_分析"), "x");
+        wrote = ref.SetUnitText(kAnalysisBox, "x");
         called = ref.Call([&](forms::Form&) { ran = true; });
         done = true;
     });

@@ -1,9 +1,14 @@
-// Cost of the calendar service's answers: the 24 solar terms of all 200 years of the range and the
-// four pillars, each against lunar-javascript (npm, MIT) doing the same work in the same run
-// (calendar_peer_benchmark.js, run with node when the build found both; the build gives their paths),
-// and a lunar date. Every
-// figure is the median of seven runs.
+// Cost of the calendar service's answers against lunar-javascript (npm, MIT), an independent Chinese
+// calendar doing the same work in the same run (calendar_peer_benchmark.js, run with node when the build
+// found both; the build gives their paths):
+// - the 24 solar terms of every year 1901-2100 as the calendar reads them, from the table of their 4,800
+//   instants (solar_term_table.h), against the reference working out each year's terms;
+// - the same terms worked out by the calendar's own series (no table), against the same reference;
+// - the four pillars of a date-time.
+// And a lunar date. Every figure is the median of seven runs. The Windows build runs no node: it prints
+// its own figures, no comparison.
 #include "calendar/calendar.h"
+#include "calendar/solar_terms.h"
 
 #include <algorithm>
 #include <chrono>
@@ -37,6 +42,7 @@ double MedianSeconds(Work work)
 
 long long g_checksum = 0;
 
+// The terms as the calendar answers for them: read from the table.
 void AllSolarTerms()
 {
     for (int year = 1901; year <= 2100; ++year)
@@ -44,6 +50,14 @@ void AllSolarTerms()
             CalendarDateTime t;
             g_checksum += SolarTermTime(year, n, t) ? t.second : 0;
         }
+}
+
+// The same terms worked out from the series, as the table's generator and the years outside it do.
+void AllSeriesSolarTerms()
+{
+    for (int year = 1901; year <= 2100; ++year)
+        for (int n = 1; n <= 24; ++n)
+            g_checksum += cal::SeriesSolarTermSecond(year, n).secondOfDay;
 }
 
 // The date-times of the reference's pillar loop (calendar_peer_benchmark.js).
@@ -110,16 +124,25 @@ PeerFigures MeasurePeer()
     return peer;
 }
 
-void PrintBench(const char* name, double value, const char* unit, const PeerFigures& peer, double peerValue,
-                const char* target)
+// One comparison, "bench <name>: ...; <peerName>: ...; ratio <r> (target <t>)". A reference that did not
+// run leaves the ratio without a number, which the test command fails; the Windows build, which runs no
+// reference, prints its figure alone.
+void PrintBench(const char* name, double value, const char* unit, const PeerFigures& peer, const char* peerName,
+                double peerValue, const char* target)
 {
     const double ratio = peerValue / value;
+#ifdef _WIN32
+    (void)ratio;
+    (void)target;
+    std::printf("calendar: %s: %.4g %s (%s: %s)\n", name, value, unit, peerName, peer.why.c_str());
+#else
     if (peer.measured)
-        std::printf("bench %s: %.4g %s; lunar-javascript: %.4g %s; ratio %.*f (target %s)\n", name, value, unit,
+        std::printf("bench %s: %.4g %s; %s: %.4g %s; ratio %.*f (target %s)\n", name, value, unit, peerName,
                     peerValue, unit, ratio < 10 ? 2 : 0, ratio, target);
     else
-        std::printf("bench %s: %.4g %s; lunar-javascript: skipped, %s; ratio - (target %s)\n", name, value, unit,
+        std::printf("bench %s: %.4g %s; %s: skipped, %s; ratio - (target %s)\n", name, value, unit, peerName,
                     peer.why.c_str(), target);
+#endif
 }
 
 }  // namespace
@@ -146,6 +169,8 @@ int main()
         for (int pass = 0; pass < kTermPasses; ++pass)
             AllSolarTerms();
     }) / kTermPasses;
+    AllSeriesSolarTerms();
+    const double seriesTermSeconds = MedianSeconds([] { AllSeriesSolarTerms(); });
     const int pillarCalls = PillarPass();
     const double pillarSeconds = MedianSeconds([] {
         for (int pass = 0; pass < kPillarPasses; ++pass)
@@ -155,7 +180,11 @@ int main()
     const PeerFigures peer = MeasurePeer();
     std::printf("calendar: lunar date %.3f us (%d calls; checksum %lld)\n", lunarSeconds * 1e6 / lunarCalls, lunarCalls,
                 g_checksum);
-    PrintBench("solar terms 1901-2100", termSeconds * 1e3, "ms", peer, peer.termsMs, ">=100");
-    PrintBench("four pillars", pillarSeconds * 1e6, "us a call", peer, peer.pillarsUs, ">=50");
+    const char* peerTerms = "lunar-javascript working out each year's terms";
+    PrintBench("solar terms 1901-2100 read from the table", termSeconds * 1e3, "ms", peer, peerTerms, peer.termsMs,
+               ">=100");
+    PrintBench("solar terms 1901-2100 worked out from the series", seriesTermSeconds * 1e3, "ms", peer, peerTerms,
+               peer.termsMs, "none: the table answers for these years");
+    PrintBench("four pillars", pillarSeconds * 1e6, "us a call", peer, "lunar-javascript", peer.pillarsUs, ">=50");
     return 0;
 }

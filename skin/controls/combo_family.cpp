@@ -14,6 +14,7 @@
 #include "skin/controls/paint_helpers.h"
 #include "skin/core/drawing_core.h"
 #include "skin/core/drawing_primitives.h"
+#include "skin/core/font_families.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/skin_colours.h"
 #include "skin/core/window_rects.h"
@@ -138,7 +139,7 @@ void DrawComboFace(GdipGraphics& graphics, const ComboSnapshot& box)
 
     if (HasStyleBits(box.style, kSimpleBit | kDropDownBit) && !box.text.empty()) {
         GdipFont font;
-        font.CreateFontFromName("宋体", kTextSize);
+        CreateSkinFont(font, "宋体", kTextSize);
         GdipSolidBrush ink;
         ink.CreateSolidFill(MakeArgbColor(box.textColour, 255));
         graphics.DrawString(box.text, font, ink, RectF{2, (h - kTextSize) / 2, w - 17, h - 4});

@@ -105,8 +105,7 @@ std::string GetWindowTextAsText(HWND window)
 
 LRESULT CallPreviousProc(HWND window, const char* procProperty, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    WNDPROC previous = GetWindowPropHandle<WNDPROC>(window, procProperty);
-    return CallWindowProcA(previous ? previous : DefWindowProcA, window, message, wParam, lParam);
+    return CallReplacedProc(GetWindowPropHandle<WNDPROC>(window, procProperty), window, message, wParam, lParam);
 }
 
 bool WholeClientAwaitsPaint(HWND window)

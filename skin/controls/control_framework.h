@@ -152,7 +152,7 @@ void PaintOwnRecord(HWND window, RecordList<Record> SkinFormRecord::*list, Paint
 // Hands the message to the procedure a record kept (DefWindowProcA when it kept none).
 inline LRESULT CallRecordedProc(WNDPROC previous, HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return CallWindowProcA(previous ? previous : DefWindowProcA, window, message, wParam, lParam);
+    return CallReplacedProc(previous, window, message, wParam, lParam);
 }
 
 // The shared visit of an installer: the direct children of `parent` with the window class, in the order

@@ -19,6 +19,7 @@
 #include "skin/controls/text_measure.h"
 #include "skin/core/drawing_core.h"
 #include "skin/core/drawing_primitives.h"
+#include "skin/core/font_families.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/mouse_tracking.h"
 #include "skin/core/skin_colours.h"
@@ -292,7 +293,7 @@ void DrawHeaderItemContent(GdipGraphics& graphics, const HeaderItemSnapshot& ite
     if (item.text.empty())
         return;
     GdipFont font;
-    font.CreateFontFromName(item.fontFace, static_cast<float>(item.fontSize), item.fontStyle);
+    CreateSkinFont(font, item.fontFace, static_cast<float>(item.fontSize), item.fontStyle);
     GdipSolidBrush ink;
     ink.CreateSolidFill(MakeArgbColor(textColour, 255));
     GdipStringFormat format;

@@ -13,6 +13,7 @@
 #include "gdiplus/gdip_pen.h"
 #include "gdiplus/gdip_string_format.h"
 #include "skin/core/drawing_primitives.h"
+#include "skin/core/font_families.h"
 #include "skin/core/frame_surface.h"
 
 void AddTopRoundedRectPath(GdipPath& path, int x, int y, int width, int height, int d)
@@ -106,7 +107,7 @@ void DrawSoftOutline(GdipGraphics& graphics, const GdipPath& path, int count, CO
 
 bool MakeCaptionFont(GdipFont& font, const CaptionStyle& style)
 {
-    return font.CreateFontFromName(style.face, style.size, style.style, style.unit);
+    return CreateSkinFont(font, style.face, style.size, style.style, style.unit);
 }
 
 void DrawCaption(GdipGraphics& graphics, const std::string& text, const RectF& layout, const CaptionStyle& style)

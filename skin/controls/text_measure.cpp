@@ -6,6 +6,7 @@
 
 #include "gdiplus/gdip_font.h"
 #include "gdiplus/gdip_graphics.h"
+#include "skin/core/font_families.h"
 
 int MeasureTextWidth(const std::string& text, const std::string& face, int emSize, int style)
 {
@@ -16,7 +17,7 @@ int MeasureTextWidth(const std::string& text, const std::string& face, int emSiz
         graphics.CreateFromHDC(dc);
         // GDI+ under Wine makes a font of size 0; the platform's does not.
         GdipFont font;
-        if (emSize > 0 && font.CreateFontFromName(face, static_cast<float>(emSize), style))
+        if (emSize > 0 && CreateSkinFont(font, face, static_cast<float>(emSize), style))
             width = graphics.MeasureString(text, font, RectF{}).width;
     }
     DeleteDC(dc);

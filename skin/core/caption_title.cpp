@@ -11,6 +11,7 @@
 #include "skin/controls/text_measure.h"
 #include "skin/core/drawing_core.h"
 #include "skin/core/drawing_primitives.h"
+#include "skin/core/font_families.h"
 #include "skin/core/frame_surface.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"
@@ -82,7 +83,7 @@ void DrawFormTitle(int formNumber, GdipGraphics& graphics, bool insideFramePaint
         GdipSolidBrush brush;
         brush.CreateSolidFill(MakeArgbColor(colour));
         GdipFont font;
-        font.CreateFontFromName(form->titleFont, size, style);
+        CreateSkinFont(font, form->titleFont, size, style);
         graphics.DrawString(title, font, brush, layout);
     } else if (form->titleGlowStyle != 0) {
         GlowTextStyle glow;

@@ -153,11 +153,6 @@ bool IsReddish(uint32_t rgb)
     return r > 0x80 && r - g > 24 && r - b > 24;
 }
 
-bool IsNotWhite(uint32_t rgb)
-{
-    return rgb != 0xFFFFFF;
-}
-
 constexpr COLORREF kBlackText = RGB(0, 0, 0);
 constexpr COLORREF kRedGlow = RGB(0xFF, 0, 0);
 
@@ -238,7 +233,7 @@ TEST(SkinPrimitivesTest, GlowTextFormatAndFailures)
     EXPECT_GT(small.Count(IsDark), 0);
     EXPECT_GT(small.Count(IsReddish), 0);
 
-    SCOPED_TRACE("an unknown font draws nothing");
+    SCOPED_TRACE("a font that is not installed draws in one that is");
     TextCanvas unknown(100, 30);
     {
         GdipGraphics graphics;
@@ -247,7 +242,7 @@ TEST(SkinPrimitivesTest, GlowTextFormatAndFailures)
         style.fontName = "没有这种字体";
         DrawTextGdiPlus(graphics, "测试", RectF{0, 0, 100, 30}, kBlackText, kRedGlow, style);
     }
-    EXPECT_EQ(unknown.Count(IsNotWhite), 0);
+    EXPECT_GT(unknown.Count(IsDark), 0);
 }
 
 namespace {

@@ -246,10 +246,16 @@ TEST_F(FormRowsTest, CloseEffectPlaysBeforeTheFormHearsOfTheClose)
     EXPECT_TRUE(IsWindow(window));
     EXPECT_TRUE(GetWindowLongPtrA(window, GWL_EXSTYLE) & WS_EX_LAYERED);
 
+    // Effect 2 plays nothing: the shrink would move and shrink the window again from where the first
+    // one left it.
+    RECT shrunk = {};
+    GetWindowRect(window, &shrunk);
+    ASSERT_GT(shrunk.right - shrunk.left, 10) << "room for another shrink";
     SetFormCloseEffect(window, 2);
-    const DWORD again = GetTickCount();
     Deliver(window, WM_CLOSE, 0, 0);
-    EXPECT_LT(GetTickCount() - again, 100u) << "effect 2 plays nothing";
+    RECT after = {};
+    GetWindowRect(window, &after);
+    EXPECT_TRUE(EqualRect(&shrunk, &after)) << "effect 2 plays nothing";
 }
 
 namespace {

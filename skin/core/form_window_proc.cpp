@@ -289,8 +289,7 @@ LRESULT CALLBACK SkinFormWindowProc(HWND window, UINT message, WPARAM wParam, LP
         KillTimer(window, CaptionFadeTimerId(window));
         // The release gives the window its own procedure back and frees the record; the message goes on
         // to that procedure.
-        WNDPROC previous = ReleaseSkinnedForm(window);
-        return CallWindowProcA(previous ? previous : DefWindowProcA, window, message, wParam, lParam);
+        return CallReplacedProc(ReleaseSkinnedForm(window), window, message, wParam, lParam);
     }
     case WM_DESTROY:
         // The children still exist here; by WM_NCDESTROY they and their properties are gone.

@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr forms::UnitName kScoreButton{"按钮名字评分"};
+
 int g_clicks = 0;
 int g_created = 0;
 
@@ -43,7 +45,7 @@ forms::FormDef SkinnedDefinition()
     def.rect = {60, 60, 338, 202};
     def.flags = forms::kFormFrameless;
     def.units = {
-        forms::Define(forms::UnitKind::Button, 1, "按钮名字评分", {230, 140, 88, 39}, "开始评分"),
+        forms::Define(forms::UnitKind::Button, 1, kScoreButton, {230, 140, 88, 39}, "开始评分"),
         forms::Define(forms::UnitKind::Edit, 2, "编辑框姓名评分", {20, 140, 163, 24}),
     };
     def.bindings = {{0, forms::EventKind::Created, OnCreated}, {1, forms::EventKind::Click, OnClicked}};
@@ -76,7 +78,7 @@ TEST(FormsIntegrationTest, SkinnedRuntimeWindowsLiveAndGoCleanly)
         GetClientRect(window, &client);
         EXPECT_EQ(outer.right - outer.left, client.right) << "frameless";
 
-        SendMessageA(form->Get(forms::UnitName("按钮名字评分")).Window(), BM_CLICK, 0, 0);
+        SendMessageA(form->Get(kScoreButton).Window(), BM_CLICK, 0, 0);
         EXPECT_EQ(g_clicks, cycle + 1) << "unit events reach their handlers";
         ASSERT_TRUE(form->Destroy());
         forms::ProcessPendingMessages();

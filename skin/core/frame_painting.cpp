@@ -16,6 +16,7 @@
 #include "skin/core/caption_title.h"
 #include "skin/core/drawing_core.h"
 #include "skin/core/drawing_primitives.h"
+#include "skin/core/font_families.h"
 #include "skin/core/frame_painting_border.h"
 #include "skin/core/frame_painting_picture.h"
 #include "skin/core/frame_surface.h"
@@ -416,7 +417,7 @@ void PaintStatusSegment(int formNumber, GdipGraphics& graphics, int segment)
     GdipSolidBrush brush;
     brush.CreateSolidFill(MakeArgbColor(colour));
     GdipFont font;
-    font.CreateFontFromName(form->statusFont, static_cast<float>(form->statusSize), 0, kUnitPixel);
+    CreateSkinFont(font, form->statusFont, static_cast<float>(form->statusSize), 0, kUnitPixel);
     GdipStringFormat format;
     format.CreateStringFormat(0);
     format.SetStringFormatAlign(0);

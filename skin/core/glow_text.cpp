@@ -7,6 +7,7 @@
 #include "gdiplus/gdip_bitmap.h"
 #include "gdiplus/gdip_string_format.h"
 #include "skin/core/drawing_primitives.h"
+#include "skin/core/font_families.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ void MakeFormat(GdipStringFormat& format, const Style& style)
 template <class Style>
 void MakeFont(GdipFont& font, const Style& style)
 {
-    font.CreateFontFromName(style.fontName, style.fontSize, style.fontStyle, kUnitWorld);
+    CreateSkinFont(font, style.fontName, style.fontSize, style.fontStyle, kUnitWorld);
 }
 
 // The glow-coloured text in a width x height bitmap, blurred by a round trip through a copy 1/factor

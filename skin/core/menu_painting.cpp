@@ -258,7 +258,7 @@ LRESULT CALLBACK MenuWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         if (previous)
             SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
         RemoveWindowProp(window, kPropHwProc);
-        return CallWindowProcA(previous ? previous : DefWindowProcA, window, message, wParam, lParam);
+        return CallReplacedProc(previous, window, message, wParam, lParam);
     }
     return CallPreviousProc(window, message, wParam, lParam);
 }

@@ -19,8 +19,8 @@ constexpr const char* kRememberedKeys[] = {
 };
 constexpr int kRememberedKeyCount = static_cast<int>(sizeof(kRememberedKeys) / sizeof(kRememberedKeys[0]));
 
-// Entries of destroyed windows are dropped once a table grows past its limit, which then doubles from
-// what is left.
+// Entries of destroyed windows that were not forgotten at their end (no procedure of the skin saw it)
+// are dropped once a table grows past its limit, which then doubles from what is left.
 constexpr std::size_t kFirstPruneSize = 1024;
 
 struct ValueTable {
@@ -75,6 +75,17 @@ void RememberPropertyValue(HWND window, const char* key, LONG_PTR value)
         if (table.values.size() > table.pruneAt)
             DropDestroyedWindows(table);
     }
+    ReleaseSRWLockExclusive(&g_lock);
+}
+
+void ForgetWindowProperties(HWND window)
+{
+    if (!window)
+        return;
+    const auto handle = reinterpret_cast<std::uintptr_t>(window);
+    AcquireSRWLockExclusive(&g_lock);
+    for (ValueTable& table : g_tables)
+        table.values.erase(handle);
     ReleaseSRWLockExclusive(&g_lock);
 }
 

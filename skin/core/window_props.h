@@ -41,6 +41,19 @@ inline void RemoveWindowProp(HWND window, const char* key)
     RememberPropertyValue(window, key, 0);
 }
 
+// Hands a message on to the procedure the skin replaced (DefWindowProcA when there is none): every
+// procedure of the skin passes its messages on through here. After WM_NCDESTROY, the last message of a
+// window, the memos forget the window, whose handle may later come back for another one.
+inline LRESULT CallReplacedProc(WNDPROC previous, HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT result = CallWindowProcA(previous ? previous : DefWindowProcA, window, message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        ForgetWindowProperties(window);
+        ForgetRecordNumbers(window);
+    }
+    return result;
+}
+
 // A form number or list index held in a property.
 inline int GetWindowPropNumber(HWND window, const char* key)
 {

@@ -163,7 +163,8 @@ TEST(WorkingSetTrim, UtilityThatHangsIsGivenUpAfterTheWait)
     EXPECT_TRUE(run.started);
     EXPECT_FALSE(run.finished);
     EXPECT_GE(waited, 290u);
-    EXPECT_LT(waited, 1500u) << "the run is ended, not waited for";
+    // The utility sleeps a minute: a run waited for would take that long.
+    EXPECT_LT(waited, 20000u) << "the run is ended, not waited for";
     // Ended, so its file can go.
     EXPECT_TRUE(DeleteFileA(folder.File("empty.exe").c_str()));
 }

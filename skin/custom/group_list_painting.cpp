@@ -14,6 +14,7 @@
 #include "skin/controls/paint_helpers.h"
 #include "skin/core/drawing_core.h"
 #include "skin/core/drawing_primitives.h"
+#include "skin/core/font_families.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/skin_options.h"
 #include "skin/custom/group_list_painting.h"
@@ -136,14 +137,14 @@ void PaintChildContent(GdipGraphics& g, const GroupListRecord& list, const Group
     format.SetStringFormatTrimming(kTrimEllipsis);
     {
         GdipFont font;
-        font.CreateFontFromName(list.fontName, static_cast<float>(list.fontSize), 0, kUnitPixel);
+        CreateSkinFont(font, list.fontName, static_cast<float>(list.fontSize), 0, kUnitPixel);
         DrawText(g, child.caption, font, CaptionColour(list, list.childTextColour),
                  MakeRect(left + side + 6, top + 2, w - side - 3 - tagReserve, static_cast<float>(list.childHeight)),
                  format);
     }
     // Notes and tags keep their own small font.
     GdipFont small;
-    small.CreateFontFromName(kNoteFont, kNoteFontSize, 0, kUnitPixel);
+    CreateSkinFont(small, kNoteFont, kNoteFontSize, 0, kUnitPixel);
     DrawText(g, child.note, small, list.childNoteColour, MakeRect(left + side + 6, top + kNoteTop, w - side - 3, h - 25),
              format);
     if (!child.tag.empty() && child.caption.size() * 6.5 < w - kTagWidth) {

@@ -1,5 +1,6 @@
-// The journey runner: bn_journeys.exe [--part=K/N] [journey names...] runs the named journeys (all
-// when none is named) against the laid-out BabyName.exe and exits with the number of failed journeys.
+// The journey runner: bn_journeys.exe [--part=K/N | --without-songti] [journey names...] runs the named
+// journeys (all when none is named) against the laid-out BabyName.exe and exits with the number of
+// failed journeys.
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -66,7 +67,12 @@ int main(int argc, char** argv)
     // "--part=K/N" runs the Kth of N parts (1-based), in a program folder of its own, so that parts run
     // at once in lanes of their own.
     int part = 1, parts = 1;
-    if (argc > 1 && std::sscanf(argv[1], "--part=%d/%d", &part, &parts) == 2) {
+    // "--without-songti" runs the journeys of a system without 宋体, which its own prefix gives.
+    const bool withoutSongti = argc > 1 && std::string(argv[1]) == "--without-songti";
+    if (withoutSongti) {
+        --argc;
+        ++argv;
+    } else if (argc > 1 && std::sscanf(argv[1], "--part=%d/%d", &part, &parts) == 2) {
         if (parts < 1 || part < 1 || part > parts) {
             std::printf("--part=K/N wants 1 <= K <= N\n");
             return 2;
@@ -74,7 +80,8 @@ int main(int argc, char** argv)
         --argc;
         ++argv;
     }
-    session.folder = std::string("Z:" BN_JOURNEY_DIR) + "\\program" + (parts > 1 ? "-" + std::to_string(part) : "");
+    session.folder = std::string("Z:" BN_JOURNEY_DIR) + "\\program" +
+                     (withoutSongti ? "-without-songti" : parts > 1 ? "-" + std::to_string(part) : "");
     session.shotFolder = std::string("Z:" BN_SCREENSHOT_DIR) + "\\journeys";
     for (std::string* path : {&session.folder, &session.shotFolder})
         for (char& c : *path)
@@ -85,12 +92,15 @@ int main(int argc, char** argv)
     CreateDirectoryA(FolderOf(session.folder).c_str(), nullptr);
 
     std::vector<Journey> journeys;
-    for (auto journeysOf : {GenerateJourneys, PageJourneys, WindowJourneys, CalendarJourneys, ScoringJourneys,
-                      WindowKeyJourneys, BadInputJourneys, NavJourneys, FavouritesJourneys,
-                      NameAndDateJourneys, KeyboardJourneys, KeyboardWindowJourneys, ColourSkinJourneys,
-                      WindowLookJourneys, StrayKeyJourneys})
-        for (Journey& j : journeysOf())
-            journeys.push_back(std::move(j));
+    if (withoutSongti)
+        journeys = WithoutSongtiJourneys();
+    else
+        for (auto journeysOf : {GenerateJourneys, PageJourneys, WindowJourneys, CalendarJourneys, ScoringJourneys,
+                                WindowKeyJourneys, BadInputJourneys, NavJourneys, FavouritesJourneys,
+                                NameAndDateJourneys, KeyboardJourneys, KeyboardWindowJourneys, ColourSkinJourneys,
+                                WindowLookJourneys, StrayKeyJourneys})
+            for (Journey& j : journeysOf())
+                journeys.push_back(std::move(j));
     if (parts > 1)
         journeys = PartOf(std::move(journeys), part, parts);
     std::vector<std::string> only(argv + 1, argv + argc);

@@ -43,5 +43,7 @@ std::vector<Journey> KeyboardJourneys();
 // The secondary windows by the keyboard alone (journeys_keyboard_windows.cpp).
 std::vector<Journey> KeyboardWindowJourneys();
 std::vector<Journey> StrayKeyJourneys();
+// Run alone, on a system without 宋体 (bn_journeys --without-songti): not among the journeys above.
+std::vector<Journey> WithoutSongtiJourneys();
 
 }  // namespace journey

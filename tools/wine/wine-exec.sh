@@ -93,5 +93,7 @@ for attempt in 1 2 3; do
     note_event "started again: $what (Wine ended in $took ms with exit code 1, silent)"
     continue
   fi
+  # A test passes on its output (cmake/Testing.cmake), so an exit code other than 0 is said in words.
+  [ "$rc" = 0 ] || echo "wine-exec: $(basename "$1") ended with exit code $rc" >&2
   exit "$rc"
 done

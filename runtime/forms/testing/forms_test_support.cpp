@@ -1,4 +1,5 @@
 #include "runtime/forms/testing/forms_test_support.h"
+#include "runtime/forms/form.h"
 #include "runtime/forms/pending_paint.h"
 
 namespace forms_test {
@@ -35,6 +36,17 @@ bool RefuseShutDown()
     ++Log().shutdowns;
     return false;
 }
+
+// Get of a name its window does not have fails the running test, in every test program with this
+// support: the program would carry on with an inert unit, and a test would pass without its unit.
+void FailTheRunningTest(const forms::Form& form, forms::UnitName name)
+{
+    ADD_FAILURE() << form.Name() << " has no unit " << name.Text();
+}
+
+struct MissingUnitsFailTests {
+    MissingUnitsFailTests() { forms::ReplaceMissingUnitReport(FailTheRunningTest); }
+} g_missingUnitsFailTests;
 
 }  // namespace
 

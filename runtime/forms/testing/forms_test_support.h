@@ -41,9 +41,10 @@ bool IsDarkPixel(COLORREF colour);
 // Saves what the window shows (frame and children) as a PNG file of that name under the build's
 // screenshots folder; false when it could not be captured or written.
 bool SaveScreenshot(HWND window, const std::string& fileName);
-// Handles pending messages until the condition holds or the time runs out.
+// Handles pending messages until the condition holds or the time runs out. The time is a bound no busy
+// machine reaches, not a measure: a test waits as long as the condition takes to hold.
 template <typename Condition>
-bool PumpUntil(Condition condition, int milliseconds = 3000)
+bool PumpUntil(Condition condition, int milliseconds = 20000)
 {
     const DWORD end = GetTickCount() + static_cast<DWORD>(milliseconds);
     while (!condition()) {

@@ -1,0 +1,161 @@
+// Two copies of the program at once under Wine, the second one a child process on the same database:
+// the program starts with its favourites while the other copy writes, and two copies storing the same
+// names store each name once.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/favourites/favourites_page.h"
+#include "app/main_window/main_window_navigation.h"
+#include "app/testing/shell_test_support.h"
+#include "db/database.h"
+
+namespace app_test {
+namespace {
+
+using FavouritesCopiesTest = ShellTest;
+
+// The other copy (favourites_copy_child.exe) with the arguments, its standard output read line by line.
+class OtherCopy {
+public:
+    explicit OtherCopy(const std::string& arguments)
+    {
+        char path[MAX_PATH] = {};
+        GetModuleFileNameA(nullptr, path, MAX_PATH);
+        std::string program = path;
+        program = program.substr(0, program.rfind('\\')) + "\\favourites_copy_child.exe";
+        SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
+        HANDLE writeEnd = nullptr;
+        if (!CreatePipe(&readEnd_, &writeEnd, &inherit, 0))
+            return;
+        SetHandleInformation(readEnd_, HANDLE_FLAG_INHERIT, 0);
+        STARTUPINFOA startup = {};
+        startup.cb = sizeof startup;
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdOutput = writeEnd;
+        startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+        startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+        std::string commandLine = "\"" + program + "\" " + arguments;
+        started_ = CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr, nullptr,
+                                  &startup, &process_) != 0;
+        CloseHandle(writeEnd);
+    }
+    ~OtherCopy()
+    {
+        if (started_) {
+            if (WaitForSingleObject(process_.hProcess, 0) != WAIT_OBJECT_0)
+                TerminateProcess(process_.hProcess, 9);
+            CloseHandle(process_.hProcess);
+            CloseHandle(process_.hThread);
+        }
+        if (readEnd_)
+            CloseHandle(readEnd_);
+    }
+    OtherCopy(const OtherCopy&) = delete;
+    OtherCopy& operator=(const OtherCopy&) = delete;
+
+    bool Started() const { return started_; }
+    // The next line it said; false once it has ended without one.
+    bool ReadLine(std::string& line)
+    {
+        size_t end;
+        while ((end = said_.find('\n')) == std::string::npos) {
+            char buffer[512];
+            DWORD got = 0;
+            if (!ReadFile(readEnd_, buffer, sizeof buffer, &got, nullptr) || got == 0)
+                return false;
+            said_.append(buffer, got);
+        }
+        line = said_.substr(0, end);
+        said_.erase(0, end + 1);
+        return true;
+    }
+    // Its exit code once it has ended (within 20 s), or -1.
+    int ExitCode()
+    {
+        DWORD code = 0;
+        if (WaitForSingleObject(process_.hProcess, 20000) != WAIT_OBJECT_0 || !GetExitCodeProcess(process_.hProcess, &code))
+            return -1;
+        return static_cast<int>(code);
+    }
+
+private:
+    HANDLE readEnd_ = nullptr;
+    PROCESS_INFORMATION process_ = {};
+    bool started_ = false;
+    std::string said_;
+};
+
+std::string Quoted(const std::string& path)
+{
+    return "\"" + path + "\"";
+}
+
+}  // namespace
+
+// The program starts while the other copy writes (holding the file's exclusive lock, as it does while
+// it commits, for three seconds): its first read of the database waits, and it says nothing of a
+// database it could not open. The other copy's favourite is listed.
+TEST_F(FavouritesCopiesTest, TheProgramStartsWithItsFavouritesWhileTheOtherCopyWrites)
+{
+    LayOutDataFolder("张", true);
+    ASSERT_TRUE(database_.db.Execute("create table mz (id integer primary key, 名字 text)"));
+    const std::string database = DataFolder() + "\\data.dll";
+    database_.db.Close();
+    OtherCopy other("hold " + Quoted(database) + " 3000");
+    ASSERT_TRUE(other.Started());
+    std::string line;
+    ASSERT_TRUE(other.ReadLine(line));
+    ASSERT_EQ(line, "held");
+
+    ASSERT_TRUE(OpenMainWindow());
+    for (const auto& box : startBoxes_)
+        ADD_FAILURE() << "the start said: " << box.text;
+    EXPECT_EQ(other.ExitCode(), 0);
+    OnNavBarClicked(3);
+    forms::Unit& list = Unit(kFavouritesList);
+    ASSERT_EQ(list.RowCount(), 1);
+    EXPECT_EQ(list.Cell(0, 1), "张三丰");
+}
+
+// Two copies store the same forty names at the same time: each name is stored by one of them, the
+// other finds it stored, and the table holds forty records.
+TEST_F(FavouritesCopiesTest, TwoCopiesStoringTheSameNamesStoreEachOnce)
+{
+    LayOutDataFolder("张", true);
+    ASSERT_TRUE(database_.db.Execute("create table mz (id integer primary key, 名字 text)"));
+    const std::string database = DataFolder() + "\\data.dll";
+    const int names = 40;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(database_.db.Execute("delete from mz"));
+        std::vector<std::unique_ptr<OtherCopy>> copies;
+        for (int i = 0; i < 2; ++i) {
+            copies.push_back(std::make_unique<OtherCopy>("store " + Quoted(database) + " " + std::to_string(names)));
+            ASSERT_TRUE(copies.back()->Started());
+        }
+        std::vector<std::string> results[2];
+        for (int i = 0; i < 2; ++i) {
+            std::string line;
+            while (copies[i]->ReadLine(line))
+                results[i].push_back(line);
+            EXPECT_EQ(copies[i]->ExitCode(), 0);
+        }
+        ASSERT_EQ(results[0].size(), static_cast<size_t>(names));
+        ASSERT_EQ(results[1].size(), static_cast<size_t>(names));
+        for (int n = 0; n < names; ++n) {
+            EXPECT_EQ((results[0][n] == "stored") + (results[1][n] == "stored"), 1) << "名字" << n;
+            EXPECT_NE(results[0][n], "failed") << "名字" << n;
+            EXPECT_NE(results[1][n], "failed") << "名字" << n;
+        }
+        DbRecordSet check;
+        ASSERT_TRUE(check.Attach(&database_.db));
+        ASSERT_TRUE(check.OpenSql("select count(*), count(distinct 名字) from mz"));
+        EXPECT_EQ(check.Field(0), std::to_string(names));
+        EXPECT_EQ(check.Field(1), std::to_string(names));
+    }
+}
+
+}  // namespace app_test

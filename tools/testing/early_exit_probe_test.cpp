@@ -1,0 +1,50 @@
+// A probe of the test command's self-test (ctest_self_test.sh): of its tests only the first may pass.
+// The second ends the program halfway with exit code 0; the third passes, and then the program ends
+// with exit code 3, as a leak found at exit or a fault in a destructor would end it.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace {
+
+bool g_endWithACode = false;
+
+struct EndWithACode {
+    ~EndWithACode()
+    {
+        if (g_endWithACode) {
+            std::fflush(stdout);
+            std::_Exit(3);
+        }
+    }
+} g_endWithACodeAtExit;
+
+}  // namespace
+
+// The registration lets a sound test pass.
+TEST(Probe, Passes)
+{
+    std::string text = "probe";
+    text += "d";
+    EXPECT_EQ(text, "probed");
+}
+
+TEST(Probe, EndsHalfway)
+{
+    std::printf("the probe ends its program before the test has ended\n");
+    std::fflush(stdout);
+#ifdef _WIN32
+    ExitProcess(0);
+#else
+    std::exit(0);
+#endif
+}
+
+TEST(Probe, EndsWithACodeAfterPassing)
+{
+    g_endWithACode = true;
+}
