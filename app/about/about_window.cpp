@@ -52,7 +52,8 @@ forms::FormDef MakeAboutWindow()
         Define(UnitKind::TransparentLabel, kDownloadLabel, kAboutDownloadLabel, {24, 280, 136, 48}, "下载地址："),
         Define(UnitKind::HyperlinkLabel, kDownloadLink, kAboutDownloadLink, {152, 296, 312, 24}, kDownloadUrl)
             .Link(kDownloadUrl),
-        Define(UnitKind::Button, kCloseButton, kAboutCloseButton, {456, 334, 96, 32}, "关闭"),
+        // The window opens with the focus on 关闭, which Enter presses.
+        Define(UnitKind::Button, kCloseButton, kAboutCloseButton, {456, 334, 96, 32}, "关闭").Flags(forms::kDefaultButton),
     };
     d.bindings = {
         {0, forms::EventKind::Created, OnAboutWindowCreated},

@@ -1,5 +1,7 @@
 #include "app/favourites/favourites_page.h"
 
+#include <algorithm>
+
 #include <cstdint>
 #include <vector>
 
@@ -86,6 +88,10 @@ void OnMenuDeleteSavedName(forms::Form& window)
     if (!DeleteFavouriteName(*records, list.Cell(row, 1)))
         ShowMessageBox(window.Window(), "删除失败", 0);
     RefreshFavouritesList(window);
+    // A row stays selected, the one that took the deleted one's place (the new last one after the last):
+    // the keyboard goes on from there, and the list's menu opens on it.
+    if (const int rows = list.RowCount(); rows > 0)
+        list.SelectRow(std::min(row, rows - 1));
 }
 
 void OnMenuDeleteAllSaved(forms::Form& window)

@@ -114,6 +114,7 @@ TEST_F(FavouritesPageTest, ListShowsTheStoredNamesOnceAndDeletesANameWithAllItsR
     EXPECT_EQ((Texts{"", "张三丰", "王五", "赵六"}), StoredFavourites());
     EXPECT_EQ((Texts{"张三丰", "王五", "赵六"}), Column(kFavouritesList, 1));
     EXPECT_EQ((Texts{"1", "2", "3"}), Column(kFavouritesList, 0)) << "numbered again, without a gap";
+    EXPECT_EQ(2, list.SelectedRow()) << "the row that took the deleted one's place stays selected";
     list.SelectRow(-1);
     Choose("右键菜单1删除此名");
     EXPECT_EQ(4u, StoredFavourites().size());
@@ -123,6 +124,10 @@ TEST_F(FavouritesPageTest, ListShowsTheStoredNamesOnceAndDeletesANameWithAllItsR
     Choose("右键菜单1查看评分");
     EXPECT_EQ("赵六" + FreshTag("赵六"), g_reportInput);
     EXPECT_TRUE(CloseOpenedReport());
+    // After the last row goes, the new last row is selected.
+    Choose("右键菜单1删除此名");
+    EXPECT_EQ((Texts{"张三丰", "王五"}), Column(kFavouritesList, 1));
+    EXPECT_EQ(1, list.SelectedRow());
 
     // 删除全部 asks first, in the skin's box with 是 and 否; 否 keeps everything, and a stray Return
     // presses 否.
@@ -132,8 +137,8 @@ TEST_F(FavouritesPageTest, ListShowsTheStoredNamesOnceAndDeletesANameWithAllItsR
     EXPECT_EQ(Texts{"确定删除全部自选名字吗？"}, Messages());
     LastBoxTitle();
     EXPECT_EQ(IDNO, boxes_.Boxes().back().returnButton);
-    EXPECT_EQ(4u, StoredFavourites().size());
-    EXPECT_EQ(3, list.RowCount());
+    EXPECT_EQ(3u, StoredFavourites().size());
+    EXPECT_EQ(2, list.RowCount());
     boxes_.SetAnswer(IDYES);
     Choose("右键菜单1删除全部");
     EXPECT_TRUE(StoredFavourites().empty());

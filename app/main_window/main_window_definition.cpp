@@ -215,6 +215,7 @@ void AddPages(std::vector<forms::UnitDef>& units, std::vector<forms::Binding>& b
     on(3, Define(UnitKind::ListView, kFavouritesListId, kFavouritesList, {4, 28, W - 10, H - 50})
               .Columns(ScoredNameColumns()));
     // Page 4: the side list and the feature pages.
+    static_assert(SideListFits(H - 36), "the side list's rows fit its panel on the designed window");
     AddFunToolsPage(units, {kMainTabsId, 4, W, H, kSideListPanelId, kFeatureTabsId}, id);
     // Page 5: English names.
     on(5, Define(UnitKind::GroupBox, kEnglishGroupId, kEnglishGroup, {4, 28, W - 10, H - 50}, "英文名字（英文名、中文译名、来源、含义）"));
@@ -240,9 +241,11 @@ void AddCaptionUnits(std::vector<forms::UnitDef>& units)
 {
     units.push_back(
         Define(UnitKind::PictureBox, kNavBarPictureId, kNavBarPicture, {6, kNavBarTop, kNavBarWidth, kNavBarHeight}));
+    // The keyboard reaches 使用帮助 by Tab; Enter, Space or Down open its menu.
     units.push_back(Define(UnitKind::TransparentLabel, kHelpLabelId, kHelpLabel, {kWindowWidth - 80, 28, 64, 18},
                            "使用帮助")
-                        .Colours(0xFFFFFF));
+                        .Colours(0xFFFFFF)
+                        .Flags(forms::kTabStop));
 }
 
 // The window's menus 使用帮助 and 托盘菜单, which the program never pops up but whose items carry the

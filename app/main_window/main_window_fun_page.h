@@ -11,6 +11,14 @@ inline constexpr int kFeaturePageCount = 15;
 // The side list's rows, which are also the page titles of 高级选择夹2: row r shows page r - 1.
 extern const char* const kFeaturePageTitles[kFeaturePageCount];
 
+// The side list's row height and the panel's height on the designed window: the rows and the list's
+// margins (3 above and below) fit it.
+inline constexpr int kSideListRowHeight = 24;
+constexpr bool SideListFits(int panelHeight)
+{
+    return kFeaturePageCount * kSideListRowHeight + 2 * 3 <= panelHeight;
+}
+
 // The width of 高级选择夹2 for a width of 高级选择夹1 and of 画板5: it ends inside 高级选择夹1, so its
 // header strip's scroll arrows, and with them the headers that do not fit, can be reached.
 inline constexpr int FeatureTabsWidth(int mainTabsWidth, int sidePanelWidth)

@@ -99,10 +99,13 @@ int SideListClicked(const int* arguments, int count)
 }
 
 // The side list on 画板5: one open row per feature page, entries 25 high (it has none), white entry
-// captions over a background of opacity 200.
+// captions over a background of opacity 200. Its rows are low enough that all fifteen fit the panel
+// at the window's designed size: the last one, 万年历, is the way to the calendar window, and the
+// list's scroll bar would move it into view a pixel per click.
 void BuildSideList(forms::Unit& panel)
 {
     GroupListOptions options;
+    options.rowHeight = kSideListRowHeight;
     options.childHeight = 25;
     options.backAlpha = 200;
     options.childTextColour = 0xFFFFFF;

@@ -34,7 +34,9 @@ const forms::FormDef& NameScoringWindowDef()
                 .Limit(2 * kMostGivenNameChars)
                 .In(kNameGroup)
                 .Font("宋体", 9),
-            forms::Define(forms::UnitKind::Button, kScoreButton, kScoringStartButton, {230, 44, 88, 39}, "开始评分"),
+            // Enter in the name box scores the name.
+            forms::Define(forms::UnitKind::Button, kScoreButton, kScoringStartButton, {230, 44, 88, 39}, "开始评分")
+                .Flags(forms::kDefaultButton),
         },
         {
             {0, forms::EventKind::Created, OnScoringWindowCreated},

@@ -74,6 +74,9 @@ constexpr int kSwatchTagBase = 1000;
 // pixels with some fonts, and a 16-pixel label would show nothing.
 constexpr int kPagingLabelHeight = 20;
 
+// The key groups of the window (the runtime's keyGroup numbers).
+enum KeyGroups { kThumbnailKeys = 1, kSwatchKeys, kGridKeys };
+
 // The scheme swatches cloned from 标签7, in order.
 std::vector<int> g_schemeSwatches;
 
@@ -93,28 +96,38 @@ forms::FormDef MakeSkinSettingsWindow()
         return Define(UnitKind::Slider, id, name, {12, top, 240, 26}).Range(0, 255).In(kTuningGroup);
     };
     d.units = {
-        // The strip on 标签1 is the one row of tabs a person sees and uses.
+        // The strip on 标签1 is the one row of tabs a person sees and uses, and the first the keyboard
+        // reaches.
+        label(kTabStripHost, kSkinTabStripLabel, {16, 32, 576, 32}),
         Define(UnitKind::TabControl, kTabs, kSkinTabs, {8, 63, 604, 288})
             .Items({"推荐皮肤", "颜色皮肤", "皮肤库"})
             .Flags(forms::kNoTabRow),
-        label(kTabStripHost, kSkinTabStripLabel, {16, 32, 576, 32}),
         // 推荐皮肤: the thumbnail area with its templates, the marker and the paging labels.
         onPage(Define(UnitKind::PictureBox, kThumbnailArea, kSkinThumbnailArea, {6, 6, 591, 250}), 0),
+        // The thumbnails are one tab stop, the arrows moving among them; Enter or Space chooses one.
         Define(UnitKind::PictureBox, kThumbnailTemplate, kSkinThumbnailTemplate, {0, 0, 95, 60})
             .In(kThumbnailArea)
-            .Flags(forms::kHidden),
+            .Flags(forms::kHidden | forms::kTabStop)
+            .KeyGroup(kThumbnailKeys),
         Define(UnitKind::TransparentLabel, kNameLabelTemplate, kSkinNameLabelTemplate, {0, 62, 95, 16})
             .In(kThumbnailArea)
             .Flags(forms::kHidden | forms::kCentred),
         Define(UnitKind::PictureButton, kMarker, kSkinMarker, {79, 44, 22, 22})
             .In(kThumbnailArea)
             .Flags(forms::kHidden),
-        onPage(label(kNextPageLabel, kSkinNextPageLabel, {550, 264, 40, kPagingLabelHeight}, "下一页"), 0),
-        onPage(label(kPrevPageLabel, kSkinPrevPageLabel, {505, 264, 40, kPagingLabelHeight}, "上一页"), 0),
+        onPage(label(kNextPageLabel, kSkinNextPageLabel, {550, 264, 40, kPagingLabelHeight}, "下一页")
+                   .Flags(forms::kTabStop), 0),
+        onPage(label(kPrevPageLabel, kSkinPrevPageLabel, {505, 264, 40, kPagingLabelHeight}, "上一页")
+                   .Flags(forms::kTabStop), 0),
         onPage(label(kPageTextLabel, kSkinPageTextLabel, {460, 264, 40, kPagingLabelHeight}), 0),
         // 颜色皮肤: scheme swatches, the colour grid and the fine tuning.
-        onPage(label(kSwatchTemplate, kSkinSwatchTemplate, {6, 4, 16, 15}), 1).Flags(forms::kHidden),
-        onPage(label(kGridCellTemplate, kSkinGridCellTemplate, {30, 4, 16, 16}), 1),
+        // The swatches, and the cells of the grid, are a tab stop each, as the thumbnails are.
+        onPage(label(kSwatchTemplate, kSkinSwatchTemplate, {6, 4, 16, 15}), 1)
+            .Flags(forms::kHidden | forms::kTabStop)
+            .KeyGroup(kSwatchKeys),
+        onPage(label(kGridCellTemplate, kSkinGridCellTemplate, {30, 4, 16, 16}), 1)
+            .Flags(forms::kTabStop)
+            .KeyGroup(kGridKeys),
         onPage(Define(UnitKind::GroupBox, kTuningGroup, kSkinTuningGroup, {329, 7, 267, 274}, "颜色微调"), 1),
         label(kRedLabel, kSkinRedLabel, {12, 22, 100, 16}, "R通道：").In(kTuningGroup),
         slider(kRedSlider, kSkinRedSlider, 40),
@@ -426,6 +439,9 @@ void OnSkinWindowCreated(forms::Event& event)
     SkinForm(form.Window(), options);
 
     form.Get(kMarker).SetPicture(PictureBytes(Picture::SkinMarker));
+    // The marker only shows which skin is the current one: the keyboard passes it by.
+    HWND marker = form.Get(kMarker).Window();
+    SetWindowLongPtrA(marker, GWL_STYLE, GetWindowLongPtrA(marker, GWL_STYLE) & ~static_cast<LONG_PTR>(WS_TABSTOP));
     form.Get(kTabs).Move(8, 63, 604, 288);
     form.Get(kTabStripHost).Move(16, 32, 576, 32);
 

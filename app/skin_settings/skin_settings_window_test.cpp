@@ -673,3 +673,67 @@ TEST_F(SkinSettingsWindowTest, OpeningLeavesTheRandomDrawsAndNothingBehind)
 }
 
 }  // namespace
+
+namespace {
+
+// A key press as the keyboard gives it to the focused window, handled by the message loop.
+void TypeKey(WPARAM key)
+{
+    HWND focus = GetFocus();
+    PostMessageA(focus, WM_KEYDOWN, key, 1);
+    PostMessageA(focus, WM_KEYUP, key, 0xC0000001);
+    forms::ProcessPendingMessages();
+}
+
+bool IsSwatchWindow(HWND window)
+{
+    RECT r = {};
+    GetWindowRect(window, &r);
+    char kind[16] = {};
+    GetClassNameA(window, kind, sizeof kind);
+    return lstrcmpiA(kind, "Static") == 0 && r.right - r.left == 16 && r.bottom - r.top == 15;
+}
+
+}  // namespace
+
+TEST_F(SkinSettingsWindowTest, TabReachesTheStripThumbnailsPagingAndOnTheColourPageEveryControl)
+{
+    InstallSkins(3);
+    Open();
+    ShowOnTop();
+    HWND strip = U(kSkinTabStripLabel).Window();
+    ASSERT_EQ(GetFocus(), strip) << "the window opens on its strip";
+
+    // 推荐皮肤: the thumbnails are one stop; Space chooses one, and the marker it brings is no stop.
+    TypeKey(VK_TAB);
+    EXPECT_EQ(GetFocus(), Thumbnail(0).Window());
+    TypeKey(VK_RIGHT);
+    EXPECT_EQ(GetFocus(), Thumbnail(1).Window());
+    TypeKey(VK_SPACE);
+    EXPECT_EQ(ReadIniText(kConfig, "Software", "SkinID"), Folder(2));
+    ASSERT_TRUE(U(kSkinMarker).Visible());
+    const std::vector<HWND> pageOne = {U(kSkinNextPageLabel).Window(), U(kSkinPrevPageLabel).Window(), strip,
+                                       Thumbnail(1).Window()};
+    for (HWND expected : pageOne) {
+        TypeKey(VK_TAB);
+        EXPECT_EQ(GetFocus(), expected);
+    }
+
+    // 颜色换肤 by the strip's arrow: the grid and the swatches are a stop each, between them the sliders,
+    // the scheme and 确定.
+    SetFocus(strip);
+    TypeKey(VK_RIGHT);
+    Settle();
+    ASSERT_TRUE(IsWindowVisible(U(kSkinGridCellTemplate).Window()));
+    const std::vector<HWND> pageTwo = {U(kSkinGridCellTemplate).Window(), U(kSkinRedSlider).Window(),
+                                       U(kSkinGreenSlider).Window(), U(kSkinBlueSlider).Window(),
+                                       U(kSkinSchemeCombo).Window(), U(kSkinApplyButton).Window()};
+    for (HWND expected : pageTwo) {
+        TypeKey(VK_TAB);
+        EXPECT_EQ(GetFocus(), expected);
+    }
+    TypeKey(VK_TAB);
+    EXPECT_TRUE(IsSwatchWindow(GetFocus()));
+    TypeKey(VK_TAB);
+    EXPECT_EQ(GetFocus(), strip) << "and round";
+}

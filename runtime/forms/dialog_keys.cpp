@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "runtime/forms/form.h"
+#include "runtime/forms/key_groups.h"
 #include "runtime/forms/runtime_internal.h"
 #include "runtime/forms/tab_order.h"
 
@@ -82,8 +83,8 @@ bool TypesTabs(const Unit* unit)
            !(GetWindowLongPtrA(unit->Window(), GWL_STYLE) & ES_READONLY);
 }
 
-// A control of the program's own drawing (the navigation bar) may use Enter itself, and says so when
-// asked about the key. Edit boxes are not asked (see TypesTabs).
+// A control of the program's own drawing (the navigation bar) may use Enter or Escape itself, and says so
+// when asked about the key. Edit boxes are not asked (see TypesTabs).
 bool WantsKey(HWND window, const Unit* unit, const MSG& msg)
 {
     char name[16] = {};
@@ -230,6 +231,12 @@ bool OpenListMenu(Form& form, Unit& list)
     return true;
 }
 
+// A stop that only acts, where the focus does not start.
+bool ActsOnly(const Unit* unit)
+{
+    return unit && (IsPushButton(unit) || unit->Kind() == UnitKind::HyperlinkLabel || unit->Kind() == UnitKind::HtmlViewer);
+}
+
 // Enter on a list is the list's: its selected row is double-clicked, none is nothing. The window's
 // default button would start a run that replaces the list.
 bool ActOnSelectedRow(Form& form, Unit& list)
@@ -242,6 +249,37 @@ bool ActOnSelectedRow(Form& form, Unit& list)
 }
 
 }  // namespace
+
+bool FocusFirstControl(const Form& form)
+{
+    HWND root = form.Window();
+    // A control that has it already keeps it.
+    if (HWND focus = GetFocus(); root && focus && IsChild(root, focus))
+        return true;
+    HWND first = root ? NextTabStop(root, root, false) : nullptr;
+    if (!first)
+        return false;
+    HWND chosen = nullptr;
+    for (HWND stop = first; stop && !chosen;) {
+        if (!ActsOnly(FocusedUnit(stop)))
+            chosen = stop;
+        stop = NextTabStop(root, stop, false);
+        if (stop == first)
+            break;
+    }
+    if (!chosen) {
+        // The window may not show yet (it is being activated as it is shown): the button's own style says.
+        chosen = first;
+        for (const auto& unit : form.Units())
+            if (IsPushButton(unit.get()) && (UnitAccess::Flags(*unit) & kDefaultButton) && unit->IsAlive() &&
+                unit->Window() && (GetWindowLongPtrA(unit->Window(), GWL_STYLE) & (WS_VISIBLE | WS_DISABLED)) == WS_VISIBLE) {
+                chosen = unit->Window();
+                break;
+            }
+    }
+    FocusControl(chosen);
+    return GetFocus() == chosen;
+}
 
 bool HandleDialogKey(const MSG& msg)
 {
@@ -283,7 +321,11 @@ bool HandleDialogKey(const MSG& msg)
     case VK_UP:
     case VK_RIGHT:
     case VK_DOWN:
-        if (control || !IsRadioButton(msg.hwnd))
+        if (control)
+            return false;
+        if (KeyGroupOf(msg.hwnd))
+            return MoveInKeyGroup(msg.hwnd, msg.wParam);
+        if (!IsRadioButton(msg.hwnd))
             return false;
         return MoveInRadioGroup(msg.hwnd, key == VK_LEFT || key == VK_UP);
     case VK_RETURN:
@@ -301,7 +343,8 @@ bool HandleDialogKey(const MSG& msg)
         }
         return false;
     case VK_ESCAPE:
-        if (ComboListOpen(msg.hwnd))
+        // A control that asks for Escape (a form whose caption buttons have the keyboard) takes it.
+        if (ComboListOpen(msg.hwnd) || WantsKey(msg.hwnd, focused, msg))
             return false;
         if (!(FormAccess::Flags(*form) & kFormMain))
             SendMessageA(root, WM_SYSCOMMAND, SC_CLOSE, 0);

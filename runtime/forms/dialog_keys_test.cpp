@@ -200,9 +200,8 @@ TEST_F(DialogKeysTest, TabWalksTheTabStopsInCreationOrderIntoContainersAndRound)
     HoldShift(false);
     EXPECT_TRUE(Log2().clicks.empty());
 
-    // A window whose focus is on itself starts at the first stop.
+    // A window given the focus itself hands it to its first control, as at its opening.
     SetFocus(form->Window());
-    Type(VK_TAB);
     EXPECT_EQ(FocusName(*form), "编辑框名字");
 }
 
@@ -334,31 +333,37 @@ TEST_F(DialogKeysTest, EnterOnAListDoubleClicksTheSelectedRowOnly)
     }
 }
 
-// A control that asks for Enter itself, as the navigation bar does: the list below answers so.
+// A control that asks for Enter itself, as the navigation bar does, or for Escape, as a window whose
+// caption buttons have the keyboard does: the list below answers so.
 WNDPROC g_listProc = nullptr;
-int g_enterSeen = 0;
-LRESULT CALLBACK AsksForEnter(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+std::vector<WPARAM> g_keysSeen;
+LRESULT CALLBACK AsksForEnterAndEscape(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_GETDLGCODE && lParam && reinterpret_cast<const MSG*>(lParam)->wParam == VK_RETURN)
-        return CallWindowProcA(g_listProc, window, message, wParam, lParam) | DLGC_WANTMESSAGE;
-    if (message == WM_KEYDOWN && wParam == VK_RETURN)
-        ++g_enterSeen;
+    if (message == WM_GETDLGCODE && lParam) {
+        const WPARAM key = reinterpret_cast<const MSG*>(lParam)->wParam;
+        if (key == VK_RETURN || key == VK_ESCAPE)
+            return CallWindowProcA(g_listProc, window, message, wParam, lParam) | DLGC_WANTMESSAGE;
+    }
+    if (message == WM_KEYDOWN && (wParam == VK_RETURN || wParam == VK_ESCAPE))
+        g_keysSeen.push_back(wParam);
     return CallWindowProcA(g_listProc, window, message, wParam, lParam);
 }
 
-TEST_F(DialogKeysTest, AControlThatAsksForEnterGetsIt)
+TEST_F(DialogKeysTest, AControlThatAsksForEnterOrEscapeGetsIt)
 {
     forms::Form* form = Open();
     ASSERT_NE(form, nullptr);
     HWND list = form->Get(kNamesList).Window();
-    g_enterSeen = 0;
+    g_keysSeen.clear();
     g_listProc = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrA(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(AsksForEnter)));
+        SetWindowLongPtrA(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(AsksForEnterAndEscape)));
     SetFocus(list);
     Type(VK_RETURN);
+    Type(VK_ESCAPE);
     SetWindowLongPtrA(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_listProc));
-    EXPECT_EQ(g_enterSeen, 1);
+    EXPECT_EQ(g_keysSeen, (std::vector<WPARAM>{VK_RETURN, VK_ESCAPE}));
     EXPECT_TRUE(Log2().clicks.empty()) << "the default button stays unpressed";
+    EXPECT_EQ(Log2().closeRequests, 0) << "the window stays open";
 }
 
 TEST_F(DialogKeysTest, EscapeClosesASecondaryWindowAsItsCloseButtonDoes)
@@ -413,14 +418,14 @@ TEST_F(DialogKeysTest, TheFocusGoesBackToItsControlWhenTheWindowIsActiveAgain)
         EXPECT_EQ(GetActiveWindow(), form->Window());
         EXPECT_EQ(GetFocus(), list) << "round " << round << ": the focus is on " << FocusName(*form);
     }
-    // A control that went away in the meantime gets nothing: the window keeps the focus itself.
+    // A control that went away in the meantime gets nothing: the first control takes the focus.
     HWND box = CreateWindowExA(0, "Static", "", WS_POPUP | WS_VISIBLE, 100, 100, 120, 60, form->Window(), nullptr,
                                GetModuleHandleA(nullptr), nullptr);
     SetActiveWindow(box);
     form->Get(kPages).SetCurrentPage(1);
     DestroyWindow(box);
     forms::ProcessPendingMessages();
-    EXPECT_EQ(GetFocus(), form->Window());
+    EXPECT_EQ(FocusName(*form), "编辑框名字");
 }
 
 TEST_F(DialogKeysTest, AControlDisabledWithTheFocusHandsItOnAndAWindowWithoutFocusStillTakesTab)

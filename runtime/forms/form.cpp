@@ -535,14 +535,15 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         OnDestroy();
         return 0;
     case WM_ACTIVATE:
-        // As in dialog boxes: the focus goes back to the control that had it, not to the window.
+        // As in dialog boxes: the focus goes back to the control that had it, or at first to the first
+        // control, not to the window.
         if (LOWORD(wParam) == WA_INACTIVE)
             RememberFocus(window);
-        else if (!HIWORD(wParam) && RestoreFocus(window))
+        else if (!HIWORD(wParam) && (RestoreFocus(window) || FocusFirstControl(*this)))
             return 0;
         break;
     case WM_SETFOCUS:
-        if (RestoreFocus(window))
+        if (RestoreFocus(window) || FocusFirstControl(*this))
             return 0;
         break;
     case WM_NCDESTROY: {

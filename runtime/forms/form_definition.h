@@ -105,6 +105,10 @@ enum : unsigned {
     kNoGridLines = 1u << 14, // list view
     kNoTabRow = 1u << 15,    // tab control whose pages the program alone chooses: no row of tabs shows
     kDefaultButton = 1u << 16, // push button that Enter presses when no other push button has the focus
+    // Label or picture box the keyboard reaches by Tab: Enter, Space and (outside a key group) Down press it
+    // as a click at its lower left corner does (its MouseDown, then its Click event), and it shows a focus
+    // mark while it has the focus.
+    kTabStop = 1u << 17,
 };
 
 // Window flags.
@@ -161,6 +165,8 @@ struct UnitDef {
                                       // 0 = kTypedTextMost
     bool limitInChineseChars = false; // edit box: the limit holds textLimit / 2 Chinese characters however
                                       // the platform counts (bytes: textLimit; characters: textLimit / 2)
+    int keyGroup = 0;                 // units with kTabStop: those of one group in one container are one
+                                      // tab stop, the arrows moving between them (key_groups.h); 0 = none
 
     // Chainable refinements for tables.
     UnitDef& In(int parent, int pageIndex = 0) { parentId = parent; page = pageIndex; return *this; }
@@ -180,6 +186,7 @@ struct UnitDef {
     }
     UnitDef& Colours(long text, long back = kDefaultColour) { textColour = text; backColour = back; return *this; }
     UnitDef& Link(std::string address) { link = std::move(address); return *this; }
+    UnitDef& KeyGroup(int group) { keyGroup = group; return *this; }
     UnitDef& Filter(std::string f, std::string ext) { filter = std::move(f); defaultExt = std::move(ext); return *this; }
 };
 

@@ -1,6 +1,7 @@
 // Hyperlink label: its text underlined in the link colour, a hand cursor, and a click that opens its
-// address in the browser (through the platform actions) before the parent hears of the click. The
-// parent that gives the label its background may also give the text its colour: the label publishes
+// address in the browser (through the platform actions) before the parent hears of the click. It is a
+// tab stop: Enter and Space open it as a click does, and a dotted mark round its text shows the focus.
+// The parent that gives the label its background may also give the text its colour: the label publishes
 // its colour as the text colour it wants (a skin then draws it so that it stands out from the
 // background), and draws in the colour the parent's answer leaves set.
 #include "runtime/forms/own_control_procs.h"
@@ -73,8 +74,28 @@ void Paint(HWND window, LinkState& state)
     HGDIOBJ old = SelectObject(dc, state.underlined);
     const std::string text = WindowText(window);
     DrawTextA(dc, text.c_str(), -1, &client, DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX);
+    if (GetFocus() == window) {
+        RECT mark = client;
+        DrawTextA(dc, text.c_str(), -1, &mark, DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX | DT_CALCRECT);
+        InflateRect(&mark, 1, 1);
+        IntersectRect(&mark, &mark, &client);
+        SetTextColor(dc, RGB(0, 0, 0));
+        DrawFocusRect(dc, &mark);
+    }
     SelectObject(dc, old);
     EndPaint(window, &paint);
+}
+
+void Open(HWND window, const LinkState& state)
+{
+    OpenUrl(state.address.empty() ? WindowText(window) : state.address);
+    if (IsWindow(window))
+        NotifyParent(window, kOwnClicked);
+}
+
+bool OpensLink(WPARAM key)
+{
+    return key == VK_RETURN || key == VK_SPACE;
 }
 
 }  // namespace
@@ -115,11 +136,24 @@ LRESULT CALLBACK HyperlinkProc(HWND window, UINT message, WPARAM wParam, LPARAM 
         return TRUE;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
-        if (state && TrackClick(window, message, lParam, state->pressed)) {
-            OpenUrl(state->address.empty() ? WindowText(window) : state->address);
-            if (IsWindow(window))
-                NotifyParent(window, kOwnClicked);
+        if (state && TrackClick(window, message, lParam, state->pressed))
+            Open(window, *state);
+        return 0;
+    case WM_GETDLGCODE:
+        // Enter opens the link, it does not press the window's default button.
+        if (const auto* pending = reinterpret_cast<const MSG*>(lParam);
+            pending && pending->message == WM_KEYDOWN && OpensLink(pending->wParam))
+            return DLGC_WANTMESSAGE;
+        return 0;
+    case WM_KEYDOWN:
+        if (state && OpensLink(wParam)) {
+            Open(window, *state);
+            return 0;
         }
+        break;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        InvalidateRect(window, nullptr, TRUE);
         return 0;
     case WM_NCDESTROY:
         if (state) {

@@ -7,6 +7,7 @@
 #include "runtime/forms/form.h"
 #include "runtime/forms/own_controls.h"
 #include "runtime/forms/bounded_paste.h"
+#include "runtime/forms/focusable_labels.h"
 #include "runtime/forms/runtime_internal.h"
 #include "runtime/forms/static_backgrounds.h"
 
@@ -329,6 +330,8 @@ LRESULT CALLBACK UnitWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         return 0;
     if ((message == WM_PAINT || message == WM_PRINTCLIENT) && PaintsOwnBackground(*unit)) {
         PaintOwnBackground(*unit, window, wParam);
+        if (IsFocusableLabel(*unit))
+            MarkFocusedLabel(*unit, message);
         return 0;
     }
     LRESULT result = 0;
@@ -339,6 +342,9 @@ LRESULT CALLBACK UnitWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         FormAccess::NoteTextCut(*form);
         return 0;
     }
+
+    if (IsFocusableLabel(*unit) && HandleFocusableLabel(*form, *unit, message, wParam, lParam, result))
+        return result;
 
     EventInfo info;
     info.x = static_cast<short>(LOWORD(lParam));
@@ -366,6 +372,8 @@ LRESULT CALLBACK UnitWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     if (!IsWindow(window) || !unit->IsAlive())
         return 0;
     result = CallWindowProcA(original, window, message, wParam, lParam);
+    if (IsFocusableLabel(*unit) && IsWindow(window))
+        MarkFocusedLabel(*unit, message);
 
     if (unit->Kind() == UnitKind::CheckListBox && IsWindow(window) && unit->IsAlive()) {
         int toggled = -1;

@@ -54,6 +54,10 @@ HBITMAP DecodePicture(const std::string& bytes, COLORREF background);
 // The keyboard of dialog boxes for a key press about to be translated (dialog_keys.cpp); true when
 // the press was used up and must not be translated or dispatched.
 bool HandleDialogKey(const MSG& msg);
+// As a dialog box does when it opens: the focus goes to the window's first tab stop that takes input
+// (not a push button or a link), else to its default button, else to its first stop; a control of the
+// window that has the focus keeps it. False when the window has no stop.
+bool FocusFirstControl(const Form& form);
 
 // The window procedures of forms and of units (the latter installed by subclassing).
 LRESULT CALLBACK FormWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -92,6 +96,7 @@ struct UnitAccess {
     static int& CurrentPageField(Unit& unit);
     static HBRUSH BackBrush(const Unit& unit);
     static unsigned Flags(const Unit& unit);
+    static int KeyGroup(const Unit& unit);
     static void SetOnCurrentPage(Unit& unit, bool onPage);
 };
 

@@ -3,6 +3,10 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <map>
+#include <utility>
+
+#include "runtime/forms/key_groups.h"
 
 namespace forms {
 namespace {
@@ -34,8 +38,20 @@ struct Walked {
     bool stop;
 };
 
+// The stop of each key group met in a walk, found once.
+using GroupStops = std::map<std::pair<HWND, int>, HWND>;
+
+bool IsGroupStop(HWND child, int group, GroupStops& stops)
+{
+    const auto key = std::make_pair(GetParent(child), group);
+    auto found = stops.find(key);
+    if (found == stops.end())
+        found = stops.emplace(key, KeyGroupStop(child)).first;
+    return found->second == child;
+}
+
 // Appends the usable windows below `parent` in walking order; true when one of them is a stop.
-bool Walk(HWND parent, std::vector<Walked>& order)
+bool Walk(HWND parent, std::vector<Walked>& order, GroupStops& stops)
 {
     bool anyStop = false;
     for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
@@ -44,10 +60,12 @@ bool Walk(HWND parent, std::vector<Walked>& order)
             continue;
         const size_t at = order.size();
         order.push_back({child, false});
-        const bool inner = HoldsControls(child) && Walk(child, order);
+        const bool inner = HoldsControls(child) && Walk(child, order, stops);
         bool stop;
         if (IsRadioButton(child))
             stop = RadioGroupStop(child) == child;
+        else if (const int group = KeyGroupOf(child))
+            stop = (style & WS_TABSTOP) && IsGroupStop(child, group, stops);
         else
             stop = (style & WS_TABSTOP) && (!inner || IsTabControlWithTabs(child));
         order[at].stop = stop;
@@ -104,7 +122,8 @@ HWND RadioGroupStop(HWND radio)
 HWND NextTabStop(HWND root, HWND from, bool backwards)
 {
     std::vector<Walked> order;
-    Walk(root, order);
+    GroupStops stops;
+    Walk(root, order, stops);
     if (order.empty())
         return nullptr;
     const int count = static_cast<int>(order.size());

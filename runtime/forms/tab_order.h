@@ -3,7 +3,8 @@
 // Controls come in the order of their windows (creation order); hidden and disabled ones, with all
 // they hold, are passed over. A window holding controls is walked into; it is a stop of its own only
 // when it is a tab control that shows its tabs, or when it holds no stop (a control of its own drawing).
-// A radio group is one stop: its checked radio, or its first usable one when none is checked.
+// A radio group is one stop: its checked radio, or its first usable one when none is checked; so is a key
+// group (key_groups.h).
 #include <windows.h>
 
 #include <vector>

@@ -478,6 +478,7 @@ int& UnitAccess::LastPosition(Unit& unit) { return unit.lastPosition_; }
 int& UnitAccess::CurrentPageField(Unit& unit) { return unit.currentPage_; }
 HBRUSH UnitAccess::BackBrush(const Unit& unit) { return unit.backBrush_; }
 unsigned UnitAccess::Flags(const Unit& unit) { return unit.def_.flags; }
+int UnitAccess::KeyGroup(const Unit& unit) { return unit.def_.keyGroup; }
 
 void UnitAccess::SetOnCurrentPage(Unit& unit, bool onPage)
 {

@@ -48,9 +48,14 @@ WindowKind KindOf(const UnitDef& def)
                 WS_EX_CLIENTEDGE);
     case UnitKind::Label:
     case UnitKind::TransparentLabel:
-        return Make("Static", SS_NOTIFY | ((f & kCentred) ? SS_CENTER : SS_LEFT) | ((f & kBorder) ? WS_BORDER : 0), 0);
+        return Make("Static",
+                    SS_NOTIFY | ((f & kCentred) ? SS_CENTER : SS_LEFT) | ((f & kBorder) ? WS_BORDER : 0) |
+                        ((f & kTabStop) ? WS_TABSTOP : 0),
+                    0);
     case UnitKind::PictureBox:
-        return Make("Static", SS_NOTIFY | SS_BITMAP | SS_REALSIZECONTROL | ((f & kBorder) ? WS_BORDER : 0),
+        return Make("Static",
+                    SS_NOTIFY | SS_BITMAP | SS_REALSIZECONTROL | ((f & kBorder) ? WS_BORDER : 0) |
+                        ((f & kTabStop) ? WS_TABSTOP : 0),
                     kContainer);
     case UnitKind::DrawingPanel:
         return Make(kDrawPanelClass, (f & kBorder) ? WS_BORDER : 0u, kContainer);
@@ -94,7 +99,7 @@ WindowKind KindOf(const UnitDef& def)
         return Make(kColourPickerClass, WS_TABSTOP, 0);
     case UnitKind::HyperlinkLabel:
     case UnitKind::HtmlViewer:
-        return Make(kHyperlinkClass, 0, 0);
+        return Make(kHyperlinkClass, WS_TABSTOP, 0);
     case UnitKind::ListView:
         return Make(WC_LISTVIEWA,
                 WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS | LVS_OWNERDATA | ((f & kMultiSelect) ? 0u : static_cast<DWORD>(LVS_SINGLESEL)),

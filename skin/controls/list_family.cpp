@@ -283,6 +283,30 @@ void KeepRowTextReadable(HWND control, SkinListControlRecord& record, HDC veiled
         CallRecordedProc(record.previousProc, control, LVM_SETTEXTCOLOR, 0, static_cast<LPARAM>(readable));
 }
 
+// A list view without rows shows no item with the focus: while it has the focus, a dotted mark round the
+// part below its header says so (drawn into the whole picture of a veiled paint).
+void MarkEmptyFocusedList(HWND control, HDC dc)
+{
+    if (GetFocus() != control || GetWindowClassName(control) != kListViewClass ||
+        SendMessageA(control, LVM_GETITEMCOUNT, 0, 0) != 0)
+        return;
+    RECT area = {};
+    GetClientRect(control, &area);
+    HWND header = reinterpret_cast<HWND>(SendMessageA(control, LVM_GETHEADER, 0, 0));
+    if (header && IsWindowVisible(header)) {
+        RECT below = {};
+        GetWindowRect(header, &below);
+        MapWindowPoints(nullptr, control, reinterpret_cast<POINT*>(&below), 2);
+        area.top = below.bottom;
+    }
+    InflateRect(&area, -2, -2);
+    if (IsRectEmpty(&area))
+        return;
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkColor(dc, RGB(255, 255, 255));
+    DrawFocusRect(dc, &area);
+}
+
 // The control draws its items over the veiled background.
 void PaintOverVeil(HWND control, SkinListControlRecord& record, LPARAM lParam)
 {
@@ -295,6 +319,7 @@ void PaintOverVeil(HWND control, SkinListControlRecord& record, LPARAM lParam)
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(control, &ps);
     CallRecordedProc(record.previousProc, control, WM_PAINT, reinterpret_cast<WPARAM>(veiled), lParam);
+    MarkEmptyFocusedList(control, veiled);
     // The children (a list view's header) keep what they show: repainting them over the picture
     // would cost each list paint a header paint.
     BitBlt(ExcludeOwnChildren(control, dc), 0, 0, rc.right, rc.bottom, veiled, 0, 0, SRCCOPY);
@@ -545,12 +570,14 @@ LRESULT CALLBACK ListControlWndProc(HWND control, UINT message, WPARAM wParam, L
     case WM_PAINT:
         return Paint(control, record, *own.form, wParam, lParam);
     case WM_SETFOCUS:
-        record.focused = true;
-        PaintFrameOf(record, own.form);
-        break;
     case WM_KILLFOCUS:
-        record.focused = false;
+        record.focused = message == WM_SETFOCUS;
         PaintFrameOf(record, own.form);
+        // An empty list view's focus mark comes or goes.
+        if (GetWindowClassName(control) == kListViewClass && SendMessageA(control, LVM_GETITEMCOUNT, 0, 0) == 0) {
+            record.dirty = true;
+            InvalidateRect(control, nullptr, FALSE);
+        }
         break;
     case WM_SETTEXT:
         record.dirty = true;

@@ -255,6 +255,40 @@ TEST_F(ListFamilyTest, DragCopiesTheBackBufferRestoredListViewsWaitAndArrowKeysK
     EXPECT_FALSE(record.arrowKeyDown) << "only arrow keys";
 }
 
+TEST_F(ListFamilyTest, AnEmptyListViewWithTheFocusShowsAFocusMarkBelowItsHeader)
+{
+    ScopedWindow form(CreateFrameForm(20, 20, 400, 300, 0, false));
+    HWND view = CreateControl(form, WC_LISTVIEWA, "", 10, 40, 280, 130, WS_BORDER | LVS_REPORT);
+    LVCOLUMNA column = {};
+    column.mask = LVCF_TEXT | LVCF_WIDTH;
+    column.cx = 100;
+    column.pszText = const_cast<char*>("名字");
+    SendMessageA(view, LVM_INSERTCOLUMNA, 0, reinterpret_cast<LPARAM>(&column));
+    const int n = ShowSkinnedForm(form);
+    ASSERT_GT(n, 0);
+    ParkCursor();
+    RECT header = {};
+    GetWindowRect(reinterpret_cast<HWND>(SendMessageA(view, LVM_GETHEADER, 0, 0)), &header);
+    MapWindowPoints(nullptr, view, reinterpret_cast<POINT*>(&header), 2);
+    // The line the mark runs along, in the list's picture as its form keeps it.
+    auto markLine = [&] {
+        std::vector<uint32_t> pixels;
+        for (int x = 10; x < 200; ++x)
+            pixels.push_back(BackBufferPixel(view, x, header.bottom + 2));
+        return pixels;
+    };
+    RedrawWindow(view, nullptr, nullptr, RDW_INVALIDATE | RDW_NOCHILDREN | RDW_UPDATENOW);
+    const std::vector<uint32_t> plain = markLine();
+    SetForegroundWindow(form);
+    SetFocus(view);
+    ASSERT_EQ(GetFocus(), view);
+    UpdateWindow(view);
+    EXPECT_NE(markLine(), plain);
+    SetFocus(form);
+    UpdateWindow(view);
+    EXPECT_EQ(markLine(), plain) << "the mark goes with the focus";
+}
+
 TEST_F(ListFamilyTest, NoKeyColourLeftAfterListFramePaints)
 {
     ScopedWindow form(CreateFrameForm(20, 20, 400, 300, 0, false));

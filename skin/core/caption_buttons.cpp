@@ -5,6 +5,7 @@
 #include "gdiplus/gdip_graphics.h"
 #include "gdiplus/gdip_path.h"
 #include "gdiplus/gdip_pen.h"
+#include "skin/controls/focus_mark.h"
 #include "skin/controls/paint_helpers.h"
 #include "skin/core/caption_button_pictures.h"
 #include "skin/core/caption_title.h"
@@ -22,6 +23,8 @@ namespace {
 constexpr COLORREF kRed = 0x0000FF;
 constexpr int kSmoothingAntiAlias = 4;
 constexpr float kCloseCorner = 5;
+// The button the keyboard is on shows lit, as under the pointer.
+constexpr int kKeyboardLit = 240;
 
 struct ButtonGeometry {
     int x = 0;       // bx: one pixel left of the button's rectangle
@@ -224,6 +227,9 @@ void PaintCaptionButtons(int formNumber, int button, GdipGraphics& graphics, boo
         AttachGraphicsToDc(graphics, surface, form->frameDc);
         graphics.SetSmoothingMode(kSmoothingAntiAlias);
     }
+    const bool keyboard = button == form->keyboardCaptionButton;
+    if (keyboard && hoverAlpha < kKeyboardLit)
+        hoverAlpha = kKeyboardLit;
     PaintCaptionButtonHover(graphics, formNumber, button, hoverAlpha);
     const float x = static_cast<float>(g.x), y = static_cast<float>(g.y);
     const float w = static_cast<float>(g.width), h = static_cast<float>(g.height);
@@ -232,6 +238,8 @@ void PaintCaptionButtons(int formNumber, int button, GdipGraphics& graphics, boo
     graphics.FillRectangle(gloss, x - 1, y, w + 1, h - 1);
     DrawPicture(graphics, *form, *record, x, y, w, h);
     PaintCaptionSeparators(formNumber, button, graphics);
+    if (keyboard)
+        DrawFocusMark(graphics, x, y, w, h - 1, kWhite);
     if (!insideFramePaint)
         CopyButtonToWindow(*form, graphics, g);
 }

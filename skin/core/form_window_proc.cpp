@@ -9,6 +9,7 @@
 #include "skin/controls/form_repaint.h"
 #include "skin/controls/list_selection.h"
 #include "skin/core/attached_pages.h"
+#include "skin/core/caption_keys.h"
 #include "skin/core/caption_title.h"
 #include "skin/core/drawing_core.h"
 #include "skin/core/engine_startup.h"
@@ -357,7 +358,31 @@ LRESULT CALLBACK SkinFormWindowProc(HWND window, UINT message, WPARAM wParam, LP
             return 0;
         break;
     case WM_SYSCOMMAND:
+        // F10 or Alt alone: the keyboard goes to the caption buttons, not into the system's menu loop.
+        if ((wParam & 0xFFF0) == SC_KEYMENU && lParam == 0 && OnCaptionKeyMenu(window, *form, n))
+            return 0;
         OnSystemCommand(*form, wParam);
+        break;
+    case WM_GETDLGCODE: {
+        LRESULT code = 0;
+        if (AnswerCaptionKeysDialogCode(*form, code))
+            return code;
+        break;
+    }
+    case WM_KEYDOWN:
+        if (form->keyboardCaptionButton > 0) {
+            if (OnCaptionKey(window, n, wParam) || FindSkinnedWindow(window) == 0)
+                return 0;
+        }
+        break;
+    case WM_SETFOCUS:
+        // The form keeps the focus while the keyboard is on its buttons: its own procedure would hand it
+        // on to a control.
+        if (form->keyboardCaptionButton > 0)
+            return 0;
+        break;
+    case WM_KILLFOCUS:
+        OnCaptionKeysFocusLost(*form, n);
         break;
     case WM_SETTEXT:
         OnSetText(*form, n, lParam);

@@ -126,6 +126,10 @@ struct SkinFormRecord {
     bool titleBold = true;
     int titleGlowStyle = 0;
     int hotCaptionButton = 0;
+    // The caption button the keyboard is on (after F10 or Alt), lit and marked; 0: the keyboard is with
+    // the controls. While it is set the form itself has the focus, and gives it back to this control.
+    int keyboardCaptionButton = 0;
+    HWND keyboardReturnFocus = nullptr;
     int hoverKind = 0;
     HWND hotEditParent = nullptr;
     SkinCallback helpCallback = nullptr;

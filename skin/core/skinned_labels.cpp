@@ -2,6 +2,7 @@
 
 #include "gdiplus/gdip_graphics.h"
 #include "skin/controls/control_framework.h"
+#include "skin/controls/focus_mark.h"
 #include "skin/controls/paint_helpers.h"
 #include "skin/core/drawing_core.h"
 #include "skin/core/drawing_primitives.h"
@@ -86,8 +87,13 @@ void PaintSkinnedChild(HWND window, const std::optional<std::string>& text)
     RECT client = {};
     GetClientRect(window, &client);
     const int width = client.right - client.left, height = client.bottom - client.top;
-    HDC memory = RenderOverBackground(window, width, height,
-                                      [&](GdipGraphics& graphics) { DrawLabelText(graphics, *label, shown, width, height); });
+    // A label the keyboard reaches shows the focus mark while it has the focus.
+    const bool focused = GetFocus() == window;
+    HDC memory = RenderOverBackground(window, width, height, [&](GdipGraphics& graphics) {
+        DrawLabelText(graphics, *label, shown, width, height);
+        if (focused)
+            DrawFocusMark(graphics, 0, 0, static_cast<float>(width), static_cast<float>(height), label->textColour);
+    });
     if (!memory)
         return;
     BlitToControl(window, memory);
@@ -137,7 +143,11 @@ LRESULT CALLBACK SkinnedChildProc(HWND window, UINT message, WPARAM wParam, LPAR
         break;
     }
     case WM_SIZE:
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
         label->dirty = true;
+        if (message != WM_SIZE)
+            InvalidateRect(window, nullptr, FALSE);
         break;
     default:
         break;

@@ -353,3 +353,28 @@ TEST_F(SkinnedLabelTest, HaloAndWhatLiesBehind)
     EXPECT_EQ(PixelRgb(dc, 90, 3), 0x0000FFu);
     ReleaseDC(inside, dc);
 }
+
+TEST_F(SkinnedLabelTest, ALabelWithTheFocusShowsTheFocusMarkInItsPicture)
+{
+    HWND label = MakeLabel(window_, "下一页", 40, 100, 60, 20);
+    ASSERT_TRUE(CreateSkinnedChildControl(label));
+    Render(label);
+    const Pixels plain = Published(label);
+    SetForegroundWindow(window_);
+    SetFocus(label);
+    ASSERT_EQ(GetFocus(), label);
+    EXPECT_TRUE(Record(1).dirty) << "the focus asks for a new picture";
+    Render(label);
+    const Pixels marked = Published(label);
+    EXPECT_NE(marked, plain);
+    // The mark runs round the edge; the text inside is the same.
+    ASSERT_EQ(marked.size(), plain.size());
+    int changedInside = 0;
+    for (int y = 3; y < 17; ++y)
+        for (int x = 3; x < 57; ++x)
+            changedInside += marked[static_cast<size_t>(y) * 60 + x] != plain[static_cast<size_t>(y) * 60 + x];
+    EXPECT_EQ(changedInside, 0);
+    SetFocus(window_);
+    Render(label);
+    EXPECT_EQ(Published(label), plain) << "the mark goes with the focus";
+}

@@ -148,8 +148,8 @@ struct GroupListRow {
     RecordList<GroupListChild> children;
 };
 
-// Row and entry numbers are 1-based; entry 0 is the row header. The hover and selection numbers follow
-// their items through inserts and removals and are cleared with them.
+// Row and entry numbers are 1-based; entry 0 is the row header. The hover, selection and keyboard
+// numbers follow their items through inserts and removals and are cleared with them.
 struct GroupListRecord {
     WNDPROC oldWndProc = nullptr;  // also in Hw_hProc
     HWND hwnd = nullptr;
@@ -173,6 +173,8 @@ struct GroupListRecord {
     int hoverChild = 0;
     int selectedRow = 0;
     int selectedChild = 0;
+    int focusRow = 0;  // the item the keyboard is on, marked while the list has the focus; 0: none yet
+    int focusChild = 0;
     COLORREF rowTextColour = 0;
     COLORREF childTextColour = 0;
     COLORREF childNoteColour = 0x808080;

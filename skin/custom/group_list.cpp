@@ -36,29 +36,23 @@ void OnMouseMove(HWND window, GroupListRecord& list, int x, int y)
     list.hoverChild = entry;
 }
 
-// Selection, opening or closing, then the callbacks; each callback may change or destroy the list.
 void OnButtonDown(HWND window, GroupListRecord* list, int x, int y)
 {
     int row = 0, entry = 0;
     if (!HitTestGroupList(window, x, y, row, entry))
         return;
-    MarkGroupListItem(window, list->selectedRow, list->selectedChild, true, false);
-    MarkGroupListItem(window, row, entry, true, true);
-    // Stored before the callbacks run, so that they see the item they are told about as selected.
-    list->selectedRow = row;
-    list->selectedChild = entry;
-    if (entry == 0) {
-        const bool wasOpen = RecordAt(list->rows, row)->expanded;
-        SkinCallback handler = wasOpen ? list->collapseCallback : list->expandCallback;
-        if (wasOpen)
-            CollapseGroupListRow(window, row);
-        else
-            ExpandGroupListRow(window, row);
-        if (handler && !(list = InvokeControlCallback(handler, {row}, g_groupLists, window, kGroupListKeys)))
+    // As a list does, the clicked list takes the keyboard, on the clicked item.
+    const int keyboardRow = list->focusRow, keyboardChild = list->focusChild;
+    list->focusRow = row;
+    list->focusChild = entry;
+    if (GetFocus() != window) {
+        SetFocus(window);
+        if (!(list = FindGroupList(window)))
             return;
+    } else {
+        RedrawGroupListItem(window, keyboardRow, keyboardChild);
     }
-    if (list->clickCallback)
-        InvokeControlCallback(list->clickCallback, {row, entry}, g_groupLists, window, kGroupListKeys);
+    ActivateGroupListItem(window, list, row, entry);
 }
 
 // Where the header, or the entry of an open row, with the asked caption lies (scrolled, so perhaps out
@@ -91,6 +85,27 @@ int SetRowOpen(HWND window, int row, bool open)
 }
 
 }  // namespace
+
+void ActivateGroupListItem(HWND window, GroupListRecord* list, int row, int entry)
+{
+    MarkGroupListItem(window, list->selectedRow, list->selectedChild, true, false);
+    MarkGroupListItem(window, row, entry, true, true);
+    // Stored before the callbacks run, so that they see the item they are told about as selected.
+    list->selectedRow = row;
+    list->selectedChild = entry;
+    if (entry == 0) {
+        const bool wasOpen = RecordAt(list->rows, row)->expanded;
+        SkinCallback handler = wasOpen ? list->collapseCallback : list->expandCallback;
+        if (wasOpen)
+            CollapseGroupListRow(window, row);
+        else
+            ExpandGroupListRow(window, row);
+        if (handler && !(list = InvokeControlCallback(handler, {row}, g_groupLists, window, kGroupListKeys)))
+            return;
+    }
+    if (list->clickCallback)
+        InvokeControlCallback(list->clickCallback, {row, entry}, g_groupLists, window, kGroupListKeys);
+}
 
 void MarkGroupListItem(HWND window, int row, int entry, bool selection, bool on)
 {
@@ -129,6 +144,8 @@ int SkinGroupList::Create(HWND listWindow, const GroupListOptions& options)
             bar.minimum = 0;
             list.scrollBar.Create(listWindow, false, bar);
             list.scrollBar.SetScrollCallback(list.scrollCallback);
+            // The keyboard reaches the list by Tab.
+            SetWindowLongPtrA(listWindow, GWL_STYLE, GetWindowLongPtrA(listWindow, GWL_STYLE) | WS_TABSTOP);
         });
     if (index > 0)
         window = listWindow;
@@ -271,6 +288,16 @@ LRESULT GroupListWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         OnButtonDown(window, list, x, y);
         // A handler may have destroyed the list.
         if (!IsWindow(window))
+            return 0;
+        break;
+    case WM_GETDLGCODE:
+        return GroupListDialogCode(lParam);
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        OnGroupListFocus(window, *list, message == WM_SETFOCUS);
+        break;
+    case WM_KEYDOWN:
+        if (OnGroupListKey(window, list, wParam))
             return 0;
         break;
     default:

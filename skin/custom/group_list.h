@@ -2,7 +2,8 @@
 // The group list: an ordinary child window made into a two-level list of rows (headers with an arrow
 // and a caption that open and close) and, under each open row, its entries (picture, caption, note and
 // tag). It draws itself into a kept picture, highlights the item under the mouse, marks the clicked
-// item selected and reports clicks as (row, entry), openings and closings as (row). When the content
+// item selected and reports clicks as (row, entry), openings and closings as (row). It is one tab
+// stop: the arrows move the keyboard's item, Enter and Space click it. When the content
 // is taller than the window an embedded SkinScrollBar shows at its right edge. The record is a
 // GroupListRecord of g_groupLists (custom_control_records.h); painting is in group_list_painting.cpp,
 // the row and entry operations in group_list_items.cpp.
@@ -93,6 +94,17 @@ int CollapseGroupListRow(HWND window, int row);
 // Sets or clears the hover (or, with `selection`, the selected) flag of an item and redraws it. An
 // entry number outside the row's entries names the header; a row outside 1..count changes nothing.
 void MarkGroupListItem(HWND window, int row, int entry, bool selection, bool on);
+// What a click on the item does: the selection moves to it, a header opens or closes, then the
+// callbacks run (any of them may change or destroy the list).
+void ActivateGroupListItem(HWND window, GroupListRecord* list, int row, int entry);
+// The keyboard (group_list_keys.cpp): the keys the list asks for, the focus coming or going, and a key
+// press (true when the list used it).
+LRESULT GroupListDialogCode(LPARAM pendingMessage);
+void OnGroupListFocus(HWND window, GroupListRecord& list, bool gained);
+bool OnGroupListKey(HWND window, GroupListRecord* list, WPARAM key);
+// Redraws a header (entry 0 or outside the row's entries) or an entry alone; nothing for a row outside
+// 1..count.
+void RedrawGroupListItem(HWND window, int row, int entry);
 // dirty, layout, invalidate.
 int RelayoutGroupList(HWND window);
 // The bar's scroll handler: (window, position) to RelayoutAndRepaintGroupList.

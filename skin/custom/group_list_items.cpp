@@ -63,6 +63,7 @@ int SkinGroupList::AddRow(const std::string& caption, std::optional<bool> expand
     InsertAt(list->rows, place, std::move(row));
     FollowInsertion(list->hoverRow, place);
     FollowInsertion(list->selectedRow, place);
+    FollowInsertion(list->focusRow, place);
     if (list->autoRefresh)
         RelayoutGroupList(window);
     return place;
@@ -89,6 +90,8 @@ int SkinGroupList::AddChild(int row, const std::string& caption, std::optional<s
         FollowInsertion(list->hoverChild, place);
     if (list->selectedRow == row)
         FollowInsertion(list->selectedChild, place);
+    if (list->focusRow == row)
+        FollowInsertion(list->focusChild, place);
     if (list->autoRefresh)
         RelayoutGroupList(window);
     return place;
@@ -103,8 +106,11 @@ int SkinGroupList::DeleteRow(int row, std::optional<bool> refresh) const
         list->hoverChild = 0;
     if (list->selectedRow == row)
         list->selectedChild = 0;
+    if (list->focusRow == row)
+        list->focusChild = 0;
     FollowRemoval(list->hoverRow, row);
     FollowRemoval(list->selectedRow, row);
+    FollowRemoval(list->focusRow, row);
     list->rows.erase(list->rows.begin() + (row - 1));
     if (refresh.value_or(true))
         RelayoutGroupList(window);
@@ -122,6 +128,8 @@ int SkinGroupList::DeleteChild(int row, int entry, std::optional<bool> refresh) 
         FollowRemoval(list->hoverChild, entry);
     if (list->selectedRow == row)
         FollowRemoval(list->selectedChild, entry);
+    if (list->focusRow == row)
+        FollowRemoval(list->focusChild, entry);
     header->children.erase(header->children.begin() + (entry - 1));
     if (refresh.value_or(true))
         RelayoutGroupList(window);
@@ -136,6 +144,7 @@ int SkinGroupList::Clear() const
     list->rows.clear();
     list->hoverRow = list->hoverChild = 0;
     list->selectedRow = list->selectedChild = 0;
+    list->focusRow = list->focusChild = 0;
     RelayoutGroupList(window);
     return 1;
 }
@@ -152,6 +161,8 @@ int SkinGroupList::ClearChildren(int row) const
         list->hoverRow = list->hoverChild = 0;
     if (list->selectedRow == row && list->selectedChild != 0 && !header->selected)
         list->selectedRow = list->selectedChild = 0;
+    if (list->focusRow == row)
+        list->focusChild = 0;
     RelayoutGroupList(window);
     return 1;
 }

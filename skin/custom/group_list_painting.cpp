@@ -10,6 +10,7 @@
 #include "gdiplus/gdip_string_format.h"
 #include "skin/controls/arrow_pictures.h"
 #include "skin/controls/canvas_backgrounds.h"
+#include "skin/controls/focus_mark.h"
 #include "skin/controls/paint_helpers.h"
 #include "skin/core/drawing_core.h"
 #include "skin/core/drawing_primitives.h"
@@ -159,6 +160,13 @@ void PaintChildContent(GdipGraphics& g, const GroupListRecord& list, const Group
     }
 }
 
+// The focus mark round the keyboard's item, in the colour of its caption.
+void PaintKeyboardMark(GdipGraphics& g, const GroupListRecord& list, const RECT& r, COLORREF captionColour)
+{
+    DrawFocusMark(g, static_cast<float>(r.left), static_cast<float>(r.top), static_cast<float>(r.right - r.left - 1),
+                  static_cast<float>(r.bottom - r.top - 1), CaptionColour(list, captionColour));
+}
+
 // The part of the item that shows: inside the margins and left of the bar. False when none does.
 bool VisiblePart(const GroupListRecord& list, const RECT& item, const RECT& client, RECT& clip)
 {
@@ -300,9 +308,12 @@ void DrawGroupListRow(HWND window, int row, GdipGraphics* surface)
     const GroupListRow* header = list ? RecordAt(list->rows, row) : nullptr;
     if (!header)
         return;
-    DrawItem(window, header->rect, surface, [header](GdipGraphics& g, const GroupListRecord& owner) {
+    const bool keyboard = IsGroupListKeyboardItem(window, *list, row, 0);
+    DrawItem(window, header->rect, surface, [header, keyboard](GdipGraphics& g, const GroupListRecord& owner) {
         PaintHighlight(g, header->rect, header->selected, header->hover);
         PaintRowContent(g, owner, *header);
+        if (keyboard)
+            PaintKeyboardMark(g, owner, header->rect, owner.rowTextColour);
     });
 }
 
@@ -313,9 +324,12 @@ void DrawGroupListChild(HWND window, int row, int entry, GdipGraphics* surface)
     const GroupListChild* child = header ? RecordAt(header->children, entry) : nullptr;
     if (!child)
         return;
-    DrawItem(window, child->rect, surface, [child](GdipGraphics& g, const GroupListRecord& owner) {
+    const bool keyboard = IsGroupListKeyboardItem(window, *list, row, entry);
+    DrawItem(window, child->rect, surface, [child, keyboard](GdipGraphics& g, const GroupListRecord& owner) {
         PaintHighlight(g, child->rect, child->selected, child->hover);
         PaintChildContent(g, owner, *child);
+        if (keyboard)
+            PaintKeyboardMark(g, owner, child->rect, owner.childTextColour);
     });
 }
 

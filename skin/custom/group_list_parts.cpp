@@ -4,3 +4,8 @@ GroupListRecord* FindGroupList(HWND window)
 {
     return FindCustomRecord(g_groupLists, window, kGroupListKeys);
 }
+
+bool IsGroupListKeyboardItem(HWND window, const GroupListRecord& list, int row, int entry)
+{
+    return row == list.focusRow && entry == list.focusChild && GetFocus() == window;
+}

@@ -15,3 +15,6 @@ inline constexpr int kGroupListInset = 3;        // glyph and picture, from the 
 
 // The record of the list on the window; null when it carries none.
 GroupListRecord* FindGroupList(HWND window);
+
+// The item the keyboard is on, while the list has the focus: it carries the focus mark.
+bool IsGroupListKeyboardItem(HWND window, const GroupListRecord& list, int row, int entry);

@@ -1,6 +1,6 @@
-// The group list under Wine: creation, clicks and callbacks, hit testing, layout with and without the
-// embedded bar, highlight pixels, the row and entry operations, the order of the window procedures
-// and the release of everything a list made.
+// The group list under Wine: creation, clicks and callbacks, the keyboard, hit testing, layout with and
+// without the embedded bar, highlight pixels, the row and entry operations, the order of the window
+// procedures and the release of everything a list made.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -119,16 +119,18 @@ TEST_F(GroupListTest, CreateDefaultsAndTheMainWindowsArguments)
     EXPECT_EQ(bar->scrollCallback, GroupListScrollThunk);
     EXPECT_EQ(list->scrollBar.window, host_);
 
-    // The side list of the main window: entries 25 high, a background alpha of 200, white entry captions.
+    // The side list of the main window: rows 24 high, entries 25, a background alpha of 200, white entry
+    // captions.
     HWND side = CreateBarHost(f_.form, 220, 10, 180, 300);
     SkinGroupList mainList;
     GroupListOptions options;
+    options.rowHeight = 24;
     options.childHeight = 25;
     options.backAlpha = 200;
     options.childTextColour = 0xFFFFFF;
     EXPECT_EQ(mainList.Create(side, options), before + 2);
     const GroupListRecord* sideList = FindGroupList(side);
-    EXPECT_EQ(sideList->rowHeight, 26);
+    EXPECT_EQ(sideList->rowHeight, 24);
     EXPECT_EQ(sideList->childHeight, 25);
     EXPECT_EQ(sideList->backColour, -1);
     EXPECT_EQ(sideList->backAlpha, 200);
@@ -413,22 +415,31 @@ TEST_F(GroupListTest, HoverAndSelectionFollowTheirItemsAndGoWithThem)
     ASSERT_EQ(list->hoverRow, 2);
     ASSERT_EQ(list->selectedRow, 3);
     ASSERT_EQ(list->selectedChild, 1);
+    // The click put the keyboard on the entry too.
+    ASSERT_EQ(list->focusRow, 3);
+    ASSERT_EQ(list->focusChild, 1);
 
     list_.AddRow("新", true, 1);
     EXPECT_EQ(list->hoverRow, 3);
     EXPECT_EQ(list->selectedRow, 4);
+    EXPECT_EQ(list->focusRow, 4);
     list_.AddChild(4, "前", std::nullopt, std::nullopt, std::nullopt, 1);
     EXPECT_EQ(list->selectedChild, 2);
+    EXPECT_EQ(list->focusChild, 2);
     EXPECT_TRUE(RecordAt(RecordAt(list->rows, 4)->children, 2)->selected);
     list_.DeleteRow(1);
     EXPECT_EQ(list->hoverRow, 2);
     EXPECT_EQ(list->selectedRow, 3);
+    EXPECT_EQ(list->focusRow, 3);
     list_.DeleteRow(2);  // the hovered row
     EXPECT_EQ(list->hoverRow, 0);
     EXPECT_EQ(list->selectedRow, 2);
-    list_.ClearChildren(2);  // with the selected entry
+    EXPECT_EQ(list->focusRow, 2);
+    list_.ClearChildren(2);  // with the selected entry, where the keyboard is
     EXPECT_EQ(list->selectedRow, 0);
     EXPECT_EQ(list->selectedChild, 0);
+    EXPECT_EQ(list->focusRow, 2);
+    EXPECT_EQ(list->focusChild, 0);
 
     Click(100, 10);
     MoveTo(100, 10);
@@ -436,6 +447,7 @@ TEST_F(GroupListTest, HoverAndSelectionFollowTheirItemsAndGoWithThem)
     list_.Clear();
     EXPECT_EQ(list->hoverRow, 0);
     EXPECT_EQ(list->selectedRow, 0);
+    EXPECT_EQ(list->focusRow, 0);
     EXPECT_EQ(list_.GetRowCount(), 0);
     // An empty list: moving, clicking, the wheel and painting touch nothing that is gone.
     Events().clear();
@@ -443,11 +455,113 @@ TEST_F(GroupListTest, HoverAndSelectionFollowTheirItemsAndGoWithThem)
     SendMessageA(host_, WM_MOUSELEAVE, 0, 0);
     Click(100, 20);
     SendMessageA(host_, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-120)), 0);
+    for (WPARAM key : {VK_DOWN, VK_END, VK_RETURN})
+        SendMessageA(host_, WM_KEYDOWN, key, 0);
     Paint();
     EXPECT_EQ(FindScrollBar(host_)->thumbRect.height, thumb);
     EXPECT_TRUE(Events().empty());
     int row = 0, entry = 0;
     EXPECT_EQ(list_.AnyHighlighted(row, entry), 0);
+}
+
+// The pixels of an item's top edge, where its focus mark runs.
+std::vector<uint32_t> TopEdge(HDC picture, const RECT& item)
+{
+    std::vector<uint32_t> pixels;
+    for (int y = item.top + 1; y <= item.top + 2; ++y)
+        for (int x = item.left + 4; x < item.right - 4; ++x)
+            pixels.push_back(PixelRgb(picture, x, y));
+    return pixels;
+}
+
+TEST_F(GroupListTest, TheKeyboardMovesThroughTheShownItemsScrollsToThemAndClicksThem)
+{
+    GroupListRecord* list = Make();
+    list_.AddRow("一", true);
+    list_.AddChild(1, "甲");
+    list_.AddChild(1, "乙");
+    list_.AddRow("二");  // closed: its entry is passed over
+    list_.AddChild(2, "丙");
+    for (int i = 3; i <= 12; ++i)
+        list_.AddRow("行", true);
+    ASSERT_TRUE(list->scrollBarShown);
+    Paint();
+    EXPECT_TRUE(GetWindowLongPtrA(host_, GWL_STYLE) & WS_TABSTOP);
+    // The arrows, and Enter and Space though the window has a default button.
+    MSG enter = {host_, WM_KEYDOWN, VK_RETURN, 0, 0, {}};
+    MSG tab = {host_, WM_KEYDOWN, VK_TAB, 0, 0, {}};
+    EXPECT_EQ(SendMessageA(host_, WM_GETDLGCODE, VK_RETURN, reinterpret_cast<LPARAM>(&enter)),
+              DLGC_WANTARROWS | DLGC_WANTMESSAGE);
+    EXPECT_EQ(SendMessageA(host_, WM_GETDLGCODE, VK_TAB, reinterpret_cast<LPARAM>(&tab)), DLGC_WANTARROWS);
+
+    // The focus comes: the keyboard is on the first item, and its mark shows.
+    const RECT first = RecordAt(list->rows, 1)->rect;
+    const std::vector<uint32_t> plain = TopEdge(list->memoryDC, first);
+    SetFocus(host_);
+    ASSERT_EQ(GetFocus(), host_);
+    EXPECT_EQ(list->focusRow, 1);
+    EXPECT_EQ(list->focusChild, 0);
+    EXPECT_NE(TopEdge(list->memoryDC, first), plain);
+
+    struct Case {
+        WPARAM key;
+        int row, entry;
+        int position;  // of the bar afterwards; -1: its end
+    };
+    const int end = FindScrollBar(host_)->maximum;
+    const Case cases[] = {
+        {VK_DOWN, 1, 1, 0},  {VK_DOWN, 1, 2, 0},  {VK_RIGHT, 2, 0, 0}, {VK_DOWN, 3, 0, 0},
+        {VK_UP, 2, 0, 0},    {VK_LEFT, 1, 2, 0},  {VK_END, 12, 0, -1}, {VK_DOWN, 12, 0, -1},
+        {VK_UP, 11, 0, -1},  {VK_HOME, 1, 0, 0},  {VK_UP, 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "key " << c.key << " to " << c.row << "," << c.entry);
+        EXPECT_EQ(SendMessageA(host_, WM_KEYDOWN, c.key, 0), 0);
+        EXPECT_EQ(list->focusRow, c.row);
+        EXPECT_EQ(list->focusChild, c.entry);
+        EXPECT_EQ(list->scrollBar.Position(), c.position < 0 ? end : c.position);
+    }
+    EXPECT_EQ(RecordAt(list->rows, 1)->rect.top, 3);
+    SendMessageA(host_, WM_KEYDOWN, VK_END, 0);
+    EXPECT_EQ(RecordAt(list->rows, 12)->rect.bottom, kH - 3);
+    EXPECT_TRUE(Events().empty());
+
+    // Enter and Space click the keyboard's item: a header opens or closes, then the click is told.
+    SendMessageA(host_, WM_KEYDOWN, VK_RETURN, 0);
+    EXPECT_EQ(Events(), List({"collapse 12", "click 12 0"}));
+    EXPECT_EQ(list->selectedRow, 12);
+    SendMessageA(host_, WM_KEYDOWN, VK_HOME, 0);
+    SendMessageA(host_, WM_KEYDOWN, VK_DOWN, 0);
+    SendMessageA(host_, WM_KEYDOWN, VK_SPACE, 0);
+    EXPECT_EQ(Events().back(), "click 1 1");
+    EXPECT_TRUE(RecordAt(RecordAt(list->rows, 1)->children, 1)->selected);
+
+    // The focus goes: the mark goes; it comes back: the keyboard is where it was.
+    SetFocus(f_.form);
+    const RECT entry = RecordAt(RecordAt(list->rows, 1)->children, 1)->rect;
+    const std::vector<uint32_t> unfocused = TopEdge(list->memoryDC, entry);
+    SetFocus(host_);
+    EXPECT_EQ(list->focusRow, 1);
+    EXPECT_EQ(list->focusChild, 1);
+    EXPECT_NE(TopEdge(list->memoryDC, entry), unfocused);
+}
+
+TEST_F(GroupListTest, TheFocusStartsOnTheSelectedItemInView)
+{
+    GroupListRecord* list = Make();
+    for (int i = 1; i <= 14; ++i)
+        list_.AddRow("行", true);
+    Paint();
+    list_.Select(14);
+    SetFocus(host_);
+    EXPECT_EQ(list->focusRow, 14);
+    EXPECT_EQ(RecordAt(list->rows, 14)->rect.bottom, kH - 3);
+    // A click moves the keyboard to the clicked item and takes the focus.
+    SetFocus(f_.form);
+    Click(100, 100);
+    EXPECT_EQ(GetFocus(), host_);
+    EXPECT_NE(list->focusRow, 14);
+    EXPECT_EQ(list->focusRow, list->selectedRow);
 }
 
 TEST_F(GroupListTest, AnItemRedrawBeforeTheFirstPaintDrawsNothing)

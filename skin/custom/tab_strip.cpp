@@ -1,5 +1,5 @@
-// The tab strip's creation, window procedure, item geometry, hit test, hover and press handling and
-// detach.
+// The tab strip's creation, window procedure, item geometry, hit test, hover, press and key handling
+// and detach.
 #include "skin/custom/tab_strip.h"
 
 #include <cmath>
@@ -83,6 +83,40 @@ void Release(HWND window, TabStripRecord& strip)
     }
 }
 
+// A selection strip is one tab stop, as a tab control is: the arrows (Home, End) select the item before
+// or after, which the select callback hears of, and the selected item shows the focus mark. False for
+// other keys and on a push-button strip.
+bool OnKey(HWND window, TabStripRecord& strip, WPARAM key)
+{
+    if (!strip.selectionMode || strip.items.empty())
+        return false;
+    const int count = RecordCount(strip.items);
+    const int at = strip.selectedItem > 0 ? strip.selectedItem : 1;
+    int next = 0;
+    switch (key) {
+    case VK_LEFT:
+    case VK_UP:
+        next = at > 1 ? at - 1 : 1;
+        break;
+    case VK_RIGHT:
+    case VK_DOWN:
+        next = at < count ? at + 1 : count;
+        break;
+    case VK_HOME:
+        next = 1;
+        break;
+    case VK_END:
+        next = count;
+        break;
+    default:
+        return false;
+    }
+    SkinTabStrip object;
+    object.window = window;
+    object.SelectItem(next);
+    return true;
+}
+
 // Where the item with the asked caption lies; 0 when the strip has none.
 LRESULT AnswerTabItemPlace(const TabStripRecord& strip, ItemPlaceQuestion& question)
 {
@@ -121,6 +155,8 @@ int SkinTabStrip::Create(HWND stripWindow, const TabStripOptions& options)
             s.margin = 2;
             s.itemHeight = ClientHeight(stripWindow);
             s.dirty = true;
+            // The keyboard reaches the strip by Tab.
+            SetWindowLongPtrA(stripWindow, GWL_STYLE, GetWindowLongPtrA(stripWindow, GWL_STYLE) | WS_TABSTOP);
         });
     if (index > 0)
         window = stripWindow;
@@ -269,6 +305,17 @@ LRESULT TabStripWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         break;
     case WM_LBUTTONUP:
         Release(window, *strip);
+        break;
+    case WM_GETDLGCODE:
+        return DLGC_WANTARROWS;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        DrawTabStripItem(window, strip->selectedItem);
+        break;
+    case WM_KEYDOWN:
+        // The select callback may have destroyed the strip.
+        if (OnKey(window, *strip, wParam))
+            return 0;
         break;
     default:
         break;

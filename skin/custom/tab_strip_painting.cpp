@@ -6,6 +6,7 @@
 #include "gdiplus/gdip_image.h"
 #include "gdiplus/gdip_path.h"
 #include "gdiplus/gdip_pen.h"
+#include "skin/controls/focus_mark.h"
 #include "skin/controls/make_point.h"
 #include "skin/controls/message_words.h"
 #include "skin/controls/paint_helpers.h"
@@ -113,6 +114,11 @@ void PaintHighlight(GdipGraphics& g, const TabStripRecord& strip, const TabStrip
     }
 }
 
+COLORREF CaptionColourOf(const TabStripRecord& strip, const TabStripItem& item)
+{
+    return strip.inverseCaptions ? ~g_skinBaseColour & 0xFFFFFF : item.textColour;
+}
+
 void DrawItemCaption(GdipGraphics& g, const TabStripRecord& strip, const TabStripItem& item, const RectF& layout,
                      int alignment)
 {
@@ -134,7 +140,7 @@ void DrawItemCaption(GdipGraphics& g, const TabStripRecord& strip, const TabStri
     style.size = static_cast<float>(item.fontSize);
     style.style = item.fontStyle;
     style.unit = kUnitPixel;
-    style.colour = strip.inverseCaptions ? ~g_skinBaseColour & 0xFFFFFF : item.textColour;
+    style.colour = CaptionColourOf(strip, item);
     style.alignment = alignment;
     style.lineAlignment = 1;
     style.formatFlags = kNoWrapWholeLines;
@@ -254,6 +260,8 @@ void PaintTabStripItem(GdipGraphics& g, const TabStripRecord& strip, int number,
         }
     }
     PaintItemContent(g, strip, *item, x, y, w, h);
+    if (item->selected && strip.hwnd && GetFocus() == strip.hwnd)
+        DrawFocusMark(g, x + 1, y + 1, w - 2, h - 2, CaptionColourOf(strip, *item));
 }
 
 void PaintTabStripSurface(GdipGraphics& g, const TabStripRecord& strip, const RECT& client)

@@ -280,6 +280,56 @@ TEST_F(TabStripTest, SelectionStripsSelectAndReportEveryPress)
     EXPECT_EQ(strip_.FindSelectedItem(), 2);
 }
 
+// The pixels of the item's rectangle in the strip's kept picture.
+std::vector<uint32_t> ItemPixels(const TabStripRecord& strip, int item)
+{
+    std::vector<uint32_t> pixels;
+    const RECT& r = RecordAt(strip.items, item)->rect;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x)
+            pixels.push_back(PixelRgb(strip.memoryDC, x, y));
+    return pixels;
+}
+
+TEST_F(TabStripTest, ASelectionStripIsATabStopWhoseArrowsSelectAndReportAndItsSelectionShowsTheFocus)
+{
+    TabStripRecord* s = Make(3);
+    UpdateWindow(host_);
+    EXPECT_TRUE(GetWindowLongPtrA(host_, GWL_STYLE) & WS_TABSTOP);
+    EXPECT_EQ(SendMessageA(host_, WM_GETDLGCODE, 0, 0), DLGC_WANTARROWS);
+    const std::vector<uint32_t> unfocused = ItemPixels(*s, 1);
+    SetFocus(host_);
+    ASSERT_EQ(GetFocus(), host_);
+    EXPECT_NE(ItemPixels(*s, 1), unfocused) << "the focus mark on the selected item";
+
+    const struct {
+        WPARAM key;
+        int selected;
+    } keys[] = {{VK_RIGHT, 2}, {VK_DOWN, 3}, {VK_RIGHT, 3}, {VK_LEFT, 2}, {VK_HOME, 1}, {VK_UP, 1}, {VK_END, 3}};
+    for (const auto& k : keys) {
+        EXPECT_EQ(SendMessageA(host_, WM_KEYDOWN, k.key, 0), 0);
+        EXPECT_EQ(s->selectedItem, k.selected) << "key " << k.key;
+    }
+    // Only changes are reported, as SelectItem reports them.
+    EXPECT_EQ(RecordedClicks(), (std::vector<int>{2, 3, 2, 1, 3}));
+    const std::vector<uint32_t> focused = ItemPixels(*s, 3);
+    SetFocus(f_.form);
+    EXPECT_NE(ItemPixels(*s, 3), focused) << "the mark goes with the focus";
+
+    // A push-button strip leaves the keys alone.
+    ClearRecordedCallbacks();
+    TabStripOptions o;
+    o.selectionMode = false;
+    HWND other = CreateBarHost(f_.form, 10, 60, 200, 30);
+    SkinTabStrip buttons;
+    buttons.Create(other, o);
+    buttons.AddItem(CaptionItem("甲"));
+    buttons.AddItem(CaptionItem("乙"));
+    buttons.SetSelectCallback(RecordClick);
+    SendMessageA(other, WM_KEYDOWN, VK_RIGHT, 0);
+    EXPECT_TRUE(RecordedClicks().empty());
+}
+
 TEST_F(TabStripTest, PushButtonStripsShowThePressUntilTheRelease)
 {
     TabStripOptions o;

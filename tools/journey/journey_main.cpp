@@ -97,8 +97,8 @@ int main(int argc, char** argv)
     else
         for (auto journeysOf : {GenerateJourneys, PageJourneys, WindowJourneys, CalendarJourneys, ScoringJourneys,
                                 WindowKeyJourneys, BadInputJourneys, NavJourneys, FavouritesJourneys,
-                                NameAndDateJourneys, KeyboardJourneys, ColourSkinJourneys, WindowLookJourneys,
-                                StrayKeyJourneys})
+                                NameAndDateJourneys, KeyboardJourneys, KeyboardWindowJourneys, ColourSkinJourneys,
+                                WindowLookJourneys, StrayKeyJourneys})
             for (Journey& j : journeysOf())
                 journeys.push_back(std::move(j));
     if (parts > 1)

@@ -1,6 +1,6 @@
 #pragma once
 // The journeys of the program, each a table of steps, and the items of the main window that have no
-// window of their own (the navigation bar's items, the side list's rows and arrow).
+// window of their own (the navigation bar's items, the side list's rows).
 #include <string>
 #include <vector>
 
@@ -15,9 +15,8 @@ inline constexpr char kReport[] = "名字评分";
 
 // An item of the main window's navigation bar by its caption (宝宝取名, 姓名评测, 自选列表, ...).
 inline Target NavItem(const std::string& caption) { return DrawnItem(caption); }
-// A row of the side list of 趣味工具 by its caption, and the down arrow of the list's scroll bar.
+// A row of the side list of 趣味工具 by its caption.
 inline Target SideListRow(const std::string& caption) { return DrawnItem(caption); }
-inline Target SideListDownArrow() { return DrawnItem(kScrollDownArrowName); }
 
 // A setsoft.ini that holds a surname.
 FixtureFile SurnameSettings(const char* surname);
@@ -41,6 +40,8 @@ std::vector<Journey> NavJourneys();
 std::vector<Journey> FavouritesJourneys();
 std::vector<Journey> NameAndDateJourneys();
 std::vector<Journey> KeyboardJourneys();
+// The secondary windows by the keyboard alone (journeys_keyboard_windows.cpp).
+std::vector<Journey> KeyboardWindowJourneys();
 std::vector<Journey> StrayKeyJourneys();
 // Run alone, on a system without 宋体 (bn_journeys --without-songti): not among the journeys above.
 std::vector<Journey> WithoutSongtiJourneys();

@@ -358,7 +358,6 @@ std::vector<Journey> CalendarJourneys()
         LayOut({}),
         Launch(),
         ClickOn(kMain, TabHeader("趣味工具"), "open-fun-tools"),
-        HoldOn(kMain, SideListDownArrow(), 1500, "scroll-side-list"),
         OpenCalendar("open-calendar"),
         ClickOn(kCalendar, TabHeader("时间"), "tab-time"),
         ClickOn(kCalendar, UnitWithText("修改时间"), "modify-time"),
@@ -378,7 +377,6 @@ std::vector<Journey> CalendarJourneys()
     return {{"calendar-pages",
              {
                  ClickOn(kMain, TabHeader("趣味工具"), "open-fun-tools"),
-                 HoldOn(kMain, SideListDownArrow(), 1500, "scroll-side-list"),
                  OpenCalendar("open-calendar"),
                  TabStripWhole("lunar-tabs-whole"),
                  ClickOn(kCalendar, TabHeader("公历"), "tab-solar"),

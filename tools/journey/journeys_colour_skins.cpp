@@ -129,7 +129,6 @@ std::vector<Step> EveryWindow(const std::string& tag)
              ClickOn(kMain, TabHeader("趣味工具"), "fun-tools-" + tag),
              LinksReadable(kMain, "fun-tools-links-readable-" + tag),
              SideListArrowsReadable("side-list-arrows-readable-" + tag),
-             HoldOn(kMain, SideListDownArrow(), 1500, "scroll-side-list-" + tag),
              ClickOn(kMain, SideListRow("万年历"), "open-calendar-" + tag).Shows(kCalendar).Hides(kMain),
              TitleReadable(kCalendar, "calendar-title-readable-" + tag),
              ClickOn(kCalendar, TabHeader("公历"), "calendar-solar-" + tag),

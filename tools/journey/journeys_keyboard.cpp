@@ -7,53 +7,30 @@
 
 #include "tools/journey/journey_checks.h"
 #include "tools/journey/journeys.h"
+#include "tools/journey/keyboard_steps.h"
 #include "tools/journey/real_input.h"
 #include "tools/journey/remote_controls.h"
 
 namespace journey {
 namespace {
 
-constexpr int kMostTabs = 60;
 constexpr char kSurname[] = "李";
-
-// The window of the program's user-interface thread that has the keyboard focus.
-HWND FocusOf(HWND window)
-{
-    GUITHREADINFO info = {};
-    info.cbSize = sizeof info;
-    if (!window || !GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info))
-        return nullptr;
-    return info.hwndFocus;
-}
-
-std::string Describe(HWND window)
-{
-    if (!window)
-        return "nothing";
-    return WindowClass(window) + " \"" + WindowText(window) + "\"";
-}
 
 LONG_PTR StyleOf(HWND window)
 {
     return GetWindowLongPtrA(window, GWL_STYLE);
 }
 
-using FocusTest = std::function<bool(HWND focus, HWND window)>;
-
 bool IsMultiLineEdit(HWND focus, HWND)
 {
     return WindowClass(focus) == "Edit" && (StyleOf(focus) & ES_MULTILINE);
 }
 
-// The navigation bar: the one static control that is a tab stop.
+// The navigation bar: the control that draws the item 姓名评测.
 bool IsNavBar(HWND focus, HWND)
 {
-    return WindowClass(focus) == "Static" && (StyleOf(focus) & WS_TABSTOP);
-}
-
-FocusTest HasText(const std::string& className, const std::string& text)
-{
-    return [=](HWND focus, HWND) { return WindowClass(focus) == className && WindowText(focus) == text; };
+    RECT ignored;
+    return DrawnItemRect(focus, "姓名评测", ignored);
 }
 
 // The first visible list of the window.
@@ -65,153 +42,6 @@ bool IsFirstList(HWND focus, HWND window)
 bool IsTabControl(HWND focus, HWND)
 {
     return WindowClass(focus) == "SysTabControl32";
-}
-
-// Presses Tab (with the modifier) until the focus passes the test; fails naming where the focus went.
-Step TabUntil(const std::string& caption, const std::string& what, FocusTest reached, const std::string& name,
-              WORD modifier = 0)
-{
-    return Verify(name, [=](Session& session, std::string& reason) {
-        HWND window = session.WaitForWindow(caption);
-        std::string trail;
-        for (int presses = 0;; ++presses) {
-            HWND focus = FocusOf(window);
-            if (focus && reached(focus, window))
-                return true;
-            if (presses == kMostTabs || trail.size() > 3000)
-                break;
-            trail += (trail.empty() ? "" : ", ") + Describe(focus);
-            PressKey(VK_TAB, modifier);
-            std::string ignored;
-            WaitUntilIdle(*session.program, 2000, ignored);
-        }
-        reason = "Tab never reached " + what + "; the focus went through " + trail;
-        return false;
-    }, {caption});
-}
-
-// The focus is where the test says, now.
-Step FocusIs(const std::string& caption, const std::string& what, FocusTest test, const std::string& name)
-{
-    return Verify(name, [=](Session& session, std::string& reason) {
-        HWND window = session.WaitForWindow(caption);
-        const DWORD end = GetTickCount() + 2000;
-        HWND focus = FocusOf(window);
-        while (!(focus && test(focus, window)) && static_cast<int>(end - GetTickCount()) > 0) {
-            Sleep(50);
-            focus = FocusOf(window);
-        }
-        if (focus && test(focus, window))
-            return true;
-        reason = "the focus is on " + Describe(focus) + ", not on " + what;
-        return false;
-    }, {caption});
-}
-
-Step Keys(std::vector<std::pair<WORD, WORD>> presses, const std::string& name)
-{
-    Step step;
-    step.name = name;
-    step.act = [=](Session& session, std::string&) {
-        for (const auto& [key, modifier] : presses) {
-            PressKey(key, modifier);
-            std::string ignored;
-            WaitUntilIdle(*session.program, 2000, ignored);
-        }
-        return true;
-    };
-    return step;
-}
-
-Step Paste(const std::string& text, const std::string& name)
-{
-    Step step;
-    step.name = name;
-    step.act = [=](Session&, std::string& reason) {
-        if (!PasteText(text)) {
-            reason = "the clipboard could not be set";
-            return false;
-        }
-        return true;
-    };
-    return step;
-}
-
-// The window in front closed by a key, as a person without a mouse closes it.
-Step CloseByKey(const std::string& caption, WORD key, WORD modifier, const std::string& name)
-{
-    Step step;
-    step.name = name;
-    step.pictured = {kMain};
-    step.act = [=](Session& session, std::string& reason) {
-        HWND window = session.WaitForWindow(caption, 3000);
-        const DWORD front = GetTickCount() + 2000;
-        while (window && GetForegroundWindow() != window && static_cast<int>(front - GetTickCount()) > 0)
-            Sleep(30);
-        if (!window || GetForegroundWindow() != window) {
-            reason = "\"" + caption + "\" is not the window in front, so the keyboard cannot reach it";
-            return false;
-        }
-        PressKey(key, modifier);
-        const DWORD end = GetTickCount() + 3000;
-        while (IsWindow(window) && static_cast<int>(end - GetTickCount()) > 0)
-            Sleep(30);
-        session.windows[caption] = Session::Expect::Gone;
-        session.handles[caption] = window;
-        if (IsWindow(window)) {
-            reason = "\"" + caption + "\" was not destroyed within 3 s";
-            return false;
-        }
-        return true;
-    };
-    return step;
-}
-
-// A message box answered with Enter.
-Step AnswerBoxByKey(const std::string& part, const std::string& name)
-{
-    Step step;
-    step.name = name;
-    step.act = [=](Session& session, std::string& reason) {
-        const DWORD end = GetTickCount() + 5000;
-        HWND box = nullptr;
-        while (!(box = session.MessageBox()) && static_cast<int>(end - GetTickCount()) > 0)
-            Sleep(50);
-        if (!box) {
-            reason = "no message box with \"" + part + "\"";
-            return false;
-        }
-        const std::string text = session.MessageBoxText(box);
-        if (FindWholeText(text, part) == std::string::npos) {
-            reason = "the message box says " + text + ", not \"" + part + "\"";
-            return false;
-        }
-        if (!WaitUntilForeground(box, 2000)) {
-            reason = "the message box is not the window in front";
-            return false;
-        }
-        PressKey(VK_RETURN);
-        if (!WaitUntilGone(box, 3000)) {
-            reason = "Enter did not close the message box";
-            return false;
-        }
-        return true;
-    };
-    return step;
-}
-
-// The page of the main tab control shown.
-Step PageShown(int page, const std::string& name)
-{
-    return Verify(name, [=](Session& session, std::string& reason) {
-        HWND tabs = FindByClass(session.WaitForWindow(kMain), "SysTabControl32", 0);
-        if (!tabs || TabSelection(tabs) != page) {
-            reason = "page " + std::to_string(page) + " is not shown (" + std::to_string(tabs ? TabSelection(tabs) : -1) +
-                     " is)";
-            return false;
-        }
-        return true;
-    }, {kMain});
 }
 
 // Notes the name in a column of the first row of the first list.
@@ -232,12 +62,6 @@ Step RememberFirstRow(size_t column, const std::string& name)
     });
 }
 
-POINT& PointerAtStart()
-{
-    static POINT at = {};
-    return at;
-}
-
 }  // namespace
 
 std::vector<Journey> KeyboardJourneys()
@@ -247,9 +71,7 @@ std::vector<Journey> KeyboardJourneys()
                         {
                             LayOut({SurnameSettings("王")}),
                             Launch(),
-                            Verify("pointer-noted", [](Session&, std::string&) {
-                                return GetCursorPos(&PointerAtStart()) != FALSE;
-                            }),
+                            NotePointer(),
                             TabUntil(kMain, "the surname box", HasText("Edit", "王"), "tab-to-surname"),
                             Keys({{VK_END, 0}, {VK_HOME, VK_SHIFT}}, "select-surname"),
                             Paste(kSurname, "type-surname"),
@@ -270,7 +92,7 @@ std::vector<Journey> KeyboardJourneys()
                                 HWND boy = FindByText(window, "男");
                                 if (!girl || SendMessageA(girl, BM_GETCHECK, 0, 0) != BST_CHECKED ||
                                     SendMessageA(boy, BM_GETCHECK, 0, 0) != BST_UNCHECKED || FocusOf(window) != girl) {
-                                    reason = "女 is not chosen and focused: the focus is on " + Describe(FocusOf(window));
+                                    reason = "女 is not chosen and focused: the focus is on " + DescribeWindow(FocusOf(window));
                                     return false;
                                 }
                                 return true;
@@ -377,15 +199,7 @@ std::vector<Journey> KeyboardJourneys()
                             CloseByKey(kReport, VK_ESCAPE, 0, "escape-closes-report").Shows(kMain),
                             CloseByKey(kScoring, VK_ESCAPE, 0, "escape-closes-scoring"),
                             FocusIs(kMain, "the navigation bar", IsNavBar, "focus-back-on-nav-bar"),
-                            Verify("pointer-untouched", [](Session&, std::string& reason) {
-                                POINT now = {};
-                                GetCursorPos(&now);
-                                if (now.x != PointerAtStart().x || now.y != PointerAtStart().y) {
-                                    reason = "the pointer moved";
-                                    return false;
-                                }
-                                return true;
-                            }),
+                            PointerUntouched(),
                             CloseByKey(kMain, VK_F4, VK_MENU, "alt-f4-closes-main"),
                             ExpectExit(0, 10000, "process-ends"),
                         }});

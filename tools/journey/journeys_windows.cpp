@@ -30,7 +30,6 @@ std::vector<Journey> WindowJourneys()
         ClickOn(kMain, NavItem("生辰八字"), "open-chart").Shows(kChart),
         CloseWindow(kChart, CloseWay::CloseButton, "close-chart"),
         ClickOn(kMain, TabHeader("趣味工具"), "open-fun-tools"),
-        HoldOn(kMain, SideListDownArrow(), 1500, "scroll-side-list"),
         ClickOn(kMain, SideListRow("万年历"), "open-calendar").Shows(kCalendar).Hides(kMain),
     };
     for (const char* tab : {"公历", "日历牌", "时间", "事务", "农历"}) {
