@@ -33,7 +33,7 @@ SkinPicture MainWindowSkin()
     return skin;
 }
 
-void StartPreparingMainWindowPictures(int windowWidth, int windowHeight)
+void StartPreparingMainWindowPictures(int windowWidth, int windowHeight, std::function<void()> beside)
 {
     PictureWork& work = Work();
     std::lock_guard<std::mutex> hold(work.lock);
@@ -42,11 +42,14 @@ void StartPreparingMainWindowPictures(int windowWidth, int windowHeight)
     std::promise<PreparedSkin> promise;
     std::future<PreparedSkin> skin = promise.get_future();
     try {
-        work.thread = std::thread([promise = std::move(promise), windowWidth, windowHeight]() mutable {
+        work.thread = std::thread([promise = std::move(promise), windowWidth, windowHeight,
+                                   beside = std::move(beside)]() mutable {
             const PreparedSkin skin = PrepareSkin(MainWindowSkin());
             promise.set_value(skin);
             if (skin.hasPicture)
                 PrepareFramePicture(skin.image, skin.skin.imageMode.value_or(0), windowWidth, windowHeight);
+            if (beside)
+                beside();
             // Kept by the skin for the bar's first paint; a paint that comes first decodes them itself.
             DecodeSmallPicture(PictureBytes(Picture::SkinButton));
             for (int i = 0; i < kNavBarPictureCount; ++i)

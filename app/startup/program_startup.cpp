@@ -5,6 +5,9 @@
 #include "app/main_window/main_window_definition.h"
 #include "app/main_window/main_window_pictures.h"
 #include "app/main_window/main_window_scoring.h"
+#include "app/main_window/start_database.h"
+#include "app/scoring/report_window_main_units.h"
+#include "gdiplus/installed_families.h"
 #include "naming/generation_state.h"
 #include "naming/name_report.h"
 #include "naming/report_input.h"
@@ -33,7 +36,12 @@ int ProgramStartup()
     InitSkinEngine();
     // The main window is frameless: its client area is as large as its definition.
     const forms::FormDef& mainWindow = MainWindowDefinition();
-    StartPreparingMainWindowPictures(mainWindow.rect.width, mainWindow.rect.height);
+    // Beside the making of its windows: the main window's pictures, then its database.
+    StartPreparingMainWindowPictures(mainWindow.rect.width, mainWindow.rect.height,
+                                     [database = ProgramDatabasePath()] { StartDatabase().Prepare(database); });
+    // GDI+ lists the installed font families at its first font, loading every family of the system
+    // once; done before the windows are made, the memory that takes is reused by their making.
+    ListInstalledFamilies();
     forms::OpenModeless(mainWindow);
     forms::RunMessageLoop();
     forms::ShutdownFormRuntime();  // runs ReleaseGlobals
