@@ -175,6 +175,22 @@ void DbConnection::Close()
     ++generation_;
 }
 
+void DbConnection::TakeOver(DbConnection& other)
+{
+    if (&other == this)
+        return;
+    std::scoped_lock guard(lock_, other.lock_);
+    Close();
+    if (!other.db_)
+        return;
+    db_ = other.db_;
+    path_ = std::move(other.path_);
+    other.db_ = nullptr;
+    other.path_.clear();
+    ++other.generation_;
+    ++generation_;
+}
+
 std::string DbConnection::Path() const
 {
     std::lock_guard<std::recursive_mutex> guard(lock_);

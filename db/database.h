@@ -35,6 +35,10 @@ public:
     // a truncated or overwritten file may open and fail only at the read of a page it lost.
     bool IsIntact();
     void Close();
+    // Takes over the database the other connection has open (this one's own closed first), so that a
+    // file opened and checked on another thread serves the record sets attached here; the other is
+    // left closed. Taking over from a closed connection leaves this one closed.
+    void TakeOver(DbConnection& other);
     std::string Path() const;
     // Changes on every open of another file and on every close; read without the lock, so callers
     // that keep what they read from a file can tell cheaply whether it is still the same file.

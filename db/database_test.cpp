@@ -191,6 +191,30 @@ TEST_F(DatabaseTest, ReopeningTheSameFileKeepsRecordSetsValid)
     EXPECT_EQ(rs.Field(0), "2");
 }
 
+TEST_F(DatabaseTest, TakeOverMovesTheOpenFileAndLeavesTheOtherClosed)
+{
+    DbConnection taker;
+    DbRecordSet rs;
+    ASSERT_TRUE(rs.Attach(&taker));
+    const unsigned long takerBefore = taker.Generation();
+    const unsigned long giverBefore = db_.Generation();
+    taker.TakeOver(db_);
+    EXPECT_TRUE(taker.IsOpen());
+    EXPECT_EQ(taker.Path(), path_);
+    EXPECT_NE(taker.Generation(), takerBefore) << "what was read from no file is no longer current";
+    ASSERT_TRUE(rs.OpenSql("select luck from SC where title=?", {"木火土"})) << "a record set attached before";
+    EXPECT_EQ(rs.Field(0), "吉");
+    EXPECT_FALSE(db_.IsOpen());
+    EXPECT_EQ(db_.Path(), "");
+    EXPECT_NE(db_.Generation(), giverBefore);
+    EXPECT_FALSE(db_.Execute("insert into mz (名字) values ('x')"));
+
+    // From a closed connection nothing comes: the taker's own file is closed all the same.
+    taker.TakeOver(db_);
+    EXPECT_FALSE(taker.IsOpen());
+    EXPECT_FALSE(rs.OpenSql("select count(*) from SC"));
+}
+
 TEST(Database, OpenFailsForMissingFilesNonDatabasesAndPasswords)
 {
     DbConnection db;

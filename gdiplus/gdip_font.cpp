@@ -1,6 +1,7 @@
 #include "gdiplus/gdip_font.h"
 
 #include "gdiplus/gdip_internal.h"
+#include "gdiplus/installed_families.h"
 
 using namespace gdipx;
 
@@ -67,6 +68,8 @@ bool GdipFontFamily::CreateFontFamilyFromName(const std::string& name, const Gdi
 bool GdipFontFamily::CreateFontFamilyFromNameW(const std::string& wideName, const GdipFontCollection& collection)
 {
     ReleaseHeld();
+    if (!Native<gp::GpFontCollection>(collection))
+        ListInstalledFamilies();
     const WideText name = WideFromBytes(wideName);
     gp::GpFontFamily* family = nullptr;
     return TakeCreated(
@@ -76,6 +79,7 @@ bool GdipFontFamily::CreateFontFamilyFromNameW(const std::string& wideName, cons
 bool GdipFontFamily::GetGenericFontFamilySansSerif()
 {
     ReleaseHeld();
+    ListInstalledFamilies();
     gp::GpFontFamily* family = nullptr;
     return TakeCreated(gpf::GdipGetGenericFontFamilySansSerif(&family), family);
 }
@@ -83,6 +87,7 @@ bool GdipFontFamily::GetGenericFontFamilySansSerif()
 bool GdipFontFamily::GetGenericFontFamilySerif()
 {
     ReleaseHeld();
+    ListInstalledFamilies();
     gp::GpFontFamily* family = nullptr;
     return TakeCreated(gpf::GdipGetGenericFontFamilySerif(&family), family);
 }
@@ -90,6 +95,7 @@ bool GdipFontFamily::GetGenericFontFamilySerif()
 bool GdipFontFamily::GetGenericFontFamilyMonospace()
 {
     ReleaseHeld();
+    ListInstalledFamilies();
     gp::GpFontFamily* family = nullptr;
     return TakeCreated(gpf::GdipGetGenericFontFamilyMonospace(&family), family);
 }
@@ -182,6 +188,7 @@ bool GdipFont::CreateFromFamily(GdipFontFamily& family, float emSize, int style,
 bool GdipFont::CreateDefaultGuiFont()
 {
     ReleaseHeld();
+    ListInstalledFamilies();
     LOGFONTA logfont = {};
     if (GetObjectA(GetStockObject(DEFAULT_GUI_FONT), sizeof logfont, &logfont) == 0)
         return false;
@@ -208,6 +215,7 @@ bool GdipFont::CreateFontFromNameW(const std::string& wideFamilyName, float emSi
 bool GdipFont::CreateFontFromDC(HDC dc)
 {
     ReleaseHeld();
+    ListInstalledFamilies();
     gp::GpFont* font = nullptr;
     return TakeCreated(gpf::GdipCreateFontFromDC(dc, &font), font);
 }
@@ -215,6 +223,7 @@ bool GdipFont::CreateFontFromDC(HDC dc)
 bool GdipFont::CreateFontFromDCAndHFont(HDC dc, HFONT hfont)
 {
     ReleaseHeld();
+    ListInstalledFamilies();
     gp::GpFont* font = nullptr;
     LOGFONTA logfont = {};
     if (hfont && GetObjectA(hfont, sizeof logfont, &logfont) != 0)
@@ -225,6 +234,7 @@ bool GdipFont::CreateFontFromDCAndHFont(HDC dc, HFONT hfont)
 bool GdipFont::CreateFontFromLogfontA(HDC dc, const LOGFONTA* logfont)
 {
     ReleaseHeld();
+    ListInstalledFamilies();
     gp::GpFont* font = nullptr;
     if (!logfont)
         return TakeCreated(gpf::GdipCreateFontFromDC(dc, &font), font);
@@ -234,6 +244,7 @@ bool GdipFont::CreateFontFromLogfontA(HDC dc, const LOGFONTA* logfont)
 bool GdipFont::CreateFontFromLogfontW(HDC dc, const LOGFONTW* logfont)
 {
     ReleaseHeld();
+    ListInstalledFamilies();
     gp::GpFont* font = nullptr;
     if (!logfont)
         return TakeCreated(gpf::GdipCreateFontFromDC(dc, &font), font);

@@ -16,7 +16,7 @@ source tools/wine/session.sh
 python3 - "$zip" "$build_root/win64/program" Dskin app/pages "$unpacked" <<'EOF'
 import os, shutil, sys, zipfile
 zip_path, program, skins, pages, unpacked = sys.argv[1:6]
-left_out = {'data/setsoft.ini', 'data/config.ini'}
+left_out = {'data/setsoft.ini', 'data/config.ini', 'data/startup.pictures'}
 def files_below(folder):
     found = set()
     for base, _, names in os.walk(folder):
@@ -38,7 +38,7 @@ with zipfile.ZipFile(zip_path) as z:
         problems.append('missing: %s' % missing)
     present = sorted(n for n in inside if n.lower() in left_out)
     if present:
-        problems.append('run-time settings that must not ship: %s' % present)
+        problems.append('files the program writes as it runs, which must not ship: %s' % present)
     laid_out = {f for f in files_below(program) if f.lower() not in left_out}
     if inside != laid_out:
         problems.append('not the build\'s program folder: only in the zip %s, only in the folder %s' % (

@@ -11,6 +11,7 @@
 #include "app/poems/poem_page.h"
 #include "app/scoring/report_window_main_units.h"
 #include "app/main_window/settings_file.h"
+#include "app/main_window/start_database.h"
 #include "db/database.h"
 #include "naming/generation_state.h"
 #include "runtime/forms/form_runtime.h"
@@ -20,17 +21,15 @@ namespace {
 
 const char kDatabaseUnavailableText[] = "名字数据库无法打开。\n自选列表的名字不会保存。";
 
-// Opens the database and attaches 记录集3; false when the file is missing or damaged. The file is
-// only read here, so a damaged one stays as it is.
+// Opens the database (or takes it from the start-up's helper, which opened it beside the window's
+// making) and attaches 记录集3; false when the file is missing or damaged.
 bool OpenMainWindowDatabase(forms::Form& window)
 {
     forms::Unit& connection = window.Get(kDatabaseConnection);
     DbConnection* database = connection.Connection();
-    const bool usable = database && database->Open(ProgramDatabasePath()) && database->IsIntact();
+    const bool usable = database && StartDatabase().Take(*database, ProgramDatabasePath());
     if (usable)
         window.Get(kFavouriteRecords).AttachTo(connection);
-    else if (database)
-        database->Close();
     AttachMainWindowTalents(database);
     return usable;
 }

@@ -5,6 +5,9 @@
 #include "app/main_window/main_window_definition.h"
 #include "app/main_window/main_window_pictures.h"
 #include "app/main_window/main_window_scoring.h"
+#include "app/main_window/start_database.h"
+#include "app/scoring/report_window_main_units.h"
+#include "gdiplus/installed_families.h"
 #include "naming/generation_state.h"
 #include "naming/name_report.h"
 #include "naming/report_input.h"
@@ -21,6 +24,14 @@ namespace {
 
 // The birth chart's worker ends on its own soon after its window has gone.
 constexpr int kBirthChartWorkerWaitMs = 5000;
+// The pictures a start works out, for the next start (beside the settings the program keeps).
+constexpr char kStartPicturesFile[] = "\\data\\startup.pictures";
+
+void CALLBACK KeepStartPictures(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    KillTimer(nullptr, timer);
+    KeepMainWindowPicturesForNextStart();
+}
 
 }  // namespace
 
@@ -33,8 +44,17 @@ int ProgramStartup()
     InitSkinEngine();
     // The main window is frameless: its client area is as large as its definition.
     const forms::FormDef& mainWindow = MainWindowDefinition();
-    StartPreparingMainWindowPictures(mainWindow.rect.width, mainWindow.rect.height);
+    // Beside the making of its windows: the main window's pictures, then its database.
+    StartPreparingMainWindowPictures(mainWindow.rect.width, mainWindow.rect.height,
+                                     [database = ProgramDatabasePath()] { StartDatabase().Prepare(database); },
+                                     forms::ProgramFolder() + kStartPicturesFile);
+    // GDI+ lists the installed font families at its first font, loading every family of the system
+    // once; done before the windows are made, the memory that takes is reused by their making.
+    ListInstalledFamilies();
     forms::OpenModeless(mainWindow);
+    // A timer comes once no paint is waiting: the first paint is over, and what it took to draw it is
+    // kept for the next start.
+    SetTimer(nullptr, 0, 0, KeepStartPictures);
     forms::RunMessageLoop();
     forms::ShutdownFormRuntime();  // runs ReleaseGlobals
     return 0;

@@ -1,9 +1,8 @@
 // Colour picker: a swatch of its colour; a click lets the user choose another one in the system's
 // colour dialog and tells the parent when the colour changed.
+#include "runtime/forms/common_dialogs.h"
 #include "runtime/forms/own_control_procs.h"
 #include "runtime/forms/own_controls.h"
-
-#include <commdlg.h>
 
 namespace forms {
 namespace {
@@ -41,7 +40,7 @@ bool ChooseNewColour(HWND window, PickerState& state)
     choose.rgbResult = state.colour;
     choose.lpCustColors = state.custom;
     choose.Flags = CC_RGBINIT | CC_FULLOPEN;
-    if (!ChooseColorA(&choose) || choose.rgbResult == state.colour)
+    if (!ShowColourDialog(choose) || choose.rgbResult == state.colour)
         return false;
     state.colour = choose.rgbResult;
     InvalidateRect(window, nullptr, TRUE);

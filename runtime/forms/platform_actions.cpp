@@ -1,12 +1,12 @@
 #include "runtime/forms/platform_actions.h"
 
-#include <commdlg.h>
 #include <shellapi.h>
 
 #include <mutex>
 #include <vector>
 
 #include "runtime/datetime.h"
+#include "runtime/forms/common_dialogs.h"
 
 namespace forms {
 namespace {
@@ -51,7 +51,7 @@ bool SystemAskSavePath(HWND owner, const SaveDialogRequest& request, std::string
     ofn.lpstrTitle = request.title.empty() ? nullptr : request.title.c_str();
     ofn.lpstrDefExt = request.defaultExt.empty() ? nullptr : request.defaultExt.c_str();
     ofn.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-    if (!GetSaveFileNameA(&ofn))
+    if (!ShowSaveFileDialog(ofn))
         return false;
     path = file.data();
     return true;

@@ -79,6 +79,25 @@ bool IsSmallPictureKept(const std::string& bytes)
     return false;
 }
 
+std::vector<std::shared_ptr<const DecodedPicture>> KeptSmallPictures()
+{
+    std::lock_guard<std::mutex> lock(g_keptMutex);
+    return {g_kept.begin(), g_kept.end()};
+}
+
+void KeepSmallPicture(std::shared_ptr<const DecodedPicture> picture)
+{
+    if (!picture)
+        return;
+    std::lock_guard<std::mutex> lock(g_keptMutex);
+    for (const auto& kept : g_kept)
+        if (kept->bytes == picture->bytes)
+            return;
+    g_kept.push_front(std::move(picture));
+    if (g_kept.size() > kKeptPictures)
+        g_kept.pop_back();
+}
+
 bool DrawDecodedPicture(GdipGraphics& graphics, const DecodedPicture& picture, float x, float y, float width,
                         float height)
 {

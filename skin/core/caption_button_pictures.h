@@ -23,6 +23,10 @@ struct DecodedPicture {
 std::shared_ptr<const DecodedPicture> DecodeSmallPicture(const std::string& bytes);
 // Whether the picture in those bytes is among the kept ones (nothing is decoded here).
 bool IsSmallPictureKept(const std::string& bytes);
+// The pictures kept now, the most recently used first.
+std::vector<std::shared_ptr<const DecodedPicture>> KeptSmallPictures();
+// Keeps a picture decoded earlier (by another run of the program) as DecodeSmallPicture would have.
+void KeepSmallPicture(std::shared_ptr<const DecodedPicture> picture);
 // Draws the picture stretched into (x, y, width, height), as GDI+ draws the decoded bytes there.
 bool DrawDecodedPicture(GdipGraphics& graphics, const DecodedPicture& picture, float x, float y, float width,
                         float height);

@@ -83,6 +83,12 @@ COLORREF SampleImageColour(const std::string& picture, int sampleCount, int last
     return kOpaqueBlack + average(blue) * 65536 + average(green) * 256 + average(red);
 }
 
+long long ImageSamplingDay()
+{
+    // The seeds are the clock's day count plus whole numbers: only its whole part tells them apart.
+    return static_cast<long long>(DateTimeNow());
+}
+
 std::string RenderSkinImageToPng(const std::string& picture, std::optional<int> fadeWidth, COLORREF colour,
                                  bool rightFade, const std::string& fileName)
 {

@@ -129,6 +129,20 @@ std::shared_ptr<const PictureLayer> FramePictureLayer(const std::string& picture
     return layer;
 }
 
+std::shared_ptr<const PictureLayer> KeptPictureLayer(const std::string& picture, int mode, int width, int height)
+{
+    return Find(picture, mode, width, height);
+}
+
+void KeepPictureLayer(const std::string& picture, int mode, bool anchoredTopLeft, int width, int height,
+                      std::shared_ptr<const PictureLayer> layer)
+{
+    if (!layer || width <= 0 || height <= 0)
+        return;
+    const bool anyClearSize = anchoredTopLeft && LiesClearInside(*layer, width, height);
+    Keep(KeptLayer{picture, mode, width, height, anyClearSize, std::move(layer)});
+}
+
 void LayPictureLayer(const DibPixels& pixels, const PictureLayer& layer)
 {
     const int left = std::max(layer.x, 0), top = std::max(layer.y, 0);

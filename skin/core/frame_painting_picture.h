@@ -31,5 +31,11 @@ struct PictureLayer {
 std::shared_ptr<const PictureLayer> FramePictureLayer(const std::string& picture, int mode, bool anchoredTopLeft,
                                                       const DibPixels& surface,
                                                       const std::function<void(GdipGraphics&)>& draw);
+// The layer kept for the picture, placement and client size, without drawing one when none is kept.
+std::shared_ptr<const PictureLayer> KeptPictureLayer(const std::string& picture, int mode, int width, int height);
+// Keeps a layer drawn earlier (by another run of the program) for the picture, placement and client
+// size, as FramePictureLayer would have kept it.
+void KeepPictureLayer(const std::string& picture, int mode, bool anchoredTopLeft, int width, int height,
+                      std::shared_ptr<const PictureLayer> layer);
 // Lays the layer over the frame's pixels: pixel for pixel what GDI+ gives drawing it there.
 void LayPictureLayer(const DibPixels& pixels, const PictureLayer& layer);
