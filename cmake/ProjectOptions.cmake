@@ -28,3 +28,27 @@ else()
 endif()
 
 find_package(Threads REQUIRED)
+
+# The Windows layers' sources share one precompiled header: windows.h, commctrl.h and the standard
+# headers most of them use, which made up most of each source's compile time. Their targets ask for it
+# with bn_use_windows_headers; the portable layers do not (the native builds check that they need no
+# windows.h, and they must not see it).
+if(WIN32)
+  set(bn_windows_headers_source "${CMAKE_BINARY_DIR}/bn_windows_headers.cpp")
+  if(NOT EXISTS "${bn_windows_headers_source}")
+    file(WRITE "${bn_windows_headers_source}" "// The target that makes the Windows layers' precompiled header.\n")
+  endif()
+  add_library(bn_windows_headers OBJECT "${bn_windows_headers_source}")
+  target_compile_options(bn_windows_headers PRIVATE -fpch-preprocess)
+  target_precompile_headers(bn_windows_headers PRIVATE
+    <windows.h> <commctrl.h> <algorithm> <cstdint> <cstdio> <functional> <memory> <string> <vector>)
+endif()
+function(bn_use_windows_headers)
+  if(TARGET bn_windows_headers)
+    foreach(target ${ARGN})
+      target_precompile_headers(${target} REUSE_FROM bn_windows_headers)
+      # ccache sees the precompiled header in the preprocessed source (which it hashes) only with this.
+      target_compile_options(${target} PRIVATE -fpch-preprocess)
+    endforeach()
+  endif()
+endfunction()

@@ -19,6 +19,31 @@ if(TARGET gtest)
   target_compile_options(gtest_main PRIVATE -fexec-charset=UTF-8)
 endif()
 
+# The Windows test programs share one precompiled header: windows.h, commctrl.h, GoogleTest and the
+# standard headers they use most, which made up most of each test source's compile time. Sources that
+# do not include them themselves see them too; the portable code is checked by the native builds.
+if(WIN32)
+  set(bn_test_headers_source "${CMAKE_BINARY_DIR}/bn_test_headers.cpp")
+  if(NOT EXISTS "${bn_test_headers_source}")
+    file(WRITE "${bn_test_headers_source}" "// The target that makes the test programs' precompiled header.\n")
+  endif()
+  add_library(bn_test_headers OBJECT "${bn_test_headers_source}")
+  target_link_libraries(bn_test_headers PRIVATE gtest)
+  target_compile_options(bn_test_headers PRIVATE -fpch-preprocess)
+  target_precompile_headers(bn_test_headers PRIVATE
+    <windows.h> <commctrl.h> <gtest/gtest.h>
+    <algorithm> <atomic> <cstdint> <cstdio> <functional> <memory> <string> <thread> <vector>)
+endif()
+
+# A target whose sources include GoogleTest uses the test programs' precompiled header.
+function(bn_use_test_headers target)
+  if(TARGET bn_test_headers)
+    target_precompile_headers(${target} REUSE_FROM bn_test_headers)
+    # ccache sees the precompiled header in the preprocessed source (which it hashes) only with this.
+    target_compile_options(${target} PRIVATE -fpch-preprocess)
+  endif()
+endfunction()
+
 # bn_add_test(name SOURCES a.cpp b.cpp LIBS lib1 lib2 [LABELS l] [SERIAL | ONE_AT_A_TIME] [PROBE])
 # SERIAL: the tests run while no other test runs (they move the real mouse pointer, for example).
 # ONE_AT_A_TIME: the program's tests run one after another, beside other programs' tests (they share one
@@ -40,6 +65,7 @@ function(bn_add_test name)
   cmake_parse_arguments(T "SERIAL;ONE_AT_A_TIME;PROBE" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} gtest_main gtest Threads::Threads)
+  bn_use_test_headers(${name})
   set(labels ${T_LABELS})
   if("threads" IN_LIST T_LABELS)
     if(NOT TARGET bn_thread_tests)
@@ -100,7 +126,12 @@ endfunction()
 
 # Benchmarks are plain programs that print their figures (no timing assertions). They are registered
 # with the label "benchmark", so the test script runs them once, after the tests, with their output shown.
+# The sanitizer builds have none: their figures would measure the sanitizers, and the test command runs
+# the benchmarks of the plain native and the win64 builds only.
 function(bn_add_benchmark name)
+  if(BN_SANITIZE)
+    return()
+  endif()
   cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${B_SOURCES})
   target_link_libraries(${name} PRIVATE ${B_LIBS} Threads::Threads)

@@ -12,6 +12,9 @@ build_root="${BN_BUILD_ROOT:-build}"
 if command -v ccache >/dev/null 2>&1; then
   export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
   export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(dirname "$root")}" CCACHE_NOHASHDIR=1
+  # The Windows test programs' precompiled header (cmake/Testing.cmake) is made during the build: ccache
+  # takes its objects only when told not to mind the header's new time and the macros it was made with.
+  export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
 fi
 targets=()
 builds=()
