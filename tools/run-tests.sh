@@ -20,8 +20,10 @@ bash tools/install-deps.sh
 jobs=$(nproc)
 
 # The builds run in two lanes at once, so that the last long compiles and links of one build overlap
-# the other's work instead of leaving cores idle. Each build's output goes to its log; failures are
-# shown at once, warnings at the end.
+# the other's work instead of leaving cores idle. The win32 program comes first in its lane: its longest
+# unit (the SQLite amalgamation, a minute or two alone) then runs beside other work, and the short units
+# of the native builds fill the end. Each build's output goes to its log; failures are shown at once,
+# warnings at the end.
 logs="$build_root/logs"
 mkdir -p "$logs"
 build_lane() {
@@ -41,7 +43,7 @@ build_lane() {
 }
 build_lane win64 &
 windows_lane=$!
-build_lane native native-asan native-tsan fuzz win32 &
+build_lane win32 native native-asan native-tsan fuzz &
 native_lane=$!
 lanes_ok=1
 wait "$windows_lane" || lanes_ok=0
