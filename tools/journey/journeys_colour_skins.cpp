@@ -300,14 +300,14 @@ std::vector<Journey> WindowLookJourneys()
                      return true;
                  }, {kMain}),
                  ClickOn(kMain, TabHeader("宝宝取名"), "first-page"),
-                 ClickOn(kMain, CaptionButton("最大化"), "maximise"),
+                 ClickOn(kMain, CaptionButton("最大化"), "maximise").AnswersWithin(kResizeAnswerMilliseconds),
                  HelpAtTheRightEnd("help-follows-maximised"),
                  // At the screen's right edge the help menu opens below its label, on the screen.
                  ClickOn(kMain, UnitWithText("使用帮助"), "open-help-maximised"),
                  HelpMenuBesideItsLabel("help-menu-on-screen-maximised"),
                  Press(VK_ESCAPE, 0, "close-help-maximised"),
                  InputGroupUncrowded("input-group-uncrowded-maximised"),
-                 ClickOn(kMain, CaptionButton("还原"), "restore"),
+                 ClickOn(kMain, CaptionButton("还原"), "restore").AnswersWithin(kResizeAnswerMilliseconds),
                  HelpAtTheRightEnd("help-follows-restored"),
                  // 换皮肤 pressed once the pointer has come to it, as a person does without waiting
                  // for its tip; the pointer then rests there while the window is open.
