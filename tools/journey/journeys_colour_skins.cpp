@@ -100,6 +100,7 @@ std::vector<Step> EveryWindow(const std::string& tag)
         ClickOn(kMain, NavItem("诗词模式"), "poems-" + tag),
         ListTextReadable(kMain, 0, "poets-readable-" + tag),
         ListBarsSkinned(kMain, 0, "poets-bars-skinned-" + tag),
+        ListsShareGround(kMain, 0, 1, "poets-on-the-skin-" + tag),
         ClickOn(kMain, NavItem("宝宝取名"), "back-to-names-" + tag),
         ClickOn(kMain, UnitWithText("生成"), "generate-" + tag),
         Verify("rows-" + tag, [](Session& session, std::string& reason) {
