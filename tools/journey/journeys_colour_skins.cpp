@@ -1,9 +1,9 @@
-// Colour skins from black to white, pure red and a middle grey among them, each applied as a parent
-// does and then every window pictured: the text the skin draws must stay readable over them (a
-// contrast of at least 4.5 between the text and what lies behind it, as the eye reads it off the
-// screen): titles, navigation labels, the input group, list rows, group titles, links and the side
-// list's arrows. The poem page, made only after the colour change, takes the colours in force, and
-// the help menu opens beside its label.
+// Colour skins from black to white, pure red and a middle grey among them, and two of the shipped
+// picture skins, each applied as a parent does and then every window pictured: the text the skin
+// draws must stay readable over them (a contrast of at least 4.5 between the text and what lies
+// behind it, as the eye reads it off the screen): titles, navigation labels, the input group, list
+// rows, group titles, links and the side list's arrows. The poem page, made only after the skin
+// change, takes the colours in force, and the help menu opens beside its label.
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -90,27 +90,33 @@ Step DisabledButtonsLookDisabled(const std::string& name)
     }, {kCalendar});
 }
 
-std::vector<Step> EveryWindow(const std::string& tag)
+// Every window after a skin change; `flatGround` for a colour skin, whose ground is one colour that
+// every list lies on alike (a picture's ground changes from place to place).
+std::vector<Step> EveryWindow(const std::string& tag, bool flatGround)
 {
     std::vector<Step> steps = {
         TitleReadable(kMain, "title-readable-" + tag),
         NavLabelsReadable("nav-labels-readable-" + tag),
         InputTextReadable("input-text-readable-" + tag),
-        // The poem page is made now, after the colour change: its lists take the colours in force.
+        // The poem page is made now, after the skin change: its lists take the colours in force.
         ClickOn(kMain, NavItem("诗词模式"), "poems-" + tag),
         ListTextReadable(kMain, 0, "poets-readable-" + tag),
         ListBarsSkinned(kMain, 0, "poets-bars-skinned-" + tag),
-        ListsShareGround(kMain, 0, 1, "poets-on-the-skin-" + tag),
-        ClickOn(kMain, NavItem("宝宝取名"), "back-to-names-" + tag),
-        ClickOn(kMain, UnitWithText("生成"), "generate-" + tag),
-        Verify("rows-" + tag, [](Session& session, std::string& reason) {
-            return WaitForRows(session, kMain, 0, 20, 15000, reason);
-        }, {kMain}),
-        ClickOn(kMain, UnitWithText("停止"), "stop-" + tag),
-        ListTextReadable(kMain, 0, "list-readable-" + tag),
-        GroupTitlesReadable(kMain, "group-titles-readable-" + tag),
-        NavLabelsReadable("nav-labels-readable-again-" + tag),
     };
+    if (flatGround)
+        steps.push_back(ListsShareGround(kMain, 0, 1, "poets-on-the-skin-" + tag));
+    for (Step& step : std::vector<Step>{
+             ClickOn(kMain, NavItem("宝宝取名"), "back-to-names-" + tag),
+             ClickOn(kMain, UnitWithText("生成"), "generate-" + tag),
+             Verify("rows-" + tag, [](Session& session, std::string& reason) {
+                 return WaitForRows(session, kMain, 0, 20, 15000, reason);
+             }, {kMain}),
+             ClickOn(kMain, UnitWithText("停止"), "stop-" + tag),
+             ListTextReadable(kMain, 0, "list-readable-" + tag),
+             GroupTitlesReadable(kMain, "group-titles-readable-" + tag),
+             NavLabelsReadable("nav-labels-readable-again-" + tag),
+         })
+        steps.push_back(std::move(step));
     const char* const pages[] = {"组合模式", "名字评分", "自选列表", "趣味工具", "取英文名", "诗词模式", "取小名", "宝宝取名"};
     int n = 0;
     for (const char* page : pages)
@@ -160,9 +166,19 @@ Journey ColourSkinJourney(const std::string& name, int swatch, int row, int colu
     std::vector<Step> steps = {LayOut({SurnameSettings("王")}), Launch()};
     for (Step& step : ApplyColourSkinSteps(swatch, row, column, name))
         steps.push_back(std::move(step));
-    for (Step& step : EveryWindow(name))
+    for (Step& step : EveryWindow(name, true))
         steps.push_back(std::move(step));
     return {"colour-skin-" + name, steps};
+}
+
+Journey PictureSkinJourney(const std::string& name, int row, int column)
+{
+    std::vector<Step> steps = {LayOut({SurnameSettings("王")}), Launch()};
+    for (Step& step : ApplyPictureSkinSteps(row, column, name))
+        steps.push_back(std::move(step));
+    for (Step& step : EveryWindow(name, false))
+        steps.push_back(std::move(step));
+    return {"picture-skin-" + name, steps};
 }
 
 // A visible tooltip window of the program, or null.
@@ -351,7 +367,10 @@ std::vector<Journey> ColourSkinJourneys()
     // Black, white, pure red (255, 0, 0) and a grey (136, 136, 136) besides.
     return {ColourSkinJourney("dark", 1, 4, 0),    ColourSkinJourney("light", 16, 14, 14),
             ColourSkinJourney("black", 1, 0, 0),   ColourSkinJourney("white", 16, 15, 15),
-            ColourSkinJourney("red", 16, 0, 0),    ColourSkinJourney("grey", 9, 8, 8)};
+            ColourSkinJourney("red", 16, 0, 0),    ColourSkinJourney("grey", 9, 8, 8),
+            // Two of the shipped pictures: the darkest (暮色星空) and the ink painting (水墨江南), whose
+            // greys lie between black and white text.
+            PictureSkinJourney("twilight", 1, 4), PictureSkinJourney("ink", 0, 4)};
 }
 
 }  // namespace journey
