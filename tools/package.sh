@@ -14,7 +14,7 @@ fi
 program_dir="$build_root/win64/program"
 zip="$build_root/BabyName-win64.zip"
 [ -f "$program_dir/BabyName.exe" ] || { echo "package: $program_dir/BabyName.exe was not built" >&2; exit 1; }
-# The settings the program writes as it runs: the last surname and birth time, the chosen skin; and the
+# The settings the program writes as it runs: the last surname, the chosen skin; and the
 # pictures a start worked out, which the next start takes.
 left_out=(data/setsoft.ini data/config.ini data/startup.pictures)
 for f in data/setsoft.ini data/config.ini; do

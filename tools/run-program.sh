@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the 64-bit program alone (no tests), lays out its folder
-# (build/win64/program: BabyName.exe, data\ with the database, Dskin\, LICENSES.txt) and starts it under
-# Wine. Without a display it runs the program on a private screen (Xvfb), saves a picture of its main
-# window to build/screenshot-main-window.png and ends it.
+# Installs what is missing, builds the 64-bit program and the launcher and desktop keeper of a run without a
+# display (no tests), lays out the program's folder (build/win64/program: BabyName.exe, data\ with the
+# database, Dskin\, pages\, LICENSES.txt) and starts it under Wine. Without a display it runs the program on
+# a private screen (Xvfb), saves a picture of its main window to build/screenshot-main-window.png and ends it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"

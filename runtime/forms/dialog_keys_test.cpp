@@ -28,6 +28,8 @@ constexpr forms::UnitName kRichBox{"富文本框"};
 constexpr forms::UnitName kPageTwoBox{"编辑框第二页"};
 constexpr forms::UnitName kPageTwoNotesBox{"编辑框第二页备注"};
 constexpr forms::UnitName kLunarBox{"农历日期框1"};
+constexpr forms::UnitName kPageTwoGroup{"分组框第二页"};
+constexpr forms::UnitName kPageTwoGroupBox{"编辑框第二页分组"};
 
 struct Seen {
     std::vector<std::string> clicks;
@@ -55,7 +57,7 @@ void OnPageChanged(forms::Event& e) { Log2().pages.push_back(e.sender.CurrentPag
 
 enum : int {
     kGroup = 1, kTabs, kName, kCheck, kGo, kStop, kNotes, kList, kHiddenEdit, kYear, kOnPageTwo,
-    kBoy, kGirl, kFirst, kSecond, kThird, kRich, kPageTwoNotes
+    kBoy, kGirl, kFirst, kSecond, kThird, kRich, kPageTwoNotes, kPageTwoGroupId, kPageTwoGroupBoxId
 };
 
 forms::FormDef KeysWindow(unsigned flags)
@@ -90,6 +92,9 @@ forms::FormDef KeysWindow(unsigned flags)
         Define(UnitKind::Edit, kOnPageTwo, kPageTwoBox, {6, 30, 100, 22}).In(kTabs, 1),
         Define(UnitKind::Edit, kPageTwoNotes, kPageTwoNotesBox, {120, 30, 100, 60}).Flags(forms::kMultiLine)
             .In(kTabs, 1),
+        // A box in a group on a page: hiding the group leaves the box's own visibility as it was.
+        Define(UnitKind::GroupBox, kPageTwoGroupId, kPageTwoGroup, {240, 30, 200, 80}, "备选").In(kTabs, 1),
+        Define(UnitKind::Edit, kPageTwoGroupBoxId, kPageTwoGroupBox, {10, 24, 120, 22}).In(kPageTwoGroupId),
     };
     d.bindings = {{kGo, EventKind::Click, OnClick},
                   {kStop, EventKind::Click, OnClick},
@@ -278,6 +283,26 @@ TEST_F(DialogKeysTest, ControlWithTabOrPageKeysTurnsThePagesAndFreesAFocusLeftOn
     EXPECT_EQ(tabs.CurrentPage(), 0);
     EXPECT_EQ(form->Get(kPageTwoNotesBox).Text(), "");
     EXPECT_EQ(Log2().pages, (std::vector<int>{1, 0, 1, 0, 1, 0, 1, 0}));
+}
+
+// A page the program chooses (a click elsewhere than on the tabs, as the main window's navigation bar
+// does) frees the focus too; a focus outside the pages stays where it is.
+TEST_F(DialogKeysTest, APageChosenByTheProgramFreesAFocusLeftOnTheHiddenPage)
+{
+    forms::Form* form = Open();
+    ASSERT_NE(form, nullptr);
+    forms::Unit& tabs = form->Get(kPages);
+    ASSERT_TRUE(tabs.SetCurrentPage(1));
+    HWND box = form->Get(kPageTwoGroupBox).Window();
+    SetFocus(box);
+    ASSERT_EQ(GetFocus(), box);
+    ASSERT_TRUE(tabs.SetCurrentPage(0));
+    EXPECT_FALSE(IsWindowVisible(box));
+    EXPECT_EQ(GetFocus(), tabs.Window()) << "the focus is on " << FocusName(*form);
+
+    SetFocus(form->Get(kNameBox).Window());
+    ASSERT_TRUE(tabs.SetCurrentPage(1));
+    EXPECT_EQ(FocusName(*form), "编辑框名字");
 }
 
 TEST_F(DialogKeysTest, EnterPressesTheFocusedButtonOrElseTheDefaultOne)

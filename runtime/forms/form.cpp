@@ -8,6 +8,7 @@
 #include "db/database.h"
 #include "runtime/forms/focus_memory.h"
 #include "runtime/forms/runtime_internal.h"
+#include "runtime/forms/tab_order.h"
 
 namespace forms {
 namespace {
@@ -273,6 +274,15 @@ void Form::ShowPageUnits(Unit& tab)
     for (const auto& unit : units_)
         if (unit->parent_ == &tab)
             UnitAccess::SetOnCurrentPage(*unit, unit->Page() == tab.currentPage_);
+    // A control of the page just hidden keeps the keyboard focus, and keys would go to a box that no
+    // longer shows: the tabs take it, or the first stop after them when they show no tab row.
+    HWND focus = GetFocus();
+    HWND tabs = tab.Window();
+    if (!focus || !tabs || !IsChild(hwnd_, focus) || IsWindowVisible(focus) || !IsWindowVisible(tabs))
+        return;
+    HWND next = (tab.def_.flags & kNoTabRow) ? NextTabStop(hwnd_, tabs, false) : tabs;
+    if (next)
+        SetFocus(next);
 }
 
 Unit* Form::FindMade(const std::string& name) const

@@ -69,7 +69,9 @@ bool MenuEntryPoint(HWND menuWindow, int n, POINT& screen, std::string& reason)
     return true;
 }
 
-// The n-th entry of a dropped list, when it is in view.
+// The n-th entry a dropped list shows, counted from the first in view as list rows are. A list opens
+// at its chosen entry, which may follow the clock (the birth time's boxes): counted from the top of the
+// list, the same seed would draw other steps at another time.
 bool DropEntryPoint(HWND list, int n, POINT& screen, std::string& reason)
 {
     const int count = static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0));
@@ -77,11 +79,11 @@ bool DropEntryPoint(HWND list, int n, POINT& screen, std::string& reason)
     const int height = static_cast<int>(SendMessageA(list, LB_GETITEMHEIGHT, 0, 0));
     RECT client;
     GetClientRect(list, &client);
-    if (n < 0 || n >= count || height <= 0 || n < top || (n - top + 1) * height > client.bottom) {
+    if (n < 0 || top + n >= count || height <= 0 || (n + 1) * height > client.bottom) {
         reason = "the list shows no entry " + std::to_string(n);
         return false;
     }
-    POINT p = {client.right / 2, (n - top) * height + height / 2};
+    POINT p = {client.right / 2, n * height + height / 2};
     ClientToScreen(list, &p);
     screen = p;
     return true;

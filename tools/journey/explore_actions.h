@@ -12,7 +12,7 @@
 // Targets: text <text> | kind <class> <n> | point <class> <n> <x> <y> (in eighths of the control) |
 // item <name> (an item a control draws itself) | caption <tip> | tab <header> | row <list> <row> (the
 // row-th row from the top one in view of the list-th shown list) | entry <n> (the n-th entry of the
-// open menu or drop-down list; the window is then "(menu)" or "(list)").
+// open menu, or of a drop-down list from the top one in view; the window is then "(menu)" or "(list)").
 #include <windows.h>
 
 #include <functional>

@@ -67,6 +67,11 @@ bool IsTextBox(const std::string& kind)
     return kind == "Edit" || kind.rfind("RichEdit", 0) == 0;
 }
 
+bool IsGridCell(const ControlView& control)
+{
+    return control.kind == "Static" && control.text.empty() && (control.style & SS_NOTIFY);
+}
+
 // Kinds whose text is what a person typed or chose, not a name of the control.
 bool TextChanges(const std::string& kind)
 {
@@ -119,11 +124,15 @@ bool KeyAllowed(const std::string& key, const ProgramView& view, const WindowVie
     return true;
 }
 
+// The keys alone: every key, Tab and Shift+Tab weighing more, so that the walk moves on from a
+// control once it has tried the keys there (a step new at a focus weighs more, Draw).
 void AddKeys(std::vector<Choice>& choices, const ProgramView& view, const WindowView& front, HWND main, int weight)
 {
-    for (const KeyChord& chord : KeyChords())
-        if (KeyAllowed(chord.name, view, front, main))
-            Add(choices, {"key", chord.name}, std::string(chord.name) == "Escape" ? weight + 1 : weight);
+    for (const KeyChord& chord : KeyChords()) {
+        const std::string name = chord.name;
+        if (KeyAllowed(name, view, front, main))
+            Add(choices, {"key", name}, name == "Tab" || name == "Shift+Tab" ? 3 * weight : name == "Escape" ? weight + 1 : weight);
+    }
 }
 
 // What the mouse can do with one control.
@@ -289,8 +298,22 @@ std::vector<Choice> ChoicesIn(const ProgramView& view, HWND main, WalkMode mode,
         return choices;
     }
     // The mouse acts in the window in front; a click elsewhere would only bring another window up.
-    for (const ControlView& control : front->controls)
-        AddControlChoices(choices, view, *front, control, draw);
+    // Labels without text that take clicks come in grids (the colour cells of the skin settings): one
+    // drawn cell a grid stands for all of them, as much as one other control.
+    // (The grids in the order the window holds them, not by their handles, which differ from run to run.)
+    std::vector<std::pair<HWND, std::vector<const ControlView*>>> grids;
+    for (const ControlView& control : front->controls) {
+        if (!IsGridCell(control)) {
+            AddControlChoices(choices, view, *front, control, draw);
+            continue;
+        }
+        auto grid = std::find_if(grids.begin(), grids.end(), [&](const auto& g) { return g.first == control.parent; });
+        if (grid == grids.end())
+            grid = grids.insert(grids.end(), {control.parent, {}});
+        grid->second.push_back(&control);
+    }
+    for (const auto& [parent, cells] : grids)
+        AddControlChoices(choices, view, *front, *cells[static_cast<size_t>(draw.Below(static_cast<int>(cells.size())))], draw);
     AddDrawnItems(choices, view, *front, main);
     for (const char* key : kMouseKeys)
         if (KeyAllowed(key, view, *front, main))
@@ -301,7 +324,9 @@ std::vector<Choice> ChoicesIn(const ProgramView& view, HWND main, WalkMode mode,
 std::string StateOf(const ProgramView& view, int mainPage)
 {
     const WindowView* front = view.Front();
-    return (front ? front->kind + " " + front->caption : std::string()) + " page " + std::to_string(mainPage) + "|";
+    const ControlView* focus = front ? front->Of(view.focus) : nullptr;
+    return (front ? front->kind + " " + front->caption : std::string()) + " page " + std::to_string(mainPage) +
+           " focus " + (focus ? focus->kind + " " + std::to_string(IndexInKind(*front, *focus)) : std::string()) + "|";
 }
 
 Action Draw(const std::vector<Choice>& choices, const std::string& state, const std::set<std::string>& taken,

@@ -40,7 +40,8 @@ std::vector<Choice> ChoicesIn(const ProgramView& view, HWND main, WalkMode mode,
 // more, so the walk spreads out.
 Action Draw(const std::vector<Choice>& choices, const std::string& state, const std::set<std::string>& taken,
             SeededDraw& draw);
-// Where the walk stands, as the novelty of a step counts it: the window in front and the main page.
+// Where the walk stands, as the novelty of a step counts it: the window in front, the main page and the
+// control with the focus.
 std::string StateOf(const ProgramView& view, int mainPage);
 
 }  // namespace journey

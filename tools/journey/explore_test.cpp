@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/journey/explore_actions.h"
 #include "tools/journey/explore_choices.h"
 #include "tools/journey/explore_contrast.h"
 #include "tools/journey/explore_program.h"
@@ -306,6 +307,48 @@ TEST(ExploreSteps, AStepListKeepsItsStepsSeedAndFindingThroughItsFile)
     EXPECT_FALSE(ReadStepList(path, read, reason));
     EXPECT_NE(reason.find("wave"), std::string::npos);
     DeleteFileA(path.c_str());
+}
+
+// A dropped list opens at its chosen entry (the birth time's boxes at the clock's value): an entry is
+// counted from the first in view, so a step names the same place at any time, and one past the view is
+// no step.
+TEST(ExploreSteps, ADropListEntryIsCountedFromTheFirstInView)
+{
+    Scene scene;
+    HWND list = scene.Control(scene.main, "ListBox", RECT{10, 10, 150, 130}, LBS_NOINTEGRALHEIGHT | WS_VSCROLL);
+    for (int i = 0; i < 60; ++i)
+        SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(std::to_string(i).c_str()));
+    const int height = static_cast<int>(SendMessageA(list, LB_GETITEMHEIGHT, 0, 0));
+    RECT client;
+    GetClientRect(list, &client);
+    ASSERT_GT(height, 0);
+    const int shown = client.bottom / height;
+    ASSERT_GE(shown, 3);
+    WindowView dropped;
+    dropped.window = list;
+    dropped.caption = kDropListWindow;
+    dropped.kind = "ComboLBox";
+    const struct {
+        int top, entry, expected;  // expected -1: no step
+    } cases[] = {{0, 0, 0}, {0, 2, 2}, {35, 0, 35}, {35, 2, 37}, {35, shown - 1, 35 + shown - 1}, {35, shown, -1},
+                 {35, -1, -1}};
+    for (const auto& c : cases) {
+        SendMessageA(list, LB_SETTOPINDEX, static_cast<WPARAM>(c.top), 0);
+        Pump();
+        ASSERT_EQ(SendMessageA(list, LB_GETTOPINDEX, 0, 0), c.top);
+        POINT at = {};
+        HWND control = nullptr;
+        std::string reason;
+        const bool aimed =
+            AimAt(dropped, Action{{"click", kDropListWindow, "entry", std::to_string(c.entry)}}, 2, at, control, reason);
+        EXPECT_EQ(aimed, c.expected >= 0) << "top " << c.top << " entry " << c.entry << ": " << reason;
+        if (!aimed || c.expected < 0)
+            continue;
+        ScreenToClient(list, &at);
+        const LRESULT hit = SendMessageA(list, LB_ITEMFROMPOINT, 0, MAKELPARAM(at.x, at.y));
+        EXPECT_EQ(HIWORD(hit), 0) << "the point lies inside the list";
+        EXPECT_EQ(static_cast<int>(LOWORD(hit)), c.expected) << "top " << c.top << " entry " << c.entry;
+    }
 }
 
 TEST(ExploreSteps, ASeedDrawsTheSameNumbersEveryTime)

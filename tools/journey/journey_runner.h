@@ -76,6 +76,11 @@ public:
     bool Resolve(const std::string& caption, const Target& target, POINT& screen, HWND& unit, std::string& reason);
 };
 
+// How long the windows may take to answer after the main window is maximised or restored: every page
+// is laid out and the skin drawn again at the new size, which on a busy machine takes seconds; five is
+// the system's own measure of a window that stopped answering.
+inline constexpr int kResizeAnswerMilliseconds = 5000;
+
 struct Step {
     std::string name;  // ASCII: part of the picture's file name
     std::function<bool(Session&, std::string& reason)> act;

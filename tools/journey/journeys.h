@@ -32,6 +32,10 @@ std::vector<Step> SkinSettingsSteps();
 // Applies the colour skin of a cell of the colour grid (0-based row and column) after the scheme
 // swatch (1-based) that fixes its red, and closes the skin settings.
 std::vector<Step> ApplyColourSkinSteps(int swatch, int row, int column, const std::string& tag);
+// Applies the shipped picture skin of a thumbnail of the first page (0-based row and column), which
+// a click on it does, and closes the skin settings.
+std::vector<Step> ApplyPictureSkinSteps(int row, int column, const std::string& tag);
+// The colour skins and a shipped picture skin, the windows pictured on each.
 std::vector<Journey> ColourSkinJourneys();
 // The page-0 side box's bar, the main window's layout maximised and the 换皮肤 tip.
 std::vector<Journey> WindowLookJourneys();

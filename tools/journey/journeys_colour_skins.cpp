@@ -1,9 +1,9 @@
-// Colour skins from black to white, pure red and a middle grey among them, each applied as a parent
-// does and then every window pictured: the text the skin draws must stay readable over them (a
-// contrast of at least 4.5 between the text and what lies behind it, as the eye reads it off the
-// screen): titles, navigation labels, the input group, list rows, group titles, links and the side
-// list's arrows. The poem page, made only after the colour change, takes the colours in force, and
-// the help menu opens beside its label.
+// Colour skins from black to white, pure red and a middle grey among them, and a shipped picture
+// skin, each applied as a parent does and then its windows pictured: the text the skin
+// draws must stay readable over them (a contrast of at least 4.5 between the text and what lies
+// behind it, as the eye reads it off the screen): titles, navigation labels, the input group, list
+// rows, group titles, links and the side list's arrows. The poem page, made only after the skin
+// change, takes the colours in force, and the help menu opens beside its label.
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -90,16 +90,46 @@ Step DisabledButtonsLookDisabled(const std::string& name)
     }, {kCalendar});
 }
 
-std::vector<Step> EveryWindow(const std::string& tag)
+// The help menu beside its label, the about window it opens, and the program closed.
+std::vector<Step> HelpMenuAndAbout(const std::string& tag)
+{
+    return {
+        ClickOn(kMain, UnitWithText("使用帮助"), "open-help-" + tag),
+        HelpMenuBesideItsLabel("help-menu-beside-label-" + tag),
+        ChooseMenuItem(1, "menu-about-" + tag).Shows(kAbout).Hides(kMain),
+        TitleReadable(kAbout, "about-title-readable-" + tag),
+        LinksReadable(kAbout, "about-links-readable-" + tag),
+        CloseWindow(kAbout, CloseWay::CloseButton, "close-about-" + tag).Shows(kMain),
+        CloseWindow(kMain, CloseWay::CloseButton, "close-main-" + tag),
+        ExpectExit(0, 10000, "process-ends-" + tag),
+    };
+}
+
+// A colour skin's ground is one colour that every list lies on alike, and every window is walked. A
+// picture's ground changes from place to place; its walk keeps to the main window, the fun tools and
+// the about window, so that the pictures' journeys add little to the journeys' time.
+enum class SkinKind { Colour, Picture };
+
+void Append(std::vector<Step>& steps, std::vector<Step> more)
+{
+    for (Step& step : more)
+        steps.push_back(std::move(step));
+}
+
+std::vector<Step> EveryWindow(const std::string& tag, SkinKind kind)
 {
     std::vector<Step> steps = {
         TitleReadable(kMain, "title-readable-" + tag),
         NavLabelsReadable("nav-labels-readable-" + tag),
         InputTextReadable("input-text-readable-" + tag),
-        // The poem page is made now, after the colour change: its lists take the colours in force.
+        // The poem page is made now, after the skin change: its lists take the colours in force.
         ClickOn(kMain, NavItem("诗词模式"), "poems-" + tag),
         ListTextReadable(kMain, 0, "poets-readable-" + tag),
         ListBarsSkinned(kMain, 0, "poets-bars-skinned-" + tag),
+    };
+    if (kind == SkinKind::Colour)
+        steps.push_back(ListsShareGround(kMain, 0, 1, "poets-on-the-skin-" + tag));
+    Append(steps, {
         ClickOn(kMain, NavItem("宝宝取名"), "back-to-names-" + tag),
         ClickOn(kMain, UnitWithText("生成"), "generate-" + tag),
         Verify("rows-" + tag, [](Session& session, std::string& reason) {
@@ -109,59 +139,66 @@ std::vector<Step> EveryWindow(const std::string& tag)
         ListTextReadable(kMain, 0, "list-readable-" + tag),
         GroupTitlesReadable(kMain, "group-titles-readable-" + tag),
         NavLabelsReadable("nav-labels-readable-again-" + tag),
-    };
+    });
+    if (kind == SkinKind::Picture) {
+        Append(steps, {
+            ClickOn(kMain, TabHeader("趣味工具"), "fun-tools-" + tag),
+            LinksReadable(kMain, "fun-tools-links-readable-" + tag),
+            SideListArrowsReadable("side-list-arrows-readable-" + tag),
+        });
+        Append(steps, HelpMenuAndAbout(tag));
+        return steps;
+    }
     const char* const pages[] = {"组合模式", "名字评分", "自选列表", "趣味工具", "取英文名", "诗词模式", "取小名", "宝宝取名"};
     int n = 0;
     for (const char* page : pages)
         steps.push_back(ClickOn(kMain, TabHeader(page), "page-" + std::to_string(++n) + "-" + tag));
-    for (Step& step : std::vector<Step>{
-             ClickOn(kMain, NavItem("姓名评测"), "open-scoring-" + tag),
-             WaitFor(kScoring),
-             TitleReadable(kScoring, "scoring-title-readable-" + tag),
-             TypeInto(kScoring, NthOfClass("Edit", 0), "思远", "type-name-" + tag),
-             ClickOn(kScoring, UnitWithText("开始评分"), "score-" + tag).Shows(kReport).Hides(kMain),
-             TitleReadable(kReport, "report-title-readable-" + tag),
-             CloseWindow(kReport, CloseWay::CloseButton, "close-report-" + tag).Shows(kMain),
-             CloseWindow(kScoring, CloseWay::CloseButton, "close-scoring-" + tag),
-             ClickOn(kMain, NavItem("生辰八字"), "open-chart-" + tag).Shows(kChart),
-             TitleReadable(kChart, "chart-title-readable-" + tag),
-             CloseWindow(kChart, CloseWay::CloseButton, "close-chart-" + tag),
-             ClickOn(kMain, TabHeader("趣味工具"), "fun-tools-" + tag),
-             LinksReadable(kMain, "fun-tools-links-readable-" + tag),
-             SideListArrowsReadable("side-list-arrows-readable-" + tag),
-             ClickOn(kMain, SideListRow("万年历"), "open-calendar-" + tag).Shows(kCalendar).Hides(kMain),
-             TitleReadable(kCalendar, "calendar-title-readable-" + tag),
-             ClickOn(kCalendar, TabHeader("公历"), "calendar-solar-" + tag),
-             ClickOn(kCalendar, TabHeader("日历牌"), "calendar-board-" + tag),
-             ClickOn(kCalendar, TabHeader("事务"), "calendar-tasks-" + tag),
-             ClickOn(kCalendar, TabHeader("时间"), "calendar-time-" + tag),
-             DisabledButtonsLookDisabled("disabled-buttons-" + tag),
-             // Enabled by 修改时间 and disabled again by 取消时间修改 under the pointer.
-             ClickOn(kCalendar, UnitWithText("修改时间"), "modify-time-" + tag),
-             ClickOn(kCalendar, UnitWithText("取消时间修改"), "cancel-modify-" + tag),
-             DisabledButtonsLookDisabled("disabled-again-" + tag),
-             CloseWindow(kCalendar, CloseWay::CloseButton, "close-calendar-" + tag).Shows(kMain),
-             ClickOn(kMain, UnitWithText("使用帮助"), "open-help-" + tag),
-             HelpMenuBesideItsLabel("help-menu-beside-label-" + tag),
-             ChooseMenuItem(1, "menu-about-" + tag).Shows(kAbout).Hides(kMain),
-             TitleReadable(kAbout, "about-title-readable-" + tag),
-             LinksReadable(kAbout, "about-links-readable-" + tag),
-             CloseWindow(kAbout, CloseWay::CloseButton, "close-about-" + tag).Shows(kMain),
-             CloseWindow(kMain, CloseWay::CloseButton, "close-main-" + tag),
-             ExpectExit(0, 10000, "process-ends-" + tag),
-         })
-        steps.push_back(std::move(step));
+    Append(steps, {
+        ClickOn(kMain, NavItem("姓名评测"), "open-scoring-" + tag),
+        WaitFor(kScoring),
+        TitleReadable(kScoring, "scoring-title-readable-" + tag),
+        TypeInto(kScoring, NthOfClass("Edit", 0), "思远", "type-name-" + tag),
+        ClickOn(kScoring, UnitWithText("开始评分"), "score-" + tag).Shows(kReport).Hides(kMain),
+        TitleReadable(kReport, "report-title-readable-" + tag),
+        CloseWindow(kReport, CloseWay::CloseButton, "close-report-" + tag).Shows(kMain),
+        CloseWindow(kScoring, CloseWay::CloseButton, "close-scoring-" + tag),
+        ClickOn(kMain, NavItem("生辰八字"), "open-chart-" + tag).Shows(kChart),
+        TitleReadable(kChart, "chart-title-readable-" + tag),
+        CloseWindow(kChart, CloseWay::CloseButton, "close-chart-" + tag),
+        ClickOn(kMain, TabHeader("趣味工具"), "fun-tools-" + tag),
+        LinksReadable(kMain, "fun-tools-links-readable-" + tag),
+        SideListArrowsReadable("side-list-arrows-readable-" + tag),
+        ClickOn(kMain, SideListRow("万年历"), "open-calendar-" + tag).Shows(kCalendar).Hides(kMain),
+        TitleReadable(kCalendar, "calendar-title-readable-" + tag),
+        ClickOn(kCalendar, TabHeader("公历"), "calendar-solar-" + tag),
+        ClickOn(kCalendar, TabHeader("日历牌"), "calendar-board-" + tag),
+        ClickOn(kCalendar, TabHeader("事务"), "calendar-tasks-" + tag),
+        ClickOn(kCalendar, TabHeader("时间"), "calendar-time-" + tag),
+        DisabledButtonsLookDisabled("disabled-buttons-" + tag),
+        // Enabled by 修改时间 and disabled again by 取消时间修改 under the pointer.
+        ClickOn(kCalendar, UnitWithText("修改时间"), "modify-time-" + tag),
+        ClickOn(kCalendar, UnitWithText("取消时间修改"), "cancel-modify-" + tag),
+        DisabledButtonsLookDisabled("disabled-again-" + tag),
+        CloseWindow(kCalendar, CloseWay::CloseButton, "close-calendar-" + tag).Shows(kMain),
+    });
+    Append(steps, HelpMenuAndAbout(tag));
     return steps;
 }
 
 Journey ColourSkinJourney(const std::string& name, int swatch, int row, int column)
 {
     std::vector<Step> steps = {LayOut({SurnameSettings("王")}), Launch()};
-    for (Step& step : ApplyColourSkinSteps(swatch, row, column, name))
-        steps.push_back(std::move(step));
-    for (Step& step : EveryWindow(name))
-        steps.push_back(std::move(step));
+    Append(steps, ApplyColourSkinSteps(swatch, row, column, name));
+    Append(steps, EveryWindow(name, SkinKind::Colour));
     return {"colour-skin-" + name, steps};
+}
+
+Journey PictureSkinJourney(const std::string& name, int row, int column)
+{
+    std::vector<Step> steps = {LayOut({SurnameSettings("王")}), Launch()};
+    Append(steps, ApplyPictureSkinSteps(row, column, name));
+    Append(steps, EveryWindow(name, SkinKind::Picture));
+    return {"picture-skin-" + name, steps};
 }
 
 // A visible tooltip window of the program, or null.
@@ -300,14 +337,14 @@ std::vector<Journey> WindowLookJourneys()
                      return true;
                  }, {kMain}),
                  ClickOn(kMain, TabHeader("宝宝取名"), "first-page"),
-                 ClickOn(kMain, CaptionButton("最大化"), "maximise"),
+                 ClickOn(kMain, CaptionButton("最大化"), "maximise").AnswersWithin(kResizeAnswerMilliseconds),
                  HelpAtTheRightEnd("help-follows-maximised"),
                  // At the screen's right edge the help menu opens below its label, on the screen.
                  ClickOn(kMain, UnitWithText("使用帮助"), "open-help-maximised"),
                  HelpMenuBesideItsLabel("help-menu-on-screen-maximised"),
                  Press(VK_ESCAPE, 0, "close-help-maximised"),
                  InputGroupUncrowded("input-group-uncrowded-maximised"),
-                 ClickOn(kMain, CaptionButton("还原"), "restore"),
+                 ClickOn(kMain, CaptionButton("还原"), "restore").AnswersWithin(kResizeAnswerMilliseconds),
                  HelpAtTheRightEnd("help-follows-restored"),
                  // 换皮肤 pressed once the pointer has come to it, as a person does without waiting
                  // for its tip; the pointer then rests there while the window is open.
@@ -350,7 +387,10 @@ std::vector<Journey> ColourSkinJourneys()
     // Black, white, pure red (255, 0, 0) and a grey (136, 136, 136) besides.
     return {ColourSkinJourney("dark", 1, 4, 0),    ColourSkinJourney("light", 16, 14, 14),
             ColourSkinJourney("black", 1, 0, 0),   ColourSkinJourney("white", 16, 15, 15),
-            ColourSkinJourney("red", 16, 0, 0),    ColourSkinJourney("grey", 9, 8, 8)};
+            ColourSkinJourney("red", 16, 0, 0),    ColourSkinJourney("grey", 9, 8, 8),
+            // A shipped picture, the ink painting (水墨江南), whose greys lie between black and white
+            // text and change from place to place.
+            PictureSkinJourney("ink", 0, 4)};
 }
 
 }  // namespace journey

@@ -143,6 +143,15 @@ std::vector<Step> ApplyColourSkinSteps(int swatch, int row, int column, const st
     };
 }
 
+std::vector<Step> ApplyPictureSkinSteps(int row, int column, const std::string& tag)
+{
+    return {
+        ClickOn(kMain, CaptionButton("换皮肤"), "open-skins-" + tag).Shows(kSkins),
+        ClickOn(kSkins, Thumbnail(row, column), "thumbnail-" + tag),
+        CloseWindow(kSkins, CloseWay::CloseButton, "close-skins-" + tag),
+    };
+}
+
 std::vector<Step> SkinSettingsSteps()
 {
     return {

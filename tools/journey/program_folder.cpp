@@ -1,9 +1,44 @@
 #include "tools/journey/program_folder.h"
 
 #include <windows.h>
+#include <tlhelp32.h>
+
+#include <cctype>
 
 namespace journey {
 namespace {
+
+std::string Lowered(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// A run that was stopped from outside (a time-out) leaves its program running in the folder, holding
+// BabyName.exe and the database open; the next run ends it before it copies over the folder.
+void EndProgramsRunningFrom(const std::string& folder)
+{
+    const std::string prefix = Lowered(folder) + "\\";
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE)
+        return;
+    PROCESSENTRY32 entry = {};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32First(snapshot, &entry); more; more = Process32Next(snapshot, &entry)) {
+        HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_TERMINATE | SYNCHRONIZE, FALSE,
+                                     entry.th32ProcessID);
+        if (!process)
+            continue;
+        char image[MAX_PATH * 2] = {};
+        DWORD length = sizeof image;
+        if (QueryFullProcessImageNameA(process, 0, image, &length) && Lowered(image).rfind(prefix, 0) == 0 &&
+            TerminateProcess(process, 1))
+            WaitForSingleObject(process, 5000);
+        CloseHandle(process);
+    }
+    CloseHandle(snapshot);
+}
 
 bool CopyTree(const std::string& source, const std::string& target, std::string& reason)
 {
@@ -56,6 +91,7 @@ bool WriteWholeFile(const std::string& path, const std::string& bytes)
 bool LayOutProgramFolder(const std::string& source, const std::string& target,
                          const std::vector<FixtureFile>& fixtures, std::string& reason)
 {
+    EndProgramsRunningFrom(target);
     RemoveFolderTree(target);
     if (!CopyTree(source, target, reason))
         return false;

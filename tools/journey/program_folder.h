@@ -11,7 +11,8 @@ struct FixtureFile {
     std::string bytes;         // GBK
 };
 
-// Copies every file below source into target (made anew) and writes the fixtures over the copies;
+// Copies every file below source into target (made anew, after ending any program an earlier run
+// left running from it) and writes the fixtures over the copies;
 // false (with a reason) when a file could not be copied or written.
 bool LayOutProgramFolder(const std::string& source, const std::string& target,
                          const std::vector<FixtureFile>& fixtures, std::string& reason);

@@ -202,6 +202,32 @@ Step ListBarsSkinned(const std::string& caption, int list, const std::string& na
     }, {caption});
 }
 
+Step ListsShareGround(const std::string& caption, int list, int other, const std::string& name)
+{
+    return Verify(name, [caption, list, other](Session& session, std::string& reason) {
+        HWND first = VisibleList(session, caption, list);
+        HWND second = VisibleList(session, caption, other);
+        if (!first || !second) {
+            reason = "no lists " + std::to_string(list) + " and " + std::to_string(other) + " in \"" + caption + "\"";
+            return false;
+        }
+        WaitForPaints({GetAncestor(first, GA_ROOT)}, 1000);
+        // Inside each list, below its header and left of its bars.
+        auto groundOf = [](HWND view) {
+            RECT r = {};
+            GetWindowRect(view, &r);
+            return ReadInk(RECT{r.left + 4, r.top + 28, r.right - 20, r.bottom - 20}).background;
+        };
+        const COLORREF a = groundOf(first), b = groundOf(second);
+        if (ContrastRatio(a, b) > 1.3) {
+            reason = "list " + std::to_string(list) + " lies on " + HexColour(a) + ", list " + std::to_string(other) +
+                     " on " + HexColour(b);
+            return false;
+        }
+        return true;
+    }, {caption});
+}
+
 Step LinksReadable(const std::string& caption, const std::string& name)
 {
     return Verify(name, [caption](Session& session, std::string& reason) {

@@ -19,6 +19,9 @@ Step InputTextReadable(const std::string& name);
 Step ListTextReadable(const std::string& caption, int list, const std::string& name);
 // The n-th visible list's scroll bars show the skin's bars, not the system's.
 Step ListBarsSkinned(const std::string& caption, int list, const std::string& name);
+// Two lists of the window lie on one ground (the skin's), neither on a white of its own: the
+// commonest colours inside them are alike.
+Step ListsShareGround(const std::string& caption, int list, int other, const std::string& name);
 // Every link the window shows.
 Step LinksReadable(const std::string& caption, const std::string& name);
 // The arrows of the side list's rows in view on 趣味工具.
