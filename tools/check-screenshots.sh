@@ -7,9 +7,10 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 folder="${1:-$root/${BN_BUILD_ROOT:-build}/screenshots}"
-# Pictures that are black by design, each with its reason.
+# Pictures that are black by design (names or patterns), each with its reason.
 black_by_design=(
   skinned-containers-toolbars.png  # the containers' test form has a black theme
+  'colour-skin-black-*.png'        # the journey of the black colour skin: its ground is pure black
 )
 [ -d "$folder" ] || { echo "check-screenshots: no folder $folder" >&2; exit 1; }
 # convert takes forty pictures a call, each sampled at half size (an unpainted child is no few pixels).
@@ -31,7 +32,8 @@ while read -r share picture; do
   count=$((count + 1))
   name=$(basename "$picture")
   skip=0
-  for allowed in "${black_by_design[@]}"; do [ "$name" = "$allowed" ] && skip=1; done
+  # shellcheck disable=SC2053  # the names are patterns
+  for allowed in "${black_by_design[@]}"; do [[ $name == $allowed ]] && skip=1; done
   if [ "$skip" = 0 ] && awk -v s="$share" 'BEGIN { exit !(s > 0.1) }'; then
     faults+=("$(awk -v s="$share" 'BEGIN { printf "%.0f", s * 100 }') % black: ${picture#"$folder"/}")
   fi

@@ -51,9 +51,71 @@ std::vector<HWND> WithShownMenus(std::vector<HWND> windows)
 
 }  // namespace
 
+namespace {
+
+// The picture's pixels, 32 bits each, top row first; empty when they cannot be read.
+std::vector<DWORD> PixelsOf(HBITMAP bitmap)
+{
+    BITMAP info = {};
+    if (!bitmap || !GetObject(bitmap, sizeof info, &info) || info.bmWidth <= 0 || info.bmHeight <= 0)
+        return {};
+    BITMAPINFO header = {};
+    header.bmiHeader.biSize = sizeof header.bmiHeader;
+    header.bmiHeader.biWidth = info.bmWidth;
+    header.bmiHeader.biHeight = -info.bmHeight;
+    header.bmiHeader.biPlanes = 1;
+    header.bmiHeader.biBitCount = 32;
+    header.bmiHeader.biCompression = BI_RGB;
+    std::vector<DWORD> pixels(static_cast<size_t>(info.bmWidth) * static_cast<size_t>(info.bmHeight));
+    HDC screen = GetDC(nullptr);
+    const int rows = GetDIBits(screen, bitmap, 0, static_cast<UINT>(info.bmHeight), pixels.data(), &header, DIB_RGB_COLORS);
+    ReleaseDC(nullptr, screen);
+    if (rows != info.bmHeight)
+        return {};
+    return pixels;
+}
+
+// More than a tenth of the pixels pure black: what the screen shows where a window has not painted yet
+// (the test command's picture check fails on such pictures).
+bool LooksUnpainted(const std::vector<DWORD>& pixels)
+{
+    const auto black = std::count_if(pixels.begin(), pixels.end(), [](DWORD p) { return (p & 0xFFFFFF) == 0; });
+    return !pixels.empty() && static_cast<size_t>(black) * 10 > pixels.size();
+}
+
+HBITMAP CopyWindowsFromScreen(const std::vector<HWND>& windows);
+
+}  // namespace
+
 HBITMAP CaptureWindowsPicture(const std::vector<HWND>& shownWindows)
 {
     const std::vector<HWND> windows = WithShownMenus(shownWindows);
+    HBITMAP bitmap = CopyWindowsFromScreen(windows);
+    // A window made much larger (maximised) can read as painted and idle while the screen still shows
+    // black where its new area has not come yet: such a picture is taken again until it looks painted
+    // or stays the same (a black skin is black by design), for at most three seconds.
+    std::vector<DWORD> pixels = PixelsOf(bitmap);
+    const DWORD end = GetTickCount() + 3000;
+    while (LooksUnpainted(pixels) && static_cast<int>(end - GetTickCount()) > 0) {
+        Sleep(200);
+        HBITMAP again = CopyWindowsFromScreen(windows);
+        std::vector<DWORD> againPixels = PixelsOf(again);
+        if (!again)
+            break;
+        const bool same = againPixels == pixels;
+        DeleteObject(bitmap);
+        bitmap = again;
+        pixels = std::move(againPixels);
+        if (same)
+            break;
+    }
+    return bitmap;
+}
+
+namespace {
+
+HBITMAP CopyWindowsFromScreen(const std::vector<HWND>& windows)
+{
     // A person looks at what the windows show once they have painted, not at the moment between.
     WaitForPaints(windows, 1000);
     // Wine copies what a window painted to the screen as its thread next waits idle, which can be just
@@ -103,6 +165,8 @@ HBITMAP CaptureWindowsPicture(const std::vector<HWND>& shownWindows)
     }
     return bitmap;
 }
+
+}  // namespace
 
 bool SavePicture(HBITMAP bitmap, const std::string& pngPath)
 {
