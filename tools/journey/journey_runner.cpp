@@ -205,6 +205,15 @@ HWND Session::MessageBox() const
     return nullptr;
 }
 
+HWND Session::WaitForMessageBox(int milliseconds) const
+{
+    const DWORD end = GetTickCount() + static_cast<DWORD>(milliseconds);
+    HWND box = nullptr;
+    while (!(box = MessageBox()) && static_cast<int>(end - GetTickCount()) > 0)
+        Sleep(50);
+    return box;
+}
+
 std::string Session::MessageBoxText(HWND box) const
 {
     std::string text = "[" + WindowText(box) + "]";
@@ -630,10 +639,7 @@ Step AnswerBox(const std::string& part, const std::string& name)
     step.name = name;
     step.picturesItself = true;
     step.act = [=](Session& session, std::string& reason) {
-        const DWORD end = GetTickCount() + 5000;
-        HWND box = nullptr;
-        while (!(box = session.MessageBox()) && static_cast<int>(end - GetTickCount()) > 0)
-            Sleep(50);
+        HWND box = session.WaitForMessageBox();
         if (!box) {
             reason = "no message box with \"" + part + "\"";
             return false;

@@ -70,6 +70,8 @@ public:
     HWND WaitForWindow(const std::string& caption, int milliseconds = 5000);
     // A visible message box (#32770) of the program, or null.
     HWND MessageBox() const;
+    // The message box, waited for up to the given time; null when none came.
+    HWND WaitForMessageBox(int milliseconds = 5000) const;
     // The text of a message box: its caption and its statics.
     std::string MessageBoxText(HWND box) const;
     // Finds a unit of a window; false with a reason.

@@ -45,21 +45,31 @@ int TextLengthOf(HWND box)
 // How long a parent may wait for the window after a paste, however long the pasted text.
 constexpr unsigned long kPasteAnswerMilliseconds = 1000;
 
+// Clicks into the box of collected names and deletes all it holds, as a person does by keys; the box,
+// or null with a reason.
+HWND EmptyCollectedNames(Session& session, std::string& reason)
+{
+    HWND box = CollectedNamesBox(session);
+    RECT r = {};
+    if (!box || !GetWindowRect(box, &r)) {
+        reason = "no box in 自选列表";
+        return nullptr;
+    }
+    ClickAt(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    PressKey(VK_END, VK_CONTROL);
+    PressKey(VK_HOME, VK_CONTROL, VK_SHIFT);
+    PressKey(VK_DELETE);
+    return box;
+}
+
 // Pastes the text over whatever the box of collected names holds and notes how long the program took
 // until the box answered with its new text.
 Step PasteIntoCollectedNames(const std::string& text, const std::string& name)
 {
     return Verify(name, [=](Session& session, std::string& reason) {
-        HWND box = CollectedNamesBox(session);
-        RECT r = {};
-        if (!box || !GetWindowRect(box, &r)) {
-            reason = "no box in 自选列表";
+        HWND box = EmptyCollectedNames(session, reason);
+        if (!box)
             return false;
-        }
-        ClickAt(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-        PressKey(VK_END, VK_CONTROL);
-        PressKey(VK_HOME, VK_CONTROL, VK_SHIFT);
-        PressKey(VK_DELETE);
         if (!SetClipboardGbk(text)) {
             reason = "the clipboard could not be set";
             return false;
@@ -191,17 +201,7 @@ std::vector<Journey> BadInputJourneys()
     // Emptied, the box has no bar; typed full again line by line, it has one again.
     for (Step& step : std::vector<Step>{
              Verify("empty-the-box", [](Session& session, std::string& reason) {
-                 HWND box = CollectedNamesBox(session);
-                 RECT r = {};
-                 if (!box || !GetWindowRect(box, &r)) {
-                     reason = "no box in 自选列表";
-                     return false;
-                 }
-                 ClickAt(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-                 PressKey(VK_END, VK_CONTROL);
-                 PressKey(VK_HOME, VK_CONTROL, VK_SHIFT);
-                 PressKey(VK_DELETE);
-                 return true;
+                 return EmptyCollectedNames(session, reason) != nullptr;
              }, {kMain}),
              CollectedNamesBarFollowsLines("no-bar-when-empty"),
              Verify("type-lines", [](Session&, std::string&) {

@@ -78,10 +78,7 @@ std::vector<Step> ReturnOpensTheReport(const std::string& tag)
 Step ReturnOnBox(const std::string& part, const std::string& name)
 {
     return Verify(name, [=](Session& session, std::string& reason) {
-        const DWORD end = GetTickCount() + 5000;
-        HWND box = nullptr;
-        while (!(box = session.MessageBox()) && static_cast<int>(end - GetTickCount()) > 0)
-            Sleep(50);
+        HWND box = session.WaitForMessageBox();
         if (!box || FindWholeText(session.MessageBoxText(box), part) == std::string::npos) {
             reason = "no message box with \"" + part + "\"";
             return false;

@@ -71,10 +71,7 @@ const std::string& ZeroedDatabase()
 Step MessageBoxCaptionShows(const std::string& name)
 {
     return Verify(name, [](Session& session, std::string& reason) {
-        const DWORD end = GetTickCount() + 5000;
-        HWND box = nullptr;
-        while (!(box = session.MessageBox()) && static_cast<int>(end - GetTickCount()) > 0)
-            Sleep(50);
+        HWND box = session.WaitForMessageBox();
         if (!box) {
             reason = "no message box";
             return false;

@@ -157,10 +157,7 @@ Step AnswerBoxByKey(const std::string& part, const std::string& name)
     Step step;
     step.name = name;
     step.act = [=](Session& session, std::string& reason) {
-        const DWORD end = GetTickCount() + 5000;
-        HWND box = nullptr;
-        while (!(box = session.MessageBox()) && static_cast<int>(end - GetTickCount()) > 0)
-            Sleep(50);
+        HWND box = session.WaitForMessageBox();
         if (!box) {
             reason = "no message box with \"" + part + "\"";
             return false;

@@ -266,32 +266,6 @@ bool ListViewRowBounds(HWND list, int row, RECT& screen)
     return ListViewItemRect(list, row, LVIR_BOUNDS, screen);
 }
 
-bool TabHeaderRect(HWND tabs, const std::string& text, RECT& screen)
-{
-    RemoteBlock block(tabs, sizeof(TCITEMA) + kTextCapacity);
-    if (!block.Valid())
-        return false;
-    const int count = static_cast<int>(SendWithin(tabs, TCM_GETITEMCOUNT, 0, 0));
-    for (int i = 0; i < count; ++i) {
-        TCITEMA item = {};
-        item.mask = TCIF_TEXT;
-        item.pszText = block.At(sizeof item);
-        item.cchTextMax = kTextCapacity;
-        char name[kTextCapacity] = {};
-        if (!block.Write(0, &item, sizeof item) || SendWithin(tabs, TCM_GETITEMA, i, reinterpret_cast<LPARAM>(block.At(0))) <= 0 ||
-            !block.Read(sizeof item, name, sizeof name - 1) || text != name)
-            continue;
-        RECT r = {};
-        if (!block.Write(0, &r, sizeof r) || SendWithin(tabs, TCM_GETITEMRECT, i, reinterpret_cast<LPARAM>(block.At(0))) <= 0 ||
-            !block.Read(0, &r, sizeof r))
-            return false;
-        MapWindowPoints(tabs, nullptr, reinterpret_cast<POINT*>(&r), 2);
-        screen = r;
-        return true;
-    }
-    return false;
-}
-
 std::vector<std::string> TabHeaderTexts(HWND tabs)
 {
     std::vector<std::string> texts;
@@ -311,6 +285,23 @@ std::vector<std::string> TabHeaderTexts(HWND tabs)
         texts.push_back(name);
     }
     return texts;
+}
+
+bool TabHeaderRect(HWND tabs, const std::string& text, RECT& screen)
+{
+    const std::vector<std::string> texts = TabHeaderTexts(tabs);
+    const auto found = std::find(texts.begin(), texts.end(), text);
+    if (found == texts.end())
+        return false;
+    RemoteBlock block(tabs, sizeof(RECT));
+    RECT r = {};
+    if (!block.Valid() || !block.Write(0, &r, sizeof r) ||
+        SendWithin(tabs, TCM_GETITEMRECT, static_cast<WPARAM>(found - texts.begin()), reinterpret_cast<LPARAM>(block.At(0))) <= 0 ||
+        !block.Read(0, &r, sizeof r))
+        return false;
+    MapWindowPoints(tabs, nullptr, reinterpret_cast<POINT*>(&r), 2);
+    screen = r;
+    return true;
 }
 
 int TabSelection(HWND tabs)

@@ -84,6 +84,18 @@ bool TextAreaOf(HWND unit, RECT& area)
     return false;
 }
 
+// The n-th visible list of the window once its window has painted; null with a reason when there is none.
+HWND PaintedList(Session& session, const std::string& caption, int list, std::string& reason)
+{
+    HWND view = VisibleList(session, caption, list);
+    if (!view) {
+        reason = "no list " + std::to_string(list) + " in \"" + caption + "\"";
+        return nullptr;
+    }
+    WaitForPaints({GetAncestor(view, GA_ROOT)}, 1000);
+    return view;
+}
+
 }  // namespace
 
 Step TitleReadable(const std::string& caption, const std::string& name)
@@ -151,12 +163,9 @@ Step InputTextReadable(const std::string& name)
 Step ListTextReadable(const std::string& caption, int list, const std::string& name)
 {
     return Verify(name, [caption, list](Session& session, std::string& reason) {
-        HWND view = VisibleList(session, caption, list);
-        if (!view) {
-            reason = "no list " + std::to_string(list) + " in \"" + caption + "\"";
+        HWND view = PaintedList(session, caption, list, reason);
+        if (!view)
             return false;
-        }
-        WaitForPaints({GetAncestor(view, GA_ROOT)}, 1000);
         const int top = TopVisibleRow(view);
         for (int row = top; row < top + 5; ++row) {
             RECT cell = {};
@@ -176,12 +185,9 @@ Step ListTextReadable(const std::string& caption, int list, const std::string& n
 Step ListBarsSkinned(const std::string& caption, int list, const std::string& name)
 {
     return Verify(name, [caption, list](Session& session, std::string& reason) {
-        HWND view = VisibleList(session, caption, list);
-        if (!view) {
-            reason = "no list " + std::to_string(list) + " in \"" + caption + "\"";
+        HWND view = PaintedList(session, caption, list, reason);
+        if (!view)
             return false;
-        }
-        WaitForPaints({GetAncestor(view, GA_ROOT)}, 1000);
         if (!(GetWindowLongPtrA(view, GWL_STYLE) & WS_VSCROLL)) {
             reason = "list " + std::to_string(list) + " has no scroll bar to look at";
             return false;
