@@ -3,6 +3,9 @@
 // the strip, Enter presses, Escape, F10 again or a focus taken elsewhere give the keyboard back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "skin/core/caption_buttons.h"
 #include "skin/core/form_skinning.h"
 #include "skin/core/skin_options.h"
@@ -116,6 +119,28 @@ TEST_F(CaptionKeysTest, EnterAndSpacePressTheButtonAfterTheKeyboardWentBack)
         }
     }
     EXPECT_EQ(g_presses, 1);
+}
+
+// Shift+F10 asks the focused control for its menu; when none opens (a rich text box has none) the
+// system sends the menu-key command on the key's release as for F10 alone. The keyboard must stay in
+// the control rather than move to the caption buttons.
+TEST_F(CaptionKeysTest, ShiftF10LeavesTheFocusInItsControl)
+{
+    ScopedWindow window(MakeForm());
+    BYTE keys[256] = {};
+    ASSERT_TRUE(GetKeyboardState(keys));
+    BYTE shifted[256];
+    std::copy(std::begin(keys), std::end(keys), std::begin(shifted));
+    shifted[VK_SHIFT] = 0x80;
+    ASSERT_TRUE(SetKeyboardState(shifted));
+    const Delivery released = KeyMenu(window);
+    SetKeyboardState(keys);
+
+    EXPECT_FALSE(released.passedOn) << "no menu loop of the system's either";
+    EXPECT_EQ(Form().keyboardCaptionButton, 0);
+    EXPECT_EQ(GetFocus(), edit_);
+    KeyMenu(window);
+    EXPECT_EQ(Form().keyboardCaptionButton, 1) << "F10 alone still reaches the buttons";
 }
 
 TEST_F(CaptionKeysTest, AFocusTakenElsewhereEndsTheStayAndAFormWithoutFrameBehaviourHasNone)

@@ -359,6 +359,10 @@ LRESULT CALLBACK SkinFormWindowProc(HWND window, UINT message, WPARAM wParam, LP
         break;
     case WM_SYSCOMMAND:
         // F10 or Alt alone: the keyboard goes to the caption buttons, not into the system's menu loop.
+        // Shift+F10 is the context-menu key: the system sends this command on its release too when no
+        // menu opened (a rich text box has none), and the focus stays where it was.
+        if ((wParam & 0xFFF0) == SC_KEYMENU && lParam == 0 && (GetKeyState(VK_SHIFT) & 0x8000))
+            return 0;
         if ((wParam & 0xFFF0) == SC_KEYMENU && lParam == 0 && OnCaptionKeyMenu(window, *form, n))
             return 0;
         OnSystemCommand(*form, wParam);
