@@ -112,6 +112,9 @@ void CheckNavigationClick(const StepSeen& step, std::vector<Finding>& found)
     const NavEntry* entry = FindNavEntry(action->Field(3));
     if (!entry || (entry->waitsForGenerator && !step.generatorIdleBefore))
         return;
+    // A click beside an open menu only closes the menu, as everywhere in the system.
+    if (step.before && (step.before->inMenu || step.before->OfKindShown("#32768")))
+        return;
     const int page = MainPage(*step.after, step.main);
     if (entry->page >= 0 && page != entry->page) {
         found.push_back({"navigation-shows-page", "a click on a navigation item does not show its page",

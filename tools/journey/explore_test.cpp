@@ -224,6 +224,21 @@ TEST(ExploreRules, EscapeMustCloseTheWindowInFrontAndNoWindowBehind)
     }
 }
 
+// A click on a navigation item must show its page, except when a menu was open: that click only
+// closes the menu.
+TEST(ExploreRules, ANavigationClickBesideAnOpenMenuOnlyClosesIt)
+{
+    const Action click{{"click", "宝宝取名", "item", "组合模式"}};
+    for (const bool menuOpen : {false, true}) {
+        Scene scene;
+        scene.Activate(scene.main, scene.Control(scene.main, "Edit", RECT{10, 10, 200, 40}));
+        ProgramView before = LookAt(GetCurrentProcessId());
+        before.inMenu = menuOpen;
+        EXPECT_EQ(Has(Broken(scene, before, &click), "navigation-shows-page"), !menuOpen)
+            << (menuOpen ? "with a menu open" : "with no menu open") << ": no page of 组合模式 shows";
+    }
+}
+
 // A picture of text: a background, strokes of ink in it and, when asked, a one-pixel edge blending
 // the two as smoothed text has.
 std::vector<COLORREF> TextPicture(COLORREF ink, COLORREF background, COLORREF edge, int strokes, int& width)
