@@ -172,8 +172,11 @@ bool KeepMainWindowPicturesForNextStart()
     FinishPreparingMainWindowPictures();
     PictureWork& work = Work();
     std::lock_guard<std::mutex> hold(work.lock);
-    if (work.keptFile.empty() || work.restored || !work.taken || work.key.build.empty())
+    // The skin in force has its own copy: the one taken for the file is not kept past the first paint.
+    if (work.keptFile.empty() || work.restored || !work.taken || work.key.build.empty()) {
+        work.taken.reset();
         return false;
+    }
     const bool written = WriteFileBytes(work.keptFile, StartPicturesBytes(work.key, MainWindowSkin(), *work.taken));
     work.taken.reset();  // once a start
     return written;

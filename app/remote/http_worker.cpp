@@ -12,17 +12,66 @@ const char kAgent[] = "Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.0)";
 const DWORD kReadBlock = 512;
 const DWORD kHeaderBufferBytes = 1024;
 
+// WinINet, loaded by the first request's worker and kept for the rest of the run. Linked in, it came
+// with every start, with the shell and the network libraries it needs, before the window could show;
+// loaded here, that happens on the worker while the window paints.
+struct WinInet {
+    decltype(&InternetOpenA) open = nullptr;
+    decltype(&InternetConnectA) connect = nullptr;
+    decltype(&HttpOpenRequestA) openRequest = nullptr;
+    decltype(&HttpSendRequestA) sendRequest = nullptr;
+    decltype(&HttpQueryInfoA) queryInfo = nullptr;
+    decltype(&InternetSetOptionA) setOption = nullptr;
+    decltype(&InternetQueryDataAvailable) dataAvailable = nullptr;
+    decltype(&InternetReadFile) readFile = nullptr;
+    decltype(&InternetCloseHandle) closeHandle = nullptr;
+
+    bool Complete() const
+    {
+        return open && connect && openRequest && sendRequest && queryInfo && setOption && dataAvailable &&
+               readFile && closeHandle;
+    }
+};
+
+template <typename Function>
+void FindFunction(HMODULE library, const char* name, Function& function)
+{
+    function = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(library, name)));
+}
+
+// The library's functions; null when the library or one of them is missing.
+const WinInet* InternetFunctions()
+{
+    static const WinInet functions = [] {
+        WinInet found;
+        const HMODULE library = LoadLibraryA("wininet.dll");
+        if (!library)
+            return found;
+        FindFunction(library, "InternetOpenA", found.open);
+        FindFunction(library, "InternetConnectA", found.connect);
+        FindFunction(library, "HttpOpenRequestA", found.openRequest);
+        FindFunction(library, "HttpSendRequestA", found.sendRequest);
+        FindFunction(library, "HttpQueryInfoA", found.queryInfo);
+        FindFunction(library, "InternetSetOptionA", found.setOption);
+        FindFunction(library, "InternetQueryDataAvailable", found.dataAvailable);
+        FindFunction(library, "InternetReadFile", found.readFile);
+        FindFunction(library, "InternetCloseHandle", found.closeHandle);
+        return found;
+    }();
+    return functions.Complete() ? &functions : nullptr;
+}
+
 // The worker's internet handles, closed here and only here, in reverse order of opening.
 class HttpWorkerHandles {
 public:
     enum Slot { kInternet, kConnection, kRequest };
 
-    HttpWorkerHandles() = default;
+    explicit HttpWorkerHandles(const WinInet& net) : net_(net) {}
     ~HttpWorkerHandles()
     {
         for (int slot = kRequest; slot >= kInternet; --slot)
             if (handles_[slot])
-                InternetCloseHandle(handles_[slot]);
+                net_.closeHandle(handles_[slot]);
     }
     HttpWorkerHandles(const HttpWorkerHandles&) = delete;
     HttpWorkerHandles& operator=(const HttpWorkerHandles&) = delete;
@@ -36,13 +85,14 @@ public:
     HINTERNET Get(Slot slot) const { return handles_[slot]; }
 
 private:
+    const WinInet& net_;
     HINTERNET handles_[3] = {};
 };
 
 
 // Limits the next blocking calls on the handle to the time left before the deadline, so the worker
 // ends by itself when the caller gives up. False when no time is left.
-bool LimitToDeadline(HINTERNET handle, ULONGLONG deadline)
+bool LimitToDeadline(const WinInet& net, HINTERNET handle, ULONGLONG deadline)
 {
     const ULONGLONG now = GetTickCount64();
     if (!handle || now >= deadline)
@@ -51,7 +101,7 @@ bool LimitToDeadline(HINTERNET handle, ULONGLONG deadline)
     const DWORD options[] = {INTERNET_OPTION_CONNECT_TIMEOUT, INTERNET_OPTION_SEND_TIMEOUT,
                              INTERNET_OPTION_RECEIVE_TIMEOUT};
     for (DWORD option : options)
-        InternetSetOptionA(handle, option, &left, sizeof left);
+        net.setOption(handle, option, &left, sizeof left);
     return true;
 }
 
@@ -61,19 +111,19 @@ const char* NullIfEmpty(const std::string& text)
 }
 
 // Reads the response body in blocks of at most 512 bytes, never waiting past the deadline.
-bool ReadBody(const HttpRequestRecord& record, HINTERNET request, std::string& body)
+bool ReadBody(const WinInet& net, const HttpRequestRecord& record, HINTERNET request, std::string& body)
 {
     char block[kReadBlock];
     for (;;) {
-        if (record.Cancelled() || !LimitToDeadline(request, record.deadline))
+        if (record.Cancelled() || !LimitToDeadline(net, request, record.deadline))
             return false;
         DWORD available = 0;
-        if (!InternetQueryDataAvailable(request, &available, 0, 0))
+        if (!net.dataAvailable(request, &available, 0, 0))
             return false;
         if (available == 0)
             return true;
         DWORD read = 0;
-        if (!InternetReadFile(request, block, available < kReadBlock ? available : kReadBlock, &read))
+        if (!net.readFile(request, block, available < kReadBlock ? available : kReadBlock, &read))
             return false;
         if (read == 0)
             return true;
@@ -105,55 +155,59 @@ bool HttpWorkerThread(HttpRequestRecord& record)
 
     // Every step first asks whether the caller has given up, and the handles stay open until the
     // worker is done with them.
-    HttpWorkerHandles handles;
+    const WinInet* functions = InternetFunctions();
+    if (!functions)
+        return fail();
+    const WinInet& net = *functions;
+    HttpWorkerHandles handles(net);
     const std::string proxy = TextRemoveBlanks(record.proxy);
     const std::string proxyList = "http=" + record.proxy;
     if (record.Cancelled() ||
         !handles.Keep(HttpWorkerHandles::kInternet,
-                      proxy.empty() ? InternetOpenA(kAgent, INTERNET_OPEN_TYPE_DIRECT, nullptr, nullptr, 0)
-                                    : InternetOpenA(kAgent, INTERNET_OPEN_TYPE_PROXY, proxyList.c_str(), nullptr, 0)))
+                      proxy.empty() ? net.open(kAgent, INTERNET_OPEN_TYPE_DIRECT, nullptr, nullptr, 0)
+                                    : net.open(kAgent, INTERNET_OPEN_TYPE_PROXY, proxyList.c_str(), nullptr, 0)))
         return fail();
     const HINTERNET internet = handles.Get(HttpWorkerHandles::kInternet);
-    if (record.Cancelled() || !LimitToDeadline(internet, record.deadline))
+    if (record.Cancelled() || !LimitToDeadline(net, internet, record.deadline))
         return fail();
     const char* user = TextRemoveBlanks(record.userName).empty() ? "" : record.userName.c_str();
     const char* password = TextRemoveBlanks(record.password).empty() ? "" : record.password.c_str();
     if (!handles.Keep(HttpWorkerHandles::kConnection,
-                      InternetConnectA(internet, host.c_str(), static_cast<INTERNET_PORT>(port), user, password,
-                                       INTERNET_SERVICE_HTTP, 0, 0)))
+                      net.connect(internet, host.c_str(), static_cast<INTERNET_PORT>(port), user, password,
+                                  INTERNET_SERVICE_HTTP, 0, 0)))
         return fail();
     const HINTERNET connection = handles.Get(HttpWorkerHandles::kConnection);
     if (record.Cancelled() ||
         !handles.Keep(HttpWorkerHandles::kRequest,
-                      HttpOpenRequestA(connection, NullIfEmpty(record.method), path.c_str(), "HTTP/1.1", nullptr,
-                                       nullptr, INTERNET_FLAG_RELOAD, 0)))
+                      net.openRequest(connection, NullIfEmpty(record.method), path.c_str(), "HTTP/1.1", nullptr,
+                                      nullptr, INTERNET_FLAG_RELOAD, 0)))
         return fail();
 
     const HINTERNET request = handles.Get(HttpWorkerHandles::kRequest);
-    if (record.Cancelled() || !LimitToDeadline(request, record.deadline))
+    if (record.Cancelled() || !LimitToDeadline(net, request, record.deadline))
         return fail();
     const bool sendsBody = MethodSendsBody(record.method) && !record.body.empty();
-    if (!HttpSendRequestA(request, headers.c_str(), static_cast<DWORD>(headers.size()),
-                          sendsBody ? const_cast<char*>(record.body.data()) : nullptr,
-                          sendsBody ? static_cast<DWORD>(record.body.size()) : 0))
+    if (!net.sendRequest(request, headers.c_str(), static_cast<DWORD>(headers.size()),
+                         sendsBody ? const_cast<char*>(record.body.data()) : nullptr,
+                         sendsBody ? static_cast<DWORD>(record.body.size()) : 0))
         return fail();
 
     // Only a success status carries the service's reply: an error page is no answer.
     DWORD status = 0;
     DWORD statusSize = sizeof status;
-    if (!HttpQueryInfoA(request, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &statusSize, nullptr) ||
+    if (!net.queryInfo(request, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &statusSize, nullptr) ||
         status < 200 || status > 299)
         return fail();
 
     std::string body;
-    if (!ReadBody(record, request, body))
+    if (!ReadBody(net, record, request, body))
         return fail();
 
     // Headers that do not fit the buffer are not returned; the body is all the same.
     char raw[kHeaderBufferBytes];
     DWORD size = sizeof raw;
     std::string responseHeaders;
-    if (HttpQueryInfoA(request, HTTP_QUERY_RAW_HEADERS_CRLF, raw, &size, nullptr))
+    if (net.queryInfo(request, HTTP_QUERY_RAW_HEADERS_CRLF, raw, &size, nullptr))
         responseHeaders.assign(raw, size < sizeof raw ? size : sizeof raw);
     if (record.Cancelled())
         return fail();

@@ -199,8 +199,7 @@ bool InitFormRuntime()
     controls.dwICC = ICC_WIN95_CLASSES | ICC_DATE_CLASSES | ICC_TAB_CLASSES | ICC_BAR_CLASSES |
                      ICC_PROGRESS_CLASS | ICC_LISTVIEW_CLASSES;
     const bool commonControls = InitCommonControlsEx(&controls) != FALSE;
-    const bool richEdit = LoadLibraryA("riched20.dll") != nullptr;
-    if (!commonControls || !richEdit || !RegisterRuntimeClasses(state.instance))
+    if (!commonControls || !RegisterRuntimeClasses(state.instance))
         return false;
     state.rowCountMessage = RegisterWindowMessageA("BnForms.ListRowCount");
     state.callWindow = CreateWindowExA(0, kCallClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, state.instance,

@@ -57,12 +57,23 @@ bool SystemAskSavePath(HWND owner, const SaveDialogRequest& request, std::string
     return true;
 }
 
+// The shell's ShellExecuteA, its library loaded when a link is first opened and kept for the rest of
+// the run: linked in, the shell and the libraries it needs came with every start. Null when missing.
+decltype(&ShellExecuteA) ShellOpen()
+{
+    static const HMODULE library = LoadLibraryA("shell32.dll");
+    return library ? reinterpret_cast<decltype(&ShellExecuteA)>(
+                         reinterpret_cast<void*>(GetProcAddress(library, "ShellExecuteA")))
+                   : nullptr;
+}
+
 bool SystemOpenUrl(const std::string& address)
 {
-    if (address.empty())
+    const auto open = ShellOpen();
+    if (address.empty() || !open)
         return false;
-    const auto result = reinterpret_cast<INT_PTR>(
-        ShellExecuteA(nullptr, "open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+    const auto result =
+        reinterpret_cast<INT_PTR>(open(nullptr, "open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
     return result > 32;
 }
 

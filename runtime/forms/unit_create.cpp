@@ -31,6 +31,14 @@ WindowKind Make(const char* className, unsigned long long style, unsigned long l
     return {className, static_cast<DWORD>(style), static_cast<DWORD>(exStyle)};
 }
 
+// The rich edit classes come with their library, loaded for the first rich edit box and kept: only the
+// report window has one, and no start needs it.
+bool RichEditClassesLoaded()
+{
+    static const bool loaded = LoadLibraryA("riched20.dll") != nullptr;
+    return loaded;
+}
+
 WindowKind KindOf(const UnitDef& def)
 {
     const unsigned f = def.flags;
@@ -115,7 +123,7 @@ bool Form::CreateUnitWindow(Unit& unit)
 {
     const UnitDef& def = unit.def_;
     const WindowKind kind = KindOf(def);
-    if (!kind.className)
+    if (!kind.className || (def.kind == UnitKind::RichEdit && !RichEditClassesLoaded()))
         return false;
     DWORD style = WS_CHILD | kind.style;
     if (def.flags & kVScroll)
