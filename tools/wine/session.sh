@@ -95,6 +95,20 @@ bn_wine_session_start() {
   sleep 1
 }
 
+# ctest lists the tests of every test program it has not listed since the program was built (the
+# discovery of cmake/Testing.cmake), one program after another before the first test starts: after a
+# build, more than a minute. Listed here first, in the session's lanes at once, ctest finds every list
+# up to date. A program whose listing fails here is listed again by ctest, which says why.
+bn_wine_discover_tests() {
+  local build="$1" lanes
+  lanes=$(find "$BN_WINE_LANES_DIR" -name 'lane-*.env' | wc -l)
+  grep -rhoE --include=CTestTestfile.cmake '^include\(".*\[1\]_include\.cmake"\)' "$build" |
+    sed -E 's/^include\("(.*)"\)$/\1/' |
+    xargs -r -d '\n' -n 1 -P "$lanes" --process-slot-var=BN_WINE_DISCOVERY_LANE bash -c \
+      'CTEST_RESOURCE_GROUP_0_LANES="id:$BN_WINE_DISCOVERY_LANE,slots:1" \
+       cmake -DBN_TESTS_INCLUDE="$1" -P "$0" >/dev/null 2>&1 </dev/null || true' "$bn_wine_here/discover-tests.cmake"
+}
+
 # A lane's prefix is a copy of the first one, made again when the first one took other settings.
 bn_wine_copy_prefix() {
   local copy="$1"
