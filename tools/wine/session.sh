@@ -11,6 +11,10 @@ bn_wine_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 bn_wine_root=$(cd "$bn_wine_here/../.." && pwd)
 export WINEPREFIX="${BN_WINEPREFIX:-$bn_wine_root/${BN_BUILD_ROOT:-build}/wineprefix}"
 export WINEARCH=win64 WINEDEBUG=-all LC_ALL=zh_CN.UTF-8 WINEDLLOVERRIDES="mscoree,mshtml="
+# The checksum of the prefix's settings, which wine-exec.sh compares with the prefix's mark before
+# every program: worked out once here.
+BN_WINE_SETTINGS_SUM=$(sha1sum "$bn_wine_here/prefix-settings.reg")
+export BN_WINE_SETTINGS_SUM="${BN_WINE_SETTINGS_SUM%% *}"
 
 # The lanes a test run takes: one per core, at least two (a hang of one still leaves work going), at most
 # six (more wineservers only compete for the display and the disk).
