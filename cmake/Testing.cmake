@@ -3,6 +3,8 @@
 if(NOT BN_BUILD_TESTS)
   function(bn_add_test)
   endfunction()
+  function(bn_test_costs)
+  endfunction()
   function(bn_add_benchmark)
   endfunction()
   return()
@@ -122,6 +124,29 @@ function(bn_add_test name)
   else()
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${checks}")
   endif()
+endfunction()
+
+# bn_test_costs(program test seconds [test seconds]...): the tests of a program that take long, with the
+# seconds they take (roughly), so that ctest starts them first also when it has no times of an earlier run
+# (a fresh clone): started last, one of them alone would end the run. A name the program no longer lists
+# makes the failing test <test>.Cost, so a renamed test does not lose its cost unseen.
+function(bn_test_costs program)
+  set(content "")
+  set(pairs ${ARGN})
+  while(pairs)
+    list(POP_FRONT pairs test seconds)
+    string(APPEND content
+      "list(FIND ${program}_TESTS [==[${test}]==] found)\n"
+      "if(found EQUAL -1)\n"
+      "  add_test([==[${test}.Cost]==] [==[${CMAKE_COMMAND}]==] -E echo \"${program} lists no test ${test}\")\n"
+      "  set_tests_properties([==[${test}.Cost]==] PROPERTIES WILL_FAIL TRUE)\n"
+      "else()\n"
+      "  set_tests_properties([==[${test}]==] PROPERTIES COST ${seconds})\n"
+      "endif()\n")
+  endwhile()
+  set(costs "${CMAKE_CURRENT_BINARY_DIR}/${program}_costs.cmake")
+  file(GENERATE OUTPUT "${costs}" CONTENT "${content}")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${costs}")
 endfunction()
 
 # Benchmarks are plain programs that print their figures (no timing assertions). They are registered

@@ -76,6 +76,7 @@ trap bn_wine_session_stop EXIT
 lanes=$(bn_wine_lanes_wanted)
 bn_wine_session_start "$build_root/win64/tools/wine/bn_keep_desktop.exe" "$lanes"
 bash tools/check-package.sh
+bn_wine_discover_tests "$build_root/win64"
 # Every Windows test of the win64 build, those that must run alone (SERIAL) included.
 # A test that outlives its time limit runs once more: Wine itself can stall a process now and then, which
 # a hang of the test's own would not survive twice. A crash is no time-out: the test prefix shows no

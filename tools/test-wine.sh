@@ -13,5 +13,6 @@ source tools/wine/session.sh
 trap bn_wine_session_stop EXIT
 lanes=$(bn_wine_lanes_wanted)
 bn_wine_session_start "$build_root/win64/tools/wine/bn_keep_desktop.exe" "$lanes"
+bn_wine_discover_tests "$build_root/win64"
 ctest --test-dir "$build_root/win64" -LE benchmark -j "$lanes" --resource-spec-file "$BN_WINE_LANES_DIR/lanes.json" \
   --output-on-failure "$@"

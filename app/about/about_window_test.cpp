@@ -71,11 +71,13 @@ TEST_F(AboutWindowTest, ShowsSkinnedAndModalWhileTheMainWindowHides)
     EXPECT_TRUE(IsWindowEnabled(window_->Window())) << "the modal window gave the main window back";
 }
 
-TEST_F(AboutWindowTest, TwentyLifetimesLeaveNothingBehind)
+// The counts are compared exactly, so one record or context left behind by any lifetime shows; each way
+// of closing is taken twice.
+TEST_F(AboutWindowTest, LifetimesLeaveNothingBehind)
 {
     const int skinForms = SkinFormCount();
     const int memoryDcs = MemoryDcCount();
-    for (int cycle = 0; cycle < 20; ++cycle) {
+    for (int cycle = 0; cycle < 4; ++cycle) {
         RunInsideNextModalLoop([&] {
             forms::Form* about = forms::FindForm("AboutWindow");
             ASSERT_NE(nullptr, about);

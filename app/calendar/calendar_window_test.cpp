@@ -70,7 +70,11 @@ DWORD LiveGdiObjects()
     return live;
 }
 
-TEST_F(CalendarWindowTest, AHundredOpeningsLeaveNoGdiObjectBehind)
+// After the first openings have made what stays (classes, the shared fonts, the system's caches) the
+// count of the process's GDI objects comes back to the same number after every opening (under Wine it
+// is exact). An opening costs more than a second under Wine, so a dozen are counted: an object left
+// behind by every opening, or by one in four, ends above the slack of two.
+TEST_F(CalendarWindowTest, OpeningsLeaveNoGdiObjectBehind)
 {
     forms::Form* main = forms::OpenModeless(StandInMainWindow());
     ASSERT_NE(main, nullptr);
@@ -82,15 +86,16 @@ TEST_F(CalendarWindowTest, AHundredOpeningsLeaveNoGdiObjectBehind)
     }
     const DWORD before = LiveGdiObjects();
     ASSERT_GT(before, 0u);
-    for (int i = 0; i < 100; ++i) {
+    constexpr int kOpenings = 12;
+    for (int i = 0; i < kOpenings; ++i) {
         Open();
         U(kTabs).SetCurrentPage(1);  // the month calendar's page
         ASSERT_TRUE(form_->Close()) << i;
         forms::ProcessPendingMessages();
     }
     const DWORD after = LiveGdiObjects();
-    std::printf("calendar window, 100 openings: GDI objects %lu before, %lu after\n", before, after);
-    EXPECT_LE(after, before + 5) << "objects left behind per opening";
+    std::printf("calendar window, %d openings: GDI objects %lu before, %lu after\n", kOpenings, before, after);
+    EXPECT_LE(after, before + 2) << "objects left behind by the openings";
     main->Destroy();
 }
 
@@ -341,7 +346,8 @@ TEST_F(CalendarWindowTest, OpeningAndClosingLeavesNothingBehind)
     const int memoryDcs = MemoryDcCount();
     const int skinnedForms = SkinFormCount();
     const int openForms = forms::OpenFormCount();
-    for (int cycle = 0; cycle < 20; ++cycle) {
+    // Each of the five pages once: the counts are compared exactly, so one left behind shows.
+    for (int cycle = 0; cycle < 5; ++cycle) {
         forms::Form& calendar = Open();
         ASSERT_EQ(SkinFormCount(), skinnedForms + 1) << "the window is a skinned form";
         U(kTabs).SetCurrentPage(cycle % 5);

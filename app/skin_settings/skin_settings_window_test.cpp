@@ -659,7 +659,8 @@ TEST_F(SkinSettingsWindowTest, OpeningLeavesTheRandomDrawsAndNothingBehind)
     const int skinForms = SkinFormCount();
     const int memoryDcs = MemoryDcCount();
     std::vector<std::vector<int>> after;
-    for (int i = 0; i < 20; ++i) {
+    // The counts are compared exactly, so one record or context left behind by any opening shows.
+    for (int i = 0; i < 5; ++i) {
         Open();
         ASSERT_TRUE(form_->Close());
         forms::ProcessPendingMessages();

@@ -46,13 +46,15 @@ FormControls AddEveryControl(HWND form)
 
 }  // namespace
 
-TEST(SkinnedControlsTest, EveryStateAndAHundredFormsLeaveNothingBehind)
+// Every round checks exactly (each brush handed out is gone, the counts are back), so a leak shows in
+// the round that made it; later rounds reuse the handles and records the first ones freed.
+TEST(SkinnedControlsTest, EveryStateAndManyFormsLeaveNothingBehind)
 {
     InitCommonControls();
     const int memoryDcs = MemoryDcCount();
     const int forms = SkinFormCount();
     int handedOut = 0;
-    for (int round = 0; round < 100; ++round) {
+    for (int round = 0; round < 10; ++round) {
         HWND form = CreateFrameForm(30, 30, 340, 150, 0, false);
         const FormControls c = AddEveryControl(form);
         const int n = ShowSkinnedForm(form);

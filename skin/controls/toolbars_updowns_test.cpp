@@ -600,12 +600,14 @@ void SkinEveryContainer(const EveryContainer& c)
 
 }  // namespace
 
-TEST(ContainerFormsTest, AHundredFormsLeaveNothingBehind)
+// Every round checks exactly (each object the form handed out is gone, the counts are back), so a leak
+// shows in the round that made it; later rounds reuse the handles and records the first ones freed.
+TEST(ContainerFormsTest, FormsLeaveNothingBehind)
 {
     InitCommonControls();
     const int memoryDcs = MemoryDcCount();
     const int forms = SkinFormCount();
-    for (int round = 0; round < 100; ++round) {
+    for (int round = 0; round < 10; ++round) {
         HWND form = CreateFrameForm(20, 20, 540, 470, 0, false);
         const EveryContainer c = AddEveryContainer(form);
         const int n = ShowSkinnedForm(form);

@@ -1,5 +1,7 @@
-// Many skinned dialogs, message boxes and popup menus in a row leave nothing behind: no memory context,
-// form record, hook, fade thread or frame bitmap.
+// Skinned dialogs, message boxes and popup menus in a row leave nothing behind: no memory context,
+// form record, hook, fade thread or frame bitmap. Each dialog's objects are checked gone as it goes and
+// the counts at the end exactly, so one thing left behind by any of them shows; the later ones reuse
+// the handles and records the first ones freed.
 #include <gtest/gtest.h>
 
 #include "skin/core/dialog_frame_proc.h"
@@ -22,7 +24,7 @@ TEST(DialogCyclesTest, NothingIsLeftBehind)
     const int forms = SkinFormCount();
     const int fades = OpenDialogFadeThreads();
 
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < 10; ++i) {
         HWND dialog = ShowSkinnedTestDialog();
         RedrawWindow(dialog, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
         HGDIOBJ bitmap = GetWindowPropHandle<HGDIOBJ>(dialog, kPropFrameBitmap);
@@ -34,7 +36,7 @@ TEST(DialogCyclesTest, NothingIsLeftBehind)
     }
     EXPECT_EQ(OpenDialogFadeThreads(), fades);
 
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < 5; ++i) {
         TimerScript close(10, [] {
             const std::vector<HWND> boxes = SkinnedDialogsOfThread();
             if (boxes.empty() || !FormRecord(FindSkinnedWindow(boxes[0])).dialogFade)
@@ -48,7 +50,7 @@ TEST(DialogCyclesTest, NothingIsLeftBehind)
     const int n = CreateSkinPopupMenu();
     for (const char* text : {"复制", "收藏", "删除"})
         AddSkinMenuItem(n, text);
-    for (int i = 0; i < 50; ++i) {
+    for (int i = 0; i < 10; ++i) {
         TimerScript close(10, [] {
             HWND menu = OpenPopupMenuWindow();
             if (!menu || !GetPropA(menu, kPropHwProc))

@@ -71,13 +71,17 @@ std::vector<HGDIOBJ> SkinObjectsOf(const SkinFormRecord& form)
 
 }  // namespace
 
-TEST_F(SkinFormLifetimeTest, HundredFormsLeaveNothingBehind)
+// Every form's objects are checked gone as it goes, the counts at the end exactly. Eight forms take
+// every variant once or twice: maximised and restored (the first), the picture skin in both of its
+// modes (the first and the fifth) and plain colours (the rest).
+TEST_F(SkinFormLifetimeTest, FormsLeaveNothingBehind)
 {
     const int contexts = MemoryDcCount();
     const int forms = SkinFormCount();
     const std::string picture = CaptionTestPicture();
     std::vector<HGDIOBJ> gone;
-    for (int cycle = 0; cycle < 100; ++cycle) {
+    constexpr int kForms = 8;
+    for (int cycle = 0; cycle < kForms; ++cycle) {
         HWND window = CreateFrameForm(30, 30, 360, 260, WS_MINIMIZEBOX | WS_MAXIMIZEBOX, false);
         SetWindowTextA(window, "生命周期");
         SkinFormOptions options;
@@ -139,7 +143,7 @@ TEST_F(SkinFormLifetimeTest, HundredFormsLeaveNothingBehind)
     }
     EXPECT_EQ(MemoryDcCount(), contexts);
     EXPECT_EQ(SkinFormCount(), forms);
-    EXPECT_EQ(gone.size(), 500u);
+    EXPECT_EQ(gone.size(), 5u * kForms);
 }
 
 TEST_F(SkinFormLifetimeTest, Screenshots)

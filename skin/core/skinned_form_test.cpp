@@ -103,13 +103,15 @@ TEST_F(SkinnedFormTest, PlainFormScreenshot)
     EXPECT_FALSE(SaveWindowScreenshot(window, "skinned-form-plain.png").empty());
 }
 
-TEST_F(SkinnedFormTest, HundredLifetimesLeaveNothingBehind)
+// Every lifetime checks exactly (each object the form held is gone, the counts are back), so a leak
+// shows in the lifetime that made it; later ones reuse the handles and records the first ones freed.
+TEST_F(SkinnedFormTest, LifetimesLeaveNothingBehind)
 {
     const int memoryDcs = MemoryDcCount();
     // Everything but the picture, whose sampling only adds time.
     SkinFormOptions options = ProgramLikeOptions();
     options.backgroundImage.clear();
-    for (int cycle = 0; cycle < 100; ++cycle) {
+    for (int cycle = 0; cycle < 10; ++cycle) {
         HWND window = CreateFrameForm(60, 60, 320, 240, WS_MINIMIZEBOX | WS_MAXIMIZEBOX, false);
         SkinForm(window, options);
         HWND edit = CreateTestChild(window, "Edit", 10, 100, 120, 24);

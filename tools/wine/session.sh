@@ -11,6 +11,10 @@ bn_wine_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 bn_wine_root=$(cd "$bn_wine_here/../.." && pwd)
 export WINEPREFIX="${BN_WINEPREFIX:-$bn_wine_root/${BN_BUILD_ROOT:-build}/wineprefix}"
 export WINEARCH=win64 WINEDEBUG=-all LC_ALL=zh_CN.UTF-8 WINEDLLOVERRIDES="mscoree,mshtml="
+# The checksum of the prefix's settings, which wine-exec.sh compares with the prefix's mark before
+# every program: worked out once here.
+BN_WINE_SETTINGS_SUM=$(sha1sum "$bn_wine_here/prefix-settings.reg")
+export BN_WINE_SETTINGS_SUM="${BN_WINE_SETTINGS_SUM%% *}"
 
 # The lanes a test run takes: one per core, at least two (a hang of one still leaves work going), at most
 # six (more wineservers only compete for the display and the disk).
@@ -93,6 +97,20 @@ bn_wine_session_start() {
   done
   printf '{"version":{"major":1,"minor":0},"local":[{"lanes":[%s]}]}\n' "$ids" >"$BN_WINE_LANES_DIR/lanes.json"
   sleep 1
+}
+
+# ctest lists the tests of every test program it has not listed since the program was built (the
+# discovery of cmake/Testing.cmake), one program after another before the first test starts: after a
+# build, more than a minute. Listed here first, in the session's lanes at once, ctest finds every list
+# up to date. A program whose listing fails here is listed again by ctest, which says why.
+bn_wine_discover_tests() {
+  local build="$1" lanes
+  lanes=$(find "$BN_WINE_LANES_DIR" -name 'lane-*.env' | wc -l)
+  grep -rhoE --include=CTestTestfile.cmake '^include\(".*\[1\]_include\.cmake"\)' "$build" |
+    sed -E 's/^include\("(.*)"\)$/\1/' |
+    xargs -r -d '\n' -n 1 -P "$lanes" --process-slot-var=BN_WINE_DISCOVERY_LANE bash -c \
+      'CTEST_RESOURCE_GROUP_0_LANES="id:$BN_WINE_DISCOVERY_LANE,slots:1" \
+       cmake -DBN_TESTS_INCLUDE="$1" -P "$0" >/dev/null 2>&1 </dev/null || true' "$bn_wine_here/discover-tests.cmake"
 }
 
 # A lane's prefix is a copy of the first one, made again when the first one took other settings.

@@ -3,9 +3,12 @@
 # ctest calls it as the cross-compiling emulator: wine-exec.sh program.exe [arguments...]
 # The prefix is made on first use, and takes prefix-settings.reg again after it changed (under a lock,
 # so parallel tests wait for one set-up).
+# It runs once for every test, so it starts few processes of its own: each costs time on a busy machine.
 set -u
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-root=$(cd "$here/../.." && pwd)
+here="${BASH_SOURCE[0]%/*}"
+[ "$here" = "${BASH_SOURCE[0]}" ] && here=.
+here=$(cd "$here" && pwd)
+root="${here%/tools/wine}"
 
 export WINEPREFIX="${BN_WINEPREFIX:-$root/${BN_BUILD_ROOT:-build}/wineprefix}"
 export WINEARCH=win64
@@ -25,9 +28,16 @@ fi
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver64
 
-# Ready: the prefix is marked with the checksum of the settings it took (make-prefix.sh).
+# Ready: the prefix is marked with the checksum of the settings it took (make-prefix.sh). A session
+# (session.sh) works the checksum out once for all its programs.
 prefix_ready() {
-  [ "$(cat "$WINEPREFIX/.bn-ready" 2>/dev/null)" = "$(sha1sum "$here/prefix-settings.reg" | cut -d' ' -f1)" ]
+  local mark="" settings="${BN_WINE_SETTINGS_SUM:-}"
+  [ -r "$WINEPREFIX/.bn-ready" ] && read -r mark <"$WINEPREFIX/.bn-ready"
+  if [ -z "$settings" ]; then
+    settings=$(sha1sum "$here/prefix-settings.reg")
+    settings="${settings%% *}"
+  fi
+  [ -n "$mark" ] && [ "$mark" = "$settings" ]
 }
 if ! prefix_ready; then
   mkdir -p "$(dirname "$WINEPREFIX")"
@@ -52,28 +62,34 @@ note_event() {
   [ -n "$events" ] && echo "$*" >>"$events"
   return 0
 }
-what="$(basename "$1")${2:+ $2}"
+program="${1##*/}"
+what="$program${2:+ $2}"
 
 # Now and then (about once in 1500 starts while several run at once) wine64 ends at once with exit code 1
 # and not a word on either stream, before the program ever ran. Such a start of a test program (which
 # always prints first) is made again; the program itself and the journey runner print nothing by design,
 # so for them a silent end is their own answer.
 retry_silent_start=0
-case "$(basename "$1")" in *_test.exe) retry_silent_start=1 ;; esac
-said=$(mktemp)
-errs=$(mktemp)
-code_file=$(mktemp)
-trap 'rm -f "$said" "$errs" "$code_file"' EXIT
+case "$program" in *_test.exe) retry_silent_start=1 ;; esac
+said="${TMPDIR:-/tmp}/wine-exec.$$.said"
+errs="${TMPDIR:-/tmp}/wine-exec.$$.errs"
+trap 'rm -f "$said" "$errs"' EXIT
+# The pipelines' status is the program's exit code (tee ends with 0).
+set -o pipefail
 for attempt in 1 2 3; do
-  started=$(date +%s%N)
+  started=${EPOCHREALTIME//[.,]/}
   # Both streams still go out as they come; copies tell what the program said. Both copies are whole
   # once the pipelines have ended.
-  { { "$wine" "$@"; echo $? >"$code_file"; } 2>&1 1>&3 3>&- | tee "$errs" >&2; } 3>&1 | tee "$said"
-  rc=$(cat "$code_file")
-  took=$(( ($(date +%s%N) - started) / 1000000 ))
+  { "$wine" "$@" 2>&1 1>&3 3>&- | tee "$errs" >&2; } 3>&1 | tee "$said"
+  rc=$?
+  took=$(( (${EPOCHREALTIME//[.,]/} - started) / 1000 ))
   # A program that faults ends at once (the test prefix shows no crash dialog) and Wine says so on
   # stderr; its exit code is the low byte of the exception code.
-  fault=$(grep -aom1 'wine: Unhandled [^,]*' "$errs" | sed 's/^wine: //' || true)
+  fault=
+  if [ -s "$errs" ]; then
+    fault=$(grep -aom1 'wine: Unhandled [^,]*' "$errs" || true)
+    fault="${fault#wine: }"
+  fi
   if [ -n "$fault" ]; then
     case "$fault" in
       *"page fault"*) code=0xc0000005 ;;
@@ -82,7 +98,7 @@ for attempt in 1 2 3; do
       *"divide by zero"*) code=0xc0000094 ;;
       *) code=$(echo "$fault" | grep -oE -m1 '0x[0-9a-fA-F]{8}' | head -1) ;;
     esac
-    echo "wine-exec: $(basename "$1") crashed (exception ${code:-unknown}, exit code $rc): $fault" >&2
+    echo "wine-exec: $program crashed (exception ${code:-unknown}, exit code $rc): $fault" >&2
     note_event "crashed: $what (exception ${code:-unknown}; $fault)"
     [ "$rc" = 0 ] && rc=1
     exit "$rc"
@@ -94,6 +110,6 @@ for attempt in 1 2 3; do
     continue
   fi
   # A test passes on its output (cmake/Testing.cmake), so an exit code other than 0 is said in words.
-  [ "$rc" = 0 ] || echo "wine-exec: $(basename "$1") ended with exit code $rc" >&2
+  [ "$rc" = 0 ] || echo "wine-exec: $program ended with exit code $rc" >&2
   exit "$rc"
 done

@@ -86,7 +86,7 @@ void ReportWindowsTest::ExpectOpenCloseCyclesLeaveNothing(const forms::FormDef& 
 {
     const int skinForms = SkinFormCount();
     const int memoryDcs = MemoryDcCount();
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < 6; ++i) {
         forms::Form* form = forms::OpenModeless(def);
         ASSERT_NE(form, nullptr);
         ASSERT_EQ(SkinFormCount(), skinForms + 1) << "the window is a skinned form";

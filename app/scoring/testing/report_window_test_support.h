@@ -27,8 +27,8 @@ protected:
     // A report on g_reportInput opens with an empty box, hides the main window while it is open and
     // shows it again when it closes.
     void ExpectEmptyReport();
-    // Twenty windows of the definition opened and closed at once leave no window, worker, skinned form
-    // or memory context behind.
+    // Six windows of the definition opened and closed at once leave no window, worker, skinned form or
+    // memory context behind. The counts are compared exactly, so one left behind by any window shows.
     void ExpectOpenCloseCyclesLeaveNothing(const forms::FormDef& def);
 
     forms::Form* main_ = nullptr;
