@@ -183,9 +183,27 @@ windows_lane() {
   # no crash dialog, so a crashing test ends at once and fails (tools/wine/wine-exec.sh says "crashed").
   # Every rerun, crash and start made again is listed at the end of the command.
   rm -f "$BN_WINE_LANES_DIR/events.log"
+  list_windows_tests "$(ls "$BN_WINE_LANES_DIR"/lane-*.env | wc -l)"
   ctest --test-dir "$build_root/win64" -LE benchmark -j "$lanes" --resource-spec-file "$BN_WINE_LANES_DIR/lanes.json" \
     --repeat after-timeout:2 --output-on-failure --no-tests=error 2>&1 | tee "$wine_log" || wine_rc=${PIPESTATUS[0]}
   cp "$BN_WINE_LANES_DIR/events.log" "$logs/wine-events.log" 2>/dev/null || : >"$logs/wine-events.log"
+}
+# ctest asks each Windows test program for its tests (a start under Wine) when it reads the build's test
+# files, one program after another before the first test runs. Asked here first, one program a lane at a
+# time, the lists are up to date when ctest reads them. A folder's ctest reads its subfolders too, so the
+# deepest folders come first and each folder asks only its own programs. Only a head start: a list not
+# made here is made by ctest.
+list_windows_tests() {
+  local lanes=$1 folders depth t0
+  t0=$(date +%s)
+  folders=$(find "$build_root/win64" -name '*_include.cmake' -printf '%h\n' | sort -u)
+  for depth in $(awk -F/ '{ print NF }' <<<"$folders" | sort -rnu); do
+    awk -F/ -v d="$depth" 'NF == d' <<<"$folders" | tr '\n' '\0' |
+      xargs -0 -r -n 1 -P "$lanes" --process-slot-var=BN_LIST_LANE sh -c \
+        'CTEST_RESOURCE_GROUP_0_LANES="id:$BN_LIST_LANE,slots:1" exec ctest --test-dir "$1" -N >/dev/null 2>&1' list ||
+      true
+  done
+  echo "== the Windows test programs listed their tests in $(took "$t0")"
 }
 wine_log="$logs/ctest-wine.log"
 windows_ok=1
