@@ -152,13 +152,18 @@ endfunction()
 # Benchmarks are plain programs that print their figures (no timing assertions). They are registered
 # with the label "benchmark", so the test script runs them once, after the tests, with their output shown.
 # The sanitizer builds have none: their figures would measure the sanitizers, and the test command runs
-# the benchmarks of the plain native and the win64 builds only.
+# the benchmarks of the plain native and the win64 builds only. The target bn_benchmarks builds them all
+# (the test command builds nothing else of the plain native build: native-asan runs its tests).
 function(bn_add_benchmark name)
   if(BN_SANITIZE)
     return()
   endif()
   cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${B_SOURCES})
+  if(NOT TARGET bn_benchmarks)
+    add_custom_target(bn_benchmarks)
+  endif()
+  add_dependencies(bn_benchmarks ${name})
   target_link_libraries(${name} PRIVATE ${B_LIBS} Threads::Threads)
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
   set_tests_properties(${name} PROPERTIES LABELS benchmark TIMEOUT 600)

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the six builds and runs every test: native (plain, with address and
-# undefined-behaviour sanitizers, and the threaded tests under the thread sanitizer), every fuzz target
-# briefly (tools/fuzz/run-fuzz.sh), the package (tools/package.sh, checked by tools/check-package.sh),
-# then the Windows tests of the win64 build under Wine. Of the win32 build the program alone is compiled
-# and linked (it cannot run here; its tests would only cost time).
-# Benchmarks print their figures at the end of the native and Wine runs.
+# Installs what is missing, builds the six builds and runs every test: the native tests with address and
+# undefined-behaviour sanitizers (native-asan), the threaded tests under the thread sanitizer, every fuzz
+# target briefly (tools/fuzz/run-fuzz.sh), the package (tools/package.sh, checked by
+# tools/check-package.sh), the run command without a display, then the Windows tests of the win64 build
+# under Wine, and at the end, on a quiet machine, the benchmarks of the plain native build (which builds
+# nothing else: native-asan runs the same tests) and of win64. Of the win32 build the program alone is
+# compiled and linked (it cannot run here; its tests would only cost time).
 # Every ctest call fails when it finds no test (--no-tests=error): the builds it runs all have tests. The
 # win32 build (the program alone) and the fuzz build (run by tools/fuzz/run-fuzz.sh) have none by design
 # and are not run by ctest.
@@ -18,78 +19,200 @@ start=$(date +%s)
 rm -rf "$build_root/screenshots"
 bash tools/install-deps.sh
 jobs=$(nproc)
-
-# The builds run in two lanes at once, so that the last long compiles and links of one build overlap
-# the other's work instead of leaving cores idle. The win32 program comes first in its lane: its longest
-# unit (the SQLite amalgamation, a minute or two alone) then runs beside other work, and the short units
-# of the native builds fill the end. Each build's output goes to its log; failures are shown at once,
-# warnings at the end.
 logs="$build_root/logs"
 mkdir -p "$logs"
-build_lane() {
-  local b
-  for b in "$@"; do
-    local t0
-    t0=$(date +%s)
-    local only=()
-    [ "$b" = win32 ] && only=(--target BabyName)
-    if ! bash tools/build.sh "${only[@]}" "$b" >"$logs/build-$b.log" 2>&1; then
-      echo "== build $b FAILED (log: $logs/build-$b.log)"
-      grep -aE -B2 -A8 'error|FAILED' "$logs/build-$b.log" | head -80
-      return 1
-    fi
-    echo "== built $b in $(( $(date +%s) - t0 )) s"
-  done
+rm -f "$logs"/*.log
+
+# Each step writes its output to a log of its own and says in one line how it went; a failed step's
+# log is shown (the builds' errors, the failed tests, the fuzz findings) where it cannot mix with another
+# step's output: at once in the Windows lane, at the end for the native lane.
+took() { echo "$(( $(date +%s) - $1 )) s"; }
+show_failure() {
+  local log=$1
+  case "$(basename "$log")" in
+    build-*) grep -aE -B2 -A8 'error|FAILED' "$log" | head -80 ;;
+    ctest-*)
+      # Each failed test's result line and the output ctest shows after it, then the summary.
+      awk '/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: / { show = ($0 !~ / Passed /) }
+           /^ *Start +[0-9]+: / { show = 0 }
+           /tests passed, / { show = 1 }
+           show' "$log" | head -200 ;;
+    *) tail -60 "$log" ;;
+  esac
 }
-build_lane win64 &
-windows_lane=$!
-build_lane win32 native native-asan native-tsan fuzz &
-native_lane=$!
-lanes_ok=1
-wait "$windows_lane" || lanes_ok=0
-wait "$native_lane" || lanes_ok=0
-[ "$lanes_ok" = 1 ] || exit 1
-echo "== built in $(( $(date +%s) - start )) s"
+build() {  # build <build> [build.sh options]: its output in build-<build>.log, at $build_niceness
+  local b=$1 t0
+  shift
+  t0=$(date +%s)
+  if nice -n "${build_niceness:-0}" bash tools/build.sh "$@" "$b" >"$logs/build-$b.log" 2>&1; then
+    echo "== built $b in $(took "$t0")"
+  else
+    echo "== build $b FAILED after $(took "$t0") (log: $logs/build-$b.log)"
+    return 1
+  fi
+}
+run_step() {  # run_step <what> <log> command...: the command's output in the log
+  local what=$1 log=$2 t0
+  shift 2
+  t0=$(date +%s)
+  if "$@" >"$log" 2>&1; then
+    echo "== $what: passed in $(took "$t0") (log: $log)"
+  else
+    echo "== $what FAILED after $(took "$t0") (log: $log)"
+    return 1
+  fi
+}
 
-ctest --test-dir "$build_root/native" -LE benchmark -j "$jobs" --output-on-failure --no-tests=error
-ctest --test-dir "$build_root/native-asan" -LE benchmark -j "$jobs" --output-on-failure --no-tests=error
-ctest --test-dir "$build_root/native-tsan" -L threads -j "$jobs" --output-on-failure --no-tests=error
-bash tools/fuzz/run-fuzz.sh --seconds 20 --jobs "$jobs"
-bash tools/package.sh --no-build
+# The native lane: the sanitizer builds and their tests, the fuzz targets, the win32 program and the plain
+# native build's benchmarks, built at a lower priority than the Windows lane, whose build and tests are
+# the longest chain of the run (on two cores its build no longer waits behind these). Tests and fuzz
+# targets run at the run's own priority. A step that fails is noted in native-lane-failures.log and the
+# lane goes on; the run fails at the end.
+native_lane() {
+  local failed=() build_niceness=5
+  if build native-asan; then
+    run_step "native-asan tests" "$logs/ctest-native-asan.log" \
+      ctest --test-dir "$build_root/native-asan" -LE benchmark -j "$jobs" --output-on-failure --no-tests=error ||
+      failed+=("$logs/ctest-native-asan.log")
+  else
+    failed+=("$logs/build-native-asan.log")
+  fi
+  if build native-tsan; then
+    run_step "native-tsan tests (threads)" "$logs/ctest-native-tsan.log" \
+      ctest --test-dir "$build_root/native-tsan" -L threads -j "$jobs" --output-on-failure --no-tests=error ||
+      failed+=("$logs/ctest-native-tsan.log")
+  else
+    failed+=("$logs/build-native-tsan.log")
+  fi
+  if build fuzz; then
+    run_step "fuzz targets, 20 s each" "$logs/fuzz.log" bash tools/fuzz/run-fuzz.sh --seconds 20 --jobs "$jobs" ||
+      failed+=("$logs/fuzz.log")
+  else
+    failed+=("$logs/build-fuzz.log")
+  fi
+  build win32 --target BabyName ||
+    failed+=("$logs/build-win32.log")
+  build native --target bn_benchmarks ||
+    failed+=("$logs/build-native.log")
+  [ ${#failed[@]} -eq 0 ] && return 0
+  printf '%s\n' "${failed[@]}" >"$logs/native-lane-failures.log"
+  return 1
+}
 
-# The run command as a person without a display meets it: it says what it does and where the picture
-# goes, and the picture is the main window alone, not the screen around it.
-DISPLAY= bash tools/run-program.sh 2>&1 | tee "$logs/run-program.log" | { grep -av '^\[' || true; }
-shot="$build_root/screenshot-main-window.png"
-said=$(grep -aoE 'main window \([0-9]+ x [0-9]+\)' "$logs/run-program.log" | grep -oE '[0-9]+ x [0-9]+' || true)
-picture=$(identify -format '%w x %h' "$shot")
-if ! grep -aq 'private screen' "$logs/run-program.log" || [ -z "$said" ] || [ "$picture" != "$said" ]; then
-  echo "== the run command without a display: expected a picture of the main window ($said), found $picture" >&2
+# The Wine prefixes the Windows lane needs (the test prefix, its copies for the lanes of the tests and the
+# copy without 宋体), made while the builds run on a display of their own. Only a head start: whatever
+# is not made here is made where it is first used.
+prepare_wine_prefixes() (
+  t0=$(date +%s)
+  source tools/wine/session.sh
+  trap bn_wine_session_stop EXIT
+  bn_wine_start_display || exit 1
+  export DISPLAY="$bn_display"
+  tools/wine/wine-exec.sh cmd /c exit </dev/null || exit 1
+  /usr/lib/wine/wineserver64 -w
+  lanes=$(bn_wine_lanes_wanted)
+  for ((lane = 1; lane < lanes; lane++)); do
+    bn_wine_copy_prefix "$WINEPREFIX-lane$lane" || break
+  done
+  tools/wine/without-songti.sh cmd /c exit </dev/null
+  echo "== Wine prefixes ready in $(took "$t0")"
+)
+
+# The run ends with every lane it started: a step of the Windows lane that fails waits for the others.
+background=()
+session_up=0
+finish_lanes() {
+  local pid
+  [ "$session_up" = 1 ] && bn_wine_session_stop
+  for pid in "${background[@]}"; do wait "$pid" 2>/dev/null || true; done
+  background=()
+}
+trap finish_lanes EXIT
+prepare_wine_prefixes >"$logs/wine-prefixes.log" 2>&1 &
+prefixes=$!
+native_lane &
+native=$!
+background=("$prefixes" "$native")
+
+# The Windows lane: the win64 build, the package, the run command, then the Windows tests. A failed step
+# before the tests ends the lane (and the run, once the native lane has ended); failed tests are counted
+# at the end.
+wine_rc=0
+windows_lane() {
+  if ! build win64; then
+    show_failure "$logs/build-win64.log"
+    return 1
+  fi
+  if ! run_step "package" "$logs/package.log" bash tools/package.sh --no-build; then
+    show_failure "$logs/package.log"
+    return 1
+  fi
+  sed -n 's/^package: /   /p' "$logs/package.log"
+  if wait "$prefixes"; then
+    tail -1 "$logs/wine-prefixes.log"
+  else
+    echo "== the Wine prefixes were not made ahead (log: $logs/wine-prefixes.log); they are made on first use"
+  fi
+
+  # The run command as a person without a display meets it: it says what it does and where the picture
+  # goes, and the picture is the main window alone, not the screen around it.
+  local rc=0 shot said picture
+  DISPLAY= bash tools/run-program.sh 2>&1 | tee "$logs/run-program.log" | { grep -av '^\[' || true; } || rc=$?
+  shot="$build_root/screenshot-main-window.png"
+  said=$(grep -aoE 'main window \([0-9]+ x [0-9]+\)' "$logs/run-program.log" | grep -oE '[0-9]+ x [0-9]+' || true)
+  picture=$(identify -format '%w x %h' "$shot" 2>/dev/null || echo "no picture")
+  if [ "$rc" != 0 ] || ! grep -aq 'private screen' "$logs/run-program.log" || [ -z "$said" ] || [ "$picture" != "$said" ]; then
+    echo "== the run command without a display (exit code $rc): expected a picture of the main window ($said), found $picture" >&2
+    return 1
+  fi
+  echo "== the run command without a display saved the main window alone ($picture)"
+
+  # The Windows tests run in lanes, one test at a time in each: a lane is a display and a wineserver of
+  # its own, so tests never take each other's focus, clipboard or pointer (tools/wine/session.sh). The
+  # session sets Wine's environment (and the Chinese locale) from here on only: the builds' messages
+  # stay in English, which the warnings check reads.
+  source tools/wine/session.sh
+  local lanes
+  lanes=$(bn_wine_lanes_wanted)
+  session_up=1
+  bn_wine_session_start "$build_root/win64/tools/wine/bn_keep_desktop.exe" "$lanes" || return 1
+  bash tools/check-package.sh || return 1
+  # Every Windows test of the win64 build, those that run one at a time (ONE_AT_A_TIME) included.
+  # A test that outlives its time limit runs once more: Wine itself can stall a process now and then,
+  # which a hang of the test's own would not survive twice. A crash is no time-out: the test prefix shows
+  # no crash dialog, so a crashing test ends at once and fails (tools/wine/wine-exec.sh says "crashed").
+  # Every rerun, crash and start made again is listed at the end of the command.
+  rm -f "$BN_WINE_LANES_DIR/events.log"
+  # The test programs list their tests in all lanes at once before ctest reads them (ctest would ask
+  # them one after another); a list not made here is made by ctest.
+  local listed
+  listed=$(date +%s)
+  bn_wine_discover_tests "$build_root/win64"
+  echo "== the Windows test programs listed their tests in $(took "$listed")"
+  ctest --test-dir "$build_root/win64" -LE benchmark -j "$lanes" --resource-spec-file "$BN_WINE_LANES_DIR/lanes.json" \
+    --repeat after-timeout:2 --output-on-failure --no-tests=error 2>&1 | tee "$wine_log" || wine_rc=${PIPESTATUS[0]}
+  cp "$BN_WINE_LANES_DIR/events.log" "$logs/wine-events.log" 2>/dev/null || : >"$logs/wine-events.log"
+}
+wine_log="$logs/ctest-wine.log"
+windows_ok=1
+windows_lane || windows_ok=0
+
+# The native lane's failures, shown now that no other step writes.
+native_ok=1
+wait "$native" || native_ok=0
+background=("$prefixes")
+if [ "$native_ok" = 0 ]; then
+  echo "== the native lane failed:" >&2
+  while read -r log; do
+    echo "-- $log" >&2
+    show_failure "$log" >&2
+  done <"$logs/native-lane-failures.log"
+fi
+if [ "$windows_ok" = 0 ]; then
+  echo "== the Windows lane stopped before its tests (above)" >&2
   exit 1
 fi
-echo "== the run command without a display saved the main window alone ($picture)"
-
-source tools/wine/session.sh
-trap bn_wine_session_stop EXIT
-# The Windows tests run in lanes, one test at a time in each: a lane is a display and a wineserver of its
-# own, so tests never take each other's focus, clipboard or pointer (tools/wine/session.sh).
-lanes=$(bn_wine_lanes_wanted)
-bn_wine_session_start "$build_root/win64/tools/wine/bn_keep_desktop.exe" "$lanes"
-bash tools/check-package.sh
-bn_wine_discover_tests "$build_root/win64"
-# Every Windows test of the win64 build, those that must run alone (SERIAL) included.
-# A test that outlives its time limit runs once more: Wine itself can stall a process now and then, which
-# a hang of the test's own would not survive twice. A crash is no time-out: the test prefix shows no
-# crash dialog, so a crashing test ends at once and fails (tools/wine/wine-exec.sh says "crashed").
-# Every rerun, crash and start made again is listed at the end of the command.
-wine_log="$logs/ctest-wine.log"
-rm -f "$BN_WINE_LANES_DIR/events.log"
-set +e
-ctest --test-dir "$build_root/win64" -LE benchmark -j "$lanes" --resource-spec-file "$BN_WINE_LANES_DIR/lanes.json" \
-  --repeat after-timeout:2 --output-on-failure --no-tests=error 2>&1 | tee "$wine_log"
-wine_rc=${PIPESTATUS[0]}
-set -e
-cp "$BN_WINE_LANES_DIR/events.log" "$logs/wine-events.log" 2>/dev/null || : >"$logs/wine-events.log"
+echo "== built and tested beside each other in $(took "$start"); the benchmarks follow on a quiet machine"
 
 # The benchmarks' own lines, without ctest's bookkeeping; a benchmark that failed or printed nothing, a
 # comparison missing or one whose reference did not run (no number as its ratio) fails the run at the end
@@ -117,6 +240,10 @@ if [ "$wine_rc" != 0 ]; then
 fi
 if [ -n "$crashes" ]; then
   echo "== a Windows test program crashed: the run fails whatever a rerun said" >&2
+  exit 1
+fi
+if [ "$native_ok" = 0 ]; then
+  echo "== the native lane failed (above)" >&2
   exit 1
 fi
 if [ "$benchmarks_ok" = 0 ]; then
