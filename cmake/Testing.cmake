@@ -25,13 +25,17 @@ endif()
 # standard headers they use most, which made up most of each test source's compile time. Sources that
 # do not include them themselves see them too; the portable code is checked by the native builds.
 if(WIN32)
+  # The test sources compile without optimisation (about a fifth less compile time): the code under test,
+  # in the layers' libraries, keeps the build's optimisation, so the tests run that code as shipped. The
+  # precompiled header is made with the flags of the sources that use it.
+  set(bn_test_optimisation -O0)
   set(bn_test_headers_source "${CMAKE_BINARY_DIR}/bn_test_headers.cpp")
   if(NOT EXISTS "${bn_test_headers_source}")
     file(WRITE "${bn_test_headers_source}" "// The target that makes the test programs' precompiled header.\n")
   endif()
   add_library(bn_test_headers OBJECT "${bn_test_headers_source}")
   target_link_libraries(bn_test_headers PRIVATE gtest)
-  target_compile_options(bn_test_headers PRIVATE -fpch-preprocess)
+  target_compile_options(bn_test_headers PRIVATE -fpch-preprocess ${bn_test_optimisation})
   target_precompile_headers(bn_test_headers PRIVATE
     <windows.h> <commctrl.h> <gtest/gtest.h>
     <algorithm> <atomic> <cstdint> <cstdio> <functional> <memory> <string> <thread> <vector>)
@@ -42,7 +46,7 @@ function(bn_use_test_headers target)
   if(TARGET bn_test_headers)
     target_precompile_headers(${target} REUSE_FROM bn_test_headers)
     # ccache sees the precompiled header in the preprocessed source (which it hashes) only with this.
-    target_compile_options(${target} PRIVATE -fpch-preprocess)
+    target_compile_options(${target} PRIVATE -fpch-preprocess ${bn_test_optimisation})
   endif()
 endfunction()
 
@@ -77,6 +81,11 @@ function(bn_add_test name)
   endif()
   set(more)
   if(WIN32)
+    # A Windows test source's fixed cost (reading the precompiled header, about 3 s of a 6 s unit) is paid
+    # once for several sources compiled as one unit. Each source keeps its own fixtures in an unnamed
+    # namespace; GCC warns about that only in an included file, which a source of the unit now is.
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
     list(APPEND labels wine)
     # One lane of the Wine session (tools/wine/session.sh) while it runs, when ctest is given the lanes.
     string(APPEND more " RESOURCE_GROUPS lanes:1")

@@ -9,7 +9,7 @@
 
 namespace {
 
-bool WriteBytes(const std::string& path, const std::string& bytes)
+bool WriteFileBytes(const std::string& path, const std::string& bytes)
 {
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f)
@@ -18,7 +18,7 @@ bool WriteBytes(const std::string& path, const std::string& bytes)
     return std::fclose(f) == 0 && written;
 }
 
-bool ReadBytes(const std::string& path, std::string& bytes)
+bool ReadFileBytes(const std::string& path, std::string& bytes)
 {
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f)
@@ -40,14 +40,14 @@ protected:
         const std::string stem = std::string("prepared_") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
         for (int i = 0; i < 2; ++i) {
             paths_[i] = UniqueTempPath(::testing::TempDir(), stem, ".db");
-            ASSERT_TRUE(WriteBytes(paths_[i], ""));  // an empty file is an empty database
+            ASSERT_TRUE(WriteFileBytes(paths_[i], ""));  // an empty file is an empty database
             DbConnection db;
             ASSERT_TRUE(db.Open(paths_[i]));
             ASSERT_TRUE(db.Execute("create table mz (id integer primary key, 名字 text)"));
             ASSERT_TRUE(db.Execute("insert into mz (名字) values (?)", {i == 0 ? "第一" : "第二"}));
         }
         damaged_ = UniqueTempPath(::testing::TempDir(), stem, ".damaged");
-        ASSERT_TRUE(WriteBytes(damaged_, std::string(4096, '\x5a')));
+        ASSERT_TRUE(WriteFileBytes(damaged_, std::string(4096, '\x5a')));
         missing_ = UniqueTempPath(::testing::TempDir(), stem, ".missing");
     }
     void TearDown() override
@@ -105,7 +105,7 @@ TEST_F(PreparedConnectionTest, TheTakerGetsTheFileItAsksForWhoeverOpensIt)
         }
     }
     std::string after;
-    ASSERT_TRUE(ReadBytes(damaged_, after));
+    ASSERT_TRUE(ReadFileBytes(damaged_, after));
     EXPECT_EQ(std::string(4096, '\x5a'), after) << "the damaged file was changed";
     std::FILE* missing = std::fopen(missing_.c_str(), "rb");
     EXPECT_EQ(nullptr, missing) << "a missing file was made";

@@ -19,9 +19,6 @@
 
 namespace {
 
-constexpr int kOk = 0;
-constexpr int kInvalidParameter = 2;
-
 // Leaves InvalidParameter as the thread's last status.
 void FailOnce()
 {

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kInvalidParameter = 2;
-
 TEST(GdipBitmapTest, EmptyArgbBitmapAndPixels)
 {
     GdipBitmap bitmap;

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int kInvalidParameter = 2;
-
 TEST(GdipBrushTest, PresetBlendReadsBack)
 {
     GdipLinearGradientBrush brush;

@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int kInvalidParameter = 2;
-
 TEST(GdipGraphicsDrawing, FilledRectangleAndLine)
 {
     TestCanvas canvas(32, 32);

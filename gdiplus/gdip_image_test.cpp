@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kInvalidParameter = 2;
 constexpr int kNotImplemented = 6;
 
 // A w x h picture: red on the left half, blue on the right, encoded in the given format.

@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr int kOk = 0;
-constexpr int kInvalidParameter = 2;
-
 TEST(GdipFontTest, FontFromAnInstalledFamilyName)
 {
     for (const char* name : {"宋体", "黑体"}) {

@@ -9,6 +9,10 @@
 
 #include "runtime/forms/testing/test_canvas.h"
 
+// GDI+ statuses the tests expect as the layer's last status (gdiplus/gdip_status.h).
+constexpr int kOk = 0;
+constexpr int kInvalidParameter = 2;
+
 // A GIF89a of equal-sized frames, each one solid colour (0xRRGGBB) with its delay in hundredths of a
 // second, written here so the tests need no picture files.
 std::string MakeAnimatedGif(int width, int height, const std::vector<uint32_t>& frameColours,

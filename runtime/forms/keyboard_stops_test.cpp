@@ -16,17 +16,17 @@ using forms::UnitKind;
 struct Pressed {
     std::vector<std::string> events;  // "<kind> <unit>" in order, "down <unit> x,y" for MouseDown
 };
-Pressed& Seen()
+Pressed& PressedLog()
 {
     static Pressed seen;
     return seen;
 }
 
-void OnDown(forms::Event& e)
+void OnStopDown(forms::Event& e)
 {
-    Seen().events.push_back("down " + e.sender.Name() + " " + std::to_string(e.x) + "," + std::to_string(e.y));
+    PressedLog().events.push_back("down " + e.sender.Name() + " " + std::to_string(e.x) + "," + std::to_string(e.y));
 }
-void OnClick(forms::Event& e) { Seen().events.push_back("click " + e.sender.Name()); }
+void OnStopClick(forms::Event& e) { PressedLog().events.push_back("click " + e.sender.Name()); }
 
 using Events = std::vector<std::string>;
 
@@ -35,7 +35,7 @@ protected:
     void SetUp() override
     {
         FormsTest::SetUp();
-        Seen() = Pressed();
+        PressedLog() = Pressed();
     }
     void TearDown() override
     {
@@ -135,23 +135,23 @@ TEST_F(KeyboardStopsTest, EnterSpaceAndDownPressALabelStopAndEnterOrSpaceOpenALi
          Define(UnitKind::HyperlinkLabel, 2, "超级链接框1", {10, 40, 200, 20}, "主页").Link("http://www.example.org/home"),
          Define(UnitKind::Button, 3, "按钮确定", {10, 80, 80, 26}, "确定").Flags(forms::kDefaultButton),
          Define(UnitKind::Label, 4, "标签说明", {10, 120, 60, 20}, "说明")},
-        {{1, EventKind::MouseDown, OnDown}, {1, EventKind::Click, OnClick}, {2, EventKind::Click, OnClick},
-         {3, EventKind::Click, OnClick}, {4, EventKind::Click, OnClick}}));
+        {{1, EventKind::MouseDown, OnStopDown}, {1, EventKind::Click, OnStopClick}, {2, EventKind::Click, OnStopClick},
+         {3, EventKind::Click, OnStopClick}, {4, EventKind::Click, OnStopClick}}));
     ASSERT_NE(form, nullptr);
     ASSERT_EQ(FocusName(*form), "标签帮助");
     // As the mouse would press at the label's lower left corner: its MouseDown, then its Click.
     for (WPARAM key : {VK_RETURN, VK_SPACE, VK_DOWN}) {
-        Seen().events.clear();
+        PressedLog().events.clear();
         Type(key);
-        EXPECT_EQ(Seen().events, (Events{"down 标签帮助 0,20", "click 标签帮助"})) << "key " << key;
+        EXPECT_EQ(PressedLog().events, (Events{"down 标签帮助 0,20", "click 标签帮助"})) << "key " << key;
     }
-    Seen().events.clear();
+    PressedLog().events.clear();
     Type(VK_TAB);
     ASSERT_EQ(FocusName(*form), "超级链接框1");
     Type(VK_RETURN);
     Type(VK_SPACE);
     EXPECT_EQ(Log().openedUrls, (std::vector<std::string>{"http://www.example.org/home", "http://www.example.org/home"}));
-    EXPECT_EQ(Seen().events, (Events{"click 超级链接框1", "click 超级链接框1"}));
+    EXPECT_EQ(PressedLog().events, (Events{"click 超级链接框1", "click 超级链接框1"}));
     // A plain label is no stop: Tab goes from the button round to the label.
     Type(VK_TAB);
     EXPECT_EQ(FocusName(*form), "按钮确定");
@@ -190,10 +190,10 @@ forms::FormDef GridWindow()
                             .Colours(forms::kDefaultColour, 0x00C000)
                             .KeyGroup(1));
     units.push_back(Define(UnitKind::Button, 2, "按钮1", {200, 40, 80, 26}, "好"));
-    std::vector<forms::Binding> bindings = {{2, EventKind::Click, OnClick}};
+    std::vector<forms::Binding> bindings = {{2, EventKind::Click, OnStopClick}};
     for (int i = 0; i < 9; ++i) {
-        bindings.push_back({10 + i, EventKind::MouseDown, OnDown});
-        bindings.push_back({10 + i, EventKind::Click, OnClick});
+        bindings.push_back({10 + i, EventKind::MouseDown, OnStopDown});
+        bindings.push_back({10 + i, EventKind::Click, OnStopClick});
     }
     return Window(407, units, bindings);
 }
@@ -226,7 +226,7 @@ TEST_F(KeyboardStopsTest, AKeyGroupIsOneStopWhoseArrowsMoveToTheNeighbourOnTheSc
         Type(m.key);
         EXPECT_EQ(FocusName(*form), m.to) << "key " << m.key;
     }
-    EXPECT_TRUE(Seen().events.empty()) << "the arrows move, they press nothing";
+    EXPECT_TRUE(PressedLog().events.empty()) << "the arrows move, they press nothing";
 
     // Tab comes back to the member the focus left.
     Type(VK_TAB);
@@ -239,7 +239,7 @@ TEST_F(KeyboardStopsTest, AKeyGroupIsOneStopWhoseArrowsMoveToTheNeighbourOnTheSc
     Type(VK_RIGHT);
     EXPECT_EQ(FocusName(*form), "标签格7");
     Type(VK_SPACE);
-    EXPECT_EQ(Seen().events, (Events{"down 标签格7 0,20", "click 标签格7"}));
+    EXPECT_EQ(PressedLog().events, (Events{"down 标签格7 0,20", "click 标签格7"}));
     // A remembered member that is gone from sight gives the stop back to the first.
     form->Get(forms::UnitName("标签格7")).SetVisible(false);
     SetFocus(form->Get(forms::UnitName("编辑框1")).Window());

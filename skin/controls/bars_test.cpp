@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr uint32_t kGreyBackground = 0x808080;
-
 template <class Snapshot, class DrawFace>
 std::unique_ptr<TestCanvas> Draw(const Snapshot& snapshot, DrawFace draw)
 {

@@ -23,7 +23,6 @@ using FaceFunction = void (*)(GdipGraphics&, int, int, UINT, const ButtonFace&);
 
 constexpr COLORREF kBlueTheme = 0xFF0000;  // COLORREF: blue
 constexpr uint32_t kSilver = 0xC0C0C0;
-constexpr uint32_t kGreyBackground = 0x808080;
 
 std::unique_ptr<TestCanvas> Draw(FaceFunction draw, int w, int h, UINT state, const ButtonFace& face,
                                  uint32_t background = 0xFFFFFF)

@@ -16,11 +16,6 @@
 
 namespace {
 
-constexpr uint32_t kGrey = 0x808080;
-constexpr uint32_t kTheme = 0x22CADD;  // kStartThemeColour as 0xRRGGBB
-constexpr uint32_t kBlack = 0x000000;
-constexpr uint32_t kKey = 0xFF00FF;
-
 class ComboFamilyTest : public testing::Test {
 protected:
     void SetUp() override

@@ -25,7 +25,7 @@
 
 namespace {
 
-std::string ManyLines(int count)
+std::string ManyWideLines(int count)
 {
     std::string text;
     for (int i = 0; i < count; ++i)
@@ -37,7 +37,7 @@ HWND MakeMemo(HWND form, int x, int y, DWORD extra = 0)
 {
     HWND memo = CreateControl(form, "Edit", "", x, y, 200, 120,
                               WS_BORDER | ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL | extra);
-    SetWindowTextA(memo, ManyLines(30).c_str());
+    SetWindowTextA(memo, ManyWideLines(30).c_str());
     return memo;
 }
 

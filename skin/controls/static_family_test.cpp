@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr uint32_t kGreyBackground = 0x808080;
-
 std::unique_ptr<TestCanvas> Draw(int w, int h, const StaticSnapshot& face)
 {
     auto canvas = std::make_unique<TestCanvas>(w, h, kGreyBackground);

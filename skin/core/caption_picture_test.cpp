@@ -10,7 +10,7 @@
 namespace {
 
 // A picture of two colours: the left half `left`, the right half `right` (ARGB).
-std::string TwoColourPng(int width, int height, uint32_t left, uint32_t right)
+std::string LeftRightPng(int width, int height, uint32_t left, uint32_t right)
 {
     GdipBitmap bitmap;
     bitmap.CreateBitmapFromScan0Default(width, height);
@@ -42,10 +42,10 @@ int Channel(uint32_t rgb, int shift)
 
 TEST(CaptionPictureTest, SamplingAUniformPictureGivesItsColour)
 {
-    const std::string green = TwoColourPng(40, 30, 0xFF20A040, 0xFF20A040);
+    const std::string green = LeftRightPng(40, 30, 0xFF20A040, 0xFF20A040);
     EXPECT_EQ(SampleImageColour(green, 2000), 0xFF40A020u);
     // Same day, same places, same result; a mixed picture lands between its colours.
-    const std::string mixed = TwoColourPng(40, 30, 0xFF000000, 0xFFFFFFFF);
+    const std::string mixed = LeftRightPng(40, 30, 0xFF000000, 0xFFFFFFFF);
     const COLORREF first = SampleImageColour(mixed, 2000);
     EXPECT_EQ(SampleImageColour(mixed, 2000), first);
     EXPECT_GT(first & 0xFF, 0x40u);
@@ -58,7 +58,7 @@ TEST(CaptionPictureTest, SamplingAUniformPictureGivesItsColour)
 
 TEST(CaptionPictureTest, SamplingLeavesTheProgramsRandomNumbersAlone)
 {
-    const std::string picture = TwoColourPng(40, 30, 0xFF000000, 0xFFFFFFFF);
+    const std::string picture = LeftRightPng(40, 30, 0xFF000000, 0xFFFFFFFF);
     SeedRandom(42);
     const int a = RandomInRange(0, 1000000);
     const int b = RandomInRange(0, 1000000);
@@ -72,7 +72,7 @@ TEST(CaptionPictureTest, SamplingLeavesTheProgramsRandomNumbersAlone)
 TEST(CaptionPictureTest, EdgesFadeIntoTheColour)
 {
     const uint32_t blue = 0xFF0000FF;
-    const std::string picture = TwoColourPng(100, 60, blue, blue);
+    const std::string picture = LeftRightPng(100, 60, blue, blue);
     const COLORREF red = RGB(255, 0, 0);
 
     SCOPED_TRACE("right-hand fade, 30 pixels by default");

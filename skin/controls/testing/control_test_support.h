@@ -42,6 +42,14 @@ void ParkCursor();
 RECT BackBufferPlace(HWND control);
 // 0xRRGGBB of a pixel of the control's patch of the back buffer, in the control's client coordinates.
 uint32_t BackBufferPixel(HWND control, int x, int y);
+// Colours (0xRRGGBB) the tests paint and look for: the grey background their forms are given, the start
+// skin's theme colour (kStartThemeColour), black text and the colour key of the skin's transparent parts.
+inline constexpr uint32_t kGrey = 0x808080;
+inline constexpr uint32_t kGreyBackground = kGrey;
+inline constexpr uint32_t kTheme = 0x22CADD;
+inline constexpr uint32_t kBlack = 0x000000;
+inline constexpr uint32_t kKey = 0xFF00FF;
+
 // Fills the control's patch of the back buffer with one colour, so that the next paint shows.
 inline constexpr uint32_t kBlankPatch = 0x13579B;
 void BlankBackBufferPatch(HWND control, uint32_t rgb = kBlankPatch);
