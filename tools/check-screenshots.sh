@@ -6,7 +6,9 @@
 # with 1 when there is one.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-folder="${1:-$root/${BN_BUILD_ROOT:-build}/screenshots}"
+build_dir="${BN_BUILD_ROOT:-build}"
+[ "${build_dir#/}" = "$build_dir" ] && build_dir="$root/$build_dir"
+folder="${1:-$build_dir/screenshots}"
 # Pictures that are black by design (names or patterns), each with its reason.
 black_by_design=(
   skinned-containers-toolbars.png  # the containers' test form has a black theme

@@ -9,7 +9,10 @@
 # running at once never share a foreground window, a focus, a clipboard, a pointer or a wineserver.
 bn_wine_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 bn_wine_root=$(cd "$bn_wine_here/../.." && pwd)
-export WINEPREFIX="${BN_WINEPREFIX:-$bn_wine_root/${BN_BUILD_ROOT:-build}/wineprefix}"
+# BN_BUILD_ROOT may be relative to the checkout or absolute.
+bn_wine_build="${BN_BUILD_ROOT:-build}"
+[ "${bn_wine_build#/}" = "$bn_wine_build" ] && bn_wine_build="$bn_wine_root/$bn_wine_build"
+export WINEPREFIX="${BN_WINEPREFIX:-$bn_wine_build/wineprefix}"
 export WINEARCH=win64 WINEDEBUG=-all LC_ALL=zh_CN.UTF-8 WINEDLLOVERRIDES="mscoree,mshtml="
 # The checksum of the prefix's settings, which wine-exec.sh compares with the prefix's mark before
 # every program: worked out once here.

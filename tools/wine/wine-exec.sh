@@ -10,7 +10,10 @@ here="${BASH_SOURCE[0]%/*}"
 here=$(cd "$here" && pwd)
 root="${here%/tools/wine}"
 
-export WINEPREFIX="${BN_WINEPREFIX:-$root/${BN_BUILD_ROOT:-build}/wineprefix}"
+# BN_BUILD_ROOT may be relative to the checkout or absolute.
+build_dir="${BN_BUILD_ROOT:-build}"
+[ "${build_dir#/}" = "$build_dir" ] && build_dir="$root/$build_dir"
+export WINEPREFIX="${BN_WINEPREFIX:-$build_dir/wineprefix}"
 export WINEARCH=win64
 export WINEDEBUG="${WINEDEBUG:--all}"
 export LC_ALL=zh_CN.UTF-8

@@ -9,7 +9,8 @@
 set -u
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$here/../.." && pwd)
-build="$root/${BN_BUILD_ROOT:-build}"
+build="${BN_BUILD_ROOT:-build}"
+[ "${build#/}" = "$build" ] && build="$root/$build"
 base="${BN_WINEPREFIX:-$build/wineprefix}"
 copy="$build/wineprefix-without-songti"
 if [ -n "${CTEST_RESOURCE_GROUP_0_LANES:-}" ] && [ -n "${BN_WINE_LANES_DIR:-}" ]; then
