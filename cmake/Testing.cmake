@@ -25,10 +25,10 @@ endif()
 # standard headers they use most, which made up most of each test source's compile time. Sources that
 # do not include them themselves see them too; the portable code is checked by the native builds.
 if(WIN32)
-  # The test sources compile without optimisation (about a fifth less compile time): the code under test,
-  # in the layers' libraries, keeps the build's optimisation, so the tests run that code as shipped. The
-  # precompiled header is made with the flags of the sources that use it.
-  set(bn_test_optimisation -O0)
+  # The test sources keep the build's optimisation. Without it (about a fifth less compile time) two skin
+  # tests no longer found an edit box's record, a difference not yet understood; the precompiled header is
+  # made with the flags of the sources that use it, so a change here goes to both.
+  set(bn_test_optimisation)
   set(bn_test_headers_source "${CMAKE_BINARY_DIR}/bn_test_headers.cpp")
   if(NOT EXISTS "${bn_test_headers_source}")
     file(WRITE "${bn_test_headers_source}" "// The target that makes the test programs' precompiled header.\n")
