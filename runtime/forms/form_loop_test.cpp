@@ -79,6 +79,57 @@ const forms::FormDef& OpenerWindow()
     return def;
 }
 
+// A timer whose handler lets pending messages run (as the generators' ticks do) is dispatched by an
+// open menu's own loop: the key meant for the menu must stay for the menu.
+struct MenuTick {
+    HWND owner = nullptr;
+    int ticks = 0;
+    bool keyLeftForTheMenu = false;
+    bool endedByForce = false;
+};
+MenuTick g_menuTick;
+
+void CALLBACK TickWithMenuOpen(HWND, UINT, UINT_PTR id, DWORD)
+{
+    if (++g_menuTick.ticks > 1) {
+        // Two seconds on, the menu should have closed long ago: close it, so that a fault fails the test
+        // instead of hanging it.
+        if (g_menuTick.ticks == 40) {
+            g_menuTick.endedByForce = true;
+            EndMenu();
+        }
+        return;
+    }
+    PostMessageA(g_menuTick.owner, WM_KEYDOWN, VK_ESCAPE, 0);
+    forms::ProcessPendingMessages();
+    MSG key;
+    g_menuTick.keyLeftForTheMenu = PeekMessageA(&key, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE) != 0;
+    if (!g_menuTick.keyLeftForTheMenu)
+        PostMessageA(g_menuTick.owner, WM_KEYDOWN, VK_ESCAPE, 0);  // so that the menu still closes
+    (void)id;
+}
+
+TEST_F(FormsTest, LettingMessagesRunLeavesAnOpenMenuItsKeys)
+{
+    HWND owner = CreateWindowExA(0, "Static", "menu owner", WS_POPUP | WS_VISIBLE, 100, 100, 200, 100, nullptr,
+                                 nullptr, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(owner, nullptr);
+    SetForegroundWindow(owner);
+    HMENU menu = CreatePopupMenu();
+    AppendMenuA(menu, MF_STRING, 1, "one");
+    AppendMenuA(menu, MF_STRING, 2, "two");
+    g_menuTick = MenuTick{owner};
+    const UINT_PTR timer = SetTimer(nullptr, 0, 50, TickWithMenuOpen);
+    const BOOL chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_NONOTIFY, 120, 120, 0, owner, nullptr);
+    KillTimer(nullptr, timer);
+    DestroyMenu(menu);
+    DestroyWindow(owner);
+    EXPECT_EQ(chosen, 0) << "Escape closed the menu without a choice";
+    EXPECT_GE(g_menuTick.ticks, 1);
+    EXPECT_TRUE(g_menuTick.keyLeftForTheMenu);
+    EXPECT_FALSE(g_menuTick.endedByForce) << "Escape did not close the menu";
+}
+
 TEST_F(FormsTest, ModalWindowBlocksItsOpenerUntilItCloses)
 {
     Trace().clear();

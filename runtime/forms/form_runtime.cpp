@@ -381,8 +381,24 @@ void ProcessPendingMessages()
     // callers that wait for something call again.
     constexpr DWORD kLongestTurnMs = 100;
     const DWORD started = GetTickCount();
+    // Called from a timer while a menu is open (the menu's own loop dispatched the timer), the keys and
+    // clicks are the menu's: taken here they would go to the window behind it, and Escape would leave
+    // the menu open.
+    GUITHREADINFO thread = {};
+    thread.cbSize = sizeof(thread);
+    const bool inMenu = GetGUIThreadInfo(GetCurrentThreadId(), &thread) &&
+                        (thread.flags & (GUI_INMENUMODE | GUI_POPUPMENUMODE | GUI_SYSTEMMENUMODE)) != 0;
+    const UINT inputLeft = inMenu ? PM_QS_POSTMESSAGE | PM_QS_PAINT | PM_QS_SENDMESSAGE : 0;
     MSG msg;
-    while (GetTickCount() - started < kLongestTurnMs && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    while (GetTickCount() - started < kLongestTurnMs &&
+           PeekMessageA(&msg, nullptr, 0, 0, (inMenu ? PM_NOREMOVE : PM_REMOVE) | inputLeft)) {
+        if (inMenu) {
+            // A key or mouse message posted to the queue is the menu's too, and so is what follows it.
+            const bool input = (msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST) ||
+                               (msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST);
+            if (input || !PeekMessageA(&msg, nullptr, msg.message, msg.message, PM_REMOVE | inputLeft))
+                return;
+        }
         if (msg.message == WM_QUIT) {
             PostQuitMessage(static_cast<int>(msg.wParam));
             return;
