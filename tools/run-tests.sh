@@ -70,26 +70,22 @@ run_step() {  # run_step <what> <log> command...: the command's output in the lo
 # lane goes on; the run fails at the end.
 native_lane() {
   local failed=() build_niceness=5
-  if build native-asan; then
-    run_step "native-asan tests" "$logs/ctest-native-asan.log" \
-      ctest --test-dir "$build_root/native-asan" -LE benchmark -j "$jobs" --output-on-failure --no-tests=error ||
-      failed+=("$logs/ctest-native-asan.log")
-  else
-    failed+=("$logs/build-native-asan.log")
-  fi
-  if build native-tsan; then
-    run_step "native-tsan tests (threads)" "$logs/ctest-native-tsan.log" \
-      ctest --test-dir "$build_root/native-tsan" -L threads -j "$jobs" --output-on-failure --no-tests=error ||
-      failed+=("$logs/ctest-native-tsan.log")
-  else
-    failed+=("$logs/build-native-tsan.log")
-  fi
-  if build fuzz; then
-    run_step "fuzz targets, 20 s each" "$logs/fuzz.log" bash tools/fuzz/run-fuzz.sh --seconds 20 --jobs "$jobs" ||
-      failed+=("$logs/fuzz.log")
-  else
-    failed+=("$logs/build-fuzz.log")
-  fi
+  # build_then_run <build> <what> <log> command...: the build, then the step; each failure is noted.
+  build_then_run() {
+    local b=$1 what=$2 log=$3
+    shift 3
+    if ! build "$b"; then
+      failed+=("$logs/build-$b.log")
+      return
+    fi
+    run_step "$what" "$log" "$@" || failed+=("$log")
+  }
+  build_then_run native-asan "native-asan tests" "$logs/ctest-native-asan.log" \
+    ctest --test-dir "$build_root/native-asan" -LE benchmark -j "$jobs" --output-on-failure --no-tests=error
+  build_then_run native-tsan "native-tsan tests (threads)" "$logs/ctest-native-tsan.log" \
+    ctest --test-dir "$build_root/native-tsan" -L threads -j "$jobs" --output-on-failure --no-tests=error
+  build_then_run fuzz "fuzz targets, 20 s each" "$logs/fuzz.log" \
+    bash tools/fuzz/run-fuzz.sh --seconds 20 --jobs "$jobs"
   build win32 --target BabyName ||
     failed+=("$logs/build-win32.log")
   build native --target bn_benchmarks ||
