@@ -1,7 +1,6 @@
 #include "tools/journey/explore_contrast.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 #include "skin/core/text_ink_question.h"
@@ -14,17 +13,6 @@ namespace {
 
 constexpr int kInkTolerance = 6;   // summed over the channels
 constexpr int kLeastTextPixels = 6;
-
-double Linear(int channel)
-{
-    const double c = channel / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double Luminance(COLORREF colour)
-{
-    return 0.2126 * Linear(GetRValue(colour)) + 0.7152 * Linear(GetGValue(colour)) + 0.0722 * Linear(GetBValue(colour));
-}
 
 bool IsInk(COLORREF pixel, COLORREF ink)
 {
@@ -46,12 +34,6 @@ bool AskTextInk(const RemoteBlock& block, HWND form, HWND control, TextInkQuesti
 }
 
 }  // namespace
-
-double ContrastRatio(COLORREF a, COLORREF b)
-{
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 TextContrast MeasureTextContrast(const std::vector<COLORREF>& pixels, int width, COLORREF ink)
 {

@@ -11,13 +11,11 @@
 #include <vector>
 
 #include "tools/journey/explore_view.h"
+#include "tools/journey/screen_ink.h"
 
 namespace journey {
 
 inline constexpr double kLeastContrast = 4.5;
-
-// The guidelines' contrast ratio of two colours, 1 to 21.
-double ContrastRatio(COLORREF a, COLORREF b);
 
 struct TextContrast {
     COLORREF ink = 0;

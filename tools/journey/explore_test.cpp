@@ -292,6 +292,43 @@ TEST(ExploreContrast, TextIsMeasuredAgainstWhatLiesAroundIt)
     EXPECT_NEAR(ContrastRatio(RGB(119, 119, 119), RGB(255, 255, 255)), 4.48, 0.02);
 }
 
+TEST(ScreenInk, TextIsReadOffThePixelsOfItsArea)
+{
+    // A ground of four near shades (a picture skin's gradient) and the strokes drawn on it.
+    auto area = [](std::vector<COLORREF> strokes) {
+        std::vector<COLORREF> pixels;
+        for (int i = 0; i < 120; ++i)
+            pixels.push_back(RGB(0xF0 + i % 4, 0xE9 + i % 4, 0xD7 + i % 4));
+        pixels.insert(pixels.end(), strokes.begin(), strokes.end());
+        return pixels;
+    };
+    struct InkCase {
+        const char* what;
+        std::vector<COLORREF> strokes;
+        bool shows;
+        double least, most;
+    };
+    const InkCase cases[] = {
+        {"solid black strokes", std::vector<COLORREF>(12, RGB(0, 0, 0)), true, 16.0, 18.0},
+        // A smoothed "0": no shade on more than two pixels, the darkest near black.
+        {"smoothed strokes, every shade on a pixel or two",
+         {RGB(7, 7, 6), RGB(7, 7, 6), RGB(0x1A, 0x19, 0x17), RGB(0x1A, 0x19, 0x17), RGB(0x34, 0x33, 0x2F),
+          RGB(0x43, 0x41, 0x3C), RGB(0x5E, 0x5B, 0x54), RGB(0x80, 0x7C, 0x73), RGB(0xA4, 0x9F, 0x93)},
+         true, 12.0, 16.0},
+        // The two darkest pixels alone do not make the reading: the third is a pale shade.
+        {"two dark specks and pale strokes", {RGB(0, 0, 0), RGB(0, 0, 0), RGB(0x9A, 0x95, 0x8A), RGB(0x9A, 0x95, 0x8A)},
+         true, 2.0, 3.0},
+        {"two dark specks, no text", {RGB(0, 0, 0), RGB(0, 0, 0)}, false, 1.0, 1.0},
+        {"strokes of the ground's own shades", std::vector<COLORREF>(12, RGB(0xEC, 0xE5, 0xD3)), false, 1.0, 1.0},
+    };
+    for (const InkCase& c : cases) {
+        const InkReading reading = ReadInkOf(area(c.strokes));
+        EXPECT_EQ(reading.inkPixels > 0, c.shows) << c.what << ": " << DescribeInk(reading);
+        EXPECT_GE(reading.contrast, c.least) << c.what << ": " << DescribeInk(reading);
+        EXPECT_LE(reading.contrast, c.most) << c.what << ": " << DescribeInk(reading);
+    }
+}
+
 TEST(ExploreSteps, AStepListKeepsItsStepsSeedAndFindingThroughItsFile)
 {
     char folder[MAX_PATH];

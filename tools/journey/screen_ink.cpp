@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "tools/journey/window_shots.h"
 
@@ -12,17 +14,8 @@ namespace {
 
 // Pixels closer than this in contrast are of one ground (a gradient, the soft edge of a highlight).
 constexpr double kApart = 2.0;
-// A colour is the strokes' own when this many pixels show it.
+// Ink is what at least this many pixels show.
 constexpr int kCorePixels = 3;
-
-double Luminance(COLORREF c)
-{
-    auto linear = [](int channel) {
-        const double v = channel / 255.0;
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(GetRValue(c)) + 0.7152 * linear(GetGValue(c)) + 0.0722 * linear(GetBValue(c));
-}
 
 COLORREF Commonest(const std::map<COLORREF, int>& counts, int& count)
 {
@@ -38,6 +31,15 @@ COLORREF Commonest(const std::map<COLORREF, int>& counts, int& count)
 
 }  // namespace
 
+double Luminance(COLORREF c)
+{
+    auto linear = [](int channel) {
+        const double v = channel / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(GetRValue(c)) + 0.7152 * linear(GetGValue(c)) + 0.0722 * linear(GetBValue(c));
+}
+
 double ContrastRatio(COLORREF a, COLORREF b)
 {
     const double la = Luminance(a), lb = Luminance(b);
@@ -52,20 +54,23 @@ InkReading ReadInkOf(const std::vector<COLORREF>& pixels)
         ++counts[c];
     int most = 0;
     reading.background = Commonest(counts, most);
-    std::map<COLORREF, int> apart;
-    for (const auto& [colour, n] : counts)
-        if (ContrastRatio(colour, reading.background) >= kApart)
-            apart[colour] = n;
-    // The strokes' colour where they are whole: the colour that stands out most among those at least a
-    // few pixels show (a lone pixel may be a picture's or an edge's).
-    for (const auto& [colour, n] : apart) {
+    // The ink: the contrast at least kCorePixels pixels reach (a pixel or two may be a picture's or an
+    // edge's). Pixels are ranked, not colours: smoothed strokes on a gradient show a dozen shades of a
+    // pixel or two each.
+    std::vector<std::pair<double, COLORREF>> apart;
+    for (const auto& [colour, n] : counts) {
         const double contrast = ContrastRatio(colour, reading.background);
-        if (n >= kCorePixels && (reading.inkPixels == 0 || contrast > reading.contrast)) {
-            reading.ink = colour;
-            reading.inkPixels = n;
-            reading.contrast = contrast;
-        }
+        if (contrast >= kApart)
+            apart.insert(apart.end(), static_cast<size_t>(n), {contrast, colour});
     }
+    if (apart.size() < static_cast<size_t>(kCorePixels))
+        return reading;
+    std::nth_element(apart.begin(), apart.begin() + (kCorePixels - 1), apart.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    reading.contrast = apart[kCorePixels - 1].first;
+    reading.ink = apart[kCorePixels - 1].second;
+    for (const auto& [contrast, colour] : apart)
+        reading.inkPixels += contrast >= reading.contrast ? 1 : 0;
     return reading;
 }
 

@@ -13,13 +13,16 @@ namespace journey {
 // Text stands out from what it is drawn on from this ratio on.
 inline constexpr double kReadableContrast = 4.5;
 
+// The guidelines' relative luminance, 0 (black) to 1 (white).
+double Luminance(COLORREF colour);
+// The guidelines' contrast ratio of two colours, 1 to 21.
 double ContrastRatio(COLORREF a, COLORREF b);
 
 struct InkReading {
     COLORREF background = 0;  // the commonest colour of the area
-    COLORREF ink = 0;         // of the colours that stand apart from it (contrast 2 or more) and show in
-                              // at least 3 pixels, the one that stands apart most
-    int inkPixels = 0;        // how many pixels show that colour
+    COLORREF ink = 0;         // of the pixels that stand apart from it (contrast 2 or more), the colour
+                              // of the third that stands apart most: at least 3 pixels stand apart so much
+    int inkPixels = 0;        // how many pixels stand apart at least as much; 0 when fewer than 3 stand apart
     double contrast = 1;      // between the two; 1 when nothing stands apart
 };
 
