@@ -5,6 +5,8 @@ if(NOT BN_BUILD_TESTS)
   endfunction()
   function(bn_test_costs)
   endfunction()
+  function(bn_tests_alone)
+  endfunction()
   function(bn_add_benchmark)
   endfunction()
   return()
@@ -50,25 +52,29 @@ function(bn_use_test_headers target)
   endif()
 endfunction()
 
-# bn_add_test(name SOURCES a.cpp b.cpp LIBS lib1 lib2 [LABELS l] [SERIAL | ONE_AT_A_TIME] [PROBE])
+# bn_add_test(name SOURCES a.cpp b.cpp LIBS lib1 lib2 [LABELS l] [SERIAL | ONE_AT_A_TIME] [PROBE]
+#             [TESTS_PER_PROCESS n])
 # SERIAL: the tests run while no other test runs (they move the real mouse pointer, for example).
 # ONE_AT_A_TIME: the program's tests run one after another, beside other programs' tests (they share one
 # program folder, which would make each wait for the others).
 #
-# A discovered test passes only when its output says it passed (gtest's "[  PASSED  ] 1 test."), so a
-# test that ends its program halfway (exit(0), ExitProcess(0)) fails. Once a pass is read from the
-# output ctest no longer reads the exit code, so the test fails on the line its wrapper prints when the
-# program crashed or ended with another exit code than 0 (tools/wine/wine-exec.sh,
+# The program's tests run up to TESTS_PER_PROCESS (10) to a process, each process a test of ctest's
+# named <name>.part<n> (cmake/TestProcesses.cmake); one that bn_test_costs names runs alone, under its
+# own name. A process passes only when its output says all its tests passed ("[  PASSED  ] 10 tests."),
+# so a test that ends its program halfway (exit(0), ExitProcess(0)) fails it. Once a pass is read from
+# the output ctest no longer reads the exit code, so a process fails on the line its wrapper prints when
+# the program crashed or ended with another exit code than 0 (tools/wine/wine-exec.sh,
 # tools/testing/native-exec.sh), on "[  FAILED  ]" and, with the sanitizers, on a report of the
 # undefined-behaviour sanitizer, which lets the program go on. Each program also has the test
 # <name>.ListsTests, which fails when the program lists no test (its tests compiled out, a source left
 # out of its list); it reads the list the discovery made and starts no program.
-# A test may take 300 s, a bound no busy machine reaches: the longest (a hundred window lifetimes under
-# Wine) took about 80 s beside other tests on a loaded machine, and more than 120 s with more load.
+# A process may take 300 s, a bound no busy machine reaches: the longest test (a hundred window
+# lifetimes under Wine) took about 80 s beside other tests on a loaded machine, and more than 120 s with
+# more load; those run alone.
 # PROBE: a program of the test command's own self-tests, registered in <build folder>/<name>-ctest
 # instead of with the tests of the build.
 function(bn_add_test name)
-  cmake_parse_arguments(T "SERIAL;ONE_AT_A_TIME;PROBE" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "SERIAL;ONE_AT_A_TIME;PROBE" "TESTS_PER_PROCESS" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} gtest_main gtest Threads::Threads)
   bn_use_test_headers(${name})
@@ -98,52 +104,80 @@ function(bn_add_test name)
   elseif(T_ONE_AT_A_TIME)
     string(APPEND more " RESOURCE_LOCK ${name}")
   endif()
-  set(passed [==[\[  PASSED  \] 1 test\.]==])
   set(failed [==[\[  FAILED  \]|ended with exit code|crashed \(exception]==])
   if(BN_SANITIZE)
     string(APPEND failed "|runtime error: ")
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_LIST ${name}_TESTS
+  # GoogleTest's discovery lists the program's tests when ctest first needs them (and when the program
+  # is newer than its list); its include file is read by the program's own (TestProcesses.cmake), which
+  # runs the tests a few to a process. The long ones, named by bn_test_costs, run alone.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
-  # The properties are set here, on the list the discovery made, rather than through the discovery's
-  # PROPERTIES, which loses the items of a list (a second label took the place of a property's name).
-  set(checks "${CMAKE_CURRENT_BINARY_DIR}/${name}_checks.cmake")
+  get_property(includes DIRECTORY PROPERTY TEST_INCLUDE_FILES)
+  list(POP_BACK includes listing)
+  set_property(DIRECTORY PROPERTY TEST_INCLUDE_FILES ${includes})
+  string(REGEX REPLACE "_include\\.cmake$" "_tests.cmake" list_file "${listing}")
+  if(NOT T_TESTS_PER_PROCESS)
+    set(T_TESTS_PER_PROCESS 10)
+  endif()
+  set(processes "${CMAKE_CURRENT_BINARY_DIR}/${name}_processes.cmake")
   string(CONCAT content
+    "include([==[${CMAKE_SOURCE_DIR}/cmake/TestProcesses.cmake]==])\n"
+    "bn_test_processes(PROGRAM ${name} EXECUTABLE [==[$<TARGET_FILE:${name}>]==]\n"
+    "  EXECUTOR [==[$<TARGET_PROPERTY:${name},CROSSCOMPILING_EMULATOR>]==]\n"
+    "  WORKING_DIRECTORY [==[${CMAKE_CURRENT_BINARY_DIR}]==]\n"
+    "  LISTING [==[${listing}]==] LIST_FILE [==[${list_file}]==] PER_PROCESS ${T_TESTS_PER_PROCESS}\n"
+    "  LABELS [==[${labels}]==] FAILED [==[${failed}]==]\n"
+    "  ALONE $<TARGET_PROPERTY:${name},BN_TESTS_ALONE>\n"
+    "  PROPERTIES TIMEOUT 300${more})\n"
     "list(LENGTH ${name}_TESTS listed)\n"
     "if(NOT EXISTS [==[$<TARGET_FILE:${name}>]==])\n"
     "  set(listed \"no test: it was not built\")\n"
     "elseif(listed EQUAL 0)\n"
     "  set(listed \"0 tests: are they compiled out, or a source left out of its list?\")\n"
-    "else()\n"
-    "  set_tests_properties(\${${name}_TESTS} PROPERTIES LABELS [==[${labels}]==] TIMEOUT 300${more}\n"
-    "    PASS_REGULAR_EXPRESSION [==[${passed}]==] FAIL_REGULAR_EXPRESSION [==[${failed}]==])\n"
     "endif()\n"
     "add_test(${name}.ListsTests [==[${CMAKE_COMMAND}]==] -E echo \"${name} lists \${listed}\")\n"
     "set_tests_properties(${name}.ListsTests PROPERTIES LABELS [==[${labels}]==]\n"
     "  PASS_REGULAR_EXPRESSION [==[ lists [1-9]]==])\n")
-  file(GENERATE OUTPUT "${checks}" CONTENT "${content}")
+  file(GENERATE OUTPUT "${processes}" CONTENT "${content}")
   if(T_PROBE)
-    # The discovery's file comes out of the build's tests and goes, with the checks, into a folder of
-    # its own, where the self-test runs ctest.
-    get_property(includes DIRECTORY PROPERTY TEST_INCLUDE_FILES)
-    list(POP_BACK includes discovered)
-    set_property(DIRECTORY PROPERTY TEST_INCLUDE_FILES ${includes})
-    file(WRITE "${CMAKE_CURRENT_BINARY_DIR}/${name}-ctest/CTestTestfile.cmake"
-      "include([==[${discovered}]==])\ninclude([==[${checks}]==])\n")
+    # Registered in a folder of its own, where the self-test runs ctest.
+    file(WRITE "${CMAKE_CURRENT_BINARY_DIR}/${name}-ctest/CTestTestfile.cmake" "include([==[${processes}]==])\n")
   else()
-    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${checks}")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${processes}")
   endif()
+endfunction()
+
+# bn_tests_alone(program test...): tests that each need a process of their own, as they use up for the
+# rest of the run what the process has (the skin's menu numbers, which are never given back). A name the
+# program no longer lists makes the failing test <test>.Alone.
+function(bn_tests_alone program)
+  set(content "")
+  foreach(test IN LISTS ARGN)
+    set_property(TARGET ${program} APPEND PROPERTY BN_TESTS_ALONE "${test}")
+    string(APPEND content
+      "list(FIND ${program}_TESTS [==[${test}]==] found)\n"
+      "if(found EQUAL -1)\n"
+      "  add_test([==[${test}.Alone]==] [==[${CMAKE_COMMAND}]==] -E echo \"${program} lists no test ${test}\")\n"
+      "  set_tests_properties([==[${test}.Alone]==] PROPERTIES WILL_FAIL TRUE)\n"
+      "endif()\n")
+  endforeach()
+  set(alone "${CMAKE_CURRENT_BINARY_DIR}/${program}_alone.cmake")
+  file(GENERATE OUTPUT "${alone}" CONTENT "${content}")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${alone}")
 endfunction()
 
 # bn_test_costs(program test seconds [test seconds]...): the tests of a program that take long, with the
 # seconds they take (roughly), so that ctest starts them first also when it has no times of an earlier run
-# (a fresh clone): started last, one of them alone would end the run. A name the program no longer lists
+# (a fresh clone): started last, one of them alone would end the run. Each runs in a process of its own. A
+# name the program no longer lists
 # makes the failing test <test>.Cost, so a renamed test does not lose its cost unseen.
 function(bn_test_costs program)
   set(content "")
   set(pairs ${ARGN})
   while(pairs)
     list(POP_FRONT pairs test seconds)
+    set_property(TARGET ${program} APPEND PROPERTY BN_TESTS_ALONE "${test}")
     string(APPEND content
       "list(FIND ${program}_TESTS [==[${test}]==] found)\n"
       "if(found EQUAL -1)\n"

@@ -1,10 +1,12 @@
-// A probe of the test command's self-test (ctest_self_test.sh): of its tests only the first may pass.
-// The second ends the program halfway with exit code 0; the third passes, and then the program ends
-// with exit code 3, as a leak found at exit or a fault in a destructor would end it.
+// A probe of the test command's self-test (ctest_self_test.sh), its tests two to a process: only the
+// first process may pass. In the second a test ends the program halfway with exit code 0, before the
+// test after it; in the third the test passes, and then the program ends with exit code 3, as a leak
+// found at exit or a fault in a destructor would end it.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #ifdef _WIN32
 #include <windows.h>
 #endif
@@ -33,6 +35,11 @@ TEST(Probe, Passes)
     EXPECT_EQ(text, "probed");
 }
 
+TEST(Probe, AlsoPasses)
+{
+    EXPECT_EQ(std::string("pro") + "be", "probe");
+}
+
 TEST(Probe, EndsHalfway)
 {
     std::printf("the probe ends its program before the test has ended\n");
@@ -42,6 +49,12 @@ TEST(Probe, EndsHalfway)
 #else
     std::exit(0);
 #endif
+}
+
+// Would pass, had the test before it not ended the program.
+TEST(Probe, ComesAfterTheEnd)
+{
+    EXPECT_TRUE(true);
 }
 
 TEST(Probe, EndsWithACodeAfterPassing)

@@ -109,7 +109,7 @@ bn_wine_session_start() {
 bn_wine_discover_tests() {
   local build="$1" lanes
   lanes=$(find "$BN_WINE_LANES_DIR" -name 'lane-*.env' | wc -l)
-  grep -rhoE --include=CTestTestfile.cmake '^include\(".*\[1\]_include\.cmake"\)' "$build" |
+  grep -rhoE --include=CTestTestfile.cmake '^include\(".*_processes\.cmake"\)' "$build" |
     sed -E 's/^include\("(.*)"\)$/\1/' |
     xargs -r -d '\n' -n 1 -P "$lanes" --process-slot-var=BN_WINE_DISCOVERY_LANE bash -c \
       'CTEST_RESOURCE_GROUP_0_LANES="id:$BN_WINE_DISCOVERY_LANE,slots:1" \
