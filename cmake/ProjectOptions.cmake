@@ -15,6 +15,11 @@ add_compile_options(-finput-charset=UTF-8 -fexec-charset=GBK -Wall -Wextra -Wno-
 
 if(WIN32)
   add_compile_definitions(NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601)
+  # Up to eight sources of a target compile as one unit (CMake's unity build): a unit's fixed cost,
+  # reading the precompiled header (about 2 s), is paid once for them. Names a source keeps to itself
+  # (an unnamed namespace, static) must differ from those of the other sources of its target.
+  set(CMAKE_UNITY_BUILD ON)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
   # A self-contained executable: no MinGW runtime DLL beside it.
   add_link_options(-static -static-libgcc -static-libstdc++)
 else()

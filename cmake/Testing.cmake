@@ -87,10 +87,9 @@ function(bn_add_test name)
   endif()
   set(more)
   if(WIN32)
-    # A Windows test source's fixed cost (reading the precompiled header, about 3 s of a 6 s unit) is paid
-    # once for several sources compiled as one unit. Each source keeps its own fixtures in an unnamed
-    # namespace; GCC warns about that only in an included file, which a source of the unit now is.
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    # Its sources compile several to a unit (CMAKE_UNITY_BUILD, cmake/ProjectOptions.cmake). Each keeps
+    # its own fixtures in an unnamed namespace; GCC warns about that only in an included file, which a
+    # source of the unit now is.
     target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
     list(APPEND labels wine)
     # One lane of the Wine session (tools/wine/session.sh) while it runs, when ctest is given the lanes.

@@ -15,6 +15,10 @@
 #include "gdiplus/gdip_matrix.h"
 #include "gdiplus/gdip_string_format.h"
 
+// GDI+'s CombineMode values, for the clip calls' combineMode.
+inline constexpr int kCombineReplace = 0;
+inline constexpr int kCombineXor = 3;
+
 class GdipBrush;
 class GdipFont;
 class GdipImage;

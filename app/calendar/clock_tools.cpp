@@ -23,7 +23,7 @@ using namespace calendar_units;
 
 namespace {
 
-constexpr unsigned long kBlack = 0x000000;
+constexpr unsigned long kHandColour = 0x000000;
 constexpr unsigned long kOrange = 0x0080FF;
 constexpr unsigned long kDialColour = 0xC8C8C8;
 
@@ -235,9 +235,9 @@ void DrawAnalogClock(forms::Form& form)
     panel.Clear();
     DrawDial(panel, width, height);
     auto line = [&](const ClockLine& l) { panel.DrawLine(l.x1, l.y1, l.x2, l.y2); };
-    panel.SetPen(kBlack, 3);
+    panel.SetPen(kHandColour, 3);
     line(face.hour);
-    panel.SetPen(kBlack, 2);
+    panel.SetPen(kHandColour, 2);
     line(face.minute);
     panel.SetPen(kOrange, 1);
     line(face.second);

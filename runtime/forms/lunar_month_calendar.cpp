@@ -43,17 +43,17 @@ bool InShownYears(int year, int month, int day)
            day >= 1 && day <= DaysInMonth(year, month);
 }
 
-struct Layout {
+struct GridLayout {
     RECT header, previous, next, weekdays, footer;
     int gridLeft = 0, gridTop = 0, cellWidth = 1, cellHeight = 1;
 };
 
-Layout LayoutOf(const RECT& client, int lineHeight)
+GridLayout LayoutOf(const RECT& client, int lineHeight)
 {
     const int width = client.right - client.left;
     const int height = client.bottom - client.top;
     const int band = lineHeight + 10;
-    Layout l;
+    GridLayout l;
     l.header = {0, 0, width, band};
     l.previous = {0, 0, band, band};
     l.next = {width - band, 0, width, band};
@@ -73,7 +73,7 @@ int FirstColumn(int year, int month)
     return MakeDateTime(year, month, 1, 0, 0, 0, first) ? DateTimeWeekday(first) - 1 : 0;
 }
 
-RECT CellRect(const Layout& l, int index)
+RECT CellRect(const GridLayout& l, int index)
 {
     const int x = l.gridLeft + (index % 7) * l.cellWidth;
     const int y = l.gridTop + (index / 7) * l.cellHeight;
@@ -156,7 +156,7 @@ void PaintInto(HDC dc, const RECT& client, const CalendarState& state)
     HGDIOBJ oldFont = SelectObject(dc, FontOf(state));
     const int oldMode = SetBkMode(dc, TRANSPARENT);
     const COLORREF oldColour = GetTextColor(dc);
-    const Layout l = LayoutOf(client, LineHeight(dc));
+    const GridLayout l = LayoutOf(client, LineHeight(dc));
 
     Fill(dc, client, RGB(255, 255, 255));
     Fill(dc, l.header, kHeaderBack);
@@ -271,7 +271,7 @@ void OnPress(HWND window, CalendarState& state, POINT at)
 {
     RECT client;
     GetClientRect(window, &client);
-    const Layout l = LayoutOf(client, LineHeightOf(window, state));
+    const GridLayout l = LayoutOf(client, LineHeightOf(window, state));
     if (PtInRect(&l.previous, at)) {
         StepMonths(window, state, -1);
         return;

@@ -5,7 +5,7 @@
 namespace cal {
 namespace {
 
-constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
+constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180.0;
 constexpr double kMeanLunation = 29.530588861;
 constexpr double kFirstMeanNewMoon = 2451550.09766;
 
@@ -49,10 +49,10 @@ double NewMoonJde(int index)
     double jde = kFirstMeanNewMoon + kMeanLunation * k + 0.00015437 * t2 - 0.000000150 * t3 + 0.00000000073 * t4;
 
     const double e = 1 - 0.002516 * t - 0.0000074 * t2;
-    const double m = (2.5534 + 29.10535670 * k - 0.0000014 * t2 - 0.00000011 * t3) * kDegToRad;
-    const double mp = (201.5643 + 385.81693528 * k + 0.0107582 * t2 + 0.00001238 * t3 - 0.000000058 * t4) * kDegToRad;
-    const double f = (160.7108 + 390.67050284 * k - 0.0016118 * t2 - 0.00000227 * t3 + 0.000000011 * t4) * kDegToRad;
-    const double om = (124.7746 - 1.56375588 * k + 0.0020672 * t2 + 0.00000215 * t3) * kDegToRad;
+    const double m = (2.5534 + 29.10535670 * k - 0.0000014 * t2 - 0.00000011 * t3) * kRadiansPerDegree;
+    const double mp = (201.5643 + 385.81693528 * k + 0.0107582 * t2 + 0.00001238 * t3 - 0.000000058 * t4) * kRadiansPerDegree;
+    const double f = (160.7108 + 390.67050284 * k - 0.0016118 * t2 - 0.00000227 * t3 + 0.000000011 * t4) * kRadiansPerDegree;
+    const double om = (124.7746 - 1.56375588 * k + 0.0020672 * t2 + 0.00000215 * t3) * kRadiansPerDegree;
 
     for (const LunarTerm& term : kNewMoonTerms) {
         double amplitude = term.amplitude;
@@ -65,7 +65,7 @@ double NewMoonJde(int index)
         double argument = p.phase + p.rate * k;
         if (i == 0)
             argument -= 0.009173 * t2;
-        jde += p.amplitude * std::sin(argument * kDegToRad);
+        jde += p.amplitude * std::sin(argument * kRadiansPerDegree);
     }
     return jde;
 }

@@ -23,7 +23,6 @@ constexpr COLORREF kGrey = 0x808080;
 constexpr COLORREF kFocusGlow = 0xDDCA22;
 constexpr int kCorner = 5;
 constexpr int kSmoothingAntiAlias = 4;
-constexpr int kCombineXor = 3;
 constexpr int kUnitWorld = 0;
 constexpr int kUnitPixel = 2;
 constexpr int kAlignNear = 0;

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kCombineReplace = 0;
-constexpr int kCombineXor = 3;
 // A group box's fill starts this far below the top of an area: at its outer frame line for the patch
 // behind its caption.
 constexpr int kGroupBoxFillInset = 4;

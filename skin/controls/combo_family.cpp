@@ -12,6 +12,7 @@
 #include "skin/controls/back_buffer_copies.h"
 #include "skin/controls/make_point.h"
 #include "skin/controls/paint_helpers.h"
+#include "skin/controls/window_classes.h"
 #include "skin/core/drawing_core.h"
 #include "skin/core/drawing_primitives.h"
 #include "skin/core/font_families.h"
@@ -22,9 +23,7 @@
 
 namespace {
 
-constexpr char kEditClass[] = "Edit";
 constexpr char kListClass[] = "ComboLBox";
-constexpr COLORREF kKey = 0xFF00FF;
 constexpr LONG_PTR kSimpleBit = 0x1;    // CBS_SIMPLE; with the drop-down bit, CBS_DROPDOWNLIST
 constexpr LONG_PTR kDropDownBit = 0x2;  // CBS_DROPDOWN
 constexpr int kTextSize = 12;
@@ -127,7 +126,7 @@ void DrawComboFace(GdipGraphics& graphics, const ComboSnapshot& box)
     for (const RECT& hole : box.holes) {
         graphics.SetClipRect(static_cast<float>(hole.left), static_cast<float>(hole.top),
                              static_cast<float>(hole.right - hole.left), static_cast<float>(hole.bottom - hole.top));
-        graphics.GraphicsClear(MakeArgbColor(kKey, 255));
+        graphics.GraphicsClear(MakeArgbColor(kColourKey, 255));
     }
     graphics.ResetClip();
 
@@ -163,7 +162,7 @@ void PaintComboBox(int formNumber, int listIndex, std::optional<bool> hot, std::
     for (const RECT& hole : box.holes)
         ExcludeClipRect(dc, hole.left, hole.top, hole.right, hole.bottom);
     BitBlt(dc, 0, 0, box.width, box.height, memory, 0, 0, SRCCOPY);
-    TransparentBlitToControl(combo, memory, kKey);
+    TransparentBlitToControl(combo, memory, kColourKey);
     ReleaseDC(combo, dc);
     ReleaseMemoryDC(memory);
 }

@@ -12,6 +12,7 @@
 #include "skin/controls/paint_helpers.h"
 #include "skin/controls/scroll_overlays.h"
 #include "skin/controls/veiled_background.h"
+#include "skin/controls/window_classes.h"
 #include "skin/core/drawing_core.h"
 #include "skin/core/drawing_primitives.h"
 #include "skin/core/memory_dc.h"
@@ -20,11 +21,6 @@
 
 namespace {
 
-constexpr char kEditClass[] = "Edit";
-constexpr char kComboClass[] = "ComboBox";
-constexpr COLORREF kKey = 0xFF00FF;
-constexpr int kCombineReplace = 0;
-constexpr int kCombineXor = 3;
 // WM_NCPAINT with this "region" makes DefWindowProcA validate the frame without drawing any of it.
 constexpr WPARAM kNoRegion = static_cast<WPARAM>(-1);
 

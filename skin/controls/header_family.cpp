@@ -17,6 +17,7 @@
 #include "skin/controls/message_words.h"
 #include "skin/controls/paint_helpers.h"
 #include "skin/controls/text_measure.h"
+#include "skin/controls/window_classes.h"
 #include "skin/core/drawing_core.h"
 #include "skin/core/drawing_primitives.h"
 #include "skin/core/font_families.h"
@@ -28,7 +29,6 @@
 namespace {
 
 constexpr char kHeaderClass[] = "SysHeader32";
-constexpr char kListViewClass[] = "SysListView32";
 // Within this many pixels of an item's edge the mouse is on a divider, over no item.
 constexpr int kDividerZone = 5;
 constexpr int kTextBuffer = 260;

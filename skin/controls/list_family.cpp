@@ -13,6 +13,7 @@
 #include "skin/controls/paint_helpers.h"
 #include "skin/controls/scroll_overlays.h"
 #include "skin/controls/veiled_background.h"
+#include "skin/controls/window_classes.h"
 #include "skin/core/drawing_core.h"
 #include "skin/core/drawing_primitives.h"
 #include "skin/core/memory_dc.h"
@@ -24,15 +25,10 @@
 namespace {
 
 constexpr char kListBoxClass[] = "ListBox";
-constexpr char kComboClass[] = "ComboBox";
 constexpr char kComboListClass[] = "ComboLBox";
-constexpr char kListViewClass[] = "SysListView32";
 constexpr char kTreeViewClass[] = "SysTreeView32";
 constexpr char kAddressClass[] = "SysIPAddress32";
 constexpr char kDatePickerClass[] = "SysDateTimePick32";
-constexpr COLORREF kKey = 0xFF00FF;
-constexpr int kCombineReplace = 0;
-constexpr int kCombineXor = 3;
 // The message the host's message loop sends a control during keyboard navigation; ours sends none,
 // so arrow keys do its work themselves (see WM_KEYDOWN).
 constexpr UINT kNavigationMessage = WM_APP + 2;
@@ -258,7 +254,7 @@ void PaintTree(HWND control, SkinListControlRecord& record, LPARAM lParam)
     HDC veiled = MakeVeiledBackgroundDc(control);
     if (scratch && veiled) {
         CallRecordedProc(record.previousProc, control, WM_PAINT, reinterpret_cast<WPARAM>(scratch), lParam);
-        KeyedCopy(veiled, 0, 0, rc.right, rc.bottom, scratch, 0, 0, kKey);
+        KeyedCopy(veiled, 0, 0, rc.right, rc.bottom, scratch, 0, 0, kColourKey);
         HDC screen = ExcludeOwnChildren(control, GetDC(control));
         BitBlt(screen, 0, 0, rc.right, rc.bottom, veiled, 0, 0, SRCCOPY);
         BlitToControl(control, veiled);
@@ -433,7 +429,7 @@ void SkinListControls(int formNumber, HWND parent)
     });
     ForEachNewChild(formNumber, parent, kTreeViewClass, &SkinFormRecord::listControls, [&](HWND tree) {
         if (g_veilEnabled)
-            SendMessageA(tree, TVM_SETBKCOLOR, 0, static_cast<LPARAM>(kKey));
+            SendMessageA(tree, TVM_SETBKCOLOR, 0, static_cast<LPARAM>(kColourKey));
         withOverlays(tree);
     });
     ForEachNewChild(formNumber, parent, kAddressClass, &SkinFormRecord::listControls, plain);
@@ -462,7 +458,7 @@ ListFrameSnapshot TakeListFrameSnapshot(const SkinListControlRecord& record, std
 void DrawListFrameFace(GdipGraphics& graphics, const ListFrameSnapshot& frame)
 {
     if (frame.keyedWhole) {
-        graphics.GraphicsClear(MakeArgbColor(kKey, 255));
+        graphics.GraphicsClear(MakeArgbColor(kColourKey, 255));
         return;
     }
     const float w = static_cast<float>(frame.width);
@@ -480,7 +476,7 @@ void DrawListFrameFace(GdipGraphics& graphics, const ListFrameSnapshot& frame)
         graphics.GraphicsClear(MakeArgbColor(kWhite, 255));
     }
     graphics.SetClipRect(cx, cy, cw, ch, kCombineReplace);
-    graphics.GraphicsClear(MakeArgbColor(kKey, 255));
+    graphics.GraphicsClear(MakeArgbColor(kColourKey, 255));
     graphics.ResetClip();
 
     GdipPen pen;

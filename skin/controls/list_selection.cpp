@@ -5,6 +5,7 @@
 #include "gdiplus/gdip_brush.h"
 #include "gdiplus/gdip_graphics.h"
 #include "skin/controls/control_framework.h"
+#include "skin/controls/window_classes.h"
 #include "skin/core/drawing_primitives.h"
 #include "skin/core/skin_colours.h"
 #include "skin/core/skin_options.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr char kListViewClass[] = "SysListView32";
 // The theme colour over the row while the list has the focus.
 constexpr BYTE kFocusedAlpha = 160;
 // A shade of the background otherwise: darker on a light ground, lighter on a dark one.

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kCombineReplace = 0;
-constexpr int kCombineXor = 3;
 constexpr int kContainerCorner = 5;
 
 const SkinContainerRecord* ContainerAt(int formNumber, int containerNumber)

@@ -28,7 +28,7 @@ struct ValueTable {
     std::size_t pruneAt = kFirstPruneSize;
 };
 
-SRWLOCK g_lock = SRWLOCK_INIT;
+SRWLOCK g_memoLock = SRWLOCK_INIT;
 ValueTable g_tables[kRememberedKeyCount];
 
 int KeyIndex(const char* key)
@@ -66,7 +66,7 @@ void RememberPropertyValue(HWND window, const char* key, LONG_PTR value)
     if (!window || index < 0)
         return;
     const auto handle = reinterpret_cast<std::uintptr_t>(window);
-    AcquireSRWLockExclusive(&g_lock);
+    AcquireSRWLockExclusive(&g_memoLock);
     ValueTable& table = g_tables[index];
     if (value == 0) {
         table.values.erase(handle);
@@ -75,7 +75,7 @@ void RememberPropertyValue(HWND window, const char* key, LONG_PTR value)
         if (table.values.size() > table.pruneAt)
             DropDestroyedWindows(table);
     }
-    ReleaseSRWLockExclusive(&g_lock);
+    ReleaseSRWLockExclusive(&g_memoLock);
 }
 
 void ForgetWindowProperties(HWND window)
@@ -83,10 +83,10 @@ void ForgetWindowProperties(HWND window)
     if (!window)
         return;
     const auto handle = reinterpret_cast<std::uintptr_t>(window);
-    AcquireSRWLockExclusive(&g_lock);
+    AcquireSRWLockExclusive(&g_memoLock);
     for (ValueTable& table : g_tables)
         table.values.erase(handle);
-    ReleaseSRWLockExclusive(&g_lock);
+    ReleaseSRWLockExclusive(&g_memoLock);
 }
 
 bool RecallPropertyValue(HWND window, const char* key, LONG_PTR& value)
@@ -94,10 +94,10 @@ bool RecallPropertyValue(HWND window, const char* key, LONG_PTR& value)
     const int index = KeyIndex(key);
     if (index < 0)
         return false;
-    AcquireSRWLockShared(&g_lock);
+    AcquireSRWLockShared(&g_memoLock);
     const auto& values = g_tables[index].values;
     const auto found = values.find(reinterpret_cast<std::uintptr_t>(window));
     value = found == values.end() ? 0 : found->second;
-    ReleaseSRWLockShared(&g_lock);
+    ReleaseSRWLockShared(&g_memoLock);
     return true;
 }

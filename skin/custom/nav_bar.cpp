@@ -175,7 +175,7 @@ void OnFocus(HWND window, NavBarRecord& bar)
     RedrawNavItem(window, bar.focusItem, bar.focusItem == bar.hotItem);
 }
 
-bool IsActivationKey(WPARAM key)
+bool IsItemActivationKey(WPARAM key)
 {
     return key == VK_RETURN || key == VK_SPACE;
 }
@@ -200,7 +200,7 @@ bool OnKey(HWND window, NavBarRecord& bar, WPARAM key)
         MoveKeyboardTo(window, bar, NeighbourItem(bar, RecordCount(bar.items) + 1, -1));
         return true;
     default:
-        if (!IsActivationKey(key))
+        if (!IsItemActivationKey(key))
             return false;
         if (Reachable(bar, bar.focusItem))
             ClickNavItem(window, bar.focusItem);
@@ -521,7 +521,7 @@ LRESULT NavBarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
     case WM_GETDLGCODE:
         // Arrows always; Enter too, which the dialog keys would otherwise give to the default button.
         if (const auto* pending = reinterpret_cast<const MSG*>(lParam);
-            pending && pending->message == WM_KEYDOWN && IsActivationKey(pending->wParam))
+            pending && pending->message == WM_KEYDOWN && IsItemActivationKey(pending->wParam))
             return DLGC_WANTARROWS | DLGC_WANTMESSAGE;
         return DLGC_WANTARROWS;
     case WM_SETFOCUS:

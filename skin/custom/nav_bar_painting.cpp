@@ -30,8 +30,6 @@
 namespace {
 
 constexpr COLORREF kDisabledCaption = 0x606060;
-constexpr int kCombineReplace = 0;
-constexpr int kCombineXor = 3;
 constexpr int kSmoothingAntiAlias = 4;
 constexpr int kUnitPixel = 2;
 constexpr int kArrowWidth = 7;

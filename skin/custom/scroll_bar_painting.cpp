@@ -22,7 +22,7 @@
 
 namespace {
 
-uint32_t White(int alpha)
+uint32_t TranslucentWhite(int alpha)
 {
     return MakeArgbColor(kWhite, static_cast<BYTE>(alpha));
 }
@@ -40,11 +40,11 @@ void DrawThumb(GdipGraphics& g, const ScrollBarRecord& bar)
     MakeRoundRectPath(path, t.x, t.y, t.width - 1, t.height - 1, 5);
     const PointF from = MakePoint(t.x - 1, t.y);
     const PointF to = MakePoint(t.x + t.width, t.y);
-    FillPathGradient(g, path, LinearGradient{from, to, White(hovered ? 100 : 150), Theme(150)});
+    FillPathGradient(g, path, LinearGradient{from, to, TranslucentWhite(hovered ? 100 : 150), Theme(150)});
     if (hovered)
-        FillPathSolid(g, path, White(100));
+        FillPathSolid(g, path, TranslucentWhite(100));
     else
-        FillPathGradient(g, path, LinearGradient{from, to, White(0), White(150)});
+        FillPathGradient(g, path, LinearGradient{from, to, TranslucentWhite(0), TranslucentWhite(150)});
     StrokePath(g, path, MakeArgbColor(kBlack, 80));
 }
 
@@ -54,11 +54,11 @@ void DrawArrow(GdipGraphics& g, const RectF& a, bool hovered, ArrowPicture pictu
     MakeRoundRectPath(outer, a.x, a.y, a.width - 1, a.height - 1, 5);
     if (hovered)
         FillPathGradient(g, outer,
-                         LinearGradient{MakePoint(a.x, a.y), MakePoint(a.x, a.y + a.height), White(250), Theme(150)});
+                         LinearGradient{MakePoint(a.x, a.y), MakePoint(a.x, a.y + a.height), TranslucentWhite(250), Theme(150)});
     StrokePath(g, outer, MakeArgbColor(kBlack, 60));
     GdipPath inner;
     MakeRoundRectPath(inner, a.x + 1, a.y + 1, a.width - 3, a.height - 3, 3);
-    StrokePath(g, inner, White(150));
+    StrokePath(g, inner, TranslucentWhite(150));
     GdipBitmap glyph;
     if (!LoadArrowBitmap(picture, glyph))
         return;
@@ -122,7 +122,7 @@ void DrawScrollBarParts(GdipGraphics& g, const ScrollBarRecord& bar)
         g.FillRectangle(fill, x, y, w, h);
     }
     GdipLinearGradientBrush track;
-    track.CreateLineBrush(MakePoint(x, y), MakePoint(x + w, y), Theme(40), White(255));
+    track.CreateLineBrush(MakePoint(x, y), MakePoint(x + w, y), Theme(40), TranslucentWhite(255));
     g.FillRectangle(track, x, y, w, h);
     DrawThumb(g, bar);
     DrawArrow(g, bar.upRect, bar.hoverPart == kScrollHitUp, ArrowPicture::kUp);

@@ -22,9 +22,7 @@
 
 namespace {
 
-constexpr int kCombineReplace = 0;
 constexpr int kCombineIntersect = 1;
-constexpr int kCombineXor = 3;
 constexpr int kCompositingGammaCorrected = 3;
 constexpr int kWrapTile = 0;
 

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int kCombineReplace = 0;
-constexpr int kCombineXor = 3;
 constexpr int kUnitPixel = 2;
 constexpr int kNoWrapWholeLines = 0x3000;
 constexpr int kTrimEllipsis = 3;

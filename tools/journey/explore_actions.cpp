@@ -31,11 +31,6 @@ int Number(const std::string& field)
     return std::atoi(field.c_str());
 }
 
-POINT CentreOf(const RECT& r)
-{
-    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-}
-
 // The part of an item's screen rectangle inside the client area of the control that draws it.
 bool PartInView(HWND control, const RECT& item, RECT& shown)
 {

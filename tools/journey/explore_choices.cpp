@@ -36,11 +36,6 @@ Action Make(std::vector<std::string> fields)
     return Action{std::move(fields)};
 }
 
-POINT CentreOf(const RECT& r)
-{
-    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-}
-
 // The item shows and a click on its middle reaches the control that draws it.
 bool ItemReachable(const ProgramView& view, HWND control, const RECT& place)
 {

@@ -47,6 +47,8 @@ void CollectControls(HWND parent, std::vector<ControlView>& controls)
     }
 }
 
+}  // namespace
+
 std::string RectText(const RECT& r)
 {
     char text[64];
@@ -54,7 +56,10 @@ std::string RectText(const RECT& r)
     return text;
 }
 
-}  // namespace
+POINT CentreOf(const RECT& r)
+{
+    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
 
 const ControlView* WindowView::OfKind(const std::string& wanted, int n) const
 {

@@ -65,6 +65,11 @@ ProgramView LookAt(const ProgramProcess& program);
 // The same for any process by its id (the tests look at windows of their own).
 ProgramView LookAt(DWORD processId);
 
+// "(left,top)-(right,bottom)".
+std::string RectText(const RECT& r);
+// The middle point of a rectangle.
+POINT CentreOf(const RECT& r);
+
 // A short description of the view for a failure report: each window with its place, owner and state.
 std::string Describe(const ProgramView& view);
 
