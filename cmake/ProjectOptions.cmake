@@ -10,16 +10,18 @@ else()
 endif()
 option(BN_BUILD_TESTS "Build the tests and benchmarks" ${BN_BUILD_TESTS_DEFAULT})
 
+# Up to eight sources of a target compile as one unit (CMake's unity build): a unit's fixed cost, the
+# headers every source reads (the standard library, GoogleTest; under Windows the precompiled header,
+# about 3 s), is paid once for them. Names a source keeps to itself (an unnamed namespace, static) must
+# differ from those of the other sources of its target.
+set(CMAKE_UNITY_BUILD ON)
+set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+
 # Sources are UTF-8; every text literal of the program is GBK.
 add_compile_options(-finput-charset=UTF-8 -fexec-charset=GBK -Wall -Wextra -Wno-unused-parameter)
 
 if(WIN32)
   add_compile_definitions(NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601)
-  # Up to eight sources of a target compile as one unit (CMake's unity build): a unit's fixed cost,
-  # reading the precompiled header (about 2 s), is paid once for them. Names a source keeps to itself
-  # (an unnamed namespace, static) must differ from those of the other sources of its target.
-  set(CMAKE_UNITY_BUILD ON)
-  set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
   # A self-contained executable: no MinGW runtime DLL beside it.
   add_link_options(-static -static-libgcc -static-libstdc++)
 else()
