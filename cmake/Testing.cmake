@@ -147,9 +147,10 @@ function(bn_add_test name)
   endif()
 endfunction()
 
-# bn_tests_alone(program test...): tests that each need a process of their own, as they use up for the
-# rest of the run what the process has (the skin's menu numbers, which are never given back). A name the
-# program no longer lists makes the failing test <test>.Alone.
+# bn_tests_alone(program test...): tests that each need a process of their own: the long ones
+# (bn_test_costs), and those that use up for the rest of the run what the process has (the skin's menu
+# numbers, which are never given back). A name the program no longer lists makes the failing test
+# <test>.Alone.
 function(bn_tests_alone program)
   set(content "")
   foreach(test IN LISTS ARGN)
@@ -168,24 +169,22 @@ endfunction()
 
 # bn_test_costs(program test seconds [test seconds]...): the tests of a program that take long, with the
 # seconds they take (roughly), so that ctest starts them first also when it has no times of an earlier run
-# (a fresh clone): started last, one of them alone would end the run. Each runs in a process of its own. A
-# name the program no longer lists
-# makes the failing test <test>.Cost, so a renamed test does not lose its cost unseen.
+# (a fresh clone): started last, one of them alone would end the run. Each runs in a process of its own
+# (bn_tests_alone), so a renamed test does not lose its cost unseen.
 function(bn_test_costs program)
+  set(tests)
   set(content "")
   set(pairs ${ARGN})
   while(pairs)
     list(POP_FRONT pairs test seconds)
-    set_property(TARGET ${program} APPEND PROPERTY BN_TESTS_ALONE "${test}")
+    list(APPEND tests "${test}")
     string(APPEND content
       "list(FIND ${program}_TESTS [==[${test}]==] found)\n"
-      "if(found EQUAL -1)\n"
-      "  add_test([==[${test}.Cost]==] [==[${CMAKE_COMMAND}]==] -E echo \"${program} lists no test ${test}\")\n"
-      "  set_tests_properties([==[${test}.Cost]==] PROPERTIES WILL_FAIL TRUE)\n"
-      "else()\n"
+      "if(NOT found EQUAL -1)\n"
       "  set_tests_properties([==[${test}]==] PROPERTIES COST ${seconds})\n"
       "endif()\n")
   endwhile()
+  bn_tests_alone(${program} ${tests})
   set(costs "${CMAKE_CURRENT_BINARY_DIR}/${program}_costs.cmake")
   file(GENERATE OUTPUT "${costs}" CONTENT "${content}")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${costs}")
