@@ -28,18 +28,25 @@ if ! xargs -0 -r -n 40 -P "$(nproc)" sh -c \
   echo "check-screenshots: convert could not read every picture under $folder" >&2
   exit 1
 fi
-count=0
-faults=()
-while read -r share picture; do
-  count=$((count + 1))
-  name=$(basename "$picture")
-  skip=0
-  # shellcheck disable=SC2053  # the names are patterns
-  for allowed in "${black_by_design[@]}"; do [[ $name == $allowed ]] && skip=1; done
-  if [ "$skip" = 0 ] && awk -v s="$share" 'BEGIN { exit !(s > 0.1) }'; then
-    faults+=("$(awk -v s="$share" 'BEGIN { printf "%.0f", s * 100 }') % black: ${picture#"$folder"/}")
-  fi
-done < <(cat "$answers"/answer.* 2>/dev/null | sort -k2)
+# One awk reads every answer: a process a picture cost seconds over a run's thousand pictures.
+patterns=$(printf '%s\n' "${black_by_design[@]}")
+report=$(cat "$answers"/answer.* 2>/dev/null | sort -k2 | awk -v folder="$folder/" -v patterns="$patterns" '
+  function glob_to_regex(g) { gsub(/[.]/, "\\.", g); gsub(/[*]/, ".*", g); gsub(/[?]/, ".", g); return "^" g "$" }
+  BEGIN { n = split(patterns, list, "\n"); for (i = 1; i <= n; ++i) allowed[i] = glob_to_regex(list[i]) }
+  {
+    count++
+    picture = substr($0, index($0, " ") + 1)
+    name = picture; sub(/.*\//, "", name)
+    skip = 0
+    for (i = 1; i <= n; ++i) if (name ~ allowed[i]) skip = 1
+    if (!skip && $1 > 0.1) {
+      if (index(picture, folder) == 1) picture = substr(picture, length(folder) + 1)
+      printf "fault %.0f %% black: %s\n", $1 * 100, picture
+    }
+  }
+  END { print "count", count + 0 }')
+count=$(printf '%s\n' "$report" | sed -n 's/^count //p')
+mapfile -t faults < <(printf '%s\n' "$report" | sed -n 's/^fault //p')
 if [ "$count" != "$pictures" ]; then
   echo "check-screenshots: $pictures pictures under $folder, but an answer for $count" >&2
   exit 1

@@ -69,7 +69,7 @@ run_step() {  # run_step <what> <log> command...: the command's output in the lo
 # targets run at the run's own priority. A step that fails is noted in native-lane-failures.log and the
 # lane goes on; the run fails at the end.
 native_lane() {
-  local failed=() build_niceness=5
+  local failed=() build_niceness=${BN_NATIVE_NICENESS:-19}
   # build_then_run <build> <what> <log> command...: the build, then the step; each failure is noted.
   build_then_run() {
     local b=$1 what=$2 log=$3

@@ -20,11 +20,12 @@ BN_WINE_SETTINGS_SUM=$(sha1sum "$bn_wine_here/prefix-settings.reg")
 export BN_WINE_SETTINGS_SUM="${BN_WINE_SETTINGS_SUM%% *}"
 
 # The lanes a test run takes: one per core, at least two (a hang of one still leaves work going), at most
-# six (more wineservers only compete for the display and the disk).
+# eight (on eight cores the Windows tests took 243 s in eight lanes against 286 s in six; the lanes wait
+# on the window server far more than they compute).
 bn_wine_lanes_wanted() {
   local cores
   cores=$(nproc)
-  if [ "$cores" -lt 2 ]; then echo 2; elif [ "$cores" -gt 6 ]; then echo 6; else echo "$cores"; fi
+  if [ "$cores" -lt 2 ]; then echo 2; elif [ "$cores" -gt 8 ]; then echo 8; else echo "$cores"; fi
 }
 
 # Starts the program that keeps the desktop of the display and prefix in the environment alive.
