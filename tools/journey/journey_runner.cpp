@@ -58,6 +58,28 @@ std::string PictureName(const std::string& journeyName, int number, const std::s
     return journeyName + "-" + index + "-" + step + ".png";
 }
 
+// The input a step sends reaches the program asynchronously: on a loaded machine the program can be
+// idle once before it has read it, so a window the step opens, hides or closes is given up to 3 s to do
+// so (a window seen before, then closed, is looked for again by its caption).
+void AwaitExpectedWindow(Session& session, const std::string& caption, Session::Expect expect)
+{
+    constexpr int kWindowMilliseconds = 3000;
+    if (expect == Session::Expect::Shown) {
+        session.WaitForWindow(caption, kWindowMilliseconds);
+        return;
+    }
+    if (expect == Session::Expect::Hidden && !session.handles.count(caption))
+        session.WaitForWindow(caption, kWindowMilliseconds);
+    const auto known = session.handles.find(caption);
+    HWND window = known == session.handles.end() ? nullptr : known->second;
+    const auto met = [&] {
+        return expect == Session::Expect::Gone ? !IsWindow(window) : IsWindow(window) && !IsWindowVisible(window);
+    };
+    const DWORD end = GetTickCount() + kWindowMilliseconds;
+    while (window && !met() && static_cast<int>(end - GetTickCount()) > 0)
+        Sleep(50);
+}
+
 bool CheckAfterStep(Session& session, const Step& step, std::string& reason)
 {
     if (!session.program)
@@ -362,8 +384,7 @@ int RunJourneys(Session& session, const std::vector<Journey>& journeys, const st
             if (ok) {
                 for (const auto& [caption, expect] : step.expects) {
                     session.windows[caption] = expect;
-                    if (expect != Session::Expect::Gone && !session.handles.count(caption))
-                        session.WaitForWindow(caption, 3000);
+                    AwaitExpectedWindow(session, caption, expect);
                 }
                 ok = CheckAfterStep(session, step, reason);
             }
