@@ -10,17 +10,17 @@
 
 namespace {
 
-struct KeptChildList {
-    HWND window = nullptr;
-    std::vector<HWND> children;
-};
-thread_local KeptChildList t_keptChildren;
+// The innermost scope of this thread that keeps a child list. A plain pointer: a thread-local with a
+// destructor is destroyed through the C++ runtime's list of each thread's destructors as the thread
+// ends, which under this runtime now and then ran a freed entry of that list (a worker thread that had
+// clipped children crashed as it ended).
+thread_local const ChildListScope* t_keptScope = nullptr;
 
 template <class Visit>
 void ForEachChild(HWND window, Visit visit)
 {
-    if (window && t_keptChildren.window == window) {
-        for (HWND child : t_keptChildren.children)
+    if (window && t_keptScope && t_keptScope->window() == window) {
+        for (HWND child : t_keptScope->children())
             visit(child);
         return;
     }
@@ -67,19 +67,17 @@ SizeLimit KnownClientSize(HWND window)
 
 }  // namespace
 
-ChildListScope::ChildListScope(HWND window)
-    : outerWindow_(t_keptChildren.window), outerChildren_(std::move(t_keptChildren.children))
+ChildListScope::ChildListScope(HWND window) : window_(window), outer_(t_keptScope)
 {
-    std::vector<HWND> children;
     HWND child = nullptr;
     while ((child = FindWindowExA(window, child, nullptr, nullptr)) != nullptr)
-        children.push_back(child);
-    t_keptChildren = KeptChildList{window, std::move(children)};
+        children_.push_back(child);
+    t_keptScope = this;
 }
 
 ChildListScope::~ChildListScope()
 {
-    t_keptChildren = KeptChildList{outerWindow_, std::move(outerChildren_)};
+    t_keptScope = outer_;
 }
 
 void ForEachChildWindow(HWND window, const std::function<void(HWND)>& visit)

@@ -67,9 +67,13 @@ public:
     ChildListScope(const ChildListScope&) = delete;
     ChildListScope& operator=(const ChildListScope&) = delete;
 
+    HWND window() const { return window_; }
+    const std::vector<HWND>& children() const { return children_; }
+
 private:
-    HWND outerWindow_ = nullptr;  // the list a scope further out kept, given back at the end
-    std::vector<HWND> outerChildren_;
+    HWND window_ = nullptr;
+    std::vector<HWND> children_;
+    const ChildListScope* outer_ = nullptr;  // the scope further out, whose list counts again at the end
 };
 
 // A new device-dependent bitmap of the control's client area holding what lies behind it under a white

@@ -1,6 +1,7 @@
 #include "skin/core/record_numbers_memo.h"
 
 #include <cstdint>
+#include <type_traits>
 
 namespace {
 
@@ -14,6 +15,8 @@ struct Slot {
 // collision only costs the property reads the memo saves.
 constexpr std::size_t kSlots = 127;  // prime: every family of a window lands on its own slot
 thread_local Slot t_slots[kSlots];
+// Plain data: no destructor to run as a thread ends (see skin/core/child_clipping.cpp).
+static_assert(std::is_trivially_destructible_v<Slot>);
 
 Slot& SlotFor(HWND window, RecordNumberFamily family)
 {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <mutex>
+#include <type_traits>
 
 #include "gdiplus/gdip_graphics.h"
 
@@ -17,8 +18,15 @@ struct PendingInk {
     TextInk ink;
 };
 
-// Per painting thread: strings drawn and not yet taken by a control.
-thread_local std::vector<PendingInk> t_pending;
+// Per painting thread: strings drawn and not yet taken by a control, oldest first. Plain data: a
+// thread-local with a destructor is destroyed through the C++ runtime's list of each thread's
+// destructors as the thread ends, which under this runtime now and then ran a freed entry of that list.
+struct PendingInks {
+    PendingInk inks[kMostPendingInks];
+    size_t count;
+};
+thread_local PendingInks t_pending;
+static_assert(std::is_trivially_destructible_v<PendingInks>);
 
 std::mutex g_inksMutex;
 std::map<HWND, std::vector<TextInk>> g_inks;
@@ -33,12 +41,15 @@ void NoteDrawnText(HDC dc, const RectF& layout, uint32_t argb)
     // A translucent ink blends with what lies under it: its pixels are no colour of its own.
     if ((argb >> 24) != 0xFF)
         return;
-    if (t_pending.size() >= kMostPendingInks)
-        t_pending.erase(t_pending.begin());
+    PendingInks& pending = t_pending;
+    if (pending.count >= kMostPendingInks) {
+        std::copy(pending.inks + 1, pending.inks + pending.count, pending.inks);
+        --pending.count;
+    }
     const RECT box = {static_cast<LONG>(std::floor(layout.x)), static_cast<LONG>(std::floor(layout.y)),
                       static_cast<LONG>(std::ceil(layout.x + layout.width)),
                       static_cast<LONG>(std::ceil(layout.y + layout.height))};
-    t_pending.push_back({dc, {box, ColourOf(argb)}});
+    pending.inks[pending.count++] = {dc, {box, ColourOf(argb)}};
 }
 
 }  // namespace
@@ -51,12 +62,15 @@ void StartNotingTextInk()
 void TakeTextInk(HWND control, HDC picture, POINT offset)
 {
     std::vector<TextInk> taken;
-    for (const PendingInk& pending : t_pending)
+    const PendingInks& inks = t_pending;
+    for (size_t i = 0; i < inks.count; ++i) {
+        const PendingInk& pending = inks.inks[i];
         if (pending.picture == picture && taken.size() < static_cast<size_t>(kMostTextInks)) {
             TextInk ink = pending.ink;
             OffsetRect(&ink.box, offset.x, offset.y);
             taken.push_back(ink);
         }
+    }
     if (taken.empty())
         return;
     ForgetTextInk(picture);
@@ -70,9 +84,11 @@ void TakeTextInk(HWND control, HDC picture, POINT offset)
 
 void ForgetTextInk(HDC picture)
 {
-    t_pending.erase(std::remove_if(t_pending.begin(), t_pending.end(),
-                                   [picture](const PendingInk& pending) { return pending.picture == picture; }),
-                    t_pending.end());
+    PendingInks& pending = t_pending;
+    pending.count = static_cast<size_t>(
+        std::remove_if(pending.inks, pending.inks + pending.count,
+                       [picture](const PendingInk& ink) { return ink.picture == picture; }) -
+        pending.inks);
 }
 
 std::vector<TextInk> TextInkOf(HWND control)
