@@ -64,13 +64,12 @@ run_step() {  # run_step <what> <log> command...: the command's output in the lo
 }
 
 # The native lane: the sanitizer builds and their tests, the fuzz targets, the win32 program and the plain
-# native build's benchmarks, all at the lowest priority: the Windows lane's build and tests are the
-# longest chain of the run, and the native lane, with minutes to spare, takes what they leave (on eight
-# cores the win64 build took 204 s so against 226 s beside a native lane at priority 5; the fuzz targets
-# run for their seconds whatever their share). A step that fails is noted in native-lane-failures.log and
-# the lane goes on; the run fails at the end.
+# native build's benchmarks, all at a lower priority than the Windows lane, whose build and tests are the
+# longest chain of the run (the fuzz targets run for their seconds whatever their share). At the lowest
+# priority the lane ended some 45 s after the Windows tests on eight cores; at this one, well before. A
+# step that fails is noted in native-lane-failures.log and the lane goes on; the run fails at the end.
 native_lane() {
-  local failed=() build_niceness=19
+  local failed=() build_niceness=5
   # build_then_run <build> <what> <log> command...: the build, then the step; each failure is noted.
   build_then_run() {
     local b=$1 what=$2 log=$3
