@@ -63,13 +63,13 @@ run_step() {  # run_step <what> <log> command...: the command's output in the lo
   fi
 }
 
-# The native lane: the sanitizer builds and their tests, the fuzz targets, the win32 program and the plain
-# native build's benchmarks, all at a lower priority than the Windows lane, whose build and tests are the
-# longest chain of the run (the fuzz targets run for their seconds whatever their share). At the lowest
-# priority the lane ended some 45 s after the Windows tests on eight cores; at this one, well before. A
-# step that fails is noted in native-lane-failures.log and the lane goes on; the run fails at the end.
+# The native lane: the sanitizer builds and their tests and the fuzz targets. Its builds run at the lowest
+# priority: the Windows lane's build and tests are the longest chain of the run (on eight cores the win64
+# build took 204 s beside them at the lowest priority, 226-253 s beside them at priority 5). Its tests and
+# fuzz targets, which mostly run beside the Windows tests, run at the run's own. A step that fails is noted in
+# native-lane-failures.log and the lane goes on; the run fails at the end.
 native_lane() {
-  local failed=() build_niceness=5
+  local failed=() build_niceness=19
   # build_then_run <build> <what> <log> command...: the build, then the step; each failure is noted.
   build_then_run() {
     local b=$1 what=$2 log=$3
@@ -78,20 +78,31 @@ native_lane() {
       failed+=("$logs/build-$b.log")
       return
     fi
-    run_step "$what" "$log" nice -n "$build_niceness" "$@" || failed+=("$log")
+    run_step "$what" "$log" "$@" || failed+=("$log")
   }
   build_then_run native-asan "native-asan tests" "$logs/ctest-native-asan.log" \
     ctest --test-dir "$build_root/native-asan" -LE benchmark -j "$jobs" --output-on-failure --no-tests=error
   build_then_run native-tsan "native-tsan tests (threads)" "$logs/ctest-native-tsan.log" \
     ctest --test-dir "$build_root/native-tsan" -L threads -j "$jobs" --output-on-failure --no-tests=error
   build_then_run fuzz "fuzz targets, 20 s each" "$logs/fuzz.log" \
-    bash tools/fuzz/run-fuzz.sh --seconds 20 --jobs "$jobs"
+    bash tools/fuzz/run-fuzz.sh --seconds 20 --jobs all
+  [ ${#failed[@]} -eq 0 ] && return 0
+  printf '%s\n' "${failed[@]}" >"$logs/native-lane-failures.log"
+  return 1
+}
+
+# The win32 program and the plain native build's benchmarks, at the lowest priority too, started once
+# the win64 build has ended: beside the Windows tests, which leave most cores free, rather than beside
+# the win64 build, which they slowed (at the end of the native lane they ended some 40 s after the
+# Windows tests on eight cores). Failures are noted in program-builds-failures.log.
+program_builds() {
+  local failed=() build_niceness=19
   build win32 --target BabyName ||
     failed+=("$logs/build-win32.log")
   build native --target bn_benchmarks ||
     failed+=("$logs/build-native.log")
   [ ${#failed[@]} -eq 0 ] && return 0
-  printf '%s\n' "${failed[@]}" >"$logs/native-lane-failures.log"
+  printf '%s\n' "${failed[@]}" >"$logs/program-builds-failures.log"
   return 1
 }
 
@@ -134,8 +145,14 @@ background=("$prefixes" "$native")
 # before the tests ends the lane (and the run, once the native lane has ended); failed tests are counted
 # at the end.
 wine_rc=0
+program_builds_pid=
 windows_lane() {
-  if ! build win64; then
+  local built=1
+  build win64 || built=0
+  program_builds &
+  program_builds_pid=$!
+  background+=("$program_builds_pid")
+  if [ "$built" = 0 ]; then
     show_failure "$logs/build-win64.log"
     return 1
   fi
@@ -196,13 +213,14 @@ windows_lane || windows_ok=0
 # The native lane's failures, shown now that no other step writes.
 native_ok=1
 wait "$native" || native_ok=0
+[ -z "$program_builds_pid" ] || wait "$program_builds_pid" || native_ok=0
 background=("$prefixes")
 if [ "$native_ok" = 0 ]; then
   echo "== the native lane failed:" >&2
   while read -r log; do
     echo "-- $log" >&2
     show_failure "$log" >&2
-  done <"$logs/native-lane-failures.log"
+  done < <(cat "$logs/native-lane-failures.log" "$logs/program-builds-failures.log" 2>/dev/null)
 fi
 if [ "$windows_ok" = 0 ]; then
   echo "== the Windows lane stopped before its tests (above)" >&2

@@ -3,9 +3,11 @@
 # time each, several at once, and fails on any finding (a crash, a sanitizer report, a broken property,
 # a hang or a leak). Prints each target's figures: runs, coverage, corpus.
 #
-#   tools/fuzz/run-fuzz.sh [--seconds N] [--jobs N] [--long] [target...]
+#   tools/fuzz/run-fuzz.sh [--seconds N] [--jobs N|all] [--long] [target...]
 #
-# The test command runs it with the defaults: 20 s a target, as many at once as there are cores.
+# By default each target runs 20 s, as many at once as there are cores. The test command runs them all
+# at once (--jobs all): each runs its seconds whatever its share of the cores, so the run takes 20 s
+# and no more of the machine than it has.
 # --long runs every target for 10 minutes, three at once. Inputs found on the way are kept in
 # build/fuzz/corpus/<target> for the next run (the committed seeds in tools/fuzz/corpus stay as they
 # are); a finding is saved as build/fuzz/findings/<target>-crash-<hash> and can be replayed with
@@ -32,6 +34,7 @@ if [ ${#targets[@]} -eq 0 ]; then
     targets+=("$(basename "$seeds")")
   done
 fi
+[ "$jobs" = all ] && jobs=${#targets[@]}
 for t in "${targets[@]}"; do
   [ -x "$build/$t" ] || { echo "run-fuzz.sh: $build/$t is missing: run tools/build.sh fuzz" >&2; exit 2; }
 done
