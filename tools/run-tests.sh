@@ -63,13 +63,14 @@ run_step() {  # run_step <what> <log> command...: the command's output in the lo
   fi
 }
 
-# The native lane: the sanitizer builds and their tests and the fuzz targets. Its builds run at the lowest
-# priority: the Windows lane's build and tests are the longest chain of the run (on eight cores the win64
-# build took 204 s beside them at the lowest priority, 226-253 s beside them at priority 5). Its tests and
-# fuzz targets, which mostly run beside the Windows tests, run at the run's own. A step that fails is noted in
-# native-lane-failures.log and the lane goes on; the run fails at the end.
+# The native lane: the sanitizer builds and their tests and the fuzz targets. Its builds run at a lower
+# priority than the Windows lane, whose build and tests are the longest chain of the run; not at the
+# lowest, which on a machine busy with other work left them next to nothing (no native build had ended
+# after 19 minutes beside a busy process per core). Its tests and fuzz targets, which mostly run beside
+# the Windows tests, run at the run's own. A step that fails is noted in native-lane-failures.log and the
+# lane goes on; the run fails at the end.
 native_lane() {
-  local failed=() build_niceness=19
+  local failed=() build_niceness=5
   # build_then_run <build> <what> <log> command...: the build, then the step; each failure is noted.
   build_then_run() {
     local b=$1 what=$2 log=$3
@@ -91,12 +92,12 @@ native_lane() {
   return 1
 }
 
-# The win32 program and the plain native build's benchmarks, at the lowest priority too, started once
+# The win32 program and the plain native build's benchmarks, at the native lane's priority, started once
 # the win64 build has ended: beside the Windows tests, which leave most cores free, rather than beside
 # the win64 build, which they slowed (at the end of the native lane they ended some 40 s after the
 # Windows tests on eight cores). Failures are noted in program-builds-failures.log.
 program_builds() {
-  local failed=() build_niceness=19
+  local failed=() build_niceness=5
   build win32 --target BabyName ||
     failed+=("$logs/build-win32.log")
   build native --target bn_benchmarks ||
