@@ -18,9 +18,8 @@ struct PendingInk {
     TextInk ink;
 };
 
-// Per painting thread: strings drawn and not yet taken by a control, oldest first. Plain data: a
-// thread-local with a destructor is destroyed through the C++ runtime's list of each thread's
-// destructors as the thread ends, which under this runtime now and then ran a freed entry of that list.
+// Per painting thread: strings drawn and not yet taken by a control, oldest first. Plain data: no
+// destructor to run as a thread ends (see skin/core/child_clipping.cpp).
 struct PendingInks {
     PendingInk inks[kMostPendingInks];
     size_t count;
