@@ -23,31 +23,49 @@ if(TARGET gtest)
   target_compile_options(gtest_main PRIVATE -fexec-charset=UTF-8)
 endif()
 
-# The Windows test programs share one precompiled header: windows.h, commctrl.h, GoogleTest and the
+# The Windows test programs share a precompiled header: windows.h, commctrl.h, GoogleTest and the
 # standard headers they use most, which made up most of each test source's compile time. Sources that
 # do not include them themselves see them too; the portable code is checked by the native builds.
+# A precompiled header is made with the flags of the sources that use it, so there are two:
+# - bn_test_headers for the test programs' own sources, optimised for debugging (-Og), with GoogleTest:
+#   they are most of the build's compile time, and compile in a sixth less time so; the code they test
+#   keeps the build's -O2. (Without any optimisation two skin tests no longer found an edit box's
+#   record, a difference not yet understood.)
+# - bn_support_headers, with the build's optimisation, for the test-support libraries, which the
+#   benchmarks link as well: a benchmark's figures come from code built as the program is.
 if(WIN32)
-  # The test sources keep the build's optimisation. Without it (about a fifth less compile time) two skin
-  # tests no longer found an edit box's record, a difference not yet understood; the precompiled header is
-  # made with the flags of the sources that use it, so a change here goes to both.
-  set(bn_test_optimisation)
-  set(bn_test_headers_source "${CMAKE_BINARY_DIR}/bn_test_headers.cpp")
-  if(NOT EXISTS "${bn_test_headers_source}")
-    file(WRITE "${bn_test_headers_source}" "// The target that makes the test programs' precompiled header.\n")
-  endif()
-  add_library(bn_test_headers OBJECT "${bn_test_headers_source}")
-  target_link_libraries(bn_test_headers PRIVATE gtest)
-  target_compile_options(bn_test_headers PRIVATE -fpch-preprocess ${bn_test_optimisation})
-  target_precompile_headers(bn_test_headers PRIVATE
-    <windows.h> <commctrl.h> <gtest/gtest.h>
-    <algorithm> <atomic> <cstdint> <cstdio> <functional> <memory> <string> <thread> <vector>)
+  set(bn_test_optimisation -Og)
+  target_compile_options(gtest PRIVATE ${bn_test_optimisation})
+  target_compile_options(gtest_main PRIVATE ${bn_test_optimisation})
+  function(bn_add_header_target target)
+    set(source "${CMAKE_BINARY_DIR}/${target}.cpp")
+    if(NOT EXISTS "${source}")
+      file(WRITE "${source}" "// The target that makes a precompiled header of the test sources.\n")
+    endif()
+    add_library(${target} OBJECT "${source}")
+    target_link_libraries(${target} PRIVATE gtest)
+    target_compile_options(${target} PRIVATE -fpch-preprocess ${ARGN})
+    target_precompile_headers(${target} PRIVATE
+      <windows.h> <commctrl.h> <gtest/gtest.h>
+      <algorithm> <atomic> <cstdint> <cstdio> <functional> <memory> <string> <thread> <vector>)
+  endfunction()
+  bn_add_header_target(bn_test_headers ${bn_test_optimisation})
+  bn_add_header_target(bn_support_headers)
 endif()
 
-# A target whose sources include GoogleTest uses the test programs' precompiled header.
+# A test-support library whose sources include GoogleTest uses its precompiled header.
 function(bn_use_test_headers target)
+  if(TARGET bn_support_headers)
+    target_precompile_headers(${target} REUSE_FROM bn_support_headers)
+    # ccache sees the precompiled header in the preprocessed source (which it hashes) only with this.
+    target_compile_options(${target} PRIVATE -fpch-preprocess)
+  endif()
+endfunction()
+
+# A test program's precompiled header and optimisation.
+function(bn_use_test_program_headers target)
   if(TARGET bn_test_headers)
     target_precompile_headers(${target} REUSE_FROM bn_test_headers)
-    # ccache sees the precompiled header in the preprocessed source (which it hashes) only with this.
     target_compile_options(${target} PRIVATE -fpch-preprocess ${bn_test_optimisation})
   endif()
 endfunction()
@@ -77,7 +95,7 @@ function(bn_add_test name)
   cmake_parse_arguments(T "SERIAL;ONE_AT_A_TIME;PROBE" "TESTS_PER_PROCESS" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} gtest_main gtest Threads::Threads)
-  bn_use_test_headers(${name})
+  bn_use_test_program_headers(${name})
   set(labels ${T_LABELS})
   if("threads" IN_LIST T_LABELS)
     if(NOT TARGET bn_thread_tests)

@@ -122,6 +122,8 @@ prepare_wine_prefixes() (
   for ((lane = 1; lane < lanes; lane++)); do
     bn_wine_copy_prefix "$WINEPREFIX-lane$lane" || break
   done
+  # The run command's own, so that it runs beside the Windows tests.
+  bn_wine_copy_prefix "$WINEPREFIX-run" || rm -rf "$WINEPREFIX-run"
   tools/wine/without-songti.sh cmd /c exit </dev/null
   echo "== Wine prefixes ready in $(took "$t0")"
 )
@@ -142,55 +144,65 @@ native_lane &
 native=$!
 background=("$prefixes" "$native")
 
-# The Windows lane: the win64 build, the package, the run command, then the Windows tests. A failed step
-# before the tests ends the lane (and the run, once the native lane has ended); failed tests are counted
-# at the end.
+# The Windows lane: the win64 build, the package, the run command, then the Windows tests. The Wine
+# session of the tests starts while the win64 build runs; the run command (on a display and a prefix of
+# its own) runs beside the package check, the tests' listing and the tests. A failed step before the
+# tests ends the lane (and the run, once the native lane has ended); failed tests are counted at the end.
 wine_rc=0
 program_builds_pid=
+run_program_pid=
 windows_lane() {
-  local built=1
-  build win64 || built=0
-  program_builds &
+  local built=1 win64_build lanes
+  build win64 &
+  win64_build=$!
+  # The Windows tests run in lanes, one test at a time in each: a lane is a display and a wineserver of
+  # its own, so tests never take each other's focus, clipboard or pointer (tools/wine/session.sh). The
+  # session sets Wine's environment (and the Chinese locale) from here on only: the builds' messages
+  # stay in English, which the warnings check reads. Its prefixes are those made ahead, and each lane's
+  # desktop keeper, a program of the build, starts once the build has ended.
+  if wait "$prefixes"; then
+    tail -1 "$logs/wine-prefixes.log"
+  else
+    echo "== the Wine prefixes were not made ahead (log: $logs/wine-prefixes.log); they are made on first use"
+  fi
+  local build_locale="${LC_ALL-unset}" session=1
+  source tools/wine/session.sh
+  lanes=$(bn_wine_lanes_wanted)
+  session_up=1
+  bn_wine_session_start "" "$lanes" || session=0
+  wait "$win64_build" || built=0
+  # In the builds' own locale, which the session changed.
+  (
+    if [ "$build_locale" = unset ]; then unset LC_ALL; else export LC_ALL="$build_locale"; fi
+    program_builds
+  ) &
   program_builds_pid=$!
   background+=("$program_builds_pid")
   if [ "$built" = 0 ]; then
     show_failure "$logs/build-win64.log"
     return 1
   fi
+  if [ "$session" = 0 ]; then
+    echo "== the Wine session of the tests did not start" >&2
+    return 1
+  fi
+  bn_wine_start_lane_keepers "$build_root/win64/tools/wine/bn_keep_desktop.exe"
   if ! run_step "package" "$logs/package.log" bash tools/package.sh --no-build; then
     show_failure "$logs/package.log"
     return 1
   fi
   sed -n 's/^package: /   /p' "$logs/package.log"
-  if wait "$prefixes"; then
-    tail -1 "$logs/wine-prefixes.log"
-  else
-    echo "== the Wine prefixes were not made ahead (log: $logs/wine-prefixes.log); they are made on first use"
-  fi
 
-  # The run command as a person without a display meets it: it says what it does and where the picture
-  # goes, and the picture is the main window alone, not the screen around it.
-  local rc=0 shot said picture
-  DISPLAY= bash tools/run-program.sh 2>&1 | tee "$logs/run-program.log" | { grep -av '^\[' || true; } || rc=$?
-  shot="$build_root/screenshot-main-window.png"
-  said=$(grep -aoE 'main window \([0-9]+ x [0-9]+\)' "$logs/run-program.log" | grep -oE '[0-9]+ x [0-9]+' || true)
-  picture=$(identify -format '%w x %h' "$shot" 2>/dev/null || echo "no picture")
-  if [ "$rc" != 0 ] || ! grep -aq 'private screen' "$logs/run-program.log" || [ -z "$said" ] || [ "$picture" != "$said" ]; then
-    echo "== the run command without a display (exit code $rc): expected a picture of the main window ($said), found $picture" >&2
-    return 1
+  # The run command as a person without a display meets it, beside what follows (checked at the end of
+  # the lane); without a prefix of its own it runs after the tests, once the session has ended.
+  if [ -f "$WINEPREFIX-run/.bn-ready" ]; then
+    run_program_check "$WINEPREFIX-run" &
+    run_program_pid=$!
+    background+=("$run_program_pid")
   fi
-  echo "== the run command without a display saved the main window alone ($picture)"
-
-  # The Windows tests run in lanes, one test at a time in each: a lane is a display and a wineserver of
-  # its own, so tests never take each other's focus, clipboard or pointer (tools/wine/session.sh). The
-  # session sets Wine's environment (and the Chinese locale) from here on only: the builds' messages
-  # stay in English, which the warnings check reads.
-  source tools/wine/session.sh
-  local lanes
-  lanes=$(bn_wine_lanes_wanted)
-  session_up=1
-  bn_wine_session_start "$build_root/win64/tools/wine/bn_keep_desktop.exe" "$lanes" || return 1
-  bash tools/check-package.sh || return 1
+  # The package check shows a program in the first lane: the tests wait for it.
+  bash tools/check-package.sh >"$logs/check-package.log" 2>&1 &
+  local check_package=$!
   # Every Windows test of the win64 build, those that run one at a time (ONE_AT_A_TIME) included.
   # A test that outlives its time limit runs once more: Wine itself can stall a process now and then,
   # which a hang of the test's own would not survive twice. A crash is no time-out: the test prefix shows
@@ -203,9 +215,44 @@ windows_lane() {
   listed=$(date +%s)
   bn_wine_discover_tests "$build_root/win64"
   echo "== the Windows test programs listed their tests in $(took "$listed")"
+  if ! wait "$check_package"; then
+    cat "$logs/check-package.log"
+    return 1
+  fi
+  cat "$logs/check-package.log"
   ctest --test-dir "$build_root/win64" -LE benchmark -j "$lanes" --resource-spec-file "$BN_WINE_LANES_DIR/lanes.json" \
     --repeat after-timeout:2 --output-on-failure --no-tests=error 2>&1 | tee "$wine_log" || wine_rc=${PIPESTATUS[0]}
   cp "$BN_WINE_LANES_DIR/events.log" "$logs/wine-events.log" 2>/dev/null || : >"$logs/wine-events.log"
+  if [ -z "$run_program_pid" ]; then
+    bn_wine_session_stop
+    session_up=0
+    run_program_check "$WINEPREFIX"
+  else
+    wait "$run_program_pid"
+  fi
+  local said=$?
+  cat "$logs/run-program-check.log"
+  return "$said"
+}
+
+# The run command without a display: it says what it does and where the picture goes, and the picture
+# is the main window alone, not the screen around it. Its output goes to run-program.log, the verdict
+# (with what it said to a person when it failed) to run-program-check.log, which the lane shows.
+run_program_check() {
+  local prefix=$1 rc=0 shot said picture
+  env -u BN_WINE_LANES_DIR BN_WINEPREFIX="$prefix" DISPLAY= bash tools/run-program.sh >"$logs/run-program.log" 2>&1 ||
+    rc=$?
+  shot="$build_root/screenshot-main-window.png"
+  said=$(grep -aoE 'main window \([0-9]+ x [0-9]+\)' "$logs/run-program.log" | grep -oE '[0-9]+ x [0-9]+' || true)
+  picture=$(identify -format '%w x %h' "$shot" 2>/dev/null || echo "no picture")
+  if [ "$rc" != 0 ] || ! grep -aq 'private screen' "$logs/run-program.log" || [ -z "$said" ] || [ "$picture" != "$said" ]; then
+    {
+      grep -av '^\[' "$logs/run-program.log"
+      echo "== the run command without a display (exit code $rc): expected a picture of the main window ($said), found $picture"
+    } >"$logs/run-program-check.log"
+    return 1
+  fi
+  echo "== the run command without a display saved the main window alone ($picture)" >"$logs/run-program-check.log"
 }
 wine_log="$logs/ctest-wine.log"
 windows_ok=1

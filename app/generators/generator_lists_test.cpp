@@ -108,10 +108,14 @@ TEST_F(GeneratorListsTest, AHugePoolListsItsBoundedPoolInBatches)
 {
     Unit(kSurnameBox).SetText("张");
     SelectPage(1);
-    std::string pool;
-    for (int i = 0; i < 65536; ++i)
+    std::string pool, text;
+    for (int i = 0; i < 65536; ++i) {
         pool += std::string(BoyNameChars).substr(static_cast<size_t>(i % 540) * 2, 2);
-    Unit(kCombinationPoolBox).SetText(pool);  // set by the program: the box's typing limit does not apply
+        // In lines of 256 characters, as a paste leaves a long text (line breaks are no pool characters):
+        // one line of 65,536 took Wine's edit box 15 s to lay out, a minute on a busy machine.
+        text += pool.substr(pool.size() - 2) + (i % 256 == 255 ? "\r\n" : "");
+    }
+    Unit(kCombinationPoolBox).SetText(text);  // set by the program: the box's typing limit does not apply
     Watch(kCombinationList);
     // How long the window takes to answer a message sent from another thread, as a person's input waits.
     std::atomic<bool> done{false};

@@ -71,7 +71,9 @@ void StepFade(HWND window, NavBarRecord& bar)
         ++bar.fadeOut.step;
         DrawNavItem(window, bar.fadeOut.item, nullptr, NavItemLook{false, false, 160 - 20 * bar.fadeOut.step});
     }
-    if (bar.fadeOut.step >= kNavFadeSteps && !bar.mouseInside) {
+    // Over once the pointer has left and nothing is hot: a pointer back on an item before its hover
+    // report came keeps the timer for that item's fade-in (cut short, the item stayed half lit).
+    if (bar.fadeOut.step >= kNavFadeSteps && !bar.mouseInside && bar.hotItem == 0) {
         bar.fadeIn = NavBarFade{};
         bar.fadeOut = NavBarFade{};
         KillTimer(window, FadeTimerId(window));

@@ -151,3 +151,18 @@ bn_wine_path() {
   path="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
   echo "Z:${path//\//\\}"
 }
+
+# Starts the desktop keeper of every lane of the session: a session started before the keeper was
+# built (the test command starts it beside the build) has none yet.
+bn_wine_start_lane_keepers() {
+  local keeper="$1" env
+  for env in "$BN_WINE_LANES_DIR"/lane-*.env; do
+    bn_wine_start_lane_keeper "$keeper" "$env"
+  done
+}
+bn_wine_start_lane_keeper() {
+  # The lane's file exports DISPLAY and WINEPREFIX: for this call only.
+  local DISPLAY WINEPREFIX
+  source "$2"
+  bn_wine_start_keeper "$1"
+}
