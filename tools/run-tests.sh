@@ -170,6 +170,14 @@ windows_lane() {
   lanes=$(bn_wine_lanes_wanted)
   session_up=1
   bn_wine_session_start "" "$lanes" || session=0
+  # Each test program lists its tests in the lanes once the build has made it, while the build goes on
+  # (ctest would ask the programs one after another before its first test).
+  if [ "$session" = 1 ]; then
+    while kill -0 "$win64_build" 2>/dev/null; do
+      bn_wine_discover_tests "$build_root/win64" --built
+      sleep 5
+    done
+  fi
   wait "$win64_build" || built=0
   # In the builds' own locale, which the session changed.
   (
@@ -187,12 +195,6 @@ windows_lane() {
     return 1
   fi
   bn_wine_start_lane_keepers "$build_root/win64/tools/wine/bn_keep_desktop.exe"
-  if ! run_step "package" "$logs/package.log" bash tools/package.sh --no-build; then
-    show_failure "$logs/package.log"
-    return 1
-  fi
-  sed -n 's/^package: /   /p' "$logs/package.log"
-
   # The run command as a person without a display meets it, beside what follows (checked at the end of
   # the lane); without a prefix of its own it runs after the tests, once the session has ended.
   if [ -f "$WINEPREFIX-run/.bn-ready" ]; then
@@ -200,26 +202,32 @@ windows_lane() {
     run_program_pid=$!
     background+=("$run_program_pid")
   fi
-  # The package check shows a program in the first lane: the tests wait for it.
-  bash tools/check-package.sh >"$logs/check-package.log" 2>&1 &
-  local check_package=$!
+  # The package, then its check, which shows a program in the first lane, beside the tests' listing; the
+  # tests wait for both. What they say is shown once they have ended.
+  (
+    run_step "package" "$logs/package.log" bash tools/package.sh --no-build || exit 1
+    sed -n 's/^package: /   /p' "$logs/package.log"
+    bash tools/check-package.sh
+  ) >"$logs/package-steps.log" 2>&1 &
+  local package_steps=$!
   # Every Windows test of the win64 build, those that run one at a time (ONE_AT_A_TIME) included.
   # A test that outlives its time limit runs once more: Wine itself can stall a process now and then,
   # which a hang of the test's own would not survive twice. A crash is no time-out: the test prefix shows
   # no crash dialog, so a crashing test ends at once and fails (tools/wine/wine-exec.sh says "crashed").
   # Every rerun, crash and start made again is listed at the end of the command.
   rm -f "$BN_WINE_LANES_DIR/events.log"
-  # The test programs list their tests in all lanes at once before ctest reads them (ctest would ask
-  # them one after another); a list not made here is made by ctest.
+  # Those not listed yet list their tests in all lanes at once before ctest reads them; a list not made
+  # here is made by ctest.
   local listed
   listed=$(date +%s)
   bn_wine_discover_tests "$build_root/win64"
-  echo "== the Windows test programs listed their tests in $(took "$listed")"
-  if ! wait "$check_package"; then
-    cat "$logs/check-package.log"
+  echo "== the Windows test programs built last listed their tests in $(took "$listed")"
+  if ! wait "$package_steps"; then
+    cat "$logs/package-steps.log"
+    if grep -q '^== package FAILED' "$logs/package-steps.log"; then show_failure "$logs/package.log"; fi
     return 1
   fi
-  cat "$logs/check-package.log"
+  cat "$logs/package-steps.log"
   ctest --test-dir "$build_root/win64" -LE benchmark -j "$lanes" --resource-spec-file "$BN_WINE_LANES_DIR/lanes.json" \
     --repeat after-timeout:2 --output-on-failure --no-tests=error 2>&1 | tee "$wine_log" || wine_rc=${PIPESTATUS[0]}
   cp "$BN_WINE_LANES_DIR/events.log" "$logs/wine-events.log" 2>/dev/null || : >"$logs/wine-events.log"

@@ -720,13 +720,14 @@ Step CloseWindow(const std::string& caption, CloseWay way, const std::string& na
             PressKey(VK_F4, VK_MENU);
         else if (way == CloseWay::Escape)
             PressKey(VK_ESCAPE);
-        const DWORD end = GetTickCount() + 3000;
+        const DWORD end = GetTickCount() + kCloseMilliseconds;
         while (IsWindow(window) && static_cast<int>(end - GetTickCount()) > 0)
             Sleep(30);
         session.windows[caption] = Session::Expect::Gone;
         session.handles[caption] = window;
         if (IsWindow(window)) {
-            reason = std::string("\"") + caption + "\" was not destroyed within 3 s (" +
+            reason = std::string("\"") + caption + "\" was not destroyed within " +
+                     std::to_string(kCloseMilliseconds / 1000) + " s (" +
                      (IsWindowVisible(window) ? "still shown" : "hidden") + ")";
             return false;
         }

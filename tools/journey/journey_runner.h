@@ -134,6 +134,9 @@ Step AnswerBox(const std::string& part, const std::string& name);
 bool WaitUntilForeground(HWND window, int milliseconds);
 bool WaitUntilGone(HWND window, int milliseconds);
 enum class CloseWay { CloseButton, AltF4, Escape };
+// How long a window that was told to close may take to be destroyed: the main window hides at once, then
+// ends the program's workers, which beside a heavy build took more than 3 s.
+constexpr int kCloseMilliseconds = 10000;
 // Closes a window as a person does and waits until it is destroyed.
 Step CloseWindow(const std::string& caption, CloseWay way, const std::string& name);
 // Waits for the process to end with this code.

@@ -143,8 +143,8 @@ Step CloseByKey(const std::string& caption, WORD key, WORD modifier, const std::
         PressKey(key, modifier);
         session.windows[caption] = Session::Expect::Gone;
         session.handles[caption] = window;
-        if (!WaitUntilGone(window, 3000)) {
-            reason = "\"" + caption + "\" was not destroyed within 3 s";
+        if (!WaitUntilGone(window, kCloseMilliseconds)) {
+            reason = "\"" + caption + "\" was not destroyed within " + std::to_string(kCloseMilliseconds / 1000) + " s";
             return false;
         }
         return true;
