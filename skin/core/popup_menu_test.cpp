@@ -19,7 +19,9 @@
 
 namespace {
 
-constexpr DWORD kMenuWaitMs = 3000;
+// How long a menu script may take from the menu's opening to its last key: on a loaded machine (eight
+// lanes of Windows tests beside the native builds) 3 s were once not enough.
+constexpr DWORD kMenuWaitMs = 10000;
 
 std::vector<int>& Chosen()
 {

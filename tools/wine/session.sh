@@ -129,7 +129,9 @@ bn_wine_built_test_includes() {
   awk '!/^#/ && $4 ~ /\.exe$/ { last[$4] = $3 } END { for (e in last) print last[e], e }' "$build/.ninja_log" 2>/dev/null |
     while read -r recorded exe; do
       include="$build/${exe%.exe}_processes.cmake"
+      # Only a test program, and only when its list is older than it (listed already: nothing to do).
       [ -f "$include" ] || continue
+      [ "$build/${exe%.exe}[1]_tests.cmake" -nt "$build/$exe" ] && continue
       now=$(stat -c %.9Y "$build/$exe" 2>/dev/null) || continue
       [ "${now/./}" = "$recorded" ] && echo "$include"
     done
