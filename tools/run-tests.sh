@@ -66,8 +66,8 @@ run_step() {  # run_step <what> <log> command...: the command's output in the lo
 # The native lane: the sanitizer builds and their tests and the fuzz targets. Its builds run at a lower
 # priority than the Windows lane, whose build and tests are the longest chain of the run; not at the
 # lowest, which on a machine busy with other work left them next to nothing (no native build had ended
-# after 19 minutes beside a busy process per core). Its tests and fuzz targets, which mostly run beside
-# the Windows tests, run at the run's own. A step that fails is noted in native-lane-failures.log and the
+# after 19 minutes beside a busy process per core). Its tests and fuzz targets too: at the run's own
+# priority the native-asan tests, which run beside the win64 build, slowed it. A step that fails is noted in native-lane-failures.log and the
 # lane goes on; the run fails at the end.
 native_lane() {
   local failed=() build_niceness=5
@@ -79,7 +79,7 @@ native_lane() {
       failed+=("$logs/build-$b.log")
       return
     fi
-    run_step "$what" "$log" "$@" || failed+=("$log")
+    run_step "$what" "$log" nice -n "$build_niceness" "$@" || failed+=("$log")
   }
   build_then_run native-asan "native-asan tests" "$logs/ctest-native-asan.log" \
     ctest --test-dir "$build_root/native-asan" -LE benchmark -j "$jobs" --output-on-failure --no-tests=error
@@ -170,14 +170,6 @@ windows_lane() {
   lanes=$(bn_wine_lanes_wanted)
   session_up=1
   bn_wine_session_start "" "$lanes" || session=0
-  # Each test program lists its tests in the lanes once the build has made it, while the build goes on
-  # (ctest would ask the programs one after another before its first test).
-  if [ "$session" = 1 ]; then
-    while kill -0 "$win64_build" 2>/dev/null; do
-      bn_wine_discover_tests "$build_root/win64" --built
-      sleep 5
-    done
-  fi
   wait "$win64_build" || built=0
   # In the builds' own locale, which the session changed.
   (
@@ -216,12 +208,12 @@ windows_lane() {
   # no crash dialog, so a crashing test ends at once and fails (tools/wine/wine-exec.sh says "crashed").
   # Every rerun, crash and start made again is listed at the end of the command.
   rm -f "$BN_WINE_LANES_DIR/events.log"
-  # Those not listed yet list their tests in all lanes at once before ctest reads them; a list not made
-  # here is made by ctest.
+  # The test programs list their tests in all lanes at once before ctest reads them (ctest would ask
+  # them one after another); a list not made here is made by ctest.
   local listed
   listed=$(date +%s)
   bn_wine_discover_tests "$build_root/win64"
-  echo "== the Windows test programs built last listed their tests in $(took "$listed")"
+  echo "== the Windows test programs listed their tests in $(took "$listed")"
   if ! wait "$package_steps"; then
     cat "$logs/package-steps.log"
     if grep -q '^== package FAILED' "$logs/package-steps.log"; then show_failure "$logs/package.log"; fi

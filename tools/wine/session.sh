@@ -107,35 +107,14 @@ bn_wine_session_start() {
 # discovery of cmake/Testing.cmake), one program after another before the first test starts: after a
 # build, more than a minute. Listed here first, in the session's lanes at once, ctest finds every list
 # up to date. A program whose listing fails here is listed again by ctest, which says why.
-# With --built, only the programs a build still running has finished are listed (ninja's log, which it
-# writes as each step ends, names each with the time the file then had: a program being linked again
-# has another time, or none yet), so the lists can be made while the build goes on.
 bn_wine_discover_tests() {
   local build="$1" lanes
   lanes=$(find "$BN_WINE_LANES_DIR" -name 'lane-*.env' | wc -l)
-  if [ "${2:-}" = --built ]; then
-    bn_wine_built_test_includes "$build"
-  else
-    grep -rhoE --include=CTestTestfile.cmake '^include\(".*_processes\.cmake"\)' "$build" |
-      sed -E 's/^include\("(.*)"\)$/\1/'
-  fi |
+  grep -rhoE --include=CTestTestfile.cmake '^include\(".*_processes\.cmake"\)' "$build" |
+    sed -E 's/^include\("(.*)"\)$/\1/' |
     xargs -r -d '\n' -n 1 -P "$lanes" --process-slot-var=BN_WINE_DISCOVERY_LANE bash -c \
       'CTEST_RESOURCE_GROUP_0_LANES="id:$BN_WINE_DISCOVERY_LANE,slots:1" \
        cmake -DBN_TESTS_INCLUDE="$1" -P "$0" >/dev/null 2>&1 </dev/null || true' "$bn_wine_here/discover-tests.cmake"
-}
-
-bn_wine_built_test_includes() {
-  local build="$1" recorded exe include now
-  awk '!/^#/ && $4 ~ /\.exe$/ { last[$4] = $3 } END { for (e in last) print last[e], e }' "$build/.ninja_log" 2>/dev/null |
-    while read -r recorded exe; do
-      include="$build/${exe%.exe}_processes.cmake"
-      # Only a test program, and only when its list is older than it (listed already: nothing to do).
-      [ -f "$include" ] || continue
-      [ "$build/${exe%.exe}[1]_tests.cmake" -nt "$build/$exe" ] && continue
-      now=$(stat -c %.9Y "$build/$exe" 2>/dev/null) || continue
-      [ "${now/./}" = "$recorded" ] && echo "$include"
-    done
-  return 0
 }
 
 # A lane's prefix is a copy of the first one, made again when the first one took other settings.
