@@ -67,8 +67,8 @@ run_step() {  # run_step <what> <log> command...: the command's output in the lo
 # priority than the Windows lane, whose build and tests are the longest chain of the run; not at the
 # lowest, which on a machine busy with other work left them next to nothing (no native build had ended
 # after 19 minutes beside a busy process per core). Its tests and fuzz targets too: at the run's own
-# priority the native-asan tests, which run beside the win64 build, slowed it. A step that fails is noted in native-lane-failures.log and the
-# lane goes on; the run fails at the end.
+# priority the native-asan tests, which run beside the win64 build, slowed it. A step that fails is
+# noted in native-lane-failures.log and the lane goes on; the run fails at the end.
 native_lane() {
   local failed=() build_niceness=5
   # build_then_run <build> <what> <log> command...: the build, then the step; each failure is noted.
