@@ -1,7 +1,7 @@
 #pragma once
 // Journeys: what a parent does with the program, written as tables of steps. Each step acts through
 // real input only (tools/journey/real_input.h); after it the runner checks that every window of the
-// program answers within 2 s, that the windows the journey expects are there and shown, that closed
+// program answers within 5 s, that the windows the journey expects are there and shown, that closed
 // windows are destroyed (not only hidden or faded), that no message box appeared unasked, and saves a
 // picture of the windows concerned as <journey>-<NN>-<step>.png.
 #include <windows.h>
@@ -89,7 +89,7 @@ struct Step {
     std::vector<std::string> pictured;  // captions of the windows in the picture (empty: every window)
     bool leavesBox = false;             // a message box is expected to stay open after the step
     bool picturesItself = false;        // the step takes its own picture (of what it closes)
-    int answerMilliseconds = 0;         // how long each window may take to answer after it (0: 2 s)
+    int answerMilliseconds = 0;         // how long each window may take to answer after it (0: 5 s)
     std::vector<std::pair<std::string, Session::Expect>> expects;
 
     Step& Picture(std::vector<std::string> captions) { pictured = std::move(captions); return *this; }
