@@ -1,6 +1,5 @@
-# GoogleTest for all builds (the cross compilers build it from /usr/src/googletest; the native builds
-# link Debian's build of the same sources), and helpers that declare a test or a benchmark beside the
-# code it tests.
+# GoogleTest for all builds (from /usr/src/googletest so the cross compilers build it too), and helpers
+# that declare a test or a benchmark beside the code it tests.
 if(NOT BN_BUILD_TESTS)
   function(bn_add_test)
   endfunction()
@@ -15,22 +14,13 @@ endif()
 
 enable_testing()
 include(GoogleTest)
-if(WIN32)
-  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
-  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-  set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
-  add_subdirectory(/usr/src/googletest "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL)
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+add_subdirectory(/usr/src/googletest "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL)
+if(TARGET gtest)
   target_compile_options(gtest PRIVATE -fexec-charset=UTF-8)
   target_compile_options(gtest_main PRIVATE -fexec-charset=UTF-8)
-else()
-  # Built in each sanitizer build, GoogleTest was the longest unit of the build (16 s of the 27 s that
-  # native-asan took alone). Its own code needs no sanitizer: the tests around it have them, and the
-  # sanitizers' interceptors see its allocations and locks.
-  find_package(GTest 1.12 REQUIRED)
-  add_library(gtest INTERFACE)
-  target_link_libraries(gtest INTERFACE GTest::gtest)
-  add_library(gtest_main INTERFACE)
-  target_link_libraries(gtest_main INTERFACE GTest::gtest_main)
 endif()
 
 # The Windows test programs share a precompiled header: windows.h, commctrl.h, GoogleTest and the

@@ -40,17 +40,14 @@ show_failure() {
     *) tail -60 "$log" ;;
   esac
 }
-# build <build> [build.sh options]: its output in build-<build>.log (build-$build_log.log when that is
-# set), at $build_niceness.
-build() {
-  local b=$1 t0 log
+build() {  # build <build> [build.sh options]: its output in build-<build>.log, at $build_niceness
+  local b=$1 t0
   shift
   t0=$(date +%s)
-  log="$logs/build-${build_log:-$b}.log"
-  if nice -n "${build_niceness:-0}" bash tools/build.sh "$@" "$b" >"$log" 2>&1; then
-    echo "== built ${build_log:-$b} in $(took "$t0")"
+  if nice -n "${build_niceness:-0}" bash tools/build.sh "$@" "$b" >"$logs/build-$b.log" 2>&1; then
+    echo "== built $b in $(took "$t0")"
   else
-    echo "== build ${build_log:-$b} FAILED after $(took "$t0") (log: $log)"
+    echo "== build $b FAILED after $(took "$t0") (log: $logs/build-$b.log)"
     return 1
   fi
 }
@@ -155,20 +152,14 @@ wine_rc=0
 program_builds_pid=
 run_program_pid=
 windows_lane() {
-  local built=1 win64_build lanes keeper="$build_root/win64/tools/wine/bn_keep_desktop.exe" keepers=0
-  # The desktop keeper first, a few seconds: the lanes' desktops then start beside the rest of the build
-  # (a lane's first Wine program waits for its desktop and services, some 5 s), not at the tests' start.
-  local keeper_built="$logs/keeper-built.log"
-  (
-    build_log=win64-keeper build win64 --target bn_keep_desktop >/dev/null && : >"$keeper_built"
-    build win64
-  ) &
+  local built=1 win64_build lanes
+  build win64 &
   win64_build=$!
   # The Windows tests run in lanes, one test at a time in each: a lane is a display and a wineserver of
   # its own, so tests never take each other's focus, clipboard or pointer (tools/wine/session.sh). The
   # session sets Wine's environment (and the Chinese locale) from here on only: the builds' messages
   # stay in English, which the warnings check reads. Its prefixes are those made ahead, and each lane's
-  # desktop keeper, a program of the build, starts once it is built: at once when it is there already.
+  # desktop keeper, a program of the build, starts once the build has ended.
   if wait "$prefixes"; then
     tail -1 "$logs/wine-prefixes.log"
   else
@@ -179,10 +170,6 @@ windows_lane() {
   lanes=$(bn_wine_lanes_wanted)
   session_up=1
   bn_wine_session_start "" "$lanes" || session=0
-  if [ "$session" = 1 ] && [ -f "$keeper_built" ]; then
-    bn_wine_start_lane_keepers "$keeper"
-    keepers=1
-  fi
   wait "$win64_build" || built=0
   # In the builds' own locale, which the session changed.
   (
@@ -199,7 +186,7 @@ windows_lane() {
     echo "== the Wine session of the tests did not start" >&2
     return 1
   fi
-  [ "$keepers" = 1 ] || bn_wine_start_lane_keepers "$keeper"
+  bn_wine_start_lane_keepers "$build_root/win64/tools/wine/bn_keep_desktop.exe"
   # The run command as a person without a display meets it, beside what follows (checked at the end of
   # the lane); without a prefix of its own it runs after the tests, once the session has ended.
   if [ -f "$WINEPREFIX-run/.bn-ready" ]; then
