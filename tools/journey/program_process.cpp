@@ -87,13 +87,17 @@ void ProgramProcess::Kill()
 
 std::string WindowText(HWND window)
 {
+    // As long as a window may take to answer after a step: the system's own measure of a window that
+    // stopped answering. Beside the test command's builds the main window, busy laying itself out again
+    // after being maximised, took over 2 s and its caption read as empty.
+    constexpr UINT kTextMilliseconds = 5000;
     DWORD_PTR length = 0;
-    if (!SendMessageTimeoutA(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 2000, &length))
+    if (!SendMessageTimeoutA(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kTextMilliseconds, &length))
         return {};
     std::string text(length + 1, '\0');
     DWORD_PTR copied = 0;
     if (!SendMessageTimeoutA(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]), SMTO_ABORTIFHUNG,
-                             2000, &copied))
+                             kTextMilliseconds, &copied))
         return {};
     text.resize(std::min<size_t>(copied, length));
     return text;
