@@ -75,6 +75,9 @@ protected:
         SkinForm(form_);
         ShowWindow(form_, SW_SHOW);
         UpdateWindow(form_);
+        // The pointer another test left over the menu's items would choose one as the menu opens, and
+        // the keys would start from there.
+        SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 2, GetSystemMetrics(SM_CYSCREEN) - 2);
         Chosen().clear();
         Painted().clear();
     }
