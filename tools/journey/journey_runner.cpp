@@ -13,10 +13,7 @@
 namespace journey {
 namespace {
 
-// How long each window may take to answer after a step: the system's own measure of a window that
-// stopped answering. Beside the test command's builds a window now and then took over 2 s (a popup menu
-// opened over the maximised main window).
-constexpr int kAnswerMilliseconds = 5000;
+constexpr int kAnswerMilliseconds = kHungWindowMilliseconds;
 constexpr char kMainCaption[] = "宝宝取名";
 
 POINT CentreOf(const RECT& r)

@@ -79,9 +79,8 @@ public:
 };
 
 // How long the windows may take to answer after the main window is maximised or restored: every page
-// is laid out and the skin drawn again at the new size, which on a busy machine takes seconds; five is
-// the system's own measure of a window that stopped answering.
-inline constexpr int kResizeAnswerMilliseconds = 5000;
+// is laid out and the skin drawn again at the new size, which on a busy machine takes seconds.
+inline constexpr int kResizeAnswerMilliseconds = kHungWindowMilliseconds;
 
 struct Step {
     std::string name;  // ASCII: part of the picture's file name

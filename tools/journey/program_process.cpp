@@ -87,10 +87,7 @@ void ProgramProcess::Kill()
 
 std::string WindowText(HWND window)
 {
-    // As long as a window may take to answer after a step: the system's own measure of a window that
-    // stopped answering. Beside the test command's builds the main window, busy laying itself out again
-    // after being maximised, took over 2 s and its caption read as empty.
-    constexpr UINT kTextMilliseconds = 5000;
+    constexpr UINT kTextMilliseconds = kHungWindowMilliseconds;
     DWORD_PTR length = 0;
     if (!SendMessageTimeoutA(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kTextMilliseconds, &length))
         return {};
