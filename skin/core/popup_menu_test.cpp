@@ -126,9 +126,18 @@ TEST_F(PopupMenuTest, KeysChooseAnItemOfTheTakenOverMenu)
     std::string saved;
     int stage = 0;
     const DWORD start = GetTickCount();
+    DWORD keyPostedAt = 0;
+    const HMENU menu = SkinMenuAt(n)->menu;
+    // The highlighted item's position, -1 for none.
+    const auto highlighted = [menu] {
+        for (int i = 0; i < GetMenuItemCount(menu); ++i)
+            if (GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION) & MF_HILITE)
+                return i;
+        return -1;
+    };
     TimerScript script(20, [&] {
         if (GetTickCount() - start > kMenuWaitMs) {
-            ADD_FAILURE() << "stuck at stage " << stage;
+            ADD_FAILURE() << "stuck at stage " << stage << " with item " << highlighted() << " highlighted";
             EndMenu();
             return true;
         }
@@ -143,20 +152,32 @@ TEST_F(PopupMenuTest, KeysChooseAnItemOfTheTakenOverMenu)
             subclassed = GetPropA(menuWindow, kPropHwProc) != nullptr;
             for (int i = 0; i < 6; ++i) {
                 RECT item = {};
-                GetMenuItemRect(form_, SkinMenuAt(n)->menu, static_cast<UINT>(i), &item);
+                GetMenuItemRect(form_, menu, static_cast<UINT>(i), &item);
                 items.push_back(item);
             }
-            for (int i = 0; i < 3; ++i)
-                PostMessageA(menuWindow, WM_KEYDOWN, VK_DOWN, 0);
             stage = 1;
+        }
+        // Down, one key at a time, until the third item is highlighted: reached by looking, not by
+        // counting keys, since the highlight may move other than by them (on loaded machines three keys
+        // posted at once now and then left the third item unreached).
+        const DWORD now = GetTickCount();
+        if (highlighted() != 2) {
+            if (now - keyPostedAt >= 150) {
+                PostMessageA(menuWindow, WM_KEYDOWN, VK_DOWN, 0);
+                keyPostedAt = now;
+                stage = 1;
+            }
             return false;
         }
-        if (!(GetMenuState(SkinMenuAt(n)->menu, 2, MF_BYPOSITION) & MF_HILITE))
-            return false;
+        if (stage == 2)
+            return false;  // Return is on its way; the menu closes with it.
         RedrawWindow(menuWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_FRAME);
-        saved = SaveWholeWindowScreenshot(menuWindow, "popup-menu.png");
+        if (saved.empty())
+            saved = SaveWholeWindowScreenshot(menuWindow, "popup-menu.png");
         PostMessageA(menuWindow, WM_KEYDOWN, VK_RETURN, 0);
-        return true;
+        keyPostedAt = now;
+        stage = 2;
+        return false;
     });
     RECT r = {};
     GetWindowRect(form_, &r);
