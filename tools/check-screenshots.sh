@@ -15,17 +15,23 @@ black_by_design=(
   'colour-skin-black-*.png'        # the journey of the black colour skin: its ground is pure black
 )
 [ -d "$folder" ] || { echo "check-screenshots: no folder $folder" >&2; exit 1; }
-# convert takes forty pictures a call, each sampled at half size (an unpainted child is no few pixels).
-# The calls run side by side, each writing its answer to a file of its own: in one pipe the lines of
-# calls running at once came through cut and mixed.
+# Each picture's share of pure black pixels, read by bn_black_share of the native build (built here,
+# which takes a moment when it is built already), forty pictures a call. The calls run side by side, each writing its
+# answers to a file of its own: in one pipe the lines of calls running at once came through cut and
+# mixed.
+reader="$build_dir/native/tools/testing/bn_black_share"
 answers=$(mktemp -d)
 trap 'rm -rf "$answers"' EXIT
+if ! BN_BUILD_ROOT="$build_dir" bash "$root/tools/build.sh" --target bn_black_share native >"$answers/build.log" 2>&1; then
+  cat "$answers/build.log" >&2
+  echo "check-screenshots: bn_black_share could not be built" >&2
+  exit 1
+fi
 find "$folder" -name '*.png' -print0 | sort -z >"$answers/pictures"
 pictures=$(tr -cd '\0' <"$answers/pictures" | wc -c)
-if ! xargs -0 -r -n 40 -P "$(nproc)" sh -c \
-     'convert "$@" -sample 50% -fill white +opaque black -format "%[fx:1-mean] %d/%f\n" info: >"$(mktemp "$0/answer.XXXXXX")"' \
-     "$answers" <"$answers/pictures"; then
-  echo "check-screenshots: convert could not read every picture under $folder" >&2
+if ! xargs -0 -r -n 40 -P "$(nproc)" sh -c 'reader=$1; shift; "$reader" "$@" >"$(mktemp "$0/answer.XXXXXX")"' "$answers" "$reader" \
+     <"$answers/pictures"; then
+  echo "check-screenshots: bn_black_share could not read every picture under $folder" >&2
   exit 1
 fi
 # One awk reads every answer: a process a picture cost seconds over a run's thousand pictures.

@@ -4,8 +4,9 @@
 # target briefly (tools/fuzz/run-fuzz.sh), the package (tools/package.sh, checked by
 # tools/check-package.sh), the run command without a display, then the Windows tests of the win64 build
 # under Wine, and at the end, on a quiet machine, the benchmarks of the plain native build (which builds
-# nothing else: native-asan runs the same tests) and of win64. Of the win32 build the program alone is
-# compiled and linked (it cannot run here; its tests would only cost time).
+# nothing else but the pictures' reader of the check at the end: native-asan runs the same tests) and of
+# win64. Of the win32 build the program alone is compiled and linked (it cannot run here; its tests
+# would only cost time).
 # Every ctest call fails when it finds no test (--no-tests=error): the builds it runs all have tests. The
 # win32 build (the program alone) and the fuzz build (run by tools/fuzz/run-fuzz.sh) have none by design
 # and are not run by ctest.
@@ -92,7 +93,8 @@ native_lane() {
   return 1
 }
 
-# The win32 program and the plain native build's benchmarks, at the native lane's priority, started once
+# The win32 program and the plain native build's benchmarks (and the reader of the pictures' check at the
+# end), at the native lane's priority, started once
 # the win64 build has ended: beside the Windows tests, which leave most cores free, rather than beside
 # the win64 build, which they slowed (at the end of the native lane they ended some 40 s after the
 # Windows tests on eight cores). Failures are noted in program-builds-failures.log.
@@ -100,7 +102,7 @@ program_builds() {
   local failed=() build_niceness=5
   build win32 --target BabyName ||
     failed+=("$logs/build-win32.log")
-  build native --target bn_benchmarks ||
+  build native --target bn_benchmarks --target bn_black_share ||
     failed+=("$logs/build-native.log")
   [ ${#failed[@]} -eq 0 ] && return 0
   printf '%s\n' "${failed[@]}" >"$logs/program-builds-failures.log"
