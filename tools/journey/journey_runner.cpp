@@ -6,6 +6,7 @@
 
 #include "skin/core/item_place_question.h"
 #include "tools/journey/gbk_text.h"
+#include "tools/journey/picture_writer.h"
 #include "tools/journey/real_input.h"
 #include "tools/journey/remote_controls.h"
 #include "tools/journey/window_shots.h"
@@ -184,6 +185,27 @@ void DescribeWindows(const Session& session)
     }
 }
 
+// Prints a line for each picture that could not be written; their number is the result.
+int ReportUnwritten(const std::vector<PictureWriter::Outcome>& outcomes)
+{
+    int unwritten = 0;
+    for (const PictureWriter::Outcome& outcome : outcomes) {
+        if (outcome.written)
+            continue;
+        std::printf("%s: picture not written: %s\n", outcome.label.c_str(), outcome.path.c_str());
+        ++unwritten;
+    }
+    std::fflush(stdout);
+    return unwritten;
+}
+
+// Takes the step's picture away from the session when the run ends, since it writes through the run's
+// writer.
+struct PictureHook {
+    Session& session;
+    ~PictureHook() { session.takePicture = nullptr; }
+};
+
 }  // namespace
 
 Target WholeWindow() { return Target{}; }
@@ -353,6 +375,20 @@ static void RemoveOldPictures(const std::string& folder, const std::string& jour
 int RunJourneys(Session& session, const std::vector<Journey>& journeys, const std::vector<std::string>& only)
 {
     PictureEncoder encoder;
+    // Made after the encoder: its worker has written every picture and ended before GDI+ stops.
+    PictureWriter writer;
+    std::string pictureLabel;  // "[journey] NN step", for a picture that could not be written
+    session.takePicture = [&](const std::vector<HWND>& windows) {
+        if (!encoder.Ready())
+            return false;
+        // The screen is read now; the PNG is encoded and written while the next step goes on.
+        PicturePixels picture = CaptureWindowsPixels(windows);
+        if (picture.pixels.empty())
+            return false;
+        writer.Queue(std::move(picture), session.picturePath, pictureLabel);
+        return true;
+    };
+    const PictureHook unhook{session};
     int failed = 0;
     bool programBroken = false;
     for (const Journey& journey : journeys) {
@@ -375,10 +411,14 @@ int RunJourneys(Session& session, const std::vector<Journey>& journeys, const st
         const DWORD started = GetTickCount();
         int number = 0;
         bool ok = true;
+        int unwritten = 0;
         for (const Step& step : steps) {
             ++number;
             std::string reason;
             session.picturePath = session.shotFolder + "\\" + PictureName(journey.name, number, step.name);
+            char index[8];
+            std::snprintf(index, sizeof index, "%02d", number);
+            pictureLabel = "[" + journey.name + "] " + index + " " + step.name;
             const DWORD stepStarted = GetTickCount();
             ok = step.act(session, reason);
             if (ok) {
@@ -388,23 +428,28 @@ int RunJourneys(Session& session, const std::vector<Journey>& journeys, const st
                 }
                 ok = CheckAfterStep(session, step, reason);
             }
-            const bool pictured = step.picturesItself ||
-                                  (encoder.Ready() && SaveWindowsPicture(PicturedWindows(session, step), session.picturePath));
+            const bool pictured = step.picturesItself || session.takePicture(PicturedWindows(session, step));
             std::printf("[%s] %02d %-28s %5lu ms %s%s%s\n", journey.name.c_str(), number, step.name.c_str(),
                         static_cast<unsigned long>(GetTickCount() - stepStarted), ok ? "ok" : "FAILED: ",
                         ok ? "" : reason.c_str(), pictured ? "" : " (no picture)");
             std::fflush(stdout);
+            unwritten += ReportUnwritten(writer.Take());
             if (!ok) {
                 DescribeWindows(session);
                 break;
             }
         }
-        std::printf("[%s] %s in %lu ms\n", journey.name.c_str(), ok ? "passed" : "FAILED",
+        // A journey is done once its pictures are written: one that could not be fails it, though the
+        // program is not broken by that.
+        unwritten += ReportUnwritten(writer.Finish());
+        const bool passed = ok && unwritten == 0;
+        std::printf("[%s] %s in %lu ms\n", journey.name.c_str(), passed ? "passed" : "FAILED",
                     static_cast<unsigned long>(GetTickCount() - started));
+        if (!passed)
+            ++failed;
         // While a journey is being written, BN_JOURNEY_KEEP_GOING lets the later ones run on whatever
         // state the failed one left.
         if (!ok) {
-            ++failed;
             if (GetEnvironmentVariableA("BN_JOURNEY_KEEP_GOING", nullptr, 0) == 0) {
                 programBroken = true;
                 if (session.program)
@@ -669,7 +714,10 @@ Step AnswerBox(const std::string& part, const std::string& name)
         WaitUntilIdle(*session.program, kAnswerMilliseconds, ignored);
         const std::string text = session.MessageBoxText(box);
         session.boxText = text;
-        SaveWindowsPicture({box}, session.picturePath);
+        if (session.takePicture)
+            session.takePicture({box});
+        else
+            SaveWindowsPicture({box}, session.picturePath);
         if (FindWholeText(text, part) == std::string::npos) {
             reason = "the message box says " + text + ", not \"" + part + "\"";
             return false;

@@ -65,6 +65,9 @@ public:
     std::string boxText;                    // the last message box answered: "[caption] text"
     size_t mark = 0;
     std::string picturePath;                // the current step's picture                        // a row count a step noted, for later steps
+    // Pictures the windows as the current step's picture (set by the runner, for a step that pictures
+    // itself); false when nothing could be read.
+    std::function<bool(const std::vector<HWND>&)> takePicture;
 
     // A visible top-level window of the program with this caption, waited for up to the given time.
     HWND WaitForWindow(const std::string& caption, int milliseconds = 5000);

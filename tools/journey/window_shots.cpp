@@ -85,16 +85,15 @@ bool LooksUnpainted(const std::vector<DWORD>& pixels)
 
 HBITMAP CopyWindowsFromScreen(const std::vector<HWND>& windows);
 
-}  // namespace
-
-HBITMAP CaptureWindowsPicture(const std::vector<HWND>& shownWindows)
+// The picture as a bitmap and its pixels, read from the screen once it has settled.
+HBITMAP CaptureSettled(const std::vector<HWND>& shownWindows, std::vector<DWORD>& pixels)
 {
     const std::vector<HWND> windows = WithShownMenus(shownWindows);
     HBITMAP bitmap = CopyWindowsFromScreen(windows);
     // A window made much larger (maximised) can read as painted and idle while the screen still shows
     // black where its new area has not come yet: such a picture is taken again until it looks painted
     // or stays the same (a black skin is black by design), for at most three seconds.
-    std::vector<DWORD> pixels = PixelsOf(bitmap);
+    pixels = PixelsOf(bitmap);
     const DWORD end = GetTickCount() + 3000;
     while (LooksUnpainted(pixels) && static_cast<int>(end - GetTickCount()) > 0) {
         Sleep(200);
@@ -110,6 +109,28 @@ HBITMAP CaptureWindowsPicture(const std::vector<HWND>& shownWindows)
             break;
     }
     return bitmap;
+}
+
+}  // namespace
+
+HBITMAP CaptureWindowsPicture(const std::vector<HWND>& windows)
+{
+    std::vector<DWORD> pixels;
+    return CaptureSettled(windows, pixels);
+}
+
+PicturePixels CaptureWindowsPixels(const std::vector<HWND>& windows)
+{
+    PicturePixels picture;
+    HBITMAP bitmap = CaptureSettled(windows, picture.pixels);
+    BITMAP info = {};
+    if (!bitmap || picture.pixels.empty() || !GetObject(bitmap, sizeof info, &info))
+        picture.pixels.clear();
+    picture.width = info.bmWidth;
+    picture.height = info.bmHeight;
+    if (bitmap)
+        DeleteObject(bitmap);
+    return picture;
 }
 
 namespace {
@@ -173,6 +194,20 @@ bool SavePicture(HBITMAP bitmap, const std::string& pngPath)
     GdipBitmap picture;
     const bool saved = bitmap && picture.CreateBitmapFromHBITMAP(bitmap) && picture.SaveImageToFile(pngPath, kImageFormatPng);
     picture.DisposeBitmap();
+    return saved;
+}
+
+bool SavePixels(const PicturePixels& picture, const std::string& pngPath)
+{
+    if (picture.width <= 0 || picture.height <= 0 ||
+        picture.pixels.size() != static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height))
+        return false;
+    // GDI+ only reads the pixels while saving: the bitmap is gone before they are.
+    GdipBitmap bitmap;
+    const bool saved = bitmap.CreateBitmapFromScan0(picture.width, picture.height, picture.width * 4, kPixelFormat32bppRgb,
+                                                    const_cast<DWORD*>(picture.pixels.data())) &&
+                       bitmap.SaveImageToFile(pngPath, kImageFormatPng);
+    bitmap.DisposeBitmap();
     return saved;
 }
 

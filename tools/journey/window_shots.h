@@ -36,6 +36,19 @@ HBITMAP CaptureWindowsPicture(const std::vector<HWND>& windows);
 // Saves a bitmap as a PNG file; false when it could not be written.
 bool SavePicture(HBITMAP bitmap, const std::string& pngPath);
 
+// A picture's pixels copied out of GDI, 32 bits each (blue, green, red, unused), top row first: they
+// can be saved on another thread, which a GDI bitmap is best not handed to.
+struct PicturePixels {
+    int width = 0;
+    int height = 0;
+    std::vector<DWORD> pixels;
+};
+// The picture CaptureWindowsPicture takes, as pixels; none when nothing could be read.
+PicturePixels CaptureWindowsPixels(const std::vector<HWND>& windows);
+// Saves pixels as a PNG file, from any thread while GDI+ is started; false when they could not be
+// written.
+bool SavePixels(const PicturePixels& picture, const std::string& pngPath);
+
 // The colour of a screen pixel (COLORREF), for checks of what shows.
 COLORREF ScreenPixel(POINT screen);
 // The screen's pixels inside the rectangle, row by row, as COLORREFs; empty when none could be read.
