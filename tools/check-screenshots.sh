@@ -16,9 +16,9 @@ black_by_design=(
 )
 [ -d "$folder" ] || { echo "check-screenshots: no folder $folder" >&2; exit 1; }
 # Each picture's share of pure black pixels, read by bn_black_share of the native build (built here,
-# which takes a moment when it is built already), forty pictures a call. The calls run side by side, each writing its
-# answers to a file of its own: in one pipe the lines of calls running at once came through cut and
-# mixed.
+# which takes a moment when it is built already), forty pictures a call. The calls run side by side,
+# each writing its answers to a file of its own: in one pipe the lines of calls running at once came
+# through cut and mixed.
 reader="$build_dir/native/tools/testing/bn_black_share"
 answers=$(mktemp -d)
 trap 'rm -rf "$answers"' EXIT

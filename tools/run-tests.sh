@@ -94,10 +94,10 @@ native_lane() {
 }
 
 # The win32 program and the plain native build's benchmarks (and the reader of the pictures' check at the
-# end), at the native lane's priority, started once
-# the win64 build has ended: beside the Windows tests, which leave most cores free, rather than beside
-# the win64 build, which they slowed (at the end of the native lane they ended some 40 s after the
-# Windows tests on eight cores). Failures are noted in program-builds-failures.log.
+# end), at the native lane's priority, started once the win64 build has ended: beside the Windows tests,
+# which leave most cores free, rather than beside the win64 build, which they slowed (at the end of the
+# native lane they ended some 40 s after the Windows tests on eight cores). Failures are noted in
+# program-builds-failures.log.
 program_builds() {
   local failed=() build_niceness=5
   build win32 --target BabyName ||
