@@ -64,20 +64,6 @@ run_step() {  # run_step <what> <log> command...: the command's output in the lo
   fi
 }
 
-# The Windows lane says here that its test programs have listed their tests, or that it will not list
-# them (it ended before, or the run is ending); made in every case, so a wait for it always ends.
-listed_mark="$logs/windows-tests-listed"
-rm -f "$listed_mark"
-say_listed() { : >"$listed_mark"; }
-await_listing() {
-  local waited=0
-  # An hour at most: a last guard, should the mark never come.
-  while [ ! -e "$listed_mark" ] && [ "$waited" -lt 3600 ]; do
-    sleep 1
-    waited=$((waited + 1))
-  done
-}
-
 # The native lane: the sanitizer builds and their tests and the fuzz targets. Its builds run at a lower
 # priority than the Windows lane, whose build and tests are the longest chain of the run; not at the
 # lowest, which on a machine busy with other work left them next to nothing (no native build had ended
@@ -96,27 +82,12 @@ native_lane() {
     fi
     run_step "$what" "$log" nice -n "$build_niceness" "$@" || failed+=("$log")
   }
-  # The native-asan tests wait for the Windows test programs' listing, which every lane of the Windows
-  # tests waits for (beside these tests, eight sanitized processes at once, it took 65 s instead of 25);
-  # the lane's other builds go on meanwhile.
-  local asan_tests=
-  if build native-asan; then
-    (
-      await_listing
-      run_step "native-asan tests" "$logs/ctest-native-asan.log" nice -n "$build_niceness" \
-        ctest --test-dir "$build_root/native-asan" -LE benchmark -j "$jobs" --output-on-failure --no-tests=error
-    ) &
-    asan_tests=$!
-  else
-    failed+=("$logs/build-native-asan.log")
-  fi
+  build_then_run native-asan "native-asan tests" "$logs/ctest-native-asan.log" \
+    ctest --test-dir "$build_root/native-asan" -LE benchmark -j "$jobs" --output-on-failure --no-tests=error
   build_then_run native-tsan "native-tsan tests (threads)" "$logs/ctest-native-tsan.log" \
     ctest --test-dir "$build_root/native-tsan" -L threads -j "$jobs" --output-on-failure --no-tests=error
   build_then_run fuzz "fuzz targets, 20 s each" "$logs/fuzz.log" \
     bash tools/fuzz/run-fuzz.sh --seconds 20 --jobs all
-  if [ -n "$asan_tests" ] && ! wait "$asan_tests"; then
-    failed+=("$logs/ctest-native-asan.log")
-  fi
   [ ${#failed[@]} -eq 0 ] && return 0
   printf '%s\n' "${failed[@]}" >"$logs/native-lane-failures.log"
   return 1
@@ -164,7 +135,6 @@ background=()
 session_up=0
 finish_lanes() {
   local pid
-  say_listed
   [ "$session_up" = 1 ] && bn_wine_session_stop
   for pid in "${background[@]}"; do wait "$pid" 2>/dev/null || true; done
   background=()
@@ -245,7 +215,6 @@ windows_lane() {
   local listed
   listed=$(date +%s)
   bn_wine_discover_tests "$build_root/win64"
-  say_listed
   echo "== the Windows test programs listed their tests in $(took "$listed")"
   if ! wait "$package_steps"; then
     cat "$logs/package-steps.log"
@@ -290,7 +259,6 @@ run_program_check() {
 wine_log="$logs/ctest-wine.log"
 windows_ok=1
 windows_lane || windows_ok=0
-say_listed
 
 # The native lane's failures, shown now that no other step writes.
 native_ok=1
