@@ -63,8 +63,8 @@ public:
     std::map<std::string, HWND> handles;    // the last window seen with each caption
     std::string lastText;                   // what a step read, for later steps
     std::string boxText;                    // the last message box answered: "[caption] text"
-    size_t mark = 0;
-    std::string picturePath;                // the current step's picture                        // a row count a step noted, for later steps
+    size_t mark = 0;                        // a row count a step noted, for later steps
+    std::string picturePath;                // the current step's picture
     // Pictures the windows as the current step's picture (set by the runner, for a step that pictures
     // itself); false when nothing could be read.
     std::function<bool(const std::vector<HWND>&)> takePicture;

@@ -37,17 +37,19 @@ private:
 // Top-level windows of any process by its id, visible ones only unless asked.
 std::vector<HWND> ProcessTopLevelWindows(DWORD processId, bool visibleOnly = true);
 
-// Text and class of a window of any process (the text through a sent WM_GETTEXT, 2 s at most).
-std::string WindowText(HWND window);
-std::string WindowClass(HWND window);
-
-// Waits until the process has handled the input given to it: it is idle, and each of its windows
-// answers a sent WM_NULL. False when a window did not answer within the given time (a hang).
 // How long a window of the program may take to answer (or to give its text) before it counts as not
 // answering: the system's own measure of a window that stopped answering. Beside the test command's
 // builds windows now and then took over 2 s (a popup menu over the maximised main window, the main
 // window laying itself out again after being maximised).
 inline constexpr int kHungWindowMilliseconds = 5000;
+
+// Text and class of a window of any process (the text through a sent WM_GETTEXT,
+// kHungWindowMilliseconds at most).
+std::string WindowText(HWND window);
+std::string WindowClass(HWND window);
+
+// Waits until the process has handled the input given to it: it is idle, and each of its windows
+// answers a sent WM_NULL. False when a window did not answer within the given time (a hang).
 bool WaitUntilIdle(const ProgramProcess& program, int answerMilliseconds, std::string& reason);
 
 }  // namespace journey
