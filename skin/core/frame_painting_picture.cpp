@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <list>
 #include <mutex>
+#include <string_view>
 
 #include "gdiplus/gdip_bitmap.h"
 #include "gdiplus/gdip_graphics.h"
@@ -22,17 +23,30 @@ bool LiesClearInside(const PictureLayer& layer, int width, int height)
     return layer.x + layer.width + kClearOfEdges <= width && layer.y + layer.height + kClearOfEdges <= height;
 }
 
+// The picture's bytes as a layer is keyed by: their length and hash, not a copy of the bytes (a
+// skin's picture is some hundred kilobytes, and the skin keeps the bytes already).
+struct PictureKey {
+    size_t size = 0;
+    size_t hash = 0;
+
+    explicit PictureKey(const std::string& picture)
+        : size(picture.size()), hash(std::hash<std::string_view>()(picture))
+    {
+    }
+    bool operator==(const PictureKey& other) const { return size == other.size && hash == other.hash; }
+};
+
 // What a layer depends on: the picture's bytes, its placement and the client size (only while it
 // does not lie clear inside, for a picture anchored at the top left).
 struct KeptLayer {
-    std::string picture;
+    PictureKey picture;
     int mode = 0;
     int width = 0;
     int height = 0;
     bool anyClearSize = false;
     std::shared_ptr<const PictureLayer> layer;
 
-    bool Matches(const std::string& otherPicture, int otherMode, int otherWidth, int otherHeight) const
+    bool Matches(const PictureKey& otherPicture, int otherMode, int otherWidth, int otherHeight) const
     {
         if (mode != otherMode)
             return false;
@@ -46,8 +60,9 @@ struct KeptLayer {
 std::mutex g_keptMutex;
 std::list<KeptLayer> g_kept;  // the most recently used first
 
-std::shared_ptr<const PictureLayer> Find(const std::string& picture, int mode, int width, int height)
+std::shared_ptr<const PictureLayer> Find(const std::string& bytes, int mode, int width, int height)
 {
+    const PictureKey picture(bytes);
     std::lock_guard<std::mutex> lock(g_keptMutex);
     for (auto kept = g_kept.begin(); kept != g_kept.end(); ++kept) {
         if (kept->Matches(picture, mode, width, height)) {
@@ -125,7 +140,7 @@ std::shared_ptr<const PictureLayer> FramePictureLayer(const std::string& picture
     }
     std::shared_ptr<const PictureLayer> layer = CutLayer(surface);
     const bool anyClearSize = anchoredTopLeft && LiesClearInside(*layer, surface.width, surface.height);
-    Keep(KeptLayer{picture, mode, surface.width, surface.height, anyClearSize, layer});
+    Keep(KeptLayer{PictureKey(picture), mode, surface.width, surface.height, anyClearSize, layer});
     return layer;
 }
 
@@ -140,7 +155,7 @@ void KeepPictureLayer(const std::string& picture, int mode, bool anchoredTopLeft
     if (!layer || width <= 0 || height <= 0)
         return;
     const bool anyClearSize = anchoredTopLeft && LiesClearInside(*layer, width, height);
-    Keep(KeptLayer{picture, mode, width, height, anyClearSize, std::move(layer)});
+    Keep(KeptLayer{PictureKey(picture), mode, width, height, anyClearSize, std::move(layer)});
 }
 
 void LayPictureLayer(const DibPixels& pixels, const PictureLayer& layer)

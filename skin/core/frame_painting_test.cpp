@@ -17,6 +17,7 @@
 #include "skin/core/form_skinning.h"
 #include "skin/core/testing/form_test_support.h"
 #include "skin/core/frame_painting.h"
+#include "skin/core/frame_painting_picture.h"
 #include "skin/core/frame_surface.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/skin_options.h"
@@ -546,6 +547,19 @@ TEST_F(FramePaintingTest, APictureLayerDrawnAheadGivesGdiplusPixels)
     EXPECT_TRUE(DibRows(form.captionCacheDc, 0, form.captionHeight) == reference.Caption());
     EXPECT_TRUE(DibRows(form.frameDc, form.captionHeight, form.clientHeight) ==
                 reference.Rows(form.captionHeight, form.clientHeight));
+}
+
+// A kept layer serves only the picture it was drawn from: another of the same length, one byte apart,
+// finds none.
+TEST_F(FramePaintingTest, AKeptLayerServesOnlyItsOwnPictureBytes)
+{
+    const std::string picture = TwoColourPng(90, 40, 0xFF123456, 0xFF654321);
+    ASSERT_TRUE(PrepareFramePicture(picture, 1, 200, 120));
+    EXPECT_NE(KeptPictureLayer(picture, 1, 200, 120), nullptr);
+    std::string other = picture;
+    other[other.size() / 2] ^= 1;
+    EXPECT_EQ(KeptPictureLayer(other, 1, 200, 120), nullptr);
+    EXPECT_EQ(KeptPictureLayer(picture, 2, 200, 120), nullptr) << "another placement";
 }
 
 // Giving the region again costs a round trip to the display and repaints the whole window, so a

@@ -487,14 +487,16 @@ LRESULT NavBarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
         SetTimer(window, FadeTimerId(window), kNavFadePeriod, nullptr);
         break;
     case WM_MOUSELEAVE:
-        OnMouseLeave(window, *bar);
+        // A leave read before the hover report still needs the timer for its fade-out.
+        EndHover(window, *bar);
         break;
     case WM_TIMER:
         if (wParam == FadeTimerId(window)) {
-            // A leave report can go missing (the pointer left while a window over the bar went away):
-            // while the hover look shows, each step also asks where the pointer is.
+            // A leave report can go missing (the pointer left while a window over the bar went away,
+            // or a move read late made an item hot with the pointer already elsewhere): while an item
+            // is hot, each step also asks where the pointer is.
             POINT client = {};
-            if (bar->mouseInside && !PointerOverBar(window, client))
+            if ((bar->mouseInside || bar->hotItem > 0) && !PointerOverBar(window, client))
                 EndHover(window, *bar);
             StepFade(window, *bar);
         }

@@ -603,6 +603,25 @@ TEST_F(NavBarTest, AHoverWhosePointerLeftUnreportedEndsAtTheNextFadeStep)
     EXPECT_EQ(bar->fadeOut.item, 0) << "the fade-out ran to its end";
 }
 
+// A move read after the leave report (the pointer already elsewhere) makes an item hot again, and
+// no leave report follows it: the next fade step sees the pointer gone and the item fades out.
+TEST_F(NavBarTest, AMoveReadAfterTheLeaveEndsPlainWithThePointerElsewhere)
+{
+    NavBarRecord* bar = Attach(3);
+    UpdateWindow(host_);
+    HoverAt(host_, MiddleOf(2), 30);
+    TickFade(host_, kNavFadeSteps);
+    PutPointerAt(POINT{0, 0}, false);
+    SendMessageA(host_, WM_MOUSELEAVE, 0, 0);
+    SendMessageA(host_, WM_MOUSEMOVE, 0, MouseAt(MiddleOf(2), 30));
+    ASSERT_EQ(bar->hotItem, 2);
+    TickFade(host_, 2 * kNavFadeSteps);
+    EXPECT_EQ(bar->hotItem, 0);
+    EXPECT_EQ(bar->fadeIn.item, 0) << "no fade-in left running";
+    EXPECT_EQ(bar->fadeOut.item, 0) << "the fade-out ran to its end";
+    EXPECT_FALSE(KillTimer(host_, reinterpret_cast<UINT_PTR>(host_))) << "the timer stopped";
+}
+
 TEST_F(NavBarTest, ItemsThatOpenAWindowReportEveryClick)
 {
     bar_.Attach(host_, 85, 75, std::nullopt, std::nullopt, std::nullopt, true);
