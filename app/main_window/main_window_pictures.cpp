@@ -24,7 +24,8 @@ struct PictureWork {
     std::string keptFile;
     StartPicturesKey key;
     std::optional<PreparedSkin> taken;
-    // The pictures came from the file: nothing was worked out. Set on the thread, read once it has ended.
+    // The pictures came from the file: nothing was worked out. Set on the thread before it hands the
+    // skin over, read once it has.
     bool restored = false;
 };
 
@@ -163,7 +164,10 @@ PreparedSkin TakeMainWindowSkin()
     PreparedSkin prepared = skin.valid() ? skin.get() : PrepareSkin(MainWindowSkin());
     PictureWork& work = Work();
     std::lock_guard<std::mutex> hold(work.lock);
-    work.taken = prepared;
+    // A copy only for the file of the next start: a skin that came from the file is not written again.
+    // (The thread set `restored` before it handed the skin over.)
+    if (!work.restored && !work.keptFile.empty() && !work.key.build.empty())
+        work.taken = prepared;
     return prepared;
 }
 

@@ -72,7 +72,7 @@ void ApplySkin(const SkinPicture& skin)
     ApplyPreparedSkin(PrepareSkin(skin));
 }
 
-void ApplyPreparedSkin(const PreparedSkin& prepared)
+void ApplyPreparedSkin(PreparedSkin prepared)
 {
     const SkinPicture& skin = prepared.skin;
     const bool themeFromBase = skin.themeColour == kThemeFromBaseColour;
@@ -84,7 +84,7 @@ void ApplyPreparedSkin(const PreparedSkin& prepared)
     if (hasPicture) {
         g_skinBaseColour = *skin.baseColour;
         g_skinImageMode = skin.imageMode.value_or(kMirroredStripMode);
-        g_skinImage = prepared.image;
+        g_skinImage = std::move(prepared.image);  // a skin picture is some hundred kilobytes
     } else {
         g_skinImage.clear();
         g_skinBaseColour = *skin.baseColour;

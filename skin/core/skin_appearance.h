@@ -33,7 +33,7 @@ struct PreparedSkin {
     std::string image;         // the picture as it is kept
 };
 PreparedSkin PrepareSkin(const SkinPicture& skin);
-void ApplyPreparedSkin(const PreparedSkin& prepared);
+void ApplyPreparedSkin(PreparedSkin prepared);
 
 struct TitleTextStyle {
     std::optional<std::string> fontName;
