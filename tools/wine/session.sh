@@ -108,10 +108,15 @@ bn_wine_session_start() {
 # build, more than a minute. Listed here first, in the session's lanes at once, ctest finds every list
 # up to date. A program whose listing fails here is listed again by ctest, which says why.
 bn_wine_discover_tests() {
-  local build="$1" lanes
+  local build="$1" lanes includes=()
   lanes=$(find "$BN_WINE_LANES_DIR" -name 'lane-*.env' | wc -l)
-  grep -rhoE --include=CTestTestfile.cmake '^include\(".*_processes\.cmake"\)' "$build" |
-    sed -E 's/^include\("(.*)"\)$/\1/' |
+  mapfile -t includes < <(grep -rhoE --include=CTestTestfile.cmake '^include\(".*_processes\.cmake"\)' "$build" |
+    sed -E 's/^include\("(.*)"\)$/\1/')
+  [ ${#includes[@]} -gt 0 ] || return 0
+  # A program run through without-songti.sh starts a wineserver of its own (3-5 s): listed first, beside
+  # the others, rather than last of all.
+  { grep -lF without-songti.sh -- "${includes[@]}" || true
+    grep -LF without-songti.sh -- "${includes[@]}" || true; } |
     xargs -r -d '\n' -n 1 -P "$lanes" --process-slot-var=BN_WINE_DISCOVERY_LANE bash -c \
       'CTEST_RESOURCE_GROUP_0_LANES="id:$BN_WINE_DISCOVERY_LANE,slots:1" \
        cmake -DBN_TESTS_INCLUDE="$1" -P "$0" >/dev/null 2>&1 </dev/null || true' "$bn_wine_here/discover-tests.cmake"
