@@ -35,6 +35,13 @@ PictureWork& Work()
     return work;
 }
 
+// The first paint's pictures go to the file for the next start: there is a file and a build to key it
+// by, and the pictures did not come from it.
+bool WritesKeptFile(const PictureWork& work)
+{
+    return !work.keptFile.empty() && !work.key.build.empty() && !work.restored;
+}
+
 // The program file as linked: its link time, checksum and image size, from its own header.
 std::string BuildOfThisProgram()
 {
@@ -164,9 +171,9 @@ PreparedSkin TakeMainWindowSkin()
     PreparedSkin prepared = skin.valid() ? skin.get() : PrepareSkin(MainWindowSkin());
     PictureWork& work = Work();
     std::lock_guard<std::mutex> hold(work.lock);
-    // A copy only for the file of the next start: a skin that came from the file is not written again.
-    // (The thread set `restored` before it handed the skin over.)
-    if (!work.restored && !work.keptFile.empty() && !work.key.build.empty())
+    // A copy only for the file of the next start. (The thread set `restored` before it handed the skin
+    // over.)
+    if (WritesKeptFile(work))
         work.taken = prepared;
     return prepared;
 }
@@ -177,7 +184,7 @@ bool KeepMainWindowPicturesForNextStart()
     PictureWork& work = Work();
     std::lock_guard<std::mutex> hold(work.lock);
     // The skin in force has its own copy: the one taken for the file is not kept past the first paint.
-    if (work.keptFile.empty() || work.restored || !work.taken || work.key.build.empty()) {
+    if (!WritesKeptFile(work) || !work.taken) {
         work.taken.reset();
         return false;
     }

@@ -60,9 +60,8 @@ struct KeptLayer {
 std::mutex g_keptMutex;
 std::list<KeptLayer> g_kept;  // the most recently used first
 
-std::shared_ptr<const PictureLayer> Find(const std::string& bytes, int mode, int width, int height)
+std::shared_ptr<const PictureLayer> Find(const PictureKey& picture, int mode, int width, int height)
 {
-    const PictureKey picture(bytes);
     std::lock_guard<std::mutex> lock(g_keptMutex);
     for (auto kept = g_kept.begin(); kept != g_kept.end(); ++kept) {
         if (kept->Matches(picture, mode, width, height)) {
@@ -124,7 +123,8 @@ std::shared_ptr<const PictureLayer> FramePictureLayer(const std::string& picture
 {
     if (surface.width <= 0 || surface.height <= 0)
         return nullptr;
-    if (std::shared_ptr<const PictureLayer> kept = Find(picture, mode, surface.width, surface.height))
+    const PictureKey key(picture);  // hashed once for the look-up and the keeping
+    if (std::shared_ptr<const PictureLayer> kept = Find(key, mode, surface.width, surface.height))
         return kept;
     GdiFlush();
     for (int y = 0; y < surface.height; ++y)
@@ -140,13 +140,13 @@ std::shared_ptr<const PictureLayer> FramePictureLayer(const std::string& picture
     }
     std::shared_ptr<const PictureLayer> layer = CutLayer(surface);
     const bool anyClearSize = anchoredTopLeft && LiesClearInside(*layer, surface.width, surface.height);
-    Keep(KeptLayer{PictureKey(picture), mode, surface.width, surface.height, anyClearSize, layer});
+    Keep(KeptLayer{key, mode, surface.width, surface.height, anyClearSize, layer});
     return layer;
 }
 
 std::shared_ptr<const PictureLayer> KeptPictureLayer(const std::string& picture, int mode, int width, int height)
 {
-    return Find(picture, mode, width, height);
+    return Find(PictureKey(picture), mode, width, height);
 }
 
 void KeepPictureLayer(const std::string& picture, int mode, bool anchoredTopLeft, int width, int height,
