@@ -9,6 +9,8 @@ namespace app_test {
 namespace {
 
 constexpr DWORD kMenuWaitMs = 3000;
+// How long a key posted to an open menu may take to move its lit item.
+constexpr DWORD kKeyAnswerMs = 300;
 // The text of a system message box sits in the static control of this identifier.
 constexpr int kMessageTextId = 0xFFFF;
 
@@ -37,6 +39,16 @@ int ReturnButtonOf(HWND box)
         return GetDlgCtrlID(focus);
     const LRESULT id = SendMessageA(box, DM_GETDEFID, 0, 0);
     return HIWORD(id) == DC_HASDEFID ? LOWORD(id) : 0;
+}
+
+// The lit item of the menu, from 1; 0 when none is.
+int LitItem(HMENU menu)
+{
+    const int count = GetMenuItemCount(menu);
+    for (int i = 0; i < count; ++i)
+        if (GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION) & MF_HILITE)
+            return i + 1;
+    return 0;
 }
 
 }  // namespace
@@ -92,7 +104,10 @@ bool ChooseSkinMenuItem(int menuNumber, int item, const std::function<void()>& p
     if (!menu)
         return false;
     bool chosen = false;
-    bool pressed = false;
+    // The keys go from the item that is lit, one at a time: the pointer (left over the menu by another
+    // test of the lane, or moving as the menu opens) can light an item before or between them.
+    int litWhenPressed = -1;
+    DWORD pressedAt = 0;
     const DWORD start = GetTickCount();
     TimerScript script(20, [&] {
         HWND menuWindow = OpenPopupMenuWindow();
@@ -102,17 +117,18 @@ bool ChooseSkinMenuItem(int menuNumber, int item, const std::function<void()>& p
         }
         if (!menuWindow)
             return false;
-        if (!pressed) {
-            for (int i = 0; i < item; ++i)
-                PostMessageA(menuWindow, WM_KEYDOWN, VK_DOWN, 0);
-            pressed = true;
-            return false;
+        const int lit = LitItem(menu->menu);
+        if (lit == item) {
+            PostMessageA(menuWindow, WM_KEYDOWN, VK_RETURN, 0);
+            chosen = true;
+            return true;
         }
-        if (!(GetMenuState(menu->menu, static_cast<UINT>(item - 1), MF_BYPOSITION) & MF_HILITE))
-            return false;
-        PostMessageA(menuWindow, WM_KEYDOWN, VK_RETURN, 0);
-        chosen = true;
-        return true;
+        if (lit == litWhenPressed && GetTickCount() - pressedAt < kKeyAnswerMs)
+            return false;  // the last key is not handled yet
+        PostMessageA(menuWindow, WM_KEYDOWN, lit > item ? VK_UP : VK_DOWN, 0);
+        litWhenPressed = lit;
+        pressedAt = GetTickCount();
+        return false;
     });
     popup();
     // The chosen item's command is posted to the window.

@@ -42,8 +42,8 @@ private:
 };
 
 // Pops the skin menu by `popup` (which returns when the menu has closed), chooses its item with the
-// arrow and return keys and then handles the messages the choice posted. False when no menu showed or
-// the item never lit up (the menu is then closed).
+// arrow keys, from whatever item is lit, and the return key, then handles the messages the choice
+// posted. False when no menu showed or the item never lit up (the menu is then closed).
 bool ChooseSkinMenuItem(int menuNumber, int item, const std::function<void()>& popup);
 
 }  // namespace app_test
