@@ -5,9 +5,12 @@
 
 namespace pending_paint {
 
+// The update region first: under Wine each question about another process's window goes to the server,
+// and whether a window is visible asks about all its parents, which matters only for a window that
+// waits for its paint (few).
 inline BOOL CALLBACK NoteUnpaintedChild(HWND child, LPARAM unpainted)
 {
-    if (IsWindowVisible(child) && GetUpdateRect(child, nullptr, FALSE))
+    if (GetUpdateRect(child, nullptr, FALSE) && IsWindowVisible(child))
         *reinterpret_cast<bool*>(unpainted) = true;
     return TRUE;
 }
