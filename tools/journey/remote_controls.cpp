@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "runtime/forms/shown_windows.h"
 #include "skin/core/item_place_question.h"
 #include "tools/journey/program_process.h"
 #include "tools/journey/remote_block.h"
@@ -21,13 +22,6 @@ LRESULT SendWithin(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     if (!SendMessageTimeoutA(window, message, wParam, lParam, SMTO_ABORTIFHUNG, 2000, &result))
         return -1;
     return static_cast<LRESULT>(result);
-}
-
-BOOL CALLBACK CollectVisible(HWND window, LPARAM data)
-{
-    if (IsWindowVisible(window))
-        reinterpret_cast<std::vector<HWND>*>(data)->push_back(window);
-    return TRUE;
 }
 
 constexpr size_t kTextCapacity = 1024;
@@ -69,13 +63,18 @@ bool AskItemPlace(HWND control, const RemoteBlock& block, const std::string& nam
 
 std::vector<HWND> VisibleDescendants(HWND top)
 {
-    std::vector<HWND> found;
-    EnumChildWindows(top, CollectVisible, reinterpret_cast<LPARAM>(&found));
-    // A child of a hidden parent is not shown, whatever its own style says.
     std::vector<HWND> shown;
-    for (HWND window : found)
-        if (IsWindowVisible(window))
-            shown.push_back(window);
+    if (!IsWindowVisible(top))
+        return shown;
+    // A window destroyed under the walk may have cut it short: the walk is made again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        shown.clear();
+        if (WalkShownChildren(top, [&shown](HWND window) {
+                shown.push_back(window);
+                return true;
+            }) == ShownWalk::kDone)
+            break;
+    }
     return shown;
 }
 

@@ -9,7 +9,7 @@
 
 namespace journey {
 
-// The visible descendants of a window, in the order EnumChildWindows gives them.
+// The shown descendants of a window, parents before their children (the order EnumChildWindows gives).
 std::vector<HWND> VisibleDescendants(HWND top);
 // A visible descendant whose text is exactly this text (or starts with it, when the text ends in
 // '*'), or null.
