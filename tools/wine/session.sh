@@ -59,6 +59,16 @@ bn_wine_start_display() {
   fi
 }
 
+# Boots the Wine of the display and prefix in the environment, in the background: its services and
+# desktop, which the first program a wineserver runs starts and which then live as long as the server,
+# with the output streams that program had. A program whose output is read until it closes (ctest
+# reading a test program's list of its tests) was read until its time ran out (60 s) when it was the
+# first: the start here has streams that lead nowhere. Its process is added to bn_boots.
+bn_wine_boot() {
+  timeout 120 /usr/lib/wine/wine64 cmd /c exit >/dev/null 2>&1 </dev/null &
+  bn_boots+=($!)
+}
+
 bn_wine_session_start() {
   local keeper="$1" lanes="${2:-1}"
   if [ -z "${DISPLAY:-}" ] || [ -n "${BN_OWN_XVFB:-}" ]; then
@@ -79,10 +89,12 @@ bn_wine_session_start() {
   done
   /usr/lib/wine/wineserver64 -p >/dev/null 2>&1 </dev/null
   bn_wine_start_keeper "$keeper"
+  local bn_boots=()
+  bn_wine_boot
   # Lanes only for a caller that asked for them. The first lane is the session above; a run left with one
   # lane has its spec file too.
   if [ -z "${2:-}" ]; then
-    sleep 1
+    wait "${bn_boots[@]}"
     return 0
   fi
   export BN_WINE_LANES_DIR="$(dirname "$WINEPREFIX")/wine-lanes"
@@ -95,12 +107,13 @@ bn_wine_session_start() {
     local prefix="$WINEPREFIX-lane$lane"
     DISPLAY="$bn_display" WINEPREFIX="$prefix" /usr/lib/wine/wineserver64 -p >/dev/null 2>&1 </dev/null
     DISPLAY="$bn_display" WINEPREFIX="$prefix" bn_wine_start_keeper "$keeper"
+    DISPLAY="$bn_display" WINEPREFIX="$prefix" bn_wine_boot
     BN_LANE_PREFIXES="${BN_LANE_PREFIXES:-} $prefix"
     printf 'export DISPLAY=%q WINEPREFIX=%q\n' "$bn_display" "$prefix" >"$BN_WINE_LANES_DIR/lane-$lane.env"
     ids="$ids,{\"id\":\"$lane\",\"slots\":1}"
   done
   printf '{"version":{"major":1,"minor":0},"local":[{"lanes":[%s]}]}\n' "$ids" >"$BN_WINE_LANES_DIR/lanes.json"
-  sleep 1
+  wait "${bn_boots[@]}"
 }
 
 # ctest lists the tests of every test program it has not listed since the program was built (the

@@ -50,6 +50,11 @@ if [ "$(cat "$copy/.bn-without-songti" 2>/dev/null)" != "$mark" ]; then
 fi
 
 unset CTEST_RESOURCE_GROUP_0_LANES
+# The copy's server lives until the program has ended, booted first by a start whose streams lead
+# nowhere: the services the first start of a server boots keep that start's streams as long as the
+# server runs, and the program's output would be read until the server had gone (seconds after it).
+WINEPREFIX="$copy" "$wineserver" -p >/dev/null 2>&1 </dev/null
+WINEPREFIX="$copy" timeout 120 "$wine" cmd /c exit >/dev/null 2>&1 </dev/null
 BN_WINEPREFIX="$copy" "$here/wine-exec.sh" "$@"
 rc=$?
 WINEPREFIX="$copy" "$wineserver" -k 2>/dev/null
