@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <set>
 
+#include "naming/char_data.h"
 #include "naming/name_lists.h"
 #include "runtime/text.h"
 #include "naming/name_score_reference.h"
@@ -240,25 +242,43 @@ std::vector<std::string> PoolCharacters()
     return pool;
 }
 
+// Names of the surname and two pool characters: each character as the first and as the second given
+// character beside one in `stride` of the others, and each pair of Kangxi stroke counts the pool has at
+// least once (the score of a name depends on its characters' stroke counts alone).
+std::vector<std::string> NamesOfStrokePairs(const std::string& surname, const std::vector<std::string>& pool,
+                                            size_t stride)
+{
+    std::vector<int> strokes;
+    for (const std::string& x : pool)
+        strokes.push_back(GetKangxiStrokeCount(x));
+    const int most = *std::max_element(strokes.begin(), strokes.end()) + 1;
+    std::vector<bool> pairSeen(static_cast<size_t>(most * most));
+    std::vector<std::string> names;
+    for (size_t i = 0; i < pool.size(); ++i)
+        for (size_t j = 0; j < pool.size(); ++j) {
+            const size_t pair = static_cast<size_t>(strokes[i] * most + strokes[j]);
+            if (!pairSeen[pair] || j % stride == i % stride)
+                names.push_back(surname + pool[i] + pool[j]);
+            pairSeen[pair] = true;
+        }
+    return names;
+}
+
 TEST_F(ScoreOnNumbersTest, EveryNameOfThePool)
 {
     const std::vector<std::string> pool = PoolCharacters();
     ASSERT_GT(pool.size(), 700u);
-    std::vector<std::string> names;
+    std::vector<std::string> names = NamesOfStrokePairs("张", pool, 7);
     for (const std::string& x : pool) {
         names.push_back("张" + x);
         names.push_back(x + x);
-        for (const std::string& y : pool)
-            names.push_back("张" + x + y);
     }
     EXPECT_EQ(names.size(), ExpectSameScores(names));
-    // Two-character surnames, with each pool character as first and as second given character.
-    names.clear();
-    for (const char* surname : {"欧阳", "司马"})
-        for (size_t i = 0; i < pool.size(); ++i)
-            for (size_t j = i % 7; j < pool.size(); j += 7)
-                names.push_back(surname + pool[i] + pool[j]);
-    EXPECT_EQ(names.size(), ExpectSameScores(names));
+    // Two-character surnames.
+    for (const char* surname : {"欧阳", "司马"}) {
+        names = NamesOfStrokePairs(surname, pool, 21);
+        EXPECT_EQ(names.size(), ExpectSameScores(names));
+    }
 }
 
 // Compound surnames, with one given character (the split that the name's length alone does not give)
