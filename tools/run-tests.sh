@@ -154,10 +154,7 @@ wine_rc=0
 program_builds_pid=
 run_program_pid=
 windows_lane() {
-  local built=1 win64_build lanes lister= logged
-  # The lines of the build's log of commands before this build: the test programs it links after them
-  # are listed as they come (below).
-  logged=$(wc -l <"$build_root/win64/.ninja_log" 2>/dev/null) || logged=0
+  local built=1 win64_build lanes
   build win64 &
   win64_build=$!
   # The Windows tests run in lanes, one test at a time in each: a lane is a display and a wineserver of
@@ -175,15 +172,7 @@ windows_lane() {
   lanes=$(bn_wine_lanes_wanted)
   session_up=1
   bn_wine_session_start "" "$lanes" || session=0
-  # The test programs list their tests as the build links them, in the session's lanes, instead of all
-  # after the build: the listing costs little of the machine but takes long, each program's start in
-  # Wine waiting on others.
-  if [ "$session" = 1 ]; then
-    bn_wine_discover_tests_as_built "$build_root/win64" "$win64_build" "$logged" &
-    lister=$!
-  fi
   wait "$win64_build" || built=0
-  [ -z "$lister" ] || wait "$lister" || true
   # In the builds' own locale, which the session changed.
   (
     if [ "$build_locale" = unset ]; then unset LC_ALL; else export LC_ALL="$build_locale"; fi
@@ -221,12 +210,12 @@ windows_lane() {
   # no crash dialog, so a crashing test ends at once and fails (tools/wine/wine-exec.sh says "crashed").
   # Every rerun, crash and start made again is listed at the end of the command.
   rm -f "$BN_WINE_LANES_DIR/events.log"
-  # The test programs not listed as they were built list their tests in all lanes at once before ctest
-  # reads them (ctest would ask them one after another); a list not made here is made by ctest.
+  # The test programs list their tests in all lanes at once before ctest reads them (ctest would ask
+  # them one after another); a list not made here is made by ctest.
   local listed
   listed=$(date +%s)
   bn_wine_discover_tests "$build_root/win64"
-  echo "== the Windows test programs listed their tests in $(took "$listed") after the build"
+  echo "== the Windows test programs listed their tests in $(took "$listed")"
   if ! wait "$package_steps"; then
     cat "$logs/package-steps.log"
     if grep -q '^== package FAILED' "$logs/package-steps.log"; then show_failure "$logs/package.log"; fi

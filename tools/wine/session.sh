@@ -121,66 +121,18 @@ bn_wine_session_start() {
 # build, more than a minute. Listed here first, in the session's lanes at once, ctest finds every list
 # up to date. A program whose listing fails here is listed again by ctest, which says why.
 bn_wine_discover_tests() {
-  local build="$1" includes=()
-  mapfile -t includes < <(bn_wine_test_includes "$build")
+  local build="$1" lanes includes=()
+  lanes=$(find "$BN_WINE_LANES_DIR" -name 'lane-*.env' | wc -l)
+  mapfile -t includes < <(grep -rhoE --include=CTestTestfile.cmake '^include\(".*_processes\.cmake"\)' "$build" |
+    sed -E 's/^include\("(.*)"\)$/\1/')
   [ ${#includes[@]} -gt 0 ] || return 0
-  # A program run through without-songti.sh starts a wineserver of its own (2-3 s): listed first, beside
+  # A program run through without-songti.sh starts a wineserver of its own (3-5 s): listed first, beside
   # the others, rather than last of all.
   { grep -lF without-songti.sh -- "${includes[@]}" || true
-    grep -LF without-songti.sh -- "${includes[@]}" || true; } | bn_wine_list_in_lanes
-}
-# The include file of each test program of a build (read by ctest), one a line.
-bn_wine_test_includes() {
-  grep -rhoE --include=CTestTestfile.cmake '^include\(".*_processes\.cmake"\)' "$1" | sed -E 's/^include\("(.*)"\)$/\1/'
-}
-# Lists the tests of the programs whose include files come one a line on the input, several at once,
-# one a lane of the session.
-bn_wine_list_in_lanes() {
-  local lanes
-  lanes=$(find "$BN_WINE_LANES_DIR" -name 'lane-*.env' | wc -l)
-  xargs -r -d '\n' -n 1 -P "$lanes" --process-slot-var=BN_WINE_DISCOVERY_LANE bash -c \
-    'CTEST_RESOURCE_GROUP_0_LANES="id:$BN_WINE_DISCOVERY_LANE,slots:1" \
-     cmake -DBN_TESTS_INCLUDE="$1" -P "$0" >/dev/null 2>&1 </dev/null || true' "$bn_wine_here/discover-tests.cmake"
-}
-
-# Lists the tests of each test program of a build as soon as the build has linked it, while the build
-# goes on, in the session's lanes: ninja notes each command in the build's .ninja_log once it has ended.
-# Ends once the build's process (named) has ended and what it linked last is listed. `from`: the lines
-# the log had before the build. What is not listed here, bn_wine_discover_tests lists after the build.
-bn_wine_discover_tests_as_built() {
-  bn_wine_includes_as_linked "$@" | bn_wine_list_in_lanes
-}
-# The include file of each test program, one a line, as ninja's log says the program was linked.
-bn_wine_includes_as_linked() {
-  local build="$1" builder="$2" taken="$3" building=1 lines out include exe scanned
-  local -A include_of=() listed=()
-  [ "${build#/}" != "$build" ] || build="$PWD/$build"
-  while [ "$building" = 1 ]; do
-    kill -0 "$builder" 2>/dev/null || building=0
-    lines=$(wc -l <"$build/.ninja_log" 2>/dev/null) || lines=0
-    [ "$lines" -ge "$taken" ] || taken=0  # ninja wrote its log anew
-    scanned=0
-    # Whole lines only: the last may be half written.
-    while [ "$lines" -gt "$taken" ] && IFS=$'\t' read -r _ _ _ out _; do
-      [ "${out%.exe}" != "$out" ] || continue
-      [ "${out#/}" != "$out" ] || out="$build/$out"
-      if [ -z "${include_of[$out]:-}" ] && [ "$scanned" = 0 ]; then
-        scanned=1
-        # Each program's include file names its program; they are written when the build is configured.
-        while read -r include; do
-          exe=$(sed -nE 's/.*EXECUTABLE \[==\[([^]]*)\]==\].*/\1/p' "$include")
-          [ -z "$exe" ] || include_of[$exe]=$include
-        done < <(bn_wine_test_includes "$build")
-      fi
-      include=${include_of[$out]:-}
-      if [ -n "$include" ] && [ -z "${listed[$include]:-}" ]; then
-        listed[$include]=1
-        echo "$include"
-      fi
-    done < <(sed -n "$((taken + 1)),${lines}p" "$build/.ninja_log" 2>/dev/null)
-    taken=$lines
-    [ "$building" = 0 ] || sleep 1
-  done
+    grep -LF without-songti.sh -- "${includes[@]}" || true; } |
+    xargs -r -d '\n' -n 1 -P "$lanes" --process-slot-var=BN_WINE_DISCOVERY_LANE bash -c \
+      'CTEST_RESOURCE_GROUP_0_LANES="id:$BN_WINE_DISCOVERY_LANE,slots:1" \
+       cmake -DBN_TESTS_INCLUDE="$1" -P "$0" >/dev/null 2>&1 </dev/null || true' "$bn_wine_here/discover-tests.cmake"
 }
 
 # A lane's prefix is a copy of the first one, made again when the first one took other settings.
