@@ -94,7 +94,7 @@ bn_wine_session_start() {
   # Lanes only for a caller that asked for them. The first lane is the session above; a run left with one
   # lane has its spec file too.
   if [ -z "${2:-}" ]; then
-    wait "${bn_boots[@]}"
+    wait "${bn_boots[@]}" || true  # a boot that failed leaves the first program to boot the server
     return 0
   fi
   export BN_WINE_LANES_DIR="$(dirname "$WINEPREFIX")/wine-lanes"
@@ -113,7 +113,7 @@ bn_wine_session_start() {
     ids="$ids,{\"id\":\"$lane\",\"slots\":1}"
   done
   printf '{"version":{"major":1,"minor":0},"local":[{"lanes":[%s]}]}\n' "$ids" >"$BN_WINE_LANES_DIR/lanes.json"
-  wait "${bn_boots[@]}"
+  wait "${bn_boots[@]}" || true  # a boot that failed leaves the first program to boot the server
 }
 
 # ctest lists the tests of every test program it has not listed since the program was built (the
