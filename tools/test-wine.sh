@@ -5,9 +5,9 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 build_root="${BN_BUILD_ROOT:-build}"
-# The keeper holds the session's desktop and Wine's services; without it the services start with the
-# first test and keep its output pipe open, so the test never ends. A build of some targets alone may
-# not have made it yet.
+# The keeper holds the session's desktop between tests (the session's start boots each lane, so the
+# services do not start with the first test and keep its output open). A build of some targets alone
+# may not have made it yet.
 BN_BUILD_ROOT="$build_root" bash tools/build.sh --target bn_keep_desktop win64 >/dev/null
 source tools/wine/session.sh
 trap bn_wine_session_stop EXIT
