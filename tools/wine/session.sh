@@ -42,7 +42,7 @@ bn_wine_start_keeper() {
 bn_wine_start_display() {
   local said pid
   said=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$said" >/dev/null 2>&1 </dev/null &
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$said" >/dev/null 2>&1 </dev/null &
   pid=$!
   BN_XVFB_PIDS="${BN_XVFB_PIDS:-} $pid"
   # Xvfb writes the number once it takes connections.
@@ -57,6 +57,13 @@ bn_wine_start_display() {
     echo "session: Xvfb gave no display number" >&2
     return 1
   fi
+  # A desktop session loads its X resources into the display (xrdb); a bare Xvfb has none, and Xlib then
+  # looks for ~/.Xdefaults and ~/.Xdefaults-<host> at every XGetDefault, which Wine's X11 driver calls for
+  # every font selected into a display context: some 2,300 times in a start of the program, each two failed
+  # file opens. The display gets what Debian's own session loads (/etc/X11/Xresources/x11-common), and keeps
+  # it: the server does not reset when its last client goes (-noreset), which would drop it.
+  DISPLAY="$bn_display" xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER $'*customization:\t-color\n' \
+    >/dev/null 2>&1 || echo "session: the display's X resources were not set" >&2
 }
 
 # Boots the Wine of the display and prefix in the environment, in the background: its services and
