@@ -173,8 +173,20 @@ bool Form::CreateUnitWindow(Unit& unit)
     case UnitKind::ComboBox:
     case UnitKind::ListBox:
     case UnitKind::CheckListBox:
-        for (const std::string& item : def.items)
-            unit.AddItem(item);
+        {
+            // Without redrawing while they go in: a list redraws its scroll bar at every item added (a
+            // year list has two hundred), which made up a good part of the main window's making. Only a
+            // shown list is told (turning redrawing on shows a window), and it is painted whole afterwards.
+            const bool quiet = def.items.size() > 1 && (GetWindowLongPtrA(window, GWL_STYLE) & WS_VISIBLE);
+            if (quiet)
+                SendMessageA(window, WM_SETREDRAW, FALSE, 0);
+            for (const std::string& item : def.items)
+                unit.AddItem(item);
+            if (quiet) {
+                SendMessageA(window, WM_SETREDRAW, TRUE, 0);
+                InvalidateRect(window, nullptr, TRUE);
+            }
+        }
         // A combo box's edit field does not take the creation text.
         if (def.kind == UnitKind::ComboBox && (def.flags & kDropDownList))
             SendMessageA(window, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(def.text.c_str()));
