@@ -402,6 +402,25 @@ TEST_F(DialogKeysTest, EscapeClosesASecondaryWindowAsItsCloseButtonDoes)
     EXPECT_FALSE(IsWindow(window));
 }
 
+TEST_F(DialogKeysTest, AltF4ClosesTheWindowWhicheverControlHasTheFocus)
+{
+    // The drop-down list among them: the system's combo box keeps the system keys it gets.
+    for (forms::UnitName focus : {forms::UnitName{"组合框年"}, kNameBox, kGoButton}) {
+        Log2() = Seen();
+        forms::Form* form = Open();
+        ASSERT_NE(form, nullptr);
+        HWND window = form->Window();
+        SetFocus(form->Get(focus).Window());
+        ASSERT_EQ(FocusName(*form), focus.Text());
+        constexpr LPARAM kAltDown = static_cast<LPARAM>(KF_ALTDOWN) << 16;
+        PostMessageA(GetFocus(), WM_SYSKEYDOWN, VK_F4, kAltDown | 1);
+        PostMessageA(GetFocus(), WM_SYSKEYUP, VK_F4, kAltDown | 0xC0000001);
+        forms::ProcessPendingMessages();
+        EXPECT_EQ(Log2().closeRequests, 1) << focus.Text();
+        EXPECT_FALSE(IsWindow(window)) << focus.Text();
+    }
+}
+
 TEST_F(DialogKeysTest, EscapeLeavesTheMainWindowAndItsContainersOpen)
 {
     forms::Form* form = Open(forms::kFormMain);
