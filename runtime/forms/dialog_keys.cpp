@@ -302,6 +302,13 @@ bool HandleDialogKey(const MSG& msg)
             return OpenListMenu(*form, *focused);
         return false;
     }
+    // Alt+F4 closes the window whichever control has the focus. The system's combo box keeps every
+    // system key it gets (it opens its list on Alt+Up and Alt+Down): the window of a focused drop-down
+    // list stayed open. The system's own handling of the key is asked for it.
+    if (msg.message == WM_SYSKEYDOWN && key == VK_F4 && (HIWORD(msg.lParam) & KF_ALTDOWN) && IsComboBox(msg.hwnd)) {
+        DefWindowProcA(msg.hwnd, msg.message, msg.wParam, msg.lParam);
+        return true;
+    }
     if (alt)
         return false;
     switch (key) {

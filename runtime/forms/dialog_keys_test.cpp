@@ -404,14 +404,22 @@ TEST_F(DialogKeysTest, EscapeClosesASecondaryWindowAsItsCloseButtonDoes)
 
 TEST_F(DialogKeysTest, AltF4ClosesTheWindowWhicheverControlHasTheFocus)
 {
-    // The drop-down list among them: the system's combo box keeps the system keys it gets.
-    for (forms::UnitName focus : {forms::UnitName{"组合框年"}, kNameBox, kGoButton}) {
+    // The drop-down lists among them (a lunar date box's too): the system's combo box keeps the system
+    // keys it gets.
+    for (forms::UnitName focus : {forms::UnitName{"组合框年"}, kLunarBox, kNameBox, kGoButton}) {
         Log2() = Seen();
-        forms::Form* form = Open();
+        def_ = KeysWindow(forms::kFormFixed);
+        def_.units.push_back(Define(UnitKind::LunarDateBox, 99, kLunarBox, {10, 330, 240, 22}));
+        forms::Form* form = forms::OpenModeless(def_);
         ASSERT_NE(form, nullptr);
+        SetForegroundWindow(form->Window());
         HWND window = form->Window();
-        SetFocus(form->Get(focus).Window());
-        ASSERT_EQ(FocusName(*form), focus.Text());
+        HWND control = form->Get(focus).Window();
+        // A lunar date box's first list.
+        if (HWND list = FindWindowExA(control, nullptr, "ComboBox", nullptr))
+            control = list;
+        SetFocus(control);
+        ASSERT_EQ(GetFocus(), control) << focus.Text();
         constexpr LPARAM kAltDown = static_cast<LPARAM>(KF_ALTDOWN) << 16;
         PostMessageA(GetFocus(), WM_SYSKEYDOWN, VK_F4, kAltDown | 1);
         PostMessageA(GetFocus(), WM_SYSKEYUP, VK_F4, kAltDown | 0xC0000001);

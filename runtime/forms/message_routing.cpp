@@ -371,12 +371,6 @@ LRESULT CALLBACK UnitWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     // A handler may have destroyed the unit's window.
     if (!IsWindow(window) || !unit->IsAlive())
         return 0;
-    // Alt+F4 closes the window whichever control has the focus. The system's combo box keeps every
-    // system key it gets (it opens its list on Alt+Up and Alt+Down), so a window whose drop-down list had
-    // the focus stayed open: the system's own handling is asked for it.
-    if (message == WM_SYSKEYDOWN && wParam == VK_F4 && (HIWORD(lParam) & KF_ALTDOWN) &&
-        unit->Kind() == UnitKind::ComboBox)
-        return DefWindowProcA(window, message, wParam, lParam);
     result = CallWindowProcA(original, window, message, wParam, lParam);
     if (IsFocusableLabel(*unit) && IsWindow(window))
         MarkFocusedLabel(*unit, message);
