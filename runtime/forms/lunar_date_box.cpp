@@ -146,8 +146,22 @@ void Layout(HWND window, const BoxState& state)
     const int monthWidth = (width - yearWidth) / 2;
     const int lefts[3] = {0, yearWidth, yearWidth + monthWidth};
     const int widths[3] = {yearWidth, monthWidth, width - yearWidth - monthWidth};
-    for (int i = 0; i < 3; ++i)
+    int listsHeight = 0;
+    for (int i = 0; i < 3; ++i) {
         SetWindowPos(state.lists[i], nullptr, lefts[i], 0, widths[i], kListHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+        RECT shown;
+        if (GetWindowRect(state.lists[i], &shown))
+            listsHeight = std::max(listsHeight, static_cast<int>(shown.bottom - shown.top));
+    }
+    // A drop-down list is as tall as its font makes it (the system keeps its field at least that
+    // tall), which can be taller than the box: the box grows to show the lists whole rather than cut
+    // off their lower edges. Its new size lays it out again, then the lists fit.
+    if (listsHeight > client.bottom) {
+        RECT box;
+        GetWindowRect(window, &box);
+        SetWindowPos(window, nullptr, 0, 0, box.right - box.left, box.bottom - box.top + listsHeight - client.bottom,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }
 
 bool Create(HWND window, BoxState& state)

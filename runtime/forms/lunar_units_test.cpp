@@ -288,5 +288,25 @@ TEST_F(LunarUnitsTest, DateBoxFollowsTheUsersChoicesAndReportsThem)
     EXPECT_TRUE(IsWindowEnabled(BoxList(3)));
 }
 
+
+TEST_F(LunarUnitsTest, DateBoxShowsItsListsWhole)
+{
+    // The box is defined 22 pixels high; a drop-down list takes its height from its font (25 pixels
+    // with the form's), and the box cut off the lists' lower edges.
+    RECT box;
+    GetWindowRect(Box().Window(), &box);
+    for (int id = 1; id <= 3; ++id) {
+        RECT list;
+        GetWindowRect(BoxList(id), &list);
+        EXPECT_GE(list.top, box.top) << id;
+        EXPECT_LE(list.bottom, box.bottom) << id;
+    }
+    // It keeps doing so when it is laid out again at its defined size.
+    SetWindowPos(Box().Window(), nullptr, 0, 0, box.right - box.left, 22, SWP_NOMOVE | SWP_NOZORDER);
+    RECT again;
+    GetWindowRect(Box().Window(), &again);
+    EXPECT_EQ(again.bottom - again.top, box.bottom - box.top);
+}
+
 }  // namespace
 }  // namespace forms_test
