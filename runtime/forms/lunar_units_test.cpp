@@ -288,7 +288,6 @@ TEST_F(LunarUnitsTest, DateBoxFollowsTheUsersChoicesAndReportsThem)
     EXPECT_TRUE(IsWindowEnabled(BoxList(3)));
 }
 
-
 TEST_F(LunarUnitsTest, DateBoxShowsItsListsWhole)
 {
     // The box is defined 22 pixels high; a drop-down list takes its height from its font (25 pixels
