@@ -132,6 +132,25 @@ std::vector<HWND> Children(HWND form)
     return children;
 }
 
+void SavePictureOfEveryControl(HWND form, const EveryControl& c)
+{
+    ASSERT_GT(ShowSkinnedForm(form), 0);
+    ParkCursor();
+    RedrawWindow(form, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    PumpMessages();
+    // Hot and focused looks, painted at once and shown until the next paint.
+    SendMessageA(c.focusEdit, WM_SETFOCUS, 0, 0);
+    SendMessageA(c.focusEdit, WM_PAINT, 0, 0);
+    SendMessageA(c.edgeEdit, WM_MOUSEMOVE, 0, MAKELPARAM(4, 4));
+    SendMessageA(c.dropList, WM_MOUSEMOVE, 0, MAKELPARAM(4, 4));
+    SendMessageA(c.dropDown, WM_SETFOCUS, 0, 0);
+    SendMessageA(c.listBox, WM_MOUSEMOVE, 0, MAKELPARAM(4, 4));
+    SendMessageA(c.header, WM_MOUSEMOVE, 0, MAKELPARAM(150, 5));
+    SendMessageA(c.memo, WM_NCMOUSEMOVE, HTVSCROLL, 0);
+    const std::string saved = SaveWindowScreenshot(form, "skinned-edits-lists.png");
+    EXPECT_FALSE(saved.empty());
+}
+
 }  // namespace
 
 TEST(SkinnedEditsListsTest, FormsInEveryStateLeaveNothingBehind)
@@ -198,23 +217,17 @@ TEST(SkinnedEditsListsTest, PictureOfEveryControlInItsStates)
     InitCommonControls();
     const COLORREF baseColour = g_skinBaseColour;
     g_skinBaseColour = RGB(214, 226, 236);
-    ScopedWindow form(CreateFrameForm(0, 0, 660, 330, 0, false));
-    const EveryControl c = AddEveryControl(form);
-    ASSERT_GT(ShowSkinnedForm(form), 0);
-    ParkCursor();
-    RedrawWindow(form, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    PumpMessages();
-    // Hot and focused looks, painted at once and shown until the next paint.
-    SendMessageA(c.focusEdit, WM_SETFOCUS, 0, 0);
-    SendMessageA(c.focusEdit, WM_PAINT, 0, 0);
-    SendMessageA(c.edgeEdit, WM_MOUSEMOVE, 0, MAKELPARAM(4, 4));
-    SendMessageA(c.dropList, WM_MOUSEMOVE, 0, MAKELPARAM(4, 4));
-    SendMessageA(c.dropDown, WM_SETFOCUS, 0, 0);
-    SendMessageA(c.listBox, WM_MOUSEMOVE, 0, MAKELPARAM(4, 4));
-    SendMessageA(c.header, WM_MOUSEMOVE, 0, MAKELPARAM(150, 5));
-    SendMessageA(c.memo, WM_NCMOUSEMOVE, HTVSCROLL, 0);
-    const std::string saved = SaveWindowScreenshot(form, "skinned-edits-lists.png");
+    // The controls take the program's font: the system's stock font draws a native list's Chinese
+    // characters on top of each other under Wine.
+    HFONT font = CreateFontA(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET, 0, 0, 0, 0, "宋体");
+    ASSERT_NE(font, nullptr);
+    {
+        ScopedWindow form(CreateFrameForm(0, 0, 660, 330, 0, false));
+        const EveryControl c = AddEveryControl(form);
+        for (HWND child : Children(form))
+            SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        SavePictureOfEveryControl(form, c);
+    }
+    DeleteObject(font);
     g_skinBaseColour = baseColour;
-    EXPECT_FALSE(saved.empty());
 }
-
