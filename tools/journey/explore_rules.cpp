@@ -109,6 +109,10 @@ void CheckNavigationClick(const StepSeen& step, std::vector<Finding>& found)
     // A click beside an open menu only closes the menu, as everywhere in the system.
     if (step.before && (step.before->inMenu || step.before->OfKindShown("#32768")))
         return;
+    // Nor does a click on the main window while a modal window (a message box) has disabled it.
+    const WindowView* mainBefore = step.before ? step.before->Of(step.main) : nullptr;
+    if (mainBefore && !mainBefore->enabled)
+        return;
     const int page = MainPage(*step.after, step.main);
     if (entry->page >= 0 && page != entry->page) {
         found.push_back({"navigation-shows-page", "a click on a navigation item does not show its page",

@@ -224,18 +224,27 @@ TEST(ExploreRules, EscapeMustCloseTheWindowInFrontAndNoWindowBehind)
     }
 }
 
-// A click on a navigation item must show its page, except when a menu was open: that click only
-// closes the menu.
-TEST(ExploreRules, ANavigationClickBesideAnOpenMenuOnlyClosesIt)
+// A click on a navigation item must show its page, except when a menu was open (that click only closes
+// the menu) or a modal window had disabled the main window (the click does nothing there).
+TEST(ExploreRules, ANavigationClickShowsItsPageUnlessAMenuOrAModalWindowTakesIt)
 {
     const Action click{{"click", "宝宝取名", "item", "组合模式"}};
-    for (const bool menuOpen : {false, true}) {
+    const struct {
+        bool menuOpen, mainDisabled, breaks;
+        const char* what;
+    } cases[] = {{false, false, true, "with nothing in the way"},
+                 {true, false, false, "with a menu open"},
+                 {false, true, false, "with the main window disabled by a message box"}};
+    for (const auto& c : cases) {
         Scene scene;
         scene.Activate(scene.main, scene.Control(scene.main, "Edit", RECT{10, 10, 200, 40}));
         ProgramView before = LookAt(GetCurrentProcessId());
-        before.inMenu = menuOpen;
-        EXPECT_EQ(Has(Broken(scene, before, &click), "navigation-shows-page"), !menuOpen)
-            << (menuOpen ? "with a menu open" : "with no menu open") << ": no page of 组合模式 shows";
+        before.inMenu = c.menuOpen;
+        for (WindowView& window : before.windows)
+            if (window.window == scene.main)
+                window.enabled = !c.mainDisabled;
+        EXPECT_EQ(Has(Broken(scene, before, &click), "navigation-shows-page"), c.breaks)
+            << c.what << ": no page of 组合模式 shows";
     }
 }
 
