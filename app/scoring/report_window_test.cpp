@@ -104,6 +104,8 @@ TEST_F(ReportWindowTest, BoxHoldsTheComposedLinesWithTheirFormats)
     EXPECT_EQ(g_birthMinute, "12");
     EXPECT_EQ(g_reportInputParts, (std::vector<std::string>{"张三丰", " 95分】"}));
 
+    // The picture shows the report from its start, as it opens, without the selections read above.
+    EXPECT_TRUE(box.SetSelection(0, 0));
     EXPECT_TRUE(SaveScreenshot(report->Window(), "report-window.png"));
 }
 
