@@ -102,7 +102,8 @@ NameTickResult RunNameTick(NameTimer timer, const NameTickInputs& inputs, std::s
         result.fullName = ApplyFixedChar(result.fullName, inputs.fixedChar, inputs.fixedPosition, surnameBytes);
         result.fixedApplied = true;
     }
-    result.score = ScoreName(talents, result.fullName, SurnameCharsOfName(result.fullName, inputs.surname));
+    result.surnameChars = SurnameCharsOfName(result.fullName, inputs.surname);
+    result.score = ScoreName(talents, result.fullName, result.surnameChars);
     result.tag = ScoreTag(result.score);
     if (!PassesMinimumScore(result.score, inputs.minimumOn, inputs.minimum))
         return result;

@@ -71,6 +71,7 @@ struct NameTickResult {
     std::string fullName;
     std::string score;
     std::string tag;               // the score's ScoreTag
+    int surnameChars = 0;          // the characters of fullName the score took for the surname
     bool fixedApplied = false;     // the fixed character went in (g_fixedNameChar is its text)
     bool listed = false;           // the row to append is fullName + tag
 };

@@ -59,12 +59,13 @@ void RefreshFavouritesList(forms::Form& window)
     // The list is the table as it is now: a name deleted and stored again, or produced by a
     // generator before it was stored, is listed all the same.
     forms::Unit& list = window.Get(kFavouritesList);
-    const std::string surname = CleanSurname(window.Get(kSurnameBox).Text());
     list.DeleteAllRows();
     for (const FavouriteRecord& record : names) {
         const int row = list.RowCount();
+        // A favourite comes from a row of 组合模式 or 诗词模式: its surname is what comes before its
+        // two-character given name, whatever the surname box holds now.
         const ScoredNameRow cells = MakeScoredNameRow(MainWindowTalents(), SerialOfRow(row), record.name,
-                                                      SurnameCharsOfName(record.name, surname));
+                                                      SurnameCharsBeforeTwoGivenChars(record.name));
         if (list.AppendRow(ScoredNameRowCells(cells)) < 0)
             continue;
         list.SetRowData(row, RowDataOfKey(record.rowKey));

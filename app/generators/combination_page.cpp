@@ -7,6 +7,7 @@
 #include "app/generators/generator_workers.h"
 #include "app/main_window/main_window_scoring.h"
 #include "app/main_window/main_window_units.h"
+#include "app/main_window/result_list_menus.h"
 #include "naming/combinations.h"
 #include "naming/generation_state.h"
 #include "naming/surname_text.h"
@@ -17,15 +18,15 @@ namespace {
 
 constexpr size_t kRowsPerCall = 2000;
 
-// Lists rows [first, end) of a batch; the part that ends the batch also gives the work box the batch's
-// candidate lines. The list view learns the batch's count once, after its last part.
+// Lists rows [first, end) of a batch, each keeping its surname as it was scored; the part that ends the batch also
+// gives the work box the batch's candidate lines. The list view learns the batch's count once, after its last part.
 void ListBatchPart(forms::Form& form, const std::vector<TextRow>& rows, size_t first, size_t end,
                    const std::string& lines)
 {
     forms::Unit& list = form.Get(kCombinationList);
     list.HoldRowCount(true);
     for (size_t i = first; i < end; ++i)
-        list.AppendRow(rows[i]);
+        KeepRowSurname(list, list.AppendRow(rows[i]), SurnameCharsBeforeTwoGivenChars(rows[i][1]));
     if (end == rows.size()) {
         list.HoldRowCount(false);
         form.Get(kCombinationWorkBox).AppendText(lines);

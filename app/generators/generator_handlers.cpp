@@ -6,6 +6,7 @@
 
 #include "app/main_window/main_window_scoring.h"
 #include "app/main_window/main_window_units.h"
+#include "app/main_window/result_list_menus.h"
 #include "app/main_window/settings_file.h"
 #include "naming/generation_state.h"
 #include "naming/name_lists.h"
@@ -93,7 +94,7 @@ void RunNameTimerTick(forms::Event& event, NameTimer timer)
         g_fixedNameChar = inputs.fixedChar;
     forms::Unit& list = form.Get(kRandomNamesList);
     if (result.listed)
-        list.AppendRow({result.fullName + result.tag});
+        KeepRowSurname(list, list.AppendRow({result.fullName + result.tag}), result.surnameChars);
     if (timer == NameTimer::Boy2)
         list.EnsureRowVisible(g_loopIndex);
     forms::ProcessPendingMessages();

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/common/clipboard_text.h"
 #include "app/favourites/favourites_page.h"
@@ -14,6 +15,7 @@
 #include "naming/report_input.h"
 #include "naming/surname_text.h"
 #include "runtime/forms/form.h"
+#include "runtime/text.h"
 #include "skin/core/message_box.h"
 #include "skin/core/skin_menus.h"
 
@@ -70,10 +72,12 @@ const forms::UnitName* ScoredListOfPage(int page)
     return page == 1 ? &kCombinationList : page == 6 ? &kPoemNamesList : nullptr;
 }
 
-// Hands the line to the report and opens it, unless the name is empty (no row was selected).
-void OpenReport(const std::string& name, const std::string& reportLine)
+// Hands the line and the name's surname to the report and opens it, unless the name is empty (no row
+// was selected).
+void OpenReport(const std::string& name, const std::string& reportLine, const std::string& surname)
 {
     g_reportInput = reportLine;
+    g_reportSurname = surname;
     if (!name.empty())
         OpenNameReportWindow();
 }
@@ -83,12 +87,11 @@ void ShowMessage(forms::Form& window, const char* text, std::optional<std::strin
     ShowMessageBox(window.Window(), text, 0, caption);
 }
 
-// The report of the name in column 1 of the list's selected row, scored afresh.
-void OpenFreshlyScoredRowReport(forms::Form& window, forms::UnitName list)
+// The report of the name in column 1 of the list's selected row, scored afresh with that surname.
+void OpenFreshlyScoredReport(const std::string& name, const std::string& surname)
 {
-    const std::string name = window.Get(list).SelectedCell(1);
-    const std::string surname = CleanSurname(window.Get(kSurnameBox).Text());
-    OpenReport(name, name + ScoreTag(ScoreName(MainWindowTalents(), name, SurnameCharsOfName(name, surname))));
+    const int surnameChars = SurnameCharsOfName(name, surname);
+    OpenReport(name, name + ScoreTag(ScoreName(MainWindowTalents(), name, surnameChars)), surname);
 }
 
 // The name in column 1 of the list's selected row onto the clipboard.
@@ -119,6 +122,20 @@ void AddSelectedNameToFavourites(forms::Form& window, forms::UnitName list)
 }
 
 }  // namespace
+
+void KeepRowSurname(forms::Unit& list, int row, int surnameChars)
+{
+    if (row >= 0)
+        list.SetRowData(row, surnameChars);
+}
+
+std::string RowSurname(forms::Form& window, const forms::Unit& list, int row, const std::string& name)
+{
+    const intptr_t kept = row >= 0 ? list.RowData(row) : 0;
+    if (kept == 1 || kept == 2)
+        return LeadingChars(name, static_cast<int>(kept));
+    return LeadingChars(name, SurnameCharsOfName(name, CleanSurname(window.Get(kSurnameBox).Text())));
+}
 
 void OnResultListMenuItem(forms::Form& window, int item)
 {
@@ -183,23 +200,29 @@ void OpenSelectedNameReport(forms::Form& window)
 {
     const int page = CurrentPage(window);
     if (page == 0) {
-        const std::string line = window.Get(kRandomNamesList).SelectedCell(0);
-        OpenReport(line, line);
+        forms::Unit& rows = window.Get(kRandomNamesList);
+        const std::string line = rows.SelectedCell(0);
+        const std::vector<std::string> parts = TextSplit(line, "【");  // as the report splits it
+        const std::string name = parts.empty() ? std::string() : parts[0];
+        OpenReport(line, line, RowSurname(window, rows, rows.SelectedRow(), name));
     } else if (const forms::UnitName* list = ScoredListOfPage(page)) {
         forms::Unit& rows = window.Get(*list);
         const std::string name = rows.SelectedCell(1);
-        OpenReport(name, name + ScoreTag(rows.SelectedCell(7)));
+        OpenReport(name, name + ScoreTag(rows.SelectedCell(7)), RowSurname(window, rows, rows.SelectedRow(), name));
     }
 }
 
 void OpenComboModeRowReport(forms::Form& window)
 {
-    OpenFreshlyScoredRowReport(window, kCombinationList);
+    forms::Unit& rows = window.Get(kCombinationList);
+    const std::string name = rows.SelectedCell(1);
+    OpenFreshlyScoredReport(name, RowSurname(window, rows, rows.SelectedRow(), name));
 }
 
 void ShowFavouriteDetails(forms::Form& window)
 {
-    OpenFreshlyScoredRowReport(window, kFavouritesList);
+    const std::string name = window.Get(kFavouritesList).SelectedCell(1);
+    OpenFreshlyScoredReport(name, LeadingChars(name, SurnameCharsBeforeTwoGivenChars(name)));
 }
 
 void OnMenuCopyName(forms::Form& window)

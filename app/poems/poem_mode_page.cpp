@@ -8,6 +8,7 @@
 
 #include "app/main_window/main_window_scoring.h"
 #include "app/main_window/main_window_units.h"
+#include "app/main_window/result_list_menus.h"
 #include "app/poems/poem_mode.h"
 #include "app/poems/poem_page.h"
 #include "naming/char_data.h"
@@ -70,8 +71,11 @@ void GeneratePoemModeNames(forms::Form& window)
         g_loopIndex = static_cast<int>(2 * (k / perFirst) + 1);  // the first character's byte position
         const std::string surname = CleanSurname(window.Get(kSurnameBox).Text());
         const std::string fullName = surname + givenNames[k];
-        list.AppendRow(ScoredNameRowCells(MakeScoredNameRow(MainWindowTalents(), IntToText(k + 1), fullName,
-                                                            SurnameCharsOfName(fullName, surname))));
+        const int surnameChars = SurnameCharsOfName(fullName, surname);
+        KeepRowSurname(list,
+                       list.AppendRow(ScoredNameRowCells(
+                           MakeScoredNameRow(MainWindowTalents(), IntToText(k + 1), fullName, surnameChars))),
+                       surnameChars);
         if (g_stopGeneration) {
             StopPoemMode(window);
             break;

@@ -48,9 +48,11 @@ void WriteReport(forms::Form& report)
     StoreBirthTexts(birth);
     g_stemBranchElements = SplitStemBranchElementTable();
     g_surname = ReadSurnameSetting();
+    // The name splits where the row that handed it over was made, not where the surname box says now.
+    const std::string& surname = g_reportSurname.empty() ? g_surname : g_reportSurname;
     const std::vector<ReportLine> lines =
         ComposeNameReport(g_reportInputParts, birth, g_stemBranchElements, MainWindowTalents(), *records.RecordSet(),
-                          g_surname);
+                          surname);
 
     forms::Unit& box = report.Get(kReportBox);
     bool first = true;

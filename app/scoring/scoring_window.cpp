@@ -77,6 +77,7 @@ void OnScoreNameButtonClicked(forms::Event& event)
     const std::string surname = CleanSurname(MainWindowText(kSurnameBox));
     const TypedNameScore typed = ScoreTypedName(MainWindowTalents(), surname, givenName);
     g_reportInput = typed.reportInput;
+    g_reportSurname = typed.surname;
     if (typed.opensReport)
         OpenNameReportWindow();
     else

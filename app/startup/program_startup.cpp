@@ -79,6 +79,7 @@ void ReleaseGlobals()
     ReleaseMainWindowTalents();
     ResetGenerationState();
     g_reportInput.clear();
+    g_reportSurname.clear();
     g_reportInputParts.clear();
     g_stemBranchElements.clear();
     g_birthChartElements.clear();
