@@ -201,18 +201,28 @@ TEST_F(GeneratorListsTest, PoolTypedWithAsciiCommasListsWholeCharactersOnly)
     ASSERT_TRUE(SaveScreenshot(window_->Window(), "combinations-tone-marks.png"));
 }
 
-TEST_F(GeneratorListsTest, EnglishNamesFollowTheSurnameAndSex)
+// Each listed name in four cells: English name, Chinese form, origin, meaning.
+TEST_F(GeneratorListsTest, EnglishNamesFollowTheSurnameAndSexInCellsOfTheirOwn)
 {
     SelectPage(5);
     Unit(kSurnameBox).SetText("张");
     Click(kGenerateButton);
-    EXPECT_EQ(MatchEnglishNames(BoyEnglishNames, "张"), Column(kEnglishNamesList, 0));
-    EXPECT_EQ(4, Unit(kEnglishNamesList).RowCount());
+    const std::vector<std::string> zhang = MatchEnglishNames(BoyEnglishNames, "张");
+    ASSERT_EQ(4, Unit(kEnglishNamesList).RowCount());
+    for (int column = 0; column < kEnglishNameCells; ++column)
+        for (int row = 0; row < 4; ++row)
+            EXPECT_EQ(EnglishNameCells(zhang[static_cast<size_t>(row)])[static_cast<size_t>(column)],
+                      Unit(kEnglishNamesList).Cell(row, column));
+    EXPECT_EQ("Zachary", Unit(kEnglishNamesList).Cell(0, 0));
     Click(kGirlRadio);
     Unit(kSurnameBox).SetText("王");
     Click(kGenerateButton);
-    EXPECT_EQ(MatchEnglishNames(GirlEnglishNames, "王"), Column(kEnglishNamesList, 0));
+    std::vector<std::string> wang;
+    for (const std::string& line : MatchEnglishNames(GirlEnglishNames, "王"))
+        wang.push_back(EnglishNameCells(line)[0]);
+    EXPECT_EQ(wang, Column(kEnglishNamesList, 0));
     EXPECT_TRUE(forms_test::Log().messages.empty());
+    ASSERT_TRUE(SaveScreenshot(window_->Window(), "english-names-in-columns.png"));
 
     // Asked without a surname, the list says so in a box titled 提示, not the system's 错误.
     Unit(kSurnameBox).SetText("");
@@ -220,13 +230,17 @@ TEST_F(GeneratorListsTest, EnglishNamesFollowTheSurnameAndSex)
     EXPECT_EQ(std::vector<std::string>{"提示|请输入姓名"}, forms_test::Log().messages);
 }
 
-TEST_F(GeneratorListsTest, SurnamesWithoutAConsonantInitialAreToldNoEnglishNameFits)
+// A reading that starts with a vowel lists the names of that vowel's letter; a letter without names
+// in the sex's list (no boy's name starts with Y, no girl's with X) is told so in the list's one row.
+TEST_F(GeneratorListsTest, VowelInitialsListTheirLetterAndALetterWithoutNamesIsToldSo)
 {
     SelectPage(5);
     const struct {
         const char* surname;
         bool girl;
-    } cases[] = {{"欧阳", false}, {"安", true}, {"敖", false}, {"鄂", true}};
+        const char* firstName;  // empty: none fits
+    } cases[] = {{"欧阳", false, "Oliver"}, {"安", true, "Abigail"}, {"艾", false, "Aaron"}, {"鄂", true, "Edith"},
+                 {"杨", false, ""}, {"徐", true, ""}};
     for (const auto& c : cases) {
         Click(c.girl ? kGirlRadio : kBoyRadio);
         Unit(kSurnameBox).SetText("张");
@@ -234,8 +248,15 @@ TEST_F(GeneratorListsTest, SurnamesWithoutAConsonantInitialAreToldNoEnglishNameF
         ASSERT_GT(Unit(kEnglishNamesList).RowCount(), 0) << c.surname;
         Unit(kSurnameBox).SetText(c.surname);
         Click(kGenerateButton);
-        // The rows of 张 are gone; one row says that no name fits.
-        EXPECT_EQ(std::vector<std::string>{"没有找到适合的英文名"}, Column(kEnglishNamesList, 0)) << c.surname;
+        const std::vector<std::string> names = Column(kEnglishNamesList, 0);
+        ASSERT_FALSE(names.empty()) << c.surname;
+        if (*c.firstName) {
+            EXPECT_EQ(c.firstName, names[0]) << c.surname;
+            EXPECT_EQ(MatchEnglishNames(c.girl ? GirlEnglishNames : BoyEnglishNames, c.surname).size(), names.size());
+        } else {
+            // The rows of 张 are gone; one row says that no name fits.
+            EXPECT_EQ(std::vector<std::string>{kNoEnglishNameFits}, names) << c.surname;
+        }
     }
     EXPECT_TRUE(forms_test::Log().messages.empty());
     ASSERT_TRUE(SaveScreenshot(window_->Window(), "english-names-no-initial.png"));

@@ -220,7 +220,8 @@ void AddPages(std::vector<forms::UnitDef>& units, std::vector<forms::Binding>& b
     // Page 5: English names.
     on(5, Define(UnitKind::GroupBox, kEnglishGroupId, kEnglishGroup, {4, 28, W - 10, H - 50}, "英文名字（英文名、中文译名、来源、含义）"));
     units.push_back(Define(UnitKind::ListView, id++, kEnglishNamesList, {5, 16, W - 20, H - 70})
-                        .Columns({{"英文名字", 860}}).In(kEnglishGroupId));
+                        .Columns({{"英文名字", 110}, {"中文译名", 110}, {"来源", 80}, {"含义", 560}})
+                        .In(kEnglishGroupId));
     // Page 6: poems and the names made of their characters.
     AddPoemPage(units, bindings, {kMainTabsId, 6, W, H}, id);
     // Page 7: nicknames in three patterns, and the test of one typed nickname.
