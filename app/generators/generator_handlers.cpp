@@ -129,6 +129,15 @@ void OnGenerateButtonClick(forms::Event& event)
         FocusSurname(form);
         return;
     }
+    // A start or a resume with a minimum no name can pass would list nothing without end.
+    const std::string caption = form.Get(kGenerateButton).Text();
+    if (page == 0 && (caption == "生成" || caption == "继续") && form.Get(kMinimumScoreCheck).Checked() &&
+        !SomeNameCanPassMinimum(form.Get(kMinimumScoreBox).Text())) {
+        ShowMessageBox(form.Window(), kMinimumNoNamePassesWord, MB_OK);
+        if (HWND box = form.Get(kMinimumScoreBox).Window())
+            SetFocus(box);
+        return;
+    }
     switch (page) {
     case 0:
         form.Get(kRandomNamesList).SetVisible(true);

@@ -144,6 +144,38 @@ Step SelectedRowIs(int expected, const std::string& name)
 std::vector<Journey> GenerateJourneys()
 {
     std::vector<Journey> journeys;
+    // The minimum score box reads full-width digits, and refuses a minimum no name can pass with a word.
+    journeys.push_back({"minimum-score-box",
+                        {
+                            LayOut({SurnameSettings("王")}),
+                            Launch(),
+                            ClickOn(kMain, UnitWithText(kMinimumCheck), "tick-minimum"),
+                            TypeInto(kMain, UnitRightOf("自动挑选评分为："), "８５", "type-full-width-85"),
+                            ClickOn(kMain, UnitWithText("生成"), "generate-85"),
+                            Verify("rows-85", [](Session& session, std::string& reason) {
+                                return WaitForRows(session, kMain, 0, 5, 20000, reason);
+                            }, {kMain}),
+                            ClickOn(kMain, UnitWithText("停止"), "stop-85"),
+                            AllScoresAbove(85, "all-above-85"),
+                            Verify("count-rows", [](Session& session, std::string&) {
+                                session.mark = RowsOf(session, kMain, 0).size();
+                                return true;
+                            }),
+                            TypeInto(kMain, UnitRightOf("自动挑选评分为："), "100", "type-100"),
+                            ClickOn(kMain, UnitWithText("生成"), "generate-100").LeavesBox(),
+                            AnswerBox("小于 100 的分数", "refused-100"),
+                            Verify("nothing-started", [](Session& session, std::string& reason) {
+                                if (!WaitForButtonText(session, kMain, "生成", 1000, reason))
+                                    return false;
+                                Sleep(300);
+                                const size_t rows = RowsOf(session, kMain, 0).size();
+                                if (rows != session.mark) {
+                                    reason = std::to_string(session.mark) + " rows became " + std::to_string(rows);
+                                    return false;
+                                }
+                                return true;
+                            }, {kMain}),
+                        }});
     // A run of its own (it lays out its program folder): the journeys after "generate" go on with what
     // that run left.
     journeys.push_back({"combination-long-list",
