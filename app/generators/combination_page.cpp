@@ -13,6 +13,7 @@
 #include "naming/surname_text.h"
 #include "naming/three_talents.h"
 #include "runtime/forms/form_runtime.h"
+#include "skin/core/message_box.h"
 
 namespace {
 
@@ -69,7 +70,10 @@ void StartCombinationNaming(forms::Form& form)
     form.Get(kCombinationList).DeleteAllRows();
     form.Get(kCombinationWorkBox).SetText("");
     // The worker gets the cleaned pool and the surname as they are now; it makes the lines itself.
-    const std::string pool = CleanCombinationPool(g_combinationPool);
+    bool cut = false;
+    const std::string pool = CleanCombinationPool(g_combinationPool, &cut);
+    if (cut)
+        ShowMessageBox(form.Window(), kPoolBoundWord, MB_OK);
     const std::string surname = g_surname;
     const forms::FormRef window(form);
     // The table lives until the window's workers have ended.

@@ -20,6 +20,7 @@
 #include "app/testing/skin_modal_test_support.h"
 #include "app/common/text_cut_word.h"
 #include "naming/char_data.h"
+#include "naming/combinations.h"
 #include "naming/english_names.h"
 #include "naming/generation_state.h"
 #include "naming/name_lists.h"
@@ -102,8 +103,8 @@ TEST_F(GeneratorListsTest, PoolOfThreeGivesNineScoredRowsThenEnablesTheButton)
     EXPECT_EQ(0, Unit(kCombinationList).RowCount());
 }
 
-// A pool of 65,536 characters: read to its first 256, whose 65,536 names are made and listed by the
-// worker in batches while the window keeps answering; before, the run crashed.
+// A pool of 65,536 characters: read to its first 256, with a word, whose 65,536 names are made and
+// listed by the worker in batches while the window keeps answering; before, the run crashed.
 TEST_F(GeneratorListsTest, AHugePoolListsItsBoundedPoolInBatches)
 {
     Unit(kSurnameBox).SetText("张");
@@ -131,8 +132,10 @@ TEST_F(GeneratorListsTest, AHugePoolListsItsBoundedPoolInBatches)
         }
     });
     const DWORD start = GetTickCount();
+    MessageBoxAnswerer boxes;
     Click(kGenerateButton);
     const DWORD handler = GetTickCount() - start;
+    EXPECT_EQ(std::vector<std::string>{kPoolBoundWord}, boxes.Texts()) << "the pool's bound, said once";
     const bool finished = forms_test::PumpUntil([&] { return Finished(); }, 100000);
     done = true;
     forms_test::PumpUntil([&] { return false; }, 100);  // the probe's last message is answered

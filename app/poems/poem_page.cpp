@@ -213,6 +213,14 @@ void OnCharPickerOk(forms::Form& window)
     OnCharPickerClear(window);
 }
 
+bool AnyPickerCharChecked(forms::Form& window)
+{
+    for (forms::Unit* box : PickerBoxes(window))
+        if (box->Checked())
+            return true;
+    return false;
+}
+
 void OnPoetListFocus(forms::Event& event)
 {
     g_pickerShownBeforeFocus = false;

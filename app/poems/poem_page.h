@@ -40,6 +40,8 @@ void OnCharPickerClear(forms::Form& window);
 // to 编辑框诗内容; the picker hides and every box is unchecked.
 void OnCharPickerOkClicked(forms::Event& event);
 void OnCharPickerOk(forms::Form& window);
+// Whether a box of the picker is checked: characters 确认选中 would take.
+bool AnyPickerCharChecked(forms::Form& window);
 // Either list taking the focus hides the picker.
 void OnPoetListFocus(forms::Event& event);
 void OnPoemTitleListFocus(forms::Event& event);

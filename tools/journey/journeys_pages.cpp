@@ -7,38 +7,6 @@
 namespace journey {
 namespace {
 
-// The picker's check boxes: buttons whose text is one character.
-std::vector<HWND> CharacterBoxes(Session& session)
-{
-    std::vector<HWND> boxes;
-    HWND window = session.WaitForWindow(kMain);
-    HWND hint = window ? FindByText(window, "请选择下面诗词中的单字") : nullptr;
-    if (!hint)
-        return boxes;
-    for (HWND unit : VisibleDescendants(GetParent(hint)))
-        if (WindowClass(unit) == "Button" && WindowText(unit).size() == 2 &&
-            static_cast<unsigned char>(WindowText(unit)[0]) >= 0x81)
-            boxes.push_back(unit);
-    return boxes;
-}
-
-Step TickCharacters(int count, const std::string& name)
-{
-    return Verify(name, [=](Session& session, std::string& reason) {
-        const std::vector<HWND> boxes = CharacterBoxes(session);
-        if (static_cast<int>(boxes.size()) < count) {
-            reason = "the poem shows " + std::to_string(boxes.size()) + " character boxes";
-            return false;
-        }
-        for (int i = 0; i < count; ++i) {
-            RECT r;
-            GetWindowRect(boxes[static_cast<size_t>(i)], &r);
-            ClickAt(POINT{r.left + 6, (r.top + r.bottom) / 2});
-        }
-        return true;
-    }, {kMain});
-}
-
 // The English names listed all start with the letter, each with its Chinese form, origin and meaning
 // in cells of their own.
 Step EnglishNamesOf(char initial, const std::string& name)
@@ -98,7 +66,7 @@ std::vector<Journey> PageJourneys()
                             }, {kMain}),
                             ClickOn(kMain, ListRow(1, 0), "first-title"),
                             Verify("poem-shown", [](Session& session, std::string& reason) {
-                                if (CharacterBoxes(session).size() < 2) {
+                                if (PoemCharacterBoxes(session).size() < 2) {
                                     reason = "one click on the title shows no character boxes";
                                     return false;
                                 }
