@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <set>
 
 #include "tools/journey/journey_checks.h"
 #include "tools/journey/journeys.h"
@@ -172,6 +173,50 @@ std::vector<Journey> GenerateJourneys()
                                 if (rows != session.mark) {
                                     reason = std::to_string(session.mark) + " rows became " + std::to_string(rows);
                                     return false;
+                                }
+                                return true;
+                            }, {kMain}),
+                        }});
+    // 二字 draws one character: its few names come again and again; 三字 lists a name once in a run.
+    journeys.push_back({"one-drawn-character-repeats",
+                        {
+                            LayOut({SurnameSettings("欧阳")}),
+                            Launch(),
+                            ClickOn(kMain, UnitWithText("女"), "choose-girl"),
+                            ChooseComboItem(kMain, UnitRightOf("名字字数："), 0, "choose-two"),
+                            ClickOn(kMain, UnitWithText("第二个字限定五行："), "limit-second-to-metal"),
+                            ClickOn(kMain, UnitWithText(kMinimumCheck), "tick-minimum"),
+                            TypeInto(kMain, UnitRightOf("自动挑选评分为："), "85", "type-85"),
+                            ClickOn(kMain, UnitWithText("生成"), "generate-two"),
+                            Verify("two-character-rows", [](Session& session, std::string& reason) {
+                                return WaitForRows(session, kMain, 0, 25, 60000, reason);
+                            }, {kMain}),
+                            ClickOn(kMain, UnitWithText("停止"), "stop-two"),
+                            AllScoresAbove(85, "two-above-85"),
+                            Verify("names-come-again", [](Session& session, std::string& reason) {
+                                std::set<std::string> names;
+                                const Rows rows = RowsOf(session, kMain, 0);
+                                for (const auto& row : rows)
+                                    names.insert(row[0]);
+                                if (names.size() == rows.size()) {
+                                    reason = std::to_string(rows.size()) + " different names: none came again";
+                                    return false;
+                                }
+                                return true;
+                            }, {kMain}),
+                            ChooseComboItem(kMain, UnitRightOf("名字字数："), 1, "choose-three"),
+                            ClickOn(kMain, UnitWithText("生成"), "generate-three"),
+                            Verify("three-character-rows", [](Session& session, std::string& reason) {
+                                return WaitForRows(session, kMain, 0, 10, 60000, reason);
+                            }, {kMain}),
+                            ClickOn(kMain, UnitWithText("停止"), "stop-three"),
+                            Verify("each-name-once", [](Session& session, std::string& reason) {
+                                std::set<std::string> names;
+                                for (const auto& row : RowsOf(session, kMain, 0)) {
+                                    if (!names.insert(row[0]).second) {
+                                        reason = "\"" + row[0] + "\" is listed twice";
+                                        return false;
+                                    }
                                 }
                                 return true;
                             }, {kMain}),
