@@ -87,7 +87,7 @@ void ShowMessage(forms::Form& window, const char* text, std::optional<std::strin
     ShowMessageBox(window.Window(), text, 0, caption);
 }
 
-// The report of the name in column 1 of the list's selected row, scored afresh with that surname.
+// The report of the name, scored afresh with its surname.
 void OpenFreshlyScoredReport(const std::string& name, const std::string& surname)
 {
     const int surnameChars = SurnameCharsOfName(name, surname);
