@@ -320,6 +320,12 @@ LRESULT CALLBACK UnitWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             SyncListRowCount(*unit);
         return 0;
     }
+    if (message == PictureDecodedMessage()) {
+        UnitAccess::TakeDecodedPicture(*unit);
+        return 0;
+    }
+    if (message == WM_SIZE && unit->Kind() == UnitKind::PictureBox)
+        UnitAccess::FitPictureToSize(*unit);
     // Whoever asks the list view itself (another program, the mouse, the keyboard) sees every row; a
     // batch still coming in parts (Unit::HoldRowCount) shows its rows when its last part is in.
     if (UnitAccess::RowCountPending(*unit) && !UnitAccess::RowCountHeld(*unit))
