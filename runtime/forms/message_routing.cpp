@@ -348,6 +348,17 @@ LRESULT CALLBACK UnitWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         FormAccess::NoteTextCut(*form);
         return 0;
     }
+    // Every other edit that can lengthen a line of a multi-line box is held to the paste's line bound.
+    if ((message == WM_CHAR || message == WM_IME_CHAR || message == WM_KEYDOWN || message == WM_CUT ||
+         message == WM_CLEAR) &&
+        unit->Kind() == UnitKind::Edit && unit->HasDefinedTextLimit() &&
+        (GetWindowLongPtrA(window, GWL_STYLE) & (ES_MULTILINE | ES_READONLY)) == ES_MULTILINE) {
+        const LineEdit edit = CheckLineEdit(window, message, wParam);
+        if (edit == LineEdit::Refuse)
+            FormAccess::NoteTextCut(*form);
+        if (edit != LineEdit::Pass)
+            return 0;
+    }
 
     if (IsFocusableLabel(*unit) && HandleFocusableLabel(*form, *unit, message, wParam, lParam, result))
         return result;
