@@ -128,9 +128,11 @@ LineEdit CheckLineEdit(HWND edit, UINT message, WPARAM wParam)
         if (wParam != VK_DELETE)
             return LineEdit::Pass;
         // Ctrl+Delete takes the rest of the line, Shift+Delete the character before the caret (or cuts
-        // the selection).
+        // the selection); with both the box does nothing.
         const bool shift = GetKeyState(VK_SHIFT) < 0, control = GetKeyState(VK_CONTROL) < 0;
-        if (control && !shift) {
+        if (control && shift)
+            return LineEdit::Pass;
+        if (control) {
             const PasteSite site = SiteOf(edit);
             return site.selectionStart == site.selectionEnd ? LineEdit::Pass : Judge(site, 0);
         }
