@@ -12,7 +12,10 @@ case "$build" in
   native) expected=("solar terms 1901-2100 read from the table" "solar terms 1901-2100 worked out from the series"
                     "four pillars" "scoring") ;;
   win64) expected=("scoring" "runtime list fill" "launch to idle main window" "resident memory at idle"
-                   "combination list [0-9]+ rows listed" "combination list [0-9]+ rows memory") ;;
+                   "combination list [0-9]+ rows listed" "combination list [0-9]+ rows memory"
+                   "skin window of [0-9]+ photo thumbnails painted" "skin window answers while photo thumbnails decode"
+                   "skin window of photo thumbnails peak memory" "photo skin chosen, windows answer"
+                   "photo skin chosen, peak memory") ;;
   *) echo "check-benchmarks: unknown build $build" >&2; exit 2 ;;
 esac
 [ -f "$log" ] || { echo "check-benchmarks: no file $log" >&2; exit 2; }

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "runtime/forms/sent_messages.h"
+
 namespace {
 
 // Another program may hold the clipboard for a moment.
@@ -10,7 +12,7 @@ bool OpenClipboardSoon(HWND owner)
     for (int attempt = 0; attempt < 10; ++attempt) {
         if (OpenClipboard(owner))
             return true;
-        Sleep(5);
+        PauseAnsweringSentMessages(5);
     }
     return false;
 }

@@ -9,6 +9,7 @@
 
 #include "app/pictures/pictures.h"
 #include "runtime/files.h"
+#include "runtime/forms/sent_messages.h"
 #include "skin/core/caption_button_pictures.h"
 #include "skin/core/caption_picture.h"
 #include "skin/core/frame_painting.h"
@@ -20,6 +21,10 @@ struct PictureWork {
     std::mutex lock;
     std::thread thread;
     std::future<PreparedSkin> skin;
+    // Set once the skin is handed over, and once the thread's work is over: the window thread waits
+    // for them answering what is sent to it.
+    HANDLE skinReady = nullptr;
+    HANDLE finished = nullptr;
     // For the file of the next start: where, for what, and the skin this start took.
     std::string keptFile;
     StartPicturesKey key;
@@ -134,20 +139,36 @@ void StartPreparingMainWindowPictures(int windowWidth, int windowHeight, std::fu
         return;
     work.keptFile = keptFile;
     work.key = StartPicturesKey{BuildOfThisProgram(), ImageSamplingDay(), windowWidth, windowHeight};
+    work.skinReady = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    work.finished = CreateEventA(nullptr, TRUE, FALSE, nullptr);
     std::promise<PreparedSkin> promise;
     std::future<PreparedSkin> skin = promise.get_future();
     try {
         work.thread = std::thread([promise = std::move(promise), windowWidth, windowHeight, key = work.key, keptFile,
-                                   beside = std::move(beside)]() mutable {
+                                   beside = std::move(beside), skinReady = work.skinReady,
+                                   finished = work.finished]() mutable {
+            struct SetAtEnd {
+                HANDLE skinReady, finished;
+                ~SetAtEnd()
+                {
+                    for (HANDLE event : {skinReady, finished})
+                        if (event)
+                            SetEvent(event);
+                }
+            } atEnd{skinReady, finished};
             if (std::optional<PreparedSkin> kept = Restore(keptFile, key)) {
                 Work().restored = true;
                 promise.set_value(std::move(*kept));
+                if (skinReady)
+                    SetEvent(skinReady);
                 if (beside)
                     beside();
                 return;
             }
             const PreparedSkin skin = PrepareSkin(MainWindowSkin());
             promise.set_value(skin);
+            if (skinReady)
+                SetEvent(skinReady);
             if (skin.hasPicture)
                 PrepareFramePicture(skin.image, skin.skin.imageMode.value_or(0), windowWidth, windowHeight);
             if (beside)
@@ -163,11 +184,15 @@ void StartPreparingMainWindowPictures(int windowWidth, int windowHeight, std::fu
 PreparedSkin TakeMainWindowSkin()
 {
     std::future<PreparedSkin> skin;
+    HANDLE skinReady = nullptr;
     {
         PictureWork& work = Work();
         std::lock_guard<std::mutex> hold(work.lock);
         skin = std::move(work.skin);
+        skinReady = work.skinReady;
     }
+    if (skin.valid() && skinReady)
+        WaitAnsweringSentMessages(skinReady, INFINITE);
     PreparedSkin prepared = skin.valid() ? skin.get() : PrepareSkin(MainWindowSkin());
     PictureWork& work = Work();
     std::lock_guard<std::mutex> hold(work.lock);
@@ -196,8 +221,20 @@ bool KeepMainWindowPicturesForNextStart()
 void FinishPreparingMainWindowPictures()
 {
     PictureWork& work = Work();
+    HANDLE finished = nullptr;
+    {
+        std::lock_guard<std::mutex> hold(work.lock);
+        finished = work.thread.joinable() ? work.finished : nullptr;
+    }
+    if (finished)
+        WaitAnsweringSentMessages(finished, INFINITE);
     std::lock_guard<std::mutex> hold(work.lock);
     if (work.thread.joinable())
         work.thread.join();
     work.skin = {};
+    for (HANDLE* event : {&work.skinReady, &work.finished}) {
+        if (*event)
+            CloseHandle(*event);
+        *event = nullptr;
+    }
 }

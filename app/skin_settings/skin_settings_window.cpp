@@ -295,12 +295,14 @@ void ShowSkinPage(forms::Form& form)
         std::string picture;
         // none, damaged or too large: a blank thumbnail
         ReadFileBytesAtMost(SkinFolderPath(folder) + "\\small.jpg", kPictureMostBytes, picture);
+        // Placed first: the thumbnail keeps its picture at the size it shows it (a photo is decoded
+        // off this thread and shows when it is ready).
+        PlaceUnit(thumbnail, cell);
+        PlaceUnit(name, NameLabelCell(cell));
         thumbnail.SetTag(folder);
         thumbnail.SetPicture(picture);
         name.SetTag(folder);
         name.SetText(ReadIniText(SkinConfPath(folder), kConfSection, "Name"));
-        PlaceUnit(thumbnail, cell);
-        PlaceUnit(name, NameLabelCell(cell));
         thumbnail.SetVisible(true);
         name.SetVisible(true);
     }
@@ -510,6 +512,21 @@ void OnSkinWindowDestroy(forms::Event&)
 
 namespace {
 
+// The picture skins chosen so far: a photo still being prepared when another skin is chosen is not
+// applied.
+int g_skinChoices = 0;
+
+// The skin prepared off this thread is put in force, unless another was chosen meanwhile; the window,
+// when still open, shows it at once.
+void ApplyChosenSkin(PreparedSkin prepared, int choice)
+{
+    if (choice != g_skinChoices)
+        return;
+    ApplyPreparedSkin(std::move(prepared));
+    if (forms::Form* form = forms::FindForm(SkinSettingsWindowDef().name))
+        RedrawWindow(form->Window(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
 void ChooseSkin(forms::Form& form, const std::string& folder)
 {
     if (folder.empty())
@@ -524,6 +541,20 @@ void ChooseSkin(forms::Form& form, const std::string& folder)
     ReadFileBytesAtMost(SkinFolderPath(folder) + "\\bk.jpg", kPictureMostBytes, skin.bytes);  // none or too large: an empty picture
     skin.themeColour = kThemeFromBaseColour;
     skin.imageMode = 0;
+    const int choice = ++g_skinChoices;
+    // A photo takes seconds to decode, sample and fade: that is done on the picture thread, and the
+    // skin changes when it is ready.
+    PictureSides sides;
+    if (PictureOutlineSound(skin.bytes, sides) && sides.Pixels() > forms::kDecodeAtOnceMostPixels &&
+        forms::RunOnPictureThread([skin, choice] {
+            PreparedSkin prepared = PrepareSkin(skin);
+            forms::PostToUiThread([prepared = std::move(prepared), choice]() mutable {
+                ApplyChosenSkin(std::move(prepared), choice);
+            });
+        })) {
+        HideMarkerAndPlace(form, folder);
+        return;
+    }
     ApplySkin(skin);
     RedrawWindow(form.Window(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     HideMarkerAndPlace(form, folder);
@@ -621,6 +652,7 @@ void OnApplyColourSkinClicked(forms::Event& event)
     const unsigned long colour = static_cast<unsigned long>(form.Get(kPreview).BackColour()) & 0xFFFFFF;
     SkinPicture skin;
     skin.baseColour = static_cast<COLORREF>(colour);
+    ++g_skinChoices;  // a photo chosen before and still being prepared gives way
     ApplySkin(skin);
     // This window shows the new colour at once: its units would otherwise wait behind the main
     // window's paints, the page left blank meanwhile.

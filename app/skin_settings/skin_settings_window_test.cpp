@@ -8,6 +8,8 @@
 #include <psapi.h>
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -18,8 +20,11 @@
 #include "app/main_window/main_window_ui.h"
 #include "app/pictures/pictures.h"
 #include "app/skin_settings/skin_settings_window_units.h"
+#include "gdiplus/gdip_bitmap.h"
+#include "gdiplus/testing/photo_jpeg.h"
 #include "runtime/files.h"
 #include "runtime/forms/form.h"
+#include "runtime/forms/form_runtime.h"
 #include "runtime/forms/testing/forms_test_support.h"
 #include "runtime/ini.h"
 #include "runtime/picture_structure.h"
@@ -525,6 +530,106 @@ TEST_F(SkinSettingsWindowTest, ChoosingAThumbnailSavesAndAppliesItsPicture)
     SendMessageA(form_->Get(g_skinNameLabels.at(3)).Window(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
     forms::ProcessPendingMessages();
     EXPECT_EQ(IniRead(kConfig, "Software", "SkinID"), Folder(4));
+}
+
+// Until the picture thread has done everything given to it so far, and the window has taken what it
+// handed back.
+bool PumpUntilPicturesDone()
+{
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    if (!forms::RunOnPictureThread([done] { *done = true; }))
+        return false;
+    if (!forms_test::PumpUntil([&] { return done->load(); }, 60000))
+        return false;
+    for (int i = 0; i < 10; ++i) {
+        forms::ProcessPendingMessages();
+        Sleep(10);
+    }
+    return true;
+}
+
+// The sides of the bitmap a thumbnail shows and its colour at the centre.
+struct ThumbnailBitmap {
+    LONG width = 0, height = 0;
+    COLORREF centre = 0;
+};
+ThumbnailBitmap ShownBitmap(forms::Unit& unit)
+{
+    ThumbnailBitmap shown;
+    const auto bitmap = reinterpret_cast<HBITMAP>(SendMessageA(unit.Window(), STM_GETIMAGE, IMAGE_BITMAP, 0));
+    BITMAP info = {};
+    if (!bitmap || !GetObjectA(bitmap, sizeof info, &info))
+        return shown;
+    shown.width = info.bmWidth;
+    shown.height = info.bmHeight;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    shown.centre = GetPixel(dc, info.bmWidth / 2, info.bmHeight / 2);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    return shown;
+}
+
+bool Near(COLORREF a, uint32_t rgb, int by)
+{
+    const auto close = [by](int x, int y) { return x - y <= by && y - x <= by; };
+    return close(GetRValue(a), static_cast<int>(rgb >> 16 & 0xFF)) && close(GetGValue(a), static_cast<int>(rgb >> 8 & 0xFF)) &&
+           close(GetBValue(a), static_cast<int>(rgb & 0xFF));
+}
+
+// A parent's own photos of 8000 x 6000 as a skin's small.jpg and bk.jpg: the thumbnail keeps the photo
+// at the thumbnail's size, and the skin keeps no more of it than a window shows (its top-left corner
+// at its own size, no larger than the screen); both are decoded off the window's thread, and a skin
+// chosen while a photo is still being prepared stays in force.
+TEST_F(SkinSettingsWindowTest, PhotosShowAtTheSizeTheyShowOnceDecodedOffTheWindowsThread)
+{
+    InstallSkins(3);
+    const int w = 8000, h = 6000;
+    const std::string photo = PhotoJpeg(w, h);
+    ASSERT_FALSE(photo.empty());
+    PictureSides sides;
+    ASSERT_TRUE(PictureOutlineSound(photo, sides));
+    ASSERT_EQ(sides.Pixels(), 48000000u);
+    for (int i : {1, 2})
+        for (const char* name : {"\\small.jpg", "\\bk.jpg"})
+            ASSERT_TRUE(WriteFileBytes("Dskin\\" + Folder(i) + name, photo));
+    Open();
+    EXPECT_EQ(Thumbnail(0).Picture(), photo);
+    ASSERT_TRUE(PumpUntilPicturesDone());
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const ThumbnailBitmap shown = ShownBitmap(Thumbnail(i));
+        EXPECT_EQ(shown.width, 95);
+        EXPECT_EQ(shown.height, 60);
+    }
+    EXPECT_TRUE(Near(ShownBitmap(Thumbnail(0)).centre, PhotoColourAt(w, h, w / 2, h / 2), 8));
+    ASSERT_TRUE(forms_test::SaveScreenshot(form_->Window(), "skin-settings-photos.png"));
+
+    const auto click = [&](int i) {
+        HWND thumbnail = Thumbnail(i).Window();
+        SendMessageA(thumbnail, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+        SendMessageA(thumbnail, WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
+        forms::ProcessPendingMessages();
+    };
+    g_skinImage.clear();
+    click(0);
+    EXPECT_EQ(IniRead(kConfig, "Software", "SkinID"), Folder(1));
+    ASSERT_TRUE(PumpUntilPicturesDone());
+    ASSERT_FALSE(g_skinImage.empty()) << "the photo is the skin once prepared";
+    GdipBitmap kept;
+    ASSERT_TRUE(kept.CreateBitmapFromStream(g_skinImage));
+    EXPECT_EQ(kept.GetImageWidth(), std::min(w, GetSystemMetrics(SM_CXVIRTUALSCREEN)));
+    EXPECT_EQ(kept.GetImageHeight(), std::min(h, GetSystemMetrics(SM_CYVIRTUALSCREEN)));
+    const uint32_t corner = kept.BitmapGetPixel(2, 2) & 0xFFFFFF;
+    EXPECT_TRUE(Near(RGB(corner >> 16, corner >> 8 & 0xFF, corner & 0xFF), PhotoColourAt(w, h, 2, 2), 8)) << std::hex << corner;
+
+    // The second photo chosen, then at once the third skin: the third stays.
+    click(1);
+    click(2);
+    const std::string third = g_skinImage;
+    ASSERT_TRUE(PumpUntilPicturesDone());
+    EXPECT_EQ(IniRead(kConfig, "Software", "SkinID"), Folder(3));
+    EXPECT_TRUE(g_skinImage == third) << "the photo chosen before replaced the skin chosen after it";
 }
 
 TEST_F(SkinSettingsWindowTest, GreenSchemeGridShowsItsColoursOnTheSkinnedWindow)

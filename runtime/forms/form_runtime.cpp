@@ -19,6 +19,7 @@ namespace {
 
 constexpr char kCallClass[] = "BnFormsCall";
 constexpr UINT kRunActionMessage = WM_APP + 1;
+constexpr UINT kRunPostedActionMessage = WM_APP + 2;
 
 struct RuntimeState {
     bool initialised = false;
@@ -55,6 +56,11 @@ LRESULT CALLBACK CallWindowProcedure(HWND window, UINT message, WPARAM wParam, L
         const auto* action = reinterpret_cast<const std::function<void()>*>(lParam);
         (*action)();
         return 1;
+    }
+    if (message == kRunPostedActionMessage) {
+        const std::unique_ptr<std::function<void()>> action(reinterpret_cast<std::function<void()>*>(lParam));
+        (*action)();
+        return 0;
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }
@@ -214,6 +220,7 @@ bool InitFormRuntime()
 void ShutdownFormRuntime()
 {
     RuntimeState& state = State();
+    StopPictureDecoding();
     RunExitRoutineOnce();
     if (!state.initialised)
         return;
@@ -457,6 +464,18 @@ bool RunOnUiThread(const std::function<void()>& action)
     // SendMessage waits until the user-interface thread has run the action; it fails at once when the
     // call window (and so the runtime) is gone.
     return SendMessageA(state.callWindow, kRunActionMessage, 0, reinterpret_cast<LPARAM>(&action)) == 1;
+}
+
+bool PostToUiThread(std::function<void()> action)
+{
+    RuntimeState& state = State();
+    if (!state.initialised || !state.callWindow || !action)
+        return false;
+    auto posted = std::make_unique<std::function<void()>>(std::move(action));
+    if (!PostMessageA(state.callWindow, kRunPostedActionMessage, 0, reinterpret_cast<LPARAM>(posted.get())))
+        return false;
+    posted.release();  // the call window's procedure frees it
+    return true;
 }
 
 FormRef::FormRef(Form& form) : form_(form.weak_from_this()) {}

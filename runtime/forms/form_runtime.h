@@ -50,6 +50,17 @@ int OpenFormCount();
 bool IsUiThread();
 // Runs the action on the user-interface thread and waits for it; false when the runtime is gone.
 bool RunOnUiThread(const std::function<void()>& action);
+// Runs the action on the user-interface thread when it next takes its messages, without waiting; false
+// when the runtime is gone.
+bool PostToUiThread(std::function<void()> action);
+
+// Pictures of more pixels take long to decode (a photo of 48 M pixels about a second under Wine): the
+// runtime decodes them on its picture thread, the windows answering meanwhile.
+inline constexpr unsigned long long kDecodeAtOnceMostPixels = 1ull << 20;
+// Runs the work on the runtime's picture thread, after the work given before it: one at a time, as a
+// large picture takes hundreds of megabytes while it is decoded. At the runtime's shutdown work not
+// started is dropped and the work under way is waited for. False when no thread could be made.
+bool RunOnPictureThread(std::function<void()> work);
 
 // A handle to a window that a worker thread may keep: each call runs on the user-interface thread
 // and waits for it; once the window has closed a call does nothing and returns false. The

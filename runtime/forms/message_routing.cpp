@@ -320,6 +320,12 @@ LRESULT CALLBACK UnitWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             SyncListRowCount(*unit);
         return 0;
     }
+    if (message == PictureDecodedMessage()) {
+        UnitAccess::TakeDecodedPicture(*unit);
+        return 0;
+    }
+    if (message == WM_SIZE && unit->Kind() == UnitKind::PictureBox)
+        UnitAccess::FitPictureToSize(*unit);
     // Whoever asks the list view itself (another program, the mouse, the keyboard) sees every row; a
     // batch still coming in parts (Unit::HoldRowCount) shows its rows when its last part is in.
     if (UnitAccess::RowCountPending(*unit) && !UnitAccess::RowCountHeld(*unit))
@@ -341,6 +347,17 @@ LRESULT CALLBACK UnitWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         unit->HasDefinedTextLimit() && PasteCutToLimit(window, static_cast<size_t>(unit->TextLimit()))) {
         FormAccess::NoteTextCut(*form);
         return 0;
+    }
+    // Every other edit that can lengthen a line of a multi-line box is held to the paste's line bound.
+    if ((message == WM_CHAR || message == WM_IME_CHAR || message == WM_KEYDOWN || message == WM_CUT ||
+         message == WM_CLEAR) &&
+        unit->Kind() == UnitKind::Edit && unit->HasDefinedTextLimit() &&
+        (GetWindowLongPtrA(window, GWL_STYLE) & (ES_MULTILINE | ES_READONLY)) == ES_MULTILINE) {
+        const LineEdit edit = CheckLineEdit(window, message, wParam);
+        if (edit == LineEdit::Refuse)
+            FormAccess::NoteTextCut(*form);
+        if (edit != LineEdit::Pass)
+            return 0;
     }
 
     if (IsFocusableLabel(*unit) && HandleFocusableLabel(*form, *unit, message, wParam, lParam, result))

@@ -20,6 +20,8 @@ struct LunarDate;
 
 namespace forms {
 
+struct PictureJob;
+
 // Character format of a rich edit box at its insertion point.
 struct RichCharFormat {
     std::string fontName;
@@ -171,7 +173,10 @@ public:
     int Interval() const { return interval_; }
     bool SetInterval(int milliseconds);
 
-    // Picture boxes and picture buttons: the picture as the bytes of a JPEG, PNG, GIF or BMP file.
+    // Picture boxes and picture buttons: the picture as the bytes of a JPEG, PNG, GIF or BMP file. A
+    // picture box shows it stretched over its client area, kept no larger than that; a picture of more
+    // than kDecodeAtOnceMostPixels shows once the picture thread has decoded it (false only for bytes
+    // that are no picture, or a picture that did not decode at once).
     const std::string& Picture() const { return picture_; }
     bool SetPicture(const std::string& bytes);
 
@@ -220,6 +225,7 @@ private:
     void ApplyScreenVisibility();
     void PublishTextColour();
     HWND ContainerWindow() const;
+    void ShowPictureBitmap(HBITMAP bitmap);
 
     Form* form_ = nullptr;
     UnitDef def_;
@@ -238,6 +244,8 @@ private:
     HFONT font_ = nullptr;
     std::string picture_;
     HBITMAP pictureBitmap_ = nullptr;
+    std::shared_ptr<PictureJob> pictureJob_;  // the picture the picture thread decodes for the unit
+    SIZE pictureFit_ = {};                    // the size a picture box's picture was brought down to
     int interval_ = 0;
     int timerId_ = 0;
     int commandId_ = 0;

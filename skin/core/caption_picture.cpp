@@ -90,7 +90,7 @@ long long ImageSamplingDay()
 }
 
 std::string RenderSkinImageToPng(const std::string& picture, std::optional<int> fadeWidth, COLORREF colour,
-                                 bool rightFade, const std::string& fileName)
+                                 bool rightFade, const std::string& fileName, SIZE kept)
 {
     GdipImage image;
     if (fileName.empty())
@@ -99,16 +99,26 @@ std::string RenderSkinImageToPng(const std::string& picture, std::optional<int> 
         image.LoadImageFromFile(fileName);
     const int width = image.GetImageWidth();
     const int height = image.GetImageHeight();
+    // The part kept: the whole picture, or the corner a window of the kept size shows.
+    const int keptWidth = kept.cx > 0 && kept.cx < width ? kept.cx : width;
+    const int keptHeight = kept.cy > 0 && kept.cy < height ? kept.cy : height;
+    const int keptLeft = rightFade ? 0 : width - keptWidth;
 
     GdipBitmap bitmap;
-    bitmap.CreateBitmapFromScan0Default(width, height, kPixelFormat32bppArgb);
+    bitmap.CreateBitmapFromScan0Default(keptWidth, keptHeight, kPixelFormat32bppArgb);
     {
         GdipGraphics graphics;
         graphics.CreateFromImage(bitmap);
         graphics.SetCompositingQuality(kCompositingGammaCorrected);
         const float w = static_cast<float>(width);
         const float h = static_cast<float>(height);
-        graphics.DrawImageRectRect(image, 0, 0, w, h);
+        if (keptWidth == width && keptHeight == height) {
+            graphics.DrawImageRectRect(image, 0, 0, w, h);
+        } else {
+            graphics.DrawImageRectRectExI(image, 0, 0, keptWidth, keptHeight, keptLeft, 0, keptWidth, keptHeight);
+            // The fades are laid out on the whole picture.
+            graphics.TranslateWorldTransform(static_cast<float>(-keptLeft), 0);
+        }
 
         const int fade = fadeWidth.value_or(static_cast<int>(std::floor(width * 0.3)));
         const float f = static_cast<float>(fade);

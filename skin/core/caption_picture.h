@@ -20,5 +20,10 @@ long long ImageSamplingDay();
 // The picture redrawn into a 32-bpp bitmap of its own size, its bottom edge and its right (or, with
 // rightFade false, left) edge faded into `colour` over `fadeWidth` pixels (30 % of the picture width
 // when not given), encoded as PNG; empty when the encoder fails.
+// A window shows such a picture at its own size from its top-left corner (from its top-right corner
+// with the left fade). With `kept` sides above 0 only the part a window of at most that size shows is
+// kept, the fades where they lie on the whole picture: a photo of 8000 x 6000 would otherwise be drawn,
+// encoded and decoded again whole at every frame for the corner that shows.
 std::string RenderSkinImageToPng(const std::string& picture, std::optional<int> fadeWidth, COLORREF colour,
-                                 bool rightFade = true, const std::string& fileName = std::string());
+                                 bool rightFade = true, const std::string& fileName = std::string(),
+                                 SIZE kept = SIZE{0, 0});

@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "runtime/forms/sent_messages.h"
 #include "skin/controls/control_framework.h"
 #include "skin/controls/draw_item.h"
 #include "skin/core/dialog_painting.h"
@@ -57,7 +58,7 @@ void StopFade(DialogFade& fade)
     if (!fade.thread)
         return;
     SetEvent(fade.signal->event);
-    WaitForSingleObject(fade.thread, kJoinBoundMs);
+    WaitAnsweringSentMessages(fade.thread, kJoinBoundMs);
     CloseHandle(fade.thread);
     fade.thread = nullptr;
     --g_openFadeThreads;

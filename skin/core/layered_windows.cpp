@@ -1,5 +1,6 @@
 #include "skin/core/layered_windows.h"
 
+#include "runtime/forms/sent_messages.h"
 #include "skin/controls/paint_helpers.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/skin_registry.h"
@@ -64,6 +65,15 @@ HDC SnapshotClientArea(HWND window)
 
 void ShrinkFadeAnimation(HWND window)
 {
+    // The steps answer what is sent to the program meanwhile; a close sent then finds the effect running.
+    static HWND running = nullptr;
+    if (running == window)
+        return;
+    struct Running {
+        HWND before;
+        explicit Running(HWND window) : before(running) { running = window; }
+        ~Running() { running = before; }
+    } mark(window);
     ClearLayeredStyle(window);
     RECT client = {};
     GetClientRect(window, &client);
@@ -98,7 +108,7 @@ void ShrinkFadeAnimation(HWND window)
         step.source = frame;
         if (width > 0 && height > 0)
             UpdateLayeredWindowFromDc(window, step);
-        Sleep(static_cast<DWORD>(20 - i));
+        PauseAnsweringSentMessages(static_cast<DWORD>(20 - i));
     }
     ReleaseMemoryDC(snapshot);
     ReleaseMemoryDC(frame);

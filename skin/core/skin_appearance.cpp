@@ -29,10 +29,17 @@ std::string FileAsPng(const std::string& fileName)
     return image.SaveImageToStream(kImageFormatPng);
 }
 
+// The most of a picture a window shows at its own size: a window lies on the screen.
+SIZE LargestWindowSize()
+{
+    return SIZE{GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+}
+
 std::string PreparedSkinImage(const SkinPicture& skin, int mode, COLORREF baseColour)
 {
     if (mode == 0 || mode == 1)
-        return RenderSkinImageToPng(skin.bytes, std::nullopt, baseColour, mode == 0, skin.fileName);
+        return RenderSkinImageToPng(skin.bytes, std::nullopt, baseColour, mode == 0, skin.fileName,
+                                    LargestWindowSize());
     return skin.fileName.empty() ? skin.bytes : FileAsPng(skin.fileName);
 }
 

@@ -18,8 +18,9 @@ struct SkinPicture {
     std::optional<int> imageMode;         // 4 (mirrored strip) when not given
 };
 // Puts the theme colour in force; with a picture or a base colour also the skin picture (modes 0 and 1
-// faded into the base colour and kept as PNG, a file in other modes encoded as PNG, bytes kept as they
-// are), the base colour and the image mode, and then rebuilds the frames of the visible forms, which
+// faded into the base colour and kept as PNG, no larger than the screen, where a window shows it at its
+// own size from a corner; a file in other modes encoded as PNG, bytes kept as they are), the base
+// colour and the image mode, and then rebuilds the frames of the visible forms, which
 // repaint with all their controls. Only a base colour removes the skin picture and keeps the mode.
 // Hidden forms take the new skin at their next frame rebuild.
 void ApplySkin(const SkinPicture& skin);

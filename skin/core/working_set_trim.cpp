@@ -3,6 +3,8 @@
 #include <atomic>
 #include <vector>
 
+#include "runtime/forms/sent_messages.h"
+
 extern const unsigned char kWorkingSetUtility[];
 extern const unsigned kWorkingSetUtilitySize;
 
@@ -113,13 +115,14 @@ TrimRun RunWorkingSetUtility(const std::string& path, const std::string& bytes, 
         return run;
     run.started = true;
     CloseHandle(process.hThread);
-    if (WaitForSingleObject(process.hProcess, waitMs) == WAIT_OBJECT_0) {
+    // The program's windows answer what other programs send them meanwhile.
+    if (WaitAnsweringSentMessages(process.hProcess, waitMs) == WAIT_OBJECT_0) {
         run.finished = true;
         GetExitCodeProcess(process.hProcess, &run.exitCode);
     } else {
         // A utility that hangs is ended rather than left behind at every deactivation.
         TerminateProcess(process.hProcess, 1);
-        WaitForSingleObject(process.hProcess, kEndWaitMs);
+        WaitAnsweringSentMessages(process.hProcess, kEndWaitMs);
     }
     CloseHandle(process.hProcess);
     return run;

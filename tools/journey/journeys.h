@@ -35,6 +35,8 @@ std::vector<Step> ApplyColourSkinSteps(int swatch, int row, int column, const st
 // Applies the shipped picture skin of a thumbnail of the first page (0-based row and column), which
 // a click on it does, and closes the skin settings.
 std::vector<Step> ApplyPictureSkinSteps(int row, int column, const std::string& tag);
+// Photos of a camera's size as the skins' pictures (journeys_skins.cpp).
+std::vector<Journey> SkinPhotoJourneys();
 // The colour skins and a shipped picture skin, the windows pictured on each.
 std::vector<Journey> ColourSkinJourneys();
 // The page-0 side box's bar, the main window's layout maximised and the 换皮肤 tip.
