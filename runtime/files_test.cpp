@@ -76,11 +76,11 @@ TEST(FilesTest, ReplacementTakesThePlaceWholeAndLeavesNoTemporaryFile)
     // The temporary name taken by a folder: the replacement cannot be written and the old file stays.
     const std::string blocked = UniqueTempPath(TempFolder(), "bn_files_blocked", ".ini");
     ASSERT_TRUE(WriteFileBytes(blocked, "kept"));
-    ASSERT_EQ(0, MakeFolder(ReplacementPath(blocked)));
+    ASSERT_EQ(0, MakeFolder(ReplacementPath(blocked).Gbk()));
     EXPECT_FALSE(WriteFileBytes(blocked, "lost"));
     ASSERT_TRUE(ReadFileBytes(blocked, bytes));
     EXPECT_EQ("kept", bytes);
-    RemoveFolder(ReplacementPath(blocked));
+    RemoveFolder(ReplacementPath(blocked).Gbk());
     std::remove(blocked.c_str());
     std::remove(path.c_str());
 }

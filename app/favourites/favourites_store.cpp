@@ -33,7 +33,9 @@ FavouriteStoreResult StoreFavouriteOnce(DbRecordSet& records, const std::string&
         result = FavouriteStoreResult::Stored;
         return true;
     });
-    return done ? result : FavouriteStoreResult::Failed;
+    if (done)
+        return result;
+    return connection && connection->LastFailureWasBusy() ? FavouriteStoreResult::Busy : FavouriteStoreResult::Failed;
 }
 
 bool ListFavourites(DbRecordSet& records, std::vector<FavouriteRecord>& out)

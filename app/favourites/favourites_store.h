@@ -21,9 +21,10 @@ struct FavouriteRecord {
 // Appends a record holding the name. True only when the record was stored.
 bool AppendFavouriteName(DbRecordSet& records, const std::string& name);
 
-enum class FavouriteStoreResult { Stored, AlreadyStored, Failed };
+enum class FavouriteStoreResult { Stored, AlreadyStored, Busy, Failed };
 // Appends a record for the name unless a record already holds it: the look and the add are one
-// transaction, so two copies of the program storing the same name store it once.
+// transaction, so two copies of the program storing the same name store it once. Busy when another
+// connection held the file past the busy wait (nothing was stored; a later try may store it).
 FavouriteStoreResult StoreFavouriteOnce(DbRecordSet& records, const std::string& name);
 
 // Every record in table order, empty names included. False when the table cannot be read.
