@@ -57,6 +57,25 @@ const char kUnexportedNamesText[] =
 // The side box's text as it was last written to a file.
 std::string g_exportedNames;
 
+// A path as the message box shows it: broken after a backslash where a line would pass 60 bytes, so a
+// deep folder's box stays inside the screen.
+std::string PathInLines(const std::string& path)
+{
+    constexpr size_t kLineBytes = 60;
+    std::string lines, line;
+    for (size_t i = 0; i < path.size();) {
+        const size_t end = path.find('\\', i);
+        const std::string part = path.substr(i, end == std::string::npos ? std::string::npos : end + 1 - i);
+        if (!line.empty() && line.size() + part.size() > kLineBytes) {
+            lines += line + "\n";
+            line.clear();
+        }
+        line += part;
+        i = end == std::string::npos ? path.size() : end + 1;
+    }
+    return lines + line;
+}
+
 // True when the collected names hold nothing but blanks and line breaks.
 bool NothingCollected(const std::string& text)
 {
@@ -151,7 +170,7 @@ bool ExportCollectedNames(forms::Form& window)
         return false;
     }
     g_exportedNames = names;
-    ShowMessageBox(window.Window(), "已导出到：" + dialog.FileName().Gbk(), 0);
+    ShowMessageBox(window.Window(), "已导出到：" + PathInLines(dialog.FileName().Gbk()), 0);
     return true;
 }
 
