@@ -123,6 +123,7 @@ void DbConnection::FailWithDatabaseError()
 bool DbConnection::Open(const FilePath& path, const std::string& password)
 {
     std::lock_guard<std::recursive_mutex> guard(lock_);
+    lastFailureBusy_ = false;
     if (!password.empty()) {
         Fail("password-protected databases are not supported", SQLITE_ERROR);
         return false;
@@ -163,6 +164,7 @@ bool DbConnection::IsOpen() const
 bool DbConnection::IsIntact()
 {
     std::lock_guard<std::recursive_mutex> guard(lock_);
+    lastFailureBusy_ = false;
     if (!db_)
         return false;
     // Each query gives one row with one text: "ok", and the number of tables.
@@ -265,6 +267,7 @@ bool DbConnection::Execute(const std::string& sql, const std::vector<std::string
 bool DbConnection::RunInTransaction(const std::function<bool()>& work)
 {
     std::lock_guard<std::recursive_mutex> guard(lock_);
+    lastFailureBusy_ = false;
     if (!db_) {
         Fail("the database is not open", SQLITE_ERROR);
         return false;
@@ -288,6 +291,7 @@ bool DbConnection::RunStatement(const std::string& utf8Sql, const std::vector<st
                                 const std::function<int(sqlite3_stmt*)>& run)
 {
     std::lock_guard<std::recursive_mutex> guard(lock_);
+    lastFailureBusy_ = false;
     if (!db_) {
         Fail("the database is not open", SQLITE_ERROR);
         return false;

@@ -47,7 +47,8 @@ public:
     // this one takes over). A thread that must answer its user at once waits briefly and tries again
     // at its next use.
     void SetBusyWait(int milliseconds);
-    // True when the last failure was another connection holding the file longer than the wait.
+    // True when the last call on the connection failed for another connection holding the file longer
+    // than the wait.
     bool LastFailureWasBusy() const;
     // Changes on every open of another file and on every close; read without the lock, so callers
     // that keep what they read from a file can tell cheaply whether it is still the same file.

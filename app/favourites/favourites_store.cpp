@@ -83,3 +83,24 @@ bool DeleteAllFavourites(DbRecordSet& records)
 {
     return records.OpenTable(kFavouritesTable) && records.DeleteAll();
 }
+
+bool CarryOverFavourites(DbRecordSet& from, DbRecordSet& into, FavouritesCarried& carried)
+{
+    carried = FavouritesCarried();
+    std::vector<FavouriteRecord> names;
+    if (!ListFavouriteNames(from, names))
+        return false;
+    for (const FavouriteRecord& record : names) {
+        switch (StoreFavouriteOnce(into, record.name)) {
+        case FavouriteStoreResult::Stored:
+            ++carried.stored;
+            break;
+        case FavouriteStoreResult::AlreadyStored:
+            ++carried.already;
+            break;
+        default:
+            return false;
+        }
+    }
+    return true;
+}

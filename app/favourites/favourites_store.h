@@ -39,3 +39,12 @@ bool DeleteFavouriteName(DbRecordSet& records, const std::string& name);
 
 // Deletes every record. False when the table cannot be opened or the delete failed.
 bool DeleteAllFavourites(DbRecordSet& records);
+
+// The favourites of another table (an older version's database) carried into this one: each name the
+// table does not hold yet is stored, in the other table's order. False when the other table cannot be
+// read or a name could not be stored; the names stored before it stay, and the counts say what was done.
+struct FavouritesCarried {
+    int stored = 0;
+    int already = 0;  // held before
+};
+bool CarryOverFavourites(DbRecordSet& from, DbRecordSet& into, FavouritesCarried& carried);

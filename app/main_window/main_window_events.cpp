@@ -1,6 +1,7 @@
 #include "app/main_window/main_window_events.h"
 
 #include "app/main_window/birth_day_list.h"
+#include "app/favourites/favourites_import.h"
 #include "app/favourites/favourites_page.h"
 #include "app/generators/generator_workers.h"
 #include "app/main_window/main_window_units.h"
@@ -63,6 +64,8 @@ void OnMainWindowCreated(forms::Event& event)
         ShowMessageBox(window.Window(), kSettingsTooLargeText, MB_OK, "提示");
     if (!databaseOpen && window.IsAlive())
         ShowMessageBox(window.Window(), kDatabaseUnavailableText, MB_OK, "提示");
+    if (window.IsAlive())
+        CarryOverOlderFavourites(window);
     // Without the service the program goes on without the server clock. The user may close the
     // window while the server is asked; the exchange then ends at once.
     if (window.IsAlive())

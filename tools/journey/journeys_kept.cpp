@@ -515,6 +515,53 @@ std::vector<Journey> KeptJourneys()
                             }, {kMain}),
                         }});
 
+    // The upgrade as the README tells it: the older version's database copied into the data folder as
+    // old.dll; the start carries its favourites over and says how many, and the next start does not.
+    journeys.push_back({"favourites-from-older-version",
+                        {
+                            LayOut({SurnameSettings("王")}),
+                            Verify("older-database", [](Session& session, std::string& reason) {
+                                const std::string older = session.folder + "\\data\\old.dll";
+                                DbConnection database;
+                                if (!CopyFileA((session.folder + "\\data\\data.dll").c_str(), older.c_str(), FALSE) ||
+                                    !database.Open(older)) {
+                                    reason = "no older database";
+                                    return false;
+                                }
+                                for (const char* name : {"王浩然", "王子涵", "王浩然"})
+                                    if (!database.Execute("insert into mz (名字) values (?)", {name})) {
+                                        reason = database.LastError();
+                                        return false;
+                                    }
+                                return true;
+                            }),
+                            Launch().LeavesBox(),
+                            AnswerBox("收藏的 2 个名字收进自选列表", "carried-over"),
+                            ClickOn(kMain, NavItem("自选列表"), "open-favourites"),
+                            Verify("carried-listed", [](Session& session, std::string& reason) {
+                                const Rows rows = RowsOf(session, kMain, 0);
+                                if (rows.size() != 2 || rows[0].size() < 2 || rows[0][1] != "王浩然" || rows[1][1] != "王子涵") {
+                                    reason = std::to_string(rows.size()) + " favourites, not 王浩然 and 王子涵";
+                                    return false;
+                                }
+                                return true;
+                            }, {kMain}),
+                            CloseWindow(kMain, CloseWay::CloseButton, "close-main"),
+                            ExpectExit(0, 10000, "process-ends"),
+                            Verify("renamed", [](Session& session, std::string& reason) {
+                                if (GetFileAttributesA((session.folder + "\\data\\old.dll").c_str()) != INVALID_FILE_ATTRIBUTES ||
+                                    GetFileAttributesA((session.folder + "\\data\\old-done.dll").c_str()) == INVALID_FILE_ATTRIBUTES) {
+                                    reason = "old.dll was not renamed old-done.dll";
+                                    return false;
+                                }
+                                return true;
+                            }),
+                            // Started again: nothing to carry, nothing said.
+                            Launch(),
+                            CloseWindow(kMain, CloseWay::CloseButton, "close-again"),
+                            ExpectExit(0, 10000, "process-ends-again"),
+                        }});
+
     // The system refuses to set the clock (Wine, as an ordinary Windows account): the calendar says so,
     // and a time freeze ends with a word. Wine never sets the computer's clock.
     journeys.push_back({"clock-change-refused",
