@@ -24,8 +24,9 @@ namespace {
 
 const char kDatabaseUnavailableText[] = "名字数据库无法打开。\n自选列表的名字不会保存。";
 const char kSettingsTooLargeText[] =
-    "设置文件 data\\setsoft.ini 太大，不像是本程序写的：程序不读它，也不改写它。\n"
-    "上次的姓氏没有读出来，这次填的姓氏也不会留到下次。";
+    "设置文件 data\\setsoft.ini 太大，不像是本程序写的。\n"
+    "程序不读它，也不改写它：上次的姓氏没有读出来，\n"
+    "这次填的姓氏也不会留到下次。";
 
 // Takes the database from the start-up's helper, which opened it beside the window's making, and
 // attaches 记录集3. A file another copy of the program holds is opened again at a later use, without a

@@ -562,6 +562,29 @@ std::vector<Journey> KeptJourneys()
                             ExpectExit(0, 10000, "process-ends-again"),
                         }});
 
+    // A settings file past its bound (one of 1.5 GB took a start 6 GB and closing it over 10 s): passed
+    // over with a word at the start, and left as it is when the surname changes.
+    static const std::string largeSettings =
+        SurnameSettings("欧阳").bytes + std::string((1u << 20) + 1 - SurnameSettings("欧阳").bytes.size(), ';');
+    journeys.push_back({"settings-file-too-large",
+                        {
+                            LayOut({{"data\\setsoft.ini", largeSettings}}),
+                            Launch().LeavesBox(),
+                            AnswerBox("setsoft.ini 太大", "passed-over"),
+                            SurnameBoxHolds("", "surname-not-read"),
+                            TypeInto(kMain, UnitRightOf("姓氏："), "王", "type-surname"),
+                            CloseWindow(kMain, CloseWay::CloseButton, "close-main"),
+                            ExpectExit(0, 10000, "process-ends"),
+                            Verify("left-as-it-was", [](Session& session, std::string& reason) {
+                                std::string bytes;
+                                if (!ReadWholeFile(session.folder + "\\data\\setsoft.ini", bytes) || bytes != largeSettings) {
+                                    reason = "setsoft.ini was rewritten (" + std::to_string(bytes.size()) + " bytes)";
+                                    return false;
+                                }
+                                return true;
+                            }),
+                        }});
+
     // The system refuses to set the clock (Wine, as an ordinary Windows account): the calendar says so,
     // and a time freeze ends with a word. Wine never sets the computer's clock.
     journeys.push_back({"clock-change-refused",
