@@ -8,6 +8,7 @@
 #include "app/main_window/main_window_units.h"
 #include "app/main_window/result_list_menus.h"
 #include "app/main_window/settings_file.h"
+#include "app/main_window/start_database.h"
 #include "naming/generation_state.h"
 #include "naming/name_lists.h"
 #include "naming/random_names.h"
@@ -138,6 +139,10 @@ void OnGenerateButtonClick(forms::Event& event)
             SetFocus(box);
         return;
     }
+    // The score reads the three talents from the database: opened now when another program held it
+    // at the start.
+    if (starts)
+        EnsureMainDatabase(form);
     switch (page) {
     case 0:
         form.Get(kRandomNamesList).SetVisible(true);

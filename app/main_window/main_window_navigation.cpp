@@ -28,13 +28,19 @@ struct NavItem {
     int standsFor;                   // the page the bar names with this item, -1 none
 };
 
+// The page's own change says when the names cannot be read.
+void RefreshFavourites(forms::Form& window)
+{
+    RefreshFavouritesList(window);
+}
+
 // In the bar's order. Item 2's window shows page 2 itself while it is open; item 8 leaves the page as
 // it is. Neither becomes the bar's current item by its click: the highlight names the page shown,
 // whatever showed it, so it is item 2's while page 2 shows.
 const NavItem kNavItems[] = {
     {true, nullptr, 0, nullptr, nullptr, false, 0},                  // 宝宝取名
     {false, nullptr, -1, nullptr, OpenNameScoringWindow, true, 2},   // 姓名评测
-    {false, RefreshFavouritesList, 3, nullptr, nullptr, false, 3},   // 自选列表
+    {false, RefreshFavourites, 3, nullptr, nullptr, false, 3},       // 自选列表
     {true, nullptr, 1, nullptr, nullptr, false, 1},                  // 组合模式
     {true, nullptr, 6, ListTangPoets, nullptr, false, 6},            // 诗词模式
     {true, nullptr, 5, nullptr, nullptr, false, 5},                  // 取英文名

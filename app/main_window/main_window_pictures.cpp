@@ -10,6 +10,7 @@
 #include "app/pictures/pictures.h"
 #include "runtime/files.h"
 #include "runtime/forms/sent_messages.h"
+#include "runtime/wide_path.h"
 #include "skin/core/caption_button_pictures.h"
 #include "skin/core/caption_picture.h"
 #include "skin/core/frame_painting.h"
@@ -26,7 +27,7 @@ struct PictureWork {
     HANDLE skinReady = nullptr;
     HANDLE finished = nullptr;
     // For the file of the next start: where, for what, and the skin this start took.
-    std::string keptFile;
+    FilePath keptFile;
     StartPicturesKey key;
     std::optional<PreparedSkin> taken;
     // The pictures came from the file: nothing was worked out. Set on the thread before it hands the
@@ -44,7 +45,7 @@ PictureWork& Work()
 // by, and the pictures did not come from it.
 bool WritesKeptFile(const PictureWork& work)
 {
-    return !work.keptFile.empty() && !work.key.build.empty() && !work.restored;
+    return !work.keptFile.Empty() && !work.key.build.empty() && !work.restored;
 }
 
 // The program file as linked: its link time, checksum and image size, from its own header.
@@ -64,9 +65,9 @@ std::string BuildOfThisProgram()
 // A file's bytes mapped into memory for reading, unmapped when this goes; empty when it cannot be.
 class MappedFile {
 public:
-    explicit MappedFile(const std::string& path)
+    explicit MappedFile(const FilePath& path)
     {
-        file_ = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+        file_ = CreateFileW(WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
         LARGE_INTEGER size = {};
         if (file_ == INVALID_HANDLE_VALUE || !GetFileSizeEx(file_, &size) || size.QuadPart <= 0 ||
@@ -102,9 +103,9 @@ private:
 
 // What an earlier start kept in the file for this key, now kept by the skin again; nothing when the file
 // is missing or holds pictures for another build, day or size.
-std::optional<PreparedSkin> Restore(const std::string& keptFile, const StartPicturesKey& key)
+std::optional<PreparedSkin> Restore(const FilePath& keptFile, const StartPicturesKey& key)
 {
-    if (keptFile.empty() || key.build.empty())
+    if (keptFile.Empty() || key.build.empty())
         return std::nullopt;
     const MappedFile kept(keptFile);
     return RestoreStartPictures(kept.data(), kept.size(), key, MainWindowSkin());
@@ -131,7 +132,7 @@ SkinPicture MainWindowSkin()
 }
 
 void StartPreparingMainWindowPictures(int windowWidth, int windowHeight, std::function<void()> beside,
-                                      const std::string& keptFile)
+                                      const FilePath& keptFile)
 {
     PictureWork& work = Work();
     std::lock_guard<std::mutex> hold(work.lock);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "runtime/file_path.h"
 #include "skin/core/skin_appearance.h"
 
 // Starts the work on a thread of its own, for a window whose client area is that large (its first
@@ -15,7 +16,7 @@
 // `beside`, when given, is more of the start-up's work for the same thread, run once the frame's picture
 // layer is ready.
 void StartPreparingMainWindowPictures(int windowWidth, int windowHeight, std::function<void()> beside = {},
-                                      const std::string& keptFile = {});
+                                      const FilePath& keptFile = {});
 // The built-in skin as the main window applies it at every start, waited for when the work was
 // started, else worked out here.
 PreparedSkin TakeMainWindowSkin();

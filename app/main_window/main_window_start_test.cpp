@@ -279,10 +279,10 @@ TEST_F(MainWindowStartTest, ADamagedOrMissingDatabaseIsSaidOnceAndLeftAsItWas)
 
 TEST_F(MainWindowStartTest, TheSurnameIsTrimmedAndCutWhereverItComesFrom)
 {
-    // A 10 MB surname line in the settings file.
+    // A surname line of 800 KB in the settings file (a larger file than 1 MB is passed over whole).
     LayOutDataFolder(nullptr, true);
     std::string endless;
-    for (int i = 0; i < (5 << 20); ++i)
+    for (int i = 0; i < (400 << 10); ++i)
         endless += "张";
     ASSERT_TRUE(WriteFileBytes(SettingsPath(), "[编辑框]\r\n编辑框_姓1=" + endless + "\r\n"));
     endless.clear();

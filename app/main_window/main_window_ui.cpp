@@ -1,10 +1,12 @@
 #include "app/main_window/main_window_ui.h"
 
+#include "app/favourites/favourites_page.h"
 #include "app/main_window/main_window_fun_page.h"
 #include "app/main_window/main_window_navigation.h"
 #include "app/main_window/main_window_pictures.h"
 #include "app/main_window/main_window_units.h"
 #include "app/pictures/pictures.h"
+#include "app/scoring/report_window_main_units.h"
 #include "app/skin_settings/skin_settings_window.h"
 #include "runtime/forms/form.h"
 #include "runtime/forms/form_runtime.h"
@@ -135,6 +137,14 @@ int OpenSkinSettingsFromCaption(const int*, int)
     return 0;
 }
 
+// Asked before the window's close shows anything: names collected and not exported go only with a
+// word.
+bool AskBeforeClosing(HWND window)
+{
+    forms::Form* form = FindMainWindow();
+    return !form || form->Window() != window || MayCloseWithCollectedNames(*form);
+}
+
 }  // namespace
 
 void BuildMainWindowUi(forms::Form& window)
@@ -163,6 +173,7 @@ void BuildMainWindowUi(forms::Form& window)
     AddTitleBarButton(hwnd, PictureBytes(Picture::SkinButton), "换皮肤", OpenSkinSettingsFromCaption);
 
     SetFormCloseEffect(hwnd, 1);  // shrink and fade
+    SetFormCloseQuestion(hwnd, AskBeforeClosing);
     TitleTextStyle title;  // white on a soft black halo, font, size and weight as they are
     title.textColour = 0xFFFFFF;
     title.glowColour = 0x000000;

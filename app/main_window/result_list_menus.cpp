@@ -115,6 +115,9 @@ void AddSelectedNameToFavourites(forms::Form& window, forms::UnitName list)
     case FavouriteStoreResult::AlreadyStored:
         ShowMessage(window, "自选列表中已有这个名字");
         break;
+    case FavouriteStoreResult::Busy:
+        ShowMessage(window, "名字数据库正被另一个程序使用，这个名字没有收进去。\n请过一会儿再加。");
+        break;
     case FavouriteStoreResult::Failed:
         ShowMessage(window, "增加失败");
         break;

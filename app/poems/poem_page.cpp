@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/main_window/main_window_units.h"
+#include "app/main_window/start_database.h"
 #include "app/poems/poem_picker_layout.h"
 #include "app/poems/poem_queries.h"
 #include "db/database.h"
@@ -23,9 +24,11 @@ bool g_poemOdbcOpened = false;
 // showed stays when the focus then arrives.
 bool g_pickerShownBeforeFocus = false;
 
-// 记录集_诗词 attached to the window's connection; null when the window has no such record set.
+// 记录集_诗词 attached to the window's connection (opened again when it could not be at the start);
+// null when the window has no such record set.
 DbRecordSet* PoemRecords(forms::Form& window)
 {
+    EnsureMainDatabase(window);
     forms::Unit& records = window.Get(kPoemRecords);
     records.AttachTo(window.Get(kDatabaseConnection));
     return records.RecordSet();

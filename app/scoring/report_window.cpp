@@ -5,6 +5,7 @@
 #include "app/scoring/report_window_main_units.h"
 #include "app/scoring/report_window_rich_text.h"
 #include "app/main_window/settings_file.h"
+#include "app/main_window/start_database.h"
 #include "app/common/tinted_window_skin.h"
 #include "app/scoring/report_window_units.h"
 #include "db/database.h"
@@ -34,11 +35,9 @@ void WriteReport(forms::Form& report)
     forms::Form* main = FindMainWindow();
     if (!main)
         return;
-    // The main window keeps this connection open on the same file: opening it again succeeds and
-    // leaves its record sets as they are.
+    // The main window's connection, opened again now when it could not be at the start.
     forms::Unit& connectionUnit = main->Get(kDatabaseConnection);
-    DbConnection* connection = connectionUnit.Connection();
-    if (!connection || !connection->Open(ProgramDatabasePath()))
+    if (EnsureMainDatabase(*main) != MainDatabaseState::Open)
         return;
     forms::Unit& records = report.Get(kReportRecords);
     if (!records.AttachTo(connectionUnit))

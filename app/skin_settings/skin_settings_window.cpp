@@ -17,6 +17,7 @@
 #include "runtime/text.h"
 #include "runtime/xml.h"
 #include "skin/core/form_skinning.h"
+#include "skin/core/message_box.h"
 #include "skin/core/on_request_skinning.h"
 #include "skin/core/skin_appearance.h"
 #include "skin/core/skinned_labels.h"
@@ -68,6 +69,9 @@ enum SkinUnit {
 
 constexpr char kSoftwareSection[] = "Software";
 constexpr char kConfSection[] = "CONF";
+// The list of skins; 20,000 skins take under a megabyte of it.
+constexpr char kSkinListFile[] = "Dskin\\Dskin.xml";
+constexpr size_t kSkinListMostBytes = 4u << 20;
 constexpr int kSwatchCount = 16;
 constexpr int kSwatchTagBase = 1000;
 // The skinned paging labels draw whole lines only: a line of 12-pixel CJK text needs more than 16
@@ -242,18 +246,32 @@ void HideMarkerAndPlace(forms::Form& form, const std::string& folder)
     }
 }
 
+// Settings and skin description files larger than their bound are none the program or a skin maker
+// wrote: the window passes them over, with a word, and does not rewrite them.
+void SayPassedOver(forms::Form& form, const std::vector<std::string>& files)
+{
+    if (files.empty())
+        return;
+    std::string text = "下面的文件太大，不像是程序或皮肤的设置，换肤窗口不读它，也不改写它：";
+    for (const std::string& file : files)
+        text += "\n" + file;
+    ShowMessageBox(form.Window(), text, MB_OK | MB_ICONWARNING);
+}
+
 // The skin folders Dskin.xml lists, read once per opening of the window: a list of thousands of
-// skins is paged through without reading it again.
-void ReadSkinList()
+// skins is paged through without reading it again. False when the list is too large to be read.
+bool ReadSkinList()
 {
     std::string document;
     std::vector<std::string>().swap(g_skinListXml);
-    if (!ReadFileBytes("Dskin\\Dskin.xml", document) || !ReadXmlRootChildTexts(document, g_skinListXml))
+    const bool tooLarge = !ReadFileBytesAtMost(kSkinListFile, kSkinListMostBytes, document) && FileExists(kSkinListFile);
+    if (tooLarge || !ReadXmlRootChildTexts(document, g_skinListXml))
         g_skinListXml.clear();
     // An entry that leads out of Dskin is no skin: choosing it would write its conf.ini out there.
     g_skinListXml.erase(std::remove_if(g_skinListXml.begin(), g_skinListXml.end(),
                                        [](const std::string& folder) { return !SkinFolderInsideDskin(folder); }),
                         g_skinListXml.end());
+    return !tooLarge;
 }
 
 // Thumbnail and name label slot `slot` of the page, made from the templates the first time a page
@@ -486,7 +504,12 @@ void OnSkinWindowCreated(forms::Event& event)
     g_skinNameLabels.clear();
     g_colourSwatches = {};
     g_schemeSwatches.clear();
-    ReadSkinList();
+    std::vector<std::string> passedOver;
+    if (!ReadSkinList())
+        passedOver.push_back(kSkinListFile);
+    for (const std::string& settings : {g_configPath, SkinConfPath(CurrentSkinId())})
+        if (IniTooLarge(settings))
+            passedOver.push_back(settings);
     ShowSkinPage(form);
 
     form.Get(kTuningGroup).Move(329, 7, 267, 274);
@@ -497,6 +520,7 @@ void OnSkinWindowCreated(forms::Event& event)
     const unsigned long saved = static_cast<unsigned long>(IniNumber(g_configPath, kSoftwareSection, "SkinColor")) & 0xFFFFFF;
     form.Get(kPreview).SetBackColour(static_cast<long>(saved));
     ShowChannels(form, saved);
+    SayPassedOver(form, passedOver);
 }
 
 void OnSkinWindowDestroy(forms::Event&)
@@ -533,6 +557,8 @@ void ChooseSkin(forms::Form& form, const std::string& folder)
         return;  // the hidden templates carry no skin
     IniWrite(g_configPath, kSoftwareSection, "SkinID", folder);
     IniWrite(g_configPath, kSoftwareSection, "SkinLx", "0");
+    if (IniTooLarge(SkinConfPath(folder)))
+        SayPassedOver(form, {SkinConfPath(folder)});
     LoadSkinColours(form);
     for (const SkinColourKey& colour : kSkinColourKeys)
         SaveSkinColour(form, colour);

@@ -22,6 +22,7 @@
 #include "app/skin_settings/skin_settings_window_units.h"
 #include "gdiplus/gdip_bitmap.h"
 #include "gdiplus/testing/photo_jpeg.h"
+#include "app/testing/skin_modal_test_support.h"
 #include "runtime/files.h"
 #include "runtime/forms/form.h"
 #include "runtime/forms/form_runtime.h"
@@ -450,24 +451,62 @@ TEST_F(SkinSettingsWindowTest, ClosingGivesTheSkinListsMemoryBack)
     Open();
     ASSERT_TRUE(form_->Close());
     forms::ProcessPendingMessages();
+    // The longest list the window reads (just under its bound).
+    constexpr int kSkins = 150000;
     {
         std::string xml = "<skins>\r\n";
-        for (int i = 1; i <= 1000000; ++i)
+        for (int i = 1; i <= kSkins; ++i)
             xml += "<skin>s" + std::to_string(i) + "</skin>\r\n";
         xml += "</skins>\r\n";
         ASSERT_TRUE(WriteFileBytes("Dskin\\Dskin.xml", xml));
     }
     const size_t before = PrivateBytes();
     Open();
-    ASSERT_EQ(g_skinListXml.size(), 1000000u);
+    ASSERT_EQ(g_skinListXml.size(), static_cast<size_t>(kSkins));
     const size_t open = PrivateBytes();
     ASSERT_TRUE(form_->Close());
     forms::ProcessPendingMessages();
     const size_t after = PrivateBytes();
-    std::printf("skin list of a million skins: private bytes %zu MB before opening, %zu MB open, %zu MB after closing\n",
-                before >> 20, open >> 20, after >> 20);
+    std::printf("skin list of %d skins: private bytes %zu MB before opening, %zu MB open, %zu MB after closing\n",
+                kSkins, before >> 20, open >> 20, after >> 20);
     EXPECT_EQ(g_skinListXml.capacity(), 0u);
     EXPECT_LT(after, before + (open - before) / 4);
+}
+
+// A skin list, a settings file or a skin's conf.ini past its bound (gigabytes of it took the window
+// seconds and gigabytes of memory) is passed over with a word, and a choice leaves it as it is.
+TEST_F(SkinSettingsWindowTest, FilesPastTheirBoundArePassedOverWithAWord)
+{
+    app_test::MessageBoxAnswerer boxes;
+    InstallSkins(2);
+    std::string list;
+    ASSERT_TRUE(ReadFileBytes("Dskin\\Dskin.xml", list));
+    const std::string largeList = list + std::string((4u << 20) + 1 - list.size(), ' ');
+    ASSERT_TRUE(WriteFileBytes("Dskin\\Dskin.xml", largeList));
+    Open();
+    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"下面的文件太大，不像是程序或皮肤的设置，换肤窗口不读它，也不改写它：\nDskin\\Dskin.xml"}));
+    EXPECT_EQ(U(kSkinPageTextLabel).Text(), "1/0");
+    form_->Destroy();
+
+    boxes.Clear();
+    ASSERT_TRUE(WriteFileBytes("Dskin\\Dskin.xml", list));
+    const std::string largeSettings = "[Software]\r\nSkinID=" + Folder(1) + "\r\n" + std::string(kIniMostBytes, ';');
+    ASSERT_TRUE(WriteFileBytes(kConfig, largeSettings));
+    const std::string largeConf = "[CONF]\r\nName=大\r\n" + std::string(kIniMostBytes, ';');
+    ASSERT_TRUE(WriteFileBytes("Dskin\\" + Folder(2) + "\\conf.ini", largeConf));
+    Open();
+    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"下面的文件太大，不像是程序或皮肤的设置，换肤窗口不读它，也不改写它：\nData\\config.ini"}));
+    boxes.Clear();
+    HWND thumbnail = Thumbnail(1).Window();
+    SendMessageA(thumbnail, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+    SendMessageA(thumbnail, WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
+    forms::ProcessPendingMessages();
+    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"下面的文件太大，不像是程序或皮肤的设置，换肤窗口不读它，也不改写它：\nDskin\\" + Folder(2) + "\\conf.ini"}));
+    std::string after;
+    ASSERT_TRUE(ReadFileBytes(kConfig, after));
+    EXPECT_TRUE(after == largeSettings) << "config.ini was rewritten";
+    ASSERT_TRUE(ReadFileBytes("Dskin\\" + Folder(2) + "\\conf.ini", after));
+    EXPECT_TRUE(after == largeConf) << "conf.ini was rewritten";
 }
 
 TEST_F(SkinSettingsWindowTest, WithoutSkinsThePageStaysOneOfNone)

@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "runtime/forms/own_controls.h"
+#include "runtime/wide_path.h"
 #include "runtime/forms/runtime_internal.h"
 
 namespace forms {
@@ -199,7 +200,13 @@ bool InitFormRuntime()
     state.instance = GetModuleHandleA(nullptr);
     state.uiThread = GetCurrentThreadId();
     state.oleStarted = SUCCEEDED(OleInitialize(nullptr));
-    SetCurrentDirectoryA(ProgramFolder().c_str());
+    // Relative paths name the program's files: below the current folder, or below the program's folder
+    // where the platform cannot make a folder that long current.
+    const FilePath folder = ProgramFolderPath();
+    std::wstring current = WidePath(folder);
+    if (current.rfind(L"\\\\?\\", 0) == 0 && current.rfind(L"\\\\?\\UNC\\", 0) != 0)
+        current.erase(0, 4);  // the current folder is named plainly
+    SetRelativePathsFolder(SetCurrentDirectoryW(current.c_str()) ? FilePath() : folder);
     INITCOMMONCONTROLSEX controls = {};
     controls.dwSize = sizeof controls;
     controls.dwICC = ICC_WIN95_CLASSES | ICC_DATE_CLASSES | ICC_TAB_CLASSES | ICC_BAR_CLASSES |
@@ -245,13 +252,22 @@ void SetExitRoutine(void (*routine)())
     State().exitRoutineRan = false;
 }
 
+FilePath ProgramFolderPath()
+{
+    // The wide name: the ANSI one loses every letter GBK lacks, and is cut at the old limit.
+    std::wstring path(MAX_PATH, L'\0');
+    DWORD length = 0;
+    while ((length = GetModuleFileNameW(nullptr, &path[0], static_cast<DWORD>(path.size()))) >= path.size() &&
+           path.size() < 32768)
+        path.resize(path.size() * 2);
+    path.resize(length < path.size() ? length : 0);
+    const size_t slash = path.find_last_of(L"\\/");
+    return FilePath::FromUtf8(WideToUtf8(slash == std::wstring::npos ? std::wstring() : path.substr(0, slash)));
+}
+
 std::string ProgramFolder()
 {
-    char path[MAX_PATH * 2] = {};
-    const DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
-    std::string folder(path, length);
-    const size_t slash = folder.find_last_of("\\/");
-    return slash == std::string::npos ? std::string() : folder.substr(0, slash);
+    return ProgramFolderPath().Gbk();
 }
 
 void RememberUnitWindow(HWND window, Unit* unit)

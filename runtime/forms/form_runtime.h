@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/file_path.h"
 #include "runtime/forms/form.h"
 #include "runtime/forms/form_definition.h"
 #include "runtime/forms/unit_name.h"
@@ -14,14 +15,19 @@
 
 namespace forms {
 
-// Initialises OLE and the common controls, makes the program's folder the current directory and
-// registers the runtime's window classes. Calling it again does nothing. False when a step failed.
+// Initialises OLE and the common controls, makes the program's folder the current directory (or, where
+// the platform refuses a folder that long, the folder of relative paths) and registers the runtime's
+// window classes. Calling it again does nothing. False when a step failed.
 bool InitFormRuntime();
 // Runs the exit routine (once) and releases what InitFormRuntime took.
 void ShutdownFormRuntime();
 // The routine run once when the runtime shuts down or, failing that, when the process ends.
 void SetExitRoutine(void (*routine)());
-// The folder of the program file, without a trailing backslash.
+// The folder of the program file, without a trailing backslash, whatever letters it holds and however
+// long it is; the program's files are named relative to it (runtime/file_path.h).
+FilePath ProgramFolderPath();
+// The same as GBK text, for showing and for tests in folders of their own: a letter GBK lacks becomes
+// "?", so no file is named by it.
 std::string ProgramFolder();
 
 // Opens a window. Modeless returns the form at once (null when it could not be made). Modal disables

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/file_path.h"
 #include "runtime/forms/form_definition.h"
 
 class DbConnection;
@@ -186,7 +187,7 @@ public:
 
     // Save dialogs: asks through the platform actions; true and FileName() set when confirmed.
     bool ShowSaveDialog();
-    const std::string& FileName() const { return fileName_; }
+    const FilePath& FileName() const { return fileName_; }
 
     // Rich edit boxes: formats at the insertion point, text length in characters.
     bool GetCharFormat(RichCharFormat& format) const;
@@ -256,7 +257,7 @@ private:
     bool rowCountHeld_ = false;     // list views: HoldRowCount
     std::unique_ptr<RowStore> rows_;  // list views
     bool syncingText_ = false;      // combo boxes: text copied from a new selection
-    std::string fileName_;          // save dialogs
+    FilePath fileName_;             // save dialogs
     std::shared_ptr<DbConnection> connection_;
     std::shared_ptr<DbConnection> attachedConnection_;
     std::unique_ptr<DbRecordSet> recordSet_;

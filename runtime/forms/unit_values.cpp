@@ -227,8 +227,8 @@ bool Unit::ShowSaveDialog()
     request.filter = def_.filter;
     request.defaultExt = def_.defaultExt;
     request.fileName = fileName_;
-    std::string path;
-    if (!Actions().askSavePath(form_->Window(), request, path) || path.empty())
+    FilePath path;
+    if (!Actions().askSavePath(form_->Window(), request, path) || path.Empty())
         return false;
     fileName_ = path;
     return true;

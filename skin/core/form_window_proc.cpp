@@ -230,6 +230,15 @@ bool SetFormCloseEffect(HWND window, int effect)
     return true;
 }
 
+bool SetFormCloseQuestion(HWND window, bool (*question)(HWND form))
+{
+    SkinFormRecord* form = SkinFormOfWindow(window);
+    if (!form)
+        return false;
+    form->closeQuestion = question;
+    return true;
+}
+
 void BlitFrameBuffer(int formNumber, HDC dc)
 {
     const SkinFormRecord* form = SkinFormAt(formNumber);
@@ -288,7 +297,16 @@ LRESULT CALLBACK SkinFormWindowProc(HWND window, UINT message, WPARAM wParam, LP
         ShutdownGdiplus(g_gdiplusToken);
         break;
     case WM_CLOSE:
-        // The effect has ended before the form's own procedure decides about the close.
+        // Asked before anything of the close shows; the effect has ended before the form's own procedure
+        // decides about the close.
+        if (form->closeQuestion) {
+            if (!form->closeQuestion(window))
+                return 0;
+            // The question may have shown windows of its own, which renumbered the records.
+            form = SkinFormOfWindow(window, &n);
+            if (!form)
+                return CallRecordedProc(previous, window, message, wParam, lParam);
+        }
         if (form->closeEffect == kCloseEffectShrinkFade)
             ShrinkFadeAnimation(window);
         break;

@@ -10,6 +10,10 @@ LRESULT CALLBACK SkinFormWindowProc(HWND window, UINT message, WPARAM wParam, LP
 // Chooses the effect the form plays when it is asked to close: 0 none, 1 shrink-and-fade (others play
 // nothing). False, with nothing changed, when the window is not a skinned form.
 bool SetFormCloseEffect(HWND window, int effect);
+// A question the form asks before it plays its close effect and decides about the close (the user may
+// still want it open): when it answers false the form stays as it is. Null asks nothing. False when the
+// window is not a skinned form.
+bool SetFormCloseQuestion(HWND window, bool (*question)(HWND form));
 
 // Copies form `formNumber`'s frame picture onto the form around its visible children: onto `dc` (which
 // stays the caller's, a paint DC included), or onto a DC taken and released here when none is given or

@@ -84,6 +84,8 @@ struct SkinFormRecord {
     bool justShown = false;  // the first show painted the frame at once
     bool wasHidden = false;  // the form has been hidden at least once
     int closeEffect = kCloseEffectNone;
+    // Asked before the close effect plays; false keeps the form as it is (the close is not passed on).
+    bool (*closeQuestion)(HWND form) = nullptr;
     bool moving = false;
     bool sizing = false;
     bool restorePending = false;

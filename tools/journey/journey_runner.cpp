@@ -652,12 +652,13 @@ bool WaitUntilGone(HWND window, int milliseconds)
     return !IsWindow(window);
 }
 
-static HWND FirstButtonOf(HWND box)
+// The box's first shown button, or the one whose text starts with `text` when it is given.
+static HWND ButtonOf(HWND box, const std::string& text = {})
 {
     for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         char kind[16] = {};
         GetClassNameA(child, kind, sizeof kind);
-        if (lstrcmpiA(kind, "Button") == 0 && IsWindowVisible(child))
+        if (lstrcmpiA(kind, "Button") == 0 && IsWindowVisible(child) && (text.empty() || WindowText(child).rfind(text, 0) == 0))
             return child;
     }
     return nullptr;
@@ -701,6 +702,11 @@ static bool BoxPlacedOnOwner(HWND box, std::string& reason)
 
 Step AnswerBox(const std::string& part, const std::string& name)
 {
+    return AnswerBoxWith(part, {}, name);
+}
+
+Step AnswerBoxWith(const std::string& part, const std::string& button, const std::string& name)
+{
     Step step;
     step.name = name;
     step.picturesItself = true;
@@ -725,18 +731,18 @@ Step AnswerBox(const std::string& part, const std::string& name)
         if (!BoxPlacedOnOwner(box, reason))
             return false;
         // A person answers the box that came up in front of them: it must be the foreground window,
-        // and its first button is clicked where it shows.
+        // and its button is clicked where it shows.
         if (!WaitUntilForeground(box, 2000)) {
             reason = "the message box is not the foreground window";
             return false;
         }
-        HWND button = FirstButtonOf(box);
-        if (!button) {
-            reason = "the message box has no button";
+        HWND answer = ButtonOf(box, button);
+        if (!answer) {
+            reason = "the message box has no button " + button;
             return false;
         }
         RECT place;
-        GetWindowRect(button, &place);
+        GetWindowRect(answer, &place);
         ClickAt(POINT{(place.left + place.right) / 2, (place.top + place.bottom) / 2});
         if (!WaitUntilGone(box, 3000)) {
             reason = "the message box did not close when its button was clicked";

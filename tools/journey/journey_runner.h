@@ -132,6 +132,8 @@ Step ChooseMenuItem(int n, const std::string& name);
 // window that owns it and inside the screen and, once it is the foreground window, clicks its first
 // button.
 Step AnswerBox(const std::string& part, const std::string& name);
+// The same, clicking the button whose text starts with `button` (是, 否, 取消, ...).
+Step AnswerBoxWith(const std::string& part, const std::string& button, const std::string& name);
 // Wait up to `milliseconds` for the window to be the foreground one, or to be gone; true when it is.
 bool WaitUntilForeground(HWND window, int milliseconds);
 bool WaitUntilGone(HWND window, int milliseconds);

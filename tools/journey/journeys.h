@@ -49,6 +49,9 @@ std::vector<Journey> KeyboardJourneys();
 // The secondary windows by the keyboard alone (journeys_keyboard_windows.cpp).
 std::vector<Journey> KeyboardWindowJourneys();
 std::vector<Journey> StrayKeyJourneys();
+// Program folders named outside GBK and beyond the old length limit, collected names at the close, a
+// database another program holds, clock changes the system refuses (journeys_kept.cpp).
+std::vector<Journey> KeptJourneys();
 // Run alone, on a system without 宋体 (bn_journeys --without-songti): not among the journeys above.
 std::vector<Journey> WithoutSongtiJourneys();
 

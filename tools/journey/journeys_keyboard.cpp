@@ -200,7 +200,18 @@ std::vector<Journey> KeyboardJourneys()
                             CloseByKey(kScoring, VK_ESCAPE, 0, "escape-closes-scoring"),
                             FocusIs(kMain, "the navigation bar", IsNavBar, "focus-back-on-nav-bar"),
                             PointerUntouched(),
-                            CloseByKey(kMain, VK_F4, VK_MENU, "alt-f4-closes-main"),
+                            // The side box holds a collected name: the close asks first, and N answers 否.
+                            Keys({{VK_F4, VK_MENU}}, "alt-f4-asks").LeavesBox(),
+                            Verify("n-closes-without-names", [](Session& session, std::string& reason) {
+                                HWND box = session.WaitForMessageBox();
+                                if (!box || FindWholeText(session.MessageBoxText(box), "还没有导出") == std::string::npos ||
+                                    !WaitUntilForeground(box, 2000)) {
+                                    reason = "no question about the collected names in front";
+                                    return false;
+                                }
+                                PressKey('N');
+                                return WaitUntilGone(box, 3000);
+                            }).Closes(kMain),
                             ExpectExit(0, 10000, "process-ends"),
                         }});
     return journeys;
