@@ -271,7 +271,9 @@ std::vector<Step> JoinedLinesSteps()
             }
             return true;
         }, {kMain}),
-        CloseWindow(kMain, CloseWay::CloseButton, "close-main"),
+        // The names pasted into the side box were not exported: the close asks first.
+        ClickOn(kMain, CaptionButton("关闭"), "close-main").LeavesBox(),
+        AnswerBoxWith("还没有导出", "否", "close-without-names").Closes(kMain),
         ExpectExit(0, 10000, "process-ends"),
     };
 }
