@@ -187,6 +187,96 @@ Step ExpectFocusOn(const std::string& text, const std::string& name)
     }, {kMain});
 }
 
+// How a person closes an open drop-down list.
+enum class ListClose { ClickElsewhere, Escape, Enter, F4, AltUp };
+
+// The name length the list shows, what the third character's limit allows and the names a run makes
+// agree: 第三个字限定五行 is there for 三字 alone.
+bool LengthAgrees(Session& session, std::string& reason)
+{
+    HWND window = session.WaitForWindow(kMain);
+    HWND combo = FindRightOf(window, "名字字数：");
+    HWND third = FindByText(window, "第三个字限定五行：");
+    if (!combo || !third) {
+        reason = "no 名字字数 list or 第三个字限定五行 box";
+        return false;
+    }
+    const std::string shown = WindowText(combo);
+    const bool enabled = IsWindowEnabled(third) != FALSE;
+    if ((shown == "三字") != enabled) {
+        reason = "the list shows " + shown + " but 第三个字限定五行 is " + (enabled ? "enabled" : "disabled");
+        return false;
+    }
+    return true;
+}
+
+// Opens the 名字字数 list with a click, moves its choice with a key and closes it the given way; the
+// list then shows one choice, and the controls follow that one.
+Step MoveLengthAndClose(WORD key, ListClose how, const std::string& name)
+{
+    return Verify(name, [=](Session& session, std::string& reason) {
+        POINT at;
+        HWND combo = nullptr;
+        if (!session.Resolve(kMain, UnitRightOf("名字字数："), at, combo, reason))
+            return false;
+        std::string ignored;
+        ClickAt(at);
+        WaitUntilIdle(*session.program, kHungWindowMilliseconds, ignored);
+        if (!SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0)) {
+            reason = "a click on the list did not open it";
+            return false;
+        }
+        PressKey(key);
+        WaitUntilIdle(*session.program, kHungWindowMilliseconds, ignored);
+        switch (how) {
+        case ListClose::ClickElsewhere: {
+            RECT label;
+            GetWindowRect(FindByText(session.WaitForWindow(kMain), "姓氏："), &label);
+            ClickAt(POINT{(label.left + label.right) / 2, (label.top + label.bottom) / 2});
+            break;
+        }
+        case ListClose::Escape: PressKey(VK_ESCAPE); break;
+        case ListClose::Enter: PressKey(VK_RETURN); break;
+        case ListClose::F4: PressKey(VK_F4); break;
+        case ListClose::AltUp: PressKey(VK_UP, VK_MENU); break;
+        }
+        WaitUntilIdle(*session.program, kHungWindowMilliseconds, ignored);
+        if (SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0)) {
+            reason = "the list is still open";
+            return false;
+        }
+        return LengthAgrees(session, reason);
+    }, {kMain});
+}
+
+// A run makes names of the length the list shows: 王 and one or two characters.
+Step RunMakesShownLength(const std::string& name)
+{
+    return Verify(name, [](Session& session, std::string& reason) {
+        HWND window = session.WaitForWindow(kMain);
+        const std::string shown = WindowText(FindRightOf(window, "名字字数："));
+        POINT at;
+        HWND unit = nullptr;
+        if (!session.Resolve(kMain, UnitWithText("生成"), at, unit, reason))
+            return false;
+        ClickAt(at);
+        const bool made = WaitForRows(session, kMain, 0, 3, 5000, reason);
+        if (session.Resolve(kMain, UnitWithText("停止"), at, unit, reason))
+            ClickAt(at);
+        if (!made)
+            return false;
+        const size_t bytes = shown == "二字" ? 4 : 6;  // the whole name with 王, two bytes a character
+        for (const auto& row : RowsOf(session, kMain, 0)) {
+            const std::string fullName = row.empty() ? std::string() : row[0].substr(0, FindWholeText(row[0], "【"));
+            if (fullName.size() != bytes) {
+                reason = "the list shows " + shown + " but the run made \"" + fullName + "\"";
+                return false;
+            }
+        }
+        return LengthAgrees(session, reason);
+    }, {kMain});
+}
+
 }  // namespace
 
 std::vector<Journey> WindowKeyJourneys()
@@ -271,6 +361,24 @@ std::vector<Journey> WindowKeyJourneys()
                                 }
                                 return true;
                             }, {kMain}),
+                            CloseWindow(kMain, CloseWay::CloseButton, "close-main"),
+                            ExpectExit(0, 10000, "process-ends"),
+                        }});
+    // However the 名字字数 list is closed, the third character's limit follows what the list shows.
+    journeys.push_back({"length-list-closed",
+                        {
+                            LayOut({SurnameSettings("王")}),
+                            Launch(),
+                            Verify("three-at-start", LengthAgrees, {kMain}),
+                            MoveLengthAndClose(VK_UP, ListClose::ClickElsewhere, "up-click-elsewhere"),
+                            RunMakesShownLength("run-after-click-elsewhere"),
+                            MoveLengthAndClose(VK_UP, ListClose::Escape, "up-escape"),
+                            MoveLengthAndClose(VK_UP, ListClose::Enter, "up-enter"),
+                            RunMakesShownLength("run-after-enter"),
+                            MoveLengthAndClose(VK_DOWN, ListClose::ClickElsewhere, "down-click-elsewhere"),
+                            MoveLengthAndClose(VK_DOWN, ListClose::F4, "down-f4"),
+                            MoveLengthAndClose(VK_UP, ListClose::AltUp, "up-alt-up"),
+                            MoveLengthAndClose(VK_DOWN, ListClose::Escape, "down-escape"),
                             CloseWindow(kMain, CloseWay::CloseButton, "close-main"),
                             ExpectExit(0, 10000, "process-ends"),
                         }});
