@@ -176,14 +176,19 @@ TEST_F(LunarUnitsTest, UserPicksADayOrAnotherMonth)
     EXPECT_EQ(calendar.Date(), Day(2012, 11, 9));
     SendMessageA(calendar.Window(), WM_KEYDOWN, VK_RIGHT, 0);
     EXPECT_EQ(calendar.Date(), Day(2012, 11, 10));
-    ASSERT_EQ(g_events.size(), 6u);
+    // Home and End go to the month's first and last day.
+    SendMessageA(calendar.Window(), WM_KEYDOWN, VK_END, 0);
+    EXPECT_EQ(calendar.Date(), Day(2012, 11, 30));
+    SendMessageA(calendar.Window(), WM_KEYDOWN, VK_HOME, 0);
+    EXPECT_EQ(calendar.Date(), Day(2012, 11, 1));
+    ASSERT_EQ(g_events.size(), 8u);
     for (const std::string& event : g_events)
         EXPECT_EQ(event, "农历月历1:selection");
 
     // A press on an empty cell (Wednesday of November's first week) changes nothing and raises nothing.
     g_events.clear();
     PressCalendar(client.right / 2, top - cellHeight / 2 - 2);
-    EXPECT_EQ(calendar.Date(), Day(2012, 11, 10));
+    EXPECT_EQ(calendar.Date(), Day(2012, 11, 1));
     EXPECT_TRUE(g_events.empty());
 }
 
