@@ -1,6 +1,7 @@
 // The main window maximised by its caption button and by a double-click on its caption, restored,
 // dragged smaller than it can be, and driven by the keyboard: Tab to 生成, Enter generates, Shift+F10
 // opens the list's menu, Escape closes 姓名评测.
+#include <atomic>
 #include <string>
 
 #include "tools/journey/journey_checks.h"
@@ -277,6 +278,107 @@ Step RunMakesShownLength(const std::string& name)
     }, {kMain});
 }
 
+
+// A window of another program on the desktop, below the program's windows, as a parent's browser or
+// file window would be; made on a thread of its own that answers its messages, it counts the times it
+// is activated.
+class OtherProgramWindow {
+public:
+    static OtherProgramWindow& Get()
+    {
+        static OtherProgramWindow window;
+        return window;
+    }
+    bool Open()
+    {
+        if (!window_) {
+            HANDLE ready = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+            HANDLE thread = CreateThread(nullptr, 0, Run, ready, 0, nullptr);
+            if (thread) {
+                WaitForSingleObject(ready, 5000);
+                CloseHandle(thread);
+            }
+            CloseHandle(ready);
+        }
+        activations_ = 0;
+        return window_ != nullptr;
+    }
+    int Activations() const { return activations_; }
+
+private:
+    static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == WM_CLOSE)
+            return 0;  // it stays for the run
+        if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE)
+            ++Get().activations_;
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+    static DWORD WINAPI Run(void* ready)
+    {
+        WNDCLASSA type = {};
+        type.lpfnWndProc = Proc;
+        type.hInstance = GetModuleHandleA(nullptr);
+        type.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+        type.hCursor = LoadCursor(nullptr, IDC_ARROW);
+        type.lpszClassName = "BnJourneyOtherProgram";
+        RegisterClassA(&type);
+        HWND window = CreateWindowExA(0, type.lpszClassName, "other program", WS_OVERLAPPEDWINDOW, 1000, 720, 260, 200,
+                                      nullptr, nullptr, type.hInstance, nullptr);
+        SetWindowPos(window, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+        Get().window_ = window;
+        SetEvent(static_cast<HANDLE>(ready));
+        MSG message;
+        while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+        return 0;
+    }
+    HWND window_ = nullptr;
+    std::atomic<int> activations_{0};
+};
+
+// Another program's window below the program's, which has the keyboard.
+Step OtherProgramBelow()
+{
+    return Verify("other-program-below", [](Session& session, std::string& reason) {
+        if (!OtherProgramWindow::Get().Open()) {
+            reason = "no window of another program could be made";
+            return false;
+        }
+        POINT at;
+        HWND window = nullptr;
+        if (!session.Resolve(kMain, FreeCaption(), at, window, reason))
+            return false;
+        ClickAt(at);
+        return WaitUntilForeground(window, 2000) || (reason = "the main window is not in front", false);
+    }, {kMain});
+}
+
+// The window is in front with the keyboard, and the activation never passed to the other program on the
+// way (when one window of the program took the place of another).
+Step InFrontWithKeys(const std::string& caption, const std::string& name)
+{
+    return Verify(name, [=](Session& session, std::string& reason) {
+        HWND window = session.WaitForWindow(caption);
+        const bool inFront = window && WaitUntilForeground(window, 2000);
+        if (OtherProgramWindow::Get().Activations() > 0) {
+            reason = "the activation passed to another program's window on the way to \"" + caption + "\"";
+            return false;
+        }
+        if (!inFront) {
+            reason = "\"" + caption + "\" is not in front: \"" + WindowText(GetForegroundWindow()) + "\" is";
+            return false;
+        }
+        if (!IsChild(window, FocusOf(window))) {
+            reason = "no control of \"" + caption + "\" has the keyboard";
+            return false;
+        }
+        return true;
+    }, {caption});
+}
+
 }  // namespace
 
 std::vector<Journey> WindowKeyJourneys()
@@ -379,6 +481,39 @@ std::vector<Journey> WindowKeyJourneys()
                             MoveLengthAndClose(VK_DOWN, ListClose::F4, "down-f4"),
                             MoveLengthAndClose(VK_UP, ListClose::AltUp, "up-alt-up"),
                             MoveLengthAndClose(VK_DOWN, ListClose::Escape, "down-escape"),
+                            CloseWindow(kMain, CloseWay::CloseButton, "close-main"),
+                            ExpectExit(0, 10000, "process-ends"),
+                        }});
+    // The windows that stand in for the main window (联系我们, the calendar, a name's report) open and
+    // close without handing the activation to another program's window: each has the keyboard, and
+    // Escape, pressed at once, closes it.
+    constexpr char kAbout[] = "联系我们";
+    constexpr char kCalendar[] = "农历时钟工具";
+    journeys.push_back({"keys-stay-in-program",
+                        {
+                            LayOut({SurnameSettings("王")}),
+                            Launch(),
+                            OtherProgramBelow(),
+                            ClickOn(kMain, UnitWithText("使用帮助"), "open-help"),
+                            ChooseMenuItem(1, "menu-about").Shows(kAbout).Hides(kMain),
+                            InFrontWithKeys(kAbout, "about-has-keys"),
+                            Press(VK_ESCAPE, 0, "escape-closes-about").Closes(kAbout).Shows(kMain),
+                            InFrontWithKeys(kMain, "main-has-keys-after-about"),
+                            ClickOn(kMain, TabHeader("趣味工具"), "fun-tools"),
+                            ClickOn(kMain, SideListRow("万年历"), "open-calendar").Shows(kCalendar).Hides(kMain),
+                            InFrontWithKeys(kCalendar, "calendar-has-keys"),
+                            Press(VK_ESCAPE, 0, "escape-closes-calendar").Closes(kCalendar).Shows(kMain),
+                            InFrontWithKeys(kMain, "main-has-keys-after-calendar"),
+                            ClickOn(kMain, TabHeader("宝宝取名"), "names-page"),
+                            ClickOn(kMain, UnitWithText("生成"), "generate"),
+                            Verify("rows", [](Session& session, std::string& reason) {
+                                return WaitForRows(session, kMain, 0, 3, 5000, reason);
+                            }, {kMain}),
+                            ClickOn(kMain, UnitWithText("停止"), "stop"),
+                            DoubleClickOn(kMain, "open-report", ListRow(0, -1)).Shows(kReport).Hides(kMain),
+                            InFrontWithKeys(kReport, "report-has-keys"),
+                            Press(VK_ESCAPE, 0, "escape-closes-report").Closes(kReport).Shows(kMain),
+                            InFrontWithKeys(kMain, "main-has-keys-after-report"),
                             CloseWindow(kMain, CloseWay::CloseButton, "close-main"),
                             ExpectExit(0, 10000, "process-ends"),
                         }});
