@@ -2,11 +2,11 @@
 
 namespace {
 
-// The timer that restores the form after a single click; odd, so it differs from the hover-fade timer,
-// whose id is the form's handle.
+// The timer that restores the form after a single click: one past the hover-fade timer, whose id is the
+// form's handle (the form runtime's timers are numbered below 1000).
 UINT_PTR StripClickTimerId(HWND window)
 {
-    return reinterpret_cast<UINT_PTR>(window) | 1;
+    return reinterpret_cast<UINT_PTR>(window) + 1;
 }
 
 void Restore(HWND window)
