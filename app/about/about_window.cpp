@@ -1,6 +1,7 @@
 #include "app/about/about_window.h"
 
 #include "app/about/about_window_units.h"
+#include "app/common/main_window_stand_in.h"
 #include "app/scoring/report_window_main_units.h"
 #include "runtime/forms/form.h"
 #include "runtime/forms/form_runtime.h"
@@ -57,6 +58,7 @@ forms::FormDef MakeAboutWindow()
     };
     d.bindings = {
         {0, forms::EventKind::Created, OnAboutWindowCreated},
+        {0, forms::EventKind::MayClose, OnAboutWindowMayClose},
         {0, forms::EventKind::Destroying, OnAboutWindowDestroy},
         {kDownloadLabel, forms::EventKind::Click, OpenDownloadPage},
         {kCloseButton, forms::EventKind::Click, CloseAboutWindow},
@@ -74,7 +76,8 @@ const forms::FormDef& AboutWindowDef()
 
 bool OpenAboutWindow()
 {
-    return forms::OpenModal(AboutWindowDef());
+    // Owned by the main window, which takes the activation back when it closes.
+    return forms::OpenModal(AboutWindowDef(), FindMainWindow());
 }
 
 void OnMenuContactUs(forms::Event&)
@@ -84,7 +87,6 @@ void OnMenuContactUs(forms::Event&)
 
 void OnAboutWindowCreated(forms::Event& event)
 {
-    SetMainWindowVisible(false);
     SkinFormOptions options;
     options.captionHeight = 100;
     options.captionGradient = 1;
@@ -93,11 +95,17 @@ void OnAboutWindowCreated(forms::Event& event)
     SkinForm(event.form.Window(), options);
     SetFormCloseEffect(event.form.Window(), 1);  // shrink and fade
     SetSkinOptions(true, 0);
+    StandInForMainWindow(event.form);
+}
+
+void OnAboutWindowMayClose(forms::Event&)
+{
+    GiveWayToMainWindow();
 }
 
 void OnAboutWindowDestroy(forms::Event&)
 {
-    // Both ways of closing (the button and the caption's close button) end here.
+    // Every way of closing ends here; the main window has come back before the window hid.
     SetMainWindowVisible(true);
 }
 
@@ -108,5 +116,6 @@ void OpenDownloadPage(forms::Event& event)
 
 void CloseAboutWindow(forms::Event& event)
 {
+    GiveWayToMainWindow();
     event.form.Destroy();
 }

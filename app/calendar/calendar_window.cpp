@@ -12,6 +12,7 @@
 #include "app/calendar/calendar_handlers.h"
 #include "app/calendar/calendar_texts.h"
 #include "app/calendar/calendar_units.h"
+#include "app/common/main_window_stand_in.h"
 #include "app/common/tinted_window_skin.h"
 #include "calendar/calendar.h"
 #include "runtime/datetime.h"
@@ -23,16 +24,9 @@ using namespace calendar_units;
 
 namespace {
 
-constexpr char kMainWindowName[] = "MainWindow";
 constexpr long kRed = 0x0000FF;
 constexpr long kTeal = 0x808000;
 constexpr long kBlack = 0;
-
-void ShowMainWindow(bool visible)
-{
-    if (forms::Form* main = forms::FindForm(kMainWindowName))
-        main->Self().SetVisible(visible);
-}
 
 void MoveOnto(forms::Unit& unit, const forms::Unit& place)
 {
@@ -233,7 +227,6 @@ forms::Form* OpenPerpetualCalendar(forms::Form* owner)
 void OnCalendarWindowCreated(forms::Event& e)
 {
     forms::Form& form = e.form;
-    ShowMainWindow(false);
     SkinForm(form.Window(), TintedWindowSkin(100));
     SetFormCloseEffect(form.Window(), kCloseEffectShrinkFade);
     SetSkinOptions(true, 0);
@@ -257,12 +250,13 @@ void OnCalendarWindowCreated(forms::Event& e)
     LayoutCalendarTabs(e);
     RefreshTodayPanel(e);
     SetUpClockTools(form);
+    StandInForMainWindow(form);
 }
 
 void OnCalendarWindowQueryClose(forms::Event& e)
 {
     EndClockTools();
-    ShowMainWindow(true);
+    GiveWayToMainWindow();
 }
 
 void LayoutCalendarTabs(forms::Event& e)

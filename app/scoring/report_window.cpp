@@ -5,6 +5,7 @@
 #include "app/scoring/report_window_main_units.h"
 #include "app/scoring/report_window_rich_text.h"
 #include "app/main_window/settings_file.h"
+#include "app/common/main_window_stand_in.h"
 #include "app/main_window/start_database.h"
 #include "app/common/tinted_window_skin.h"
 #include "app/scoring/report_window_units.h"
@@ -105,7 +106,6 @@ forms::Form* OpenNameReportWindow()
 
 void OnReportWindowCreated(forms::Event& event)
 {
-    SetMainWindowVisible(false);
     FitReportBox(event.form);
     SkinForm(event.form.Window(), TintedWindowSkin(130, true));
     SetFormCloseEffect(event.form.Window(), kCloseEffectShrinkFade);
@@ -113,6 +113,7 @@ void OnReportWindowCreated(forms::Event& event)
     SetContainerFillAlpha(event.form.Get(kReportBox).Window(), 255);
     WriteReport(event.form);
     ShowFromFirstLine(event.form.Get(kReportBox));
+    StandInForMainWindow(event.form);
     // Events queued while the report was built (clicks, the generators' ticks) run now.
     forms::ProcessPendingMessages();
 }
@@ -124,5 +125,5 @@ void OnReportWindowResized(forms::Event& event)
 
 void OnReportWindowQueryClose(forms::Event&)
 {
-    SetMainWindowVisible(true);
+    GiveWayToMainWindow();
 }

@@ -100,8 +100,8 @@ forms::FormDef MakeSkinSettingsWindow()
         return Define(UnitKind::Slider, id, name, {12, top, 240, 26}).Range(0, 255).In(kTuningGroup);
     };
     d.units = {
-        // The strip on 标签1 is the one row of tabs a person sees and uses, and the first the keyboard
-        // reaches.
+        // The strip on 标签1 is the one row of tabs a person sees and uses, and the first stop of the
+        // keyboard (the window opens on its first input, the thumbnails).
         label(kTabStripHost, kSkinTabStripLabel, {16, 32, 576, 32}),
         Define(UnitKind::TabControl, kTabs, kSkinTabs, {8, 63, 604, 288})
             .Items({"推荐皮肤", "颜色皮肤", "皮肤库"})

@@ -847,11 +847,9 @@ TEST_F(SkinSettingsWindowTest, TabReachesTheStripThumbnailsPagingAndOnTheColourP
     Open();
     ShowOnTop();
     HWND strip = U(kSkinTabStripLabel).Window();
-    ASSERT_EQ(GetFocus(), strip) << "the window opens on its strip";
+    ASSERT_EQ(GetFocus(), Thumbnail(0).Window()) << "the window opens on its first input, past its strip";
 
     // 推荐皮肤: the thumbnails are one stop; Space chooses one, and the marker it brings is no stop.
-    TypeKey(VK_TAB);
-    EXPECT_EQ(GetFocus(), Thumbnail(0).Window());
     TypeKey(VK_RIGHT);
     EXPECT_EQ(GetFocus(), Thumbnail(1).Window());
     TypeKey(VK_SPACE);

@@ -121,7 +121,18 @@ bool Form::RouteChildMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
         case UnitKind::ComboBox:
             if (code == CBN_SELCHANGE) {
                 ShowComboSelection(*child);
+                UnitAccess::LastPosition(*child) = child->CurrentIndex();
                 Raise(*child, EventKind::SelectionChanged);
+            } else if (code == CBN_DROPDOWN) {
+                UnitAccess::LastPosition(*child) = child->CurrentIndex();
+            } else if (code == CBN_SELENDCANCEL && SendMessageA(child->Window(), CB_GETDROPPEDSTATE, 0, 0)) {
+                // An open list closed by a click elsewhere goes back to the item it had when it opened,
+                // after its keys reported another one, and says nothing of that: the handlers hear it here.
+                if (child->CurrentIndex() != UnitAccess::LastPosition(*child)) {
+                    ShowComboSelection(*child);
+                    UnitAccess::LastPosition(*child) = child->CurrentIndex();
+                    Raise(*child, EventKind::SelectionChanged);
+                }
             } else if (code == CBN_EDITCHANGE && !UnitAccess::SyncingText(*child)) {
                 Raise(*child, EventKind::Changed);
             } else if (code == CBN_SETFOCUS) {

@@ -65,9 +65,10 @@ void StopPictureDecoding();
 // The keyboard of dialog boxes for a key press about to be translated (dialog_keys.cpp); true when
 // the press was used up and must not be translated or dispatched.
 bool HandleDialogKey(const MSG& msg);
-// As a dialog box does when it opens: the focus goes to the window's first tab stop that takes input
-// (not a push button or a link), else to its default button, else to its first stop; a control of the
-// window that has the focus keeps it. False when the window has no stop.
+// As a dialog box does when it opens: the focus goes to the window's first tab stop that takes input (a
+// text box, a list, a date, a slider, a member of a key group), else to its first stop that is no push
+// button or link (a navigation bar, a help label), else to its default button, else to its first stop; a
+// control of the window that has the focus keeps it. False when the window has no stop.
 bool FocusFirstControl(const Form& form);
 
 // The window procedures of forms and of units (the latter installed by subclassing).

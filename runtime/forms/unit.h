@@ -252,7 +252,7 @@ private:
     int commandId_ = 0;
     HMENU menu_ = nullptr;          // Menu: its popup; MenuItem: the popup it sits in
     int currentPage_ = 0;           // tab controls
-    int lastPosition_ = 0;          // sliders: reported positions
+    int lastPosition_ = 0;          // sliders: reported positions; combo boxes: the item handlers last heard of
     bool rowCountPending_ = false;  // list views: appended rows the list view has not been told of
     bool rowCountHeld_ = false;     // list views: HoldRowCount
     std::unique_ptr<RowStore> rows_;  // list views

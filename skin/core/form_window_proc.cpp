@@ -21,6 +21,7 @@
 #include "skin/core/frame_painting.h"
 #include "skin/core/item_place_question.h"
 #include "skin/core/layered_windows.h"
+#include "skin/core/minimised_strip.h"
 #include "skin/core/skin_menus.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"
@@ -286,6 +287,8 @@ LRESULT CALLBACK SkinFormWindowProc(HWND window, UINT message, WPARAM wParam, LP
         return AnswerTextInk(*question);
     if (message == GdiCountMessage())
         return static_cast<LRESULT>(CountOwnGdiObjects());
+    if (LRESULT handled = 0; HandleMinimisedStrip(window, message, wParam, lParam, handled))
+        return handled;
 
     switch (message) {
     case WM_MEASUREITEM:
