@@ -1,0 +1,167 @@
+// Looks that must hold after windows come and go: the main window minimised and restored keeps its
+// layout (the feature pages' header strip full, the side box of collected names without a bar it
+// does not need and inside its group).
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tools/journey/journey_checks.h"
+#include "tools/journey/journeys.h"
+#include "tools/journey/real_input.h"
+#include "tools/journey/remote_controls.h"
+#include "tools/journey/window_shots.h"
+
+namespace journey {
+namespace {
+
+constexpr char kCalendar[] = "农历时钟工具";
+
+// The feature pages' tab control: the one whose headers end with 万年历.
+HWND FeatureTabs(HWND window)
+{
+    for (int n = 0; HWND tabs = FindByClass(window, "SysTabControl32", n); ++n) {
+        const std::vector<std::string> texts = TabHeaderTexts(tabs);
+        if (!texts.empty() && texts.back() == "万年历")
+            return tabs;
+    }
+    return nullptr;
+}
+
+// The header strip shows as many headers as fit: when headers lie left of the strip's view, the space
+// right of the last header in view is narrower than the narrowest header.
+Step FeatureHeadersFillTheStrip(const std::string& name)
+{
+    return Verify(name, [](Session& session, std::string& reason) {
+        HWND window = session.WaitForWindow(kMain);
+        HWND tabs = window ? FeatureTabs(window) : nullptr;
+        HWND arrows = tabs ? FindWindowExA(tabs, nullptr, "msctls_updown32", nullptr) : nullptr;
+        RECT strip = {};
+        if (!tabs || !GetWindowRect(tabs, &strip)) {
+            reason = "no feature pages' tab control";
+            return false;
+        }
+        RECT arrowPlace = strip;
+        arrowPlace.left = strip.right;
+        if (arrows && IsWindowVisible(arrows))
+            GetWindowRect(arrows, &arrowPlace);
+        const std::vector<RECT> headers = TabHeaderRects(tabs);
+        int first = -1, last = -1;
+        LONG narrowest = strip.right - strip.left;
+        for (int i = 0; i < static_cast<int>(headers.size()); ++i) {
+            const RECT& r = headers[static_cast<size_t>(i)];
+            if (r.right <= r.left || r.right > arrowPlace.left + 2 || r.left < strip.left)
+                continue;
+            if (first < 0)
+                first = i;
+            last = i;
+            narrowest = std::min(narrowest, r.right - r.left);
+        }
+        if (first < 0) {
+            reason = "no header in view";
+            return false;
+        }
+        const LONG space = arrowPlace.left - headers[static_cast<size_t>(last)].right;
+        if (first > 0 && space >= narrowest) {
+            reason = "headers " + std::to_string(first + 1) + " to " + std::to_string(last + 1) + " of " +
+                     std::to_string(headers.size()) + " in view, with " + std::to_string(space) +
+                     " px empty beside them";
+            return false;
+        }
+        return true;
+    }, {kMain});
+}
+
+// The side box of collected names and its bar lie inside their group's frame.
+Step CollectedNamesBoxInsideItsGroup(const std::string& name)
+{
+    return Verify(name, [](Session& session, std::string& reason) {
+        HWND box = CollectedNamesBox(session);
+        RECT group = {}, inner = {};
+        if (!box || !GetWindowRect(GetParent(box), &group) || !GetWindowRect(box, &inner)) {
+            reason = "no box in 自选列表";
+            return false;
+        }
+        HWND part = nullptr;
+        std::vector<HWND> parts = {box};
+        while ((part = FindWindowExA(GetParent(box), part, nullptr, nullptr)) != nullptr)
+            if (part != box && IsWindowVisible(part))
+                parts.push_back(part);
+        for (HWND p : parts) {
+            RECT r = {};
+            GetWindowRect(p, &r);
+            if (r.left < group.left || r.right > group.right || r.bottom > group.bottom - 2) {
+                reason = WindowClass(p) + " at " + std::to_string(r.left) + "," + std::to_string(r.top) + "-" +
+                         std::to_string(r.right) + "," + std::to_string(r.bottom) + " runs past its group, which ends at " +
+                         std::to_string(group.right) + "," + std::to_string(group.bottom);
+                return false;
+            }
+        }
+        return true;
+    }, {kMain});
+}
+
+// Minimises the main window by its caption button and restores it by its system menu (Alt+Space, 恢复).
+std::vector<Step> MinimiseAndRestore(const std::string& tag)
+{
+    return {
+        ClickOn(kMain, CaptionButton("最小化"), "minimise-" + tag),
+        Verify("minimised-" + tag, [](Session& session, std::string& reason) {
+            HWND window = session.handles[kMain];
+            const DWORD end = GetTickCount() + 2000;
+            while (!IsIconic(window) && static_cast<int>(end - GetTickCount()) > 0)
+                Sleep(50);
+            if (!IsIconic(window))
+                reason = "the main window is not minimised";
+            return IsIconic(window) != FALSE;
+        }),
+        Press(VK_SPACE, VK_MENU, "system-menu-" + tag),
+        Press('R', 0, "restore-" + tag).Shows(kMain),
+    };
+}
+
+void Append(std::vector<Step>& steps, std::vector<Step> more)
+{
+    for (Step& step : more)
+        steps.push_back(std::move(step));
+}
+
+}  // namespace
+
+std::vector<Journey> LookJourneys()
+{
+    std::vector<Step> steps = {
+        LayOut({SurnameSettings("王")}),
+        Launch(),
+        Verify("collect-three-names", [](Session& session, std::string& reason) {
+            HWND box = CollectedNamesBox(session);
+            RECT r = {};
+            if (!box || !GetWindowRect(box, &r)) {
+                reason = "no box in 自选列表";
+                return false;
+            }
+            ClickAt(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+            return PasteText("王思远【 98分】\r\n王子涵【 96分】\r\n王嘉懿【 95分】");
+        }, {kMain}),
+        CollectedNamesBarFollowsLines("three-names-no-bar"),
+    };
+    Append(steps, MinimiseAndRestore("names"));
+    Append(steps, {
+        CollectedNamesBarFollowsLines("three-names-no-bar-restored"),
+        CollectedNamesBoxInsideItsGroup("box-inside-group-restored"),
+        ClickOn(kMain, TabHeader("趣味工具"), "fun-tools"),
+        ClickOn(kMain, SideListRow("万年历"), "open-calendar").Shows(kCalendar).Hides(kMain),
+        CloseWindow(kCalendar, CloseWay::CloseButton, "close-calendar").Shows(kMain),
+        FeatureHeadersFillTheStrip("headers-fill-strip"),
+    });
+    Append(steps, MinimiseAndRestore("fun-tools"));
+    Append(steps, {
+        FeatureHeadersFillTheStrip("headers-fill-strip-restored"),
+        ClickOn(kMain, TabHeader("宝宝取名"), "names-page"),
+        CollectedNamesBarFollowsLines("three-names-no-bar-at-last"),
+        CloseWindow(kMain, CloseWay::CloseButton, "close-main"),
+        ExpectExit(0, 10000, "process-ends"),
+    });
+    return {{"minimise-keeps-layout", steps}};
+}
+
+}  // namespace journey
