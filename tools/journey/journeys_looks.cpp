@@ -119,6 +119,40 @@ std::vector<Step> MinimiseAndRestore(const std::string& tag)
     };
 }
 
+// The buttons of the message box that is open stand in one line and as far apart as the system sets
+// them (a third of a button's width), so that neither reads as pressed nor a click lands on the other.
+Step BoxButtonsInLine(const std::string& name)
+{
+    return Verify(name, [](Session& session, std::string& reason) {
+        HWND box = session.WaitForMessageBox();
+        if (!box) {
+            reason = "no message box";
+            return false;
+        }
+        std::vector<RECT> buttons;
+        for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+            RECT r = {};
+            if (WindowClass(child) == "Button" && IsWindowVisible(child) && GetWindowRect(child, &r))
+                buttons.push_back(r);
+        }
+        std::sort(buttons.begin(), buttons.end(), [](const RECT& a, const RECT& b) { return a.left < b.left; });
+        for (size_t i = 1; i < buttons.size(); ++i) {
+            const RECT& left = buttons[i - 1];
+            const RECT& right = buttons[i];
+            const std::string pair = "buttons " + std::to_string(i) + " and " + std::to_string(i + 1);
+            if (left.top != right.top || left.bottom != right.bottom) {
+                reason = pair + " stand " + std::to_string(right.top - left.top) + " px apart in height";
+                return false;
+            }
+            if (right.left - left.right < (right.right - right.left) / 3) {
+                reason = pair + " stand " + std::to_string(right.left - left.right) + " px apart";
+                return false;
+            }
+        }
+        return true;
+    }).LeavesBox();
+}
+
 void Append(std::vector<Step>& steps, std::vector<Step> more)
 {
     for (Step& step : more)
@@ -161,7 +195,34 @@ std::vector<Journey> LookJourneys()
         CloseWindow(kMain, CloseWay::CloseButton, "close-main"),
         ExpectExit(0, 10000, "process-ends"),
     });
-    return {{"minimise-keeps-layout", steps}};
+    std::vector<Journey> journeys = {{"minimise-keeps-layout", steps}};
+    std::vector<Step> ask = {
+        LayOut({SurnameSettings("王")}),
+        Launch(),
+        ClickOn(kMain, NavItem("组合模式"), "open-combinations"),
+        TypeInto(kMain, UnitBelow("请输入备选汉字*"), "浩,然", "type-pool"),
+        ClickOn(kMain, UnitWithText("生成"), "generate-combinations"),
+        Verify("combinations", [](Session& session, std::string& reason) {
+            return WaitForRows(session, kMain, 0, 2, 10000, reason);
+        }, {kMain}),
+    };
+    for (int row : {-1, -2}) {
+        const std::string tag = std::to_string(-row);
+        ask.push_back(RightClickOn(kMain, ListRow(0, row), "right-click-add-" + tag));
+        ask.push_back(ChooseMenuItem(3, "menu-add-" + tag).LeavesBox());
+        ask.push_back(AnswerBox("增加成功", "added-" + tag));
+    }
+    Append(ask, {
+        ClickOn(kMain, NavItem("自选列表"), "open-favourites"),
+        RightClickOn(kMain, ListRow(0, -1), "right-click-delete-all"),
+        ChooseMenuItem(3, "menu-delete-all").LeavesBox(),
+        BoxButtonsInLine("yes-and-no-in-line"),
+        AnswerBox("确定删除全部自选名字吗", "answer-yes"),
+        CloseWindow(kMain, CloseWay::CloseButton, "close-main"),
+        ExpectExit(0, 10000, "process-ends"),
+    });
+    journeys.push_back({"question-buttons-in-line", ask});
+    return journeys;
 }
 
 }  // namespace journey
