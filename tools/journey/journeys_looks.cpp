@@ -9,12 +9,14 @@
 #include "tools/journey/journeys.h"
 #include "tools/journey/real_input.h"
 #include "tools/journey/remote_controls.h"
+#include "tools/journey/screen_ink.h"
 #include "tools/journey/window_shots.h"
 
 namespace journey {
 namespace {
 
 constexpr char kCalendar[] = "农历时钟工具";
+constexpr char kAbout[] = "联系我们";
 
 // The feature pages' tab control: the one whose headers end with 万年历.
 HWND FeatureTabs(HWND window)
@@ -153,6 +155,45 @@ Step BoxButtonsInLine(const std::string& name)
     }).LeavesBox();
 }
 
+// The first screen row of a unit that shows ink (a pixel of contrast 2 or more to the unit's commonest
+// colour); -1 when none does.
+int FirstInkRow(HWND unit)
+{
+    RECT r = {};
+    if (!GetWindowRect(unit, &r) || r.right <= r.left)
+        return -1;
+    const std::vector<COLORREF> pixels = ScreenPixels(r);
+    const size_t width = static_cast<size_t>(r.right - r.left);
+    const COLORREF ground = ReadInkOf(pixels).background;
+    for (size_t i = 0; i < pixels.size(); ++i)
+        if (ContrastRatio(pixels[i], ground) >= 2)
+            return static_cast<int>(r.top + static_cast<LONG>(i / width));
+    return -1;
+}
+
+// A label's text stands in the line of the text beside it (their first rows of ink within 2 pixels).
+Step InLineWith(const std::string& caption, const std::string& label, const std::string& beside,
+                const std::string& name)
+{
+    return Verify(name, [=](Session& session, std::string& reason) {
+        HWND window = session.WaitForWindow(caption);
+        HWND left = window ? FindByText(window, label) : nullptr;
+        HWND right = window ? FindByText(window, beside) : nullptr;
+        if (!left || !right) {
+            reason = "no \"" + label + "\" or \"" + beside + "\"";
+            return false;
+        }
+        WaitForPaints({window}, 1000);
+        const int a = FirstInkRow(left), b = FirstInkRow(right);
+        if (a < 0 || b < 0 || a - b > 2 || b - a > 2) {
+            reason = "\"" + label + "\" shows from row " + std::to_string(a) + ", \"" + beside + "\" from row " +
+                     std::to_string(b);
+            return false;
+        }
+        return true;
+    }, {caption});
+}
+
 void Append(std::vector<Step>& steps, std::vector<Step> more)
 {
     for (Step& step : more)
@@ -222,6 +263,19 @@ std::vector<Journey> LookJourneys()
         ExpectExit(0, 10000, "process-ends"),
     });
     journeys.push_back({"question-buttons-in-line", ask});
+    journeys.push_back({"about-labels-in-line",
+                        {
+                            LayOut({SurnameSettings("王")}),
+                            Launch(),
+                            ClickOn(kMain, UnitWithText("使用帮助"), "open-help"),
+                            ChooseMenuItem(1, "menu-about").Shows(kAbout).Hides(kMain),
+                            InLineWith(kAbout, "官方主页：", "http://www.example.org/babyname/", "home-label-in-line"),
+                            InLineWith(kAbout, "下载地址：", "http://www.example.org/babyname/download.htm",
+                                       "download-label-in-line"),
+                            CloseWindow(kAbout, CloseWay::CloseButton, "close-about").Shows(kMain),
+                            CloseWindow(kMain, CloseWay::CloseButton, "close-main"),
+                            ExpectExit(0, 10000, "process-ends"),
+                        }});
     return journeys;
 }
 
