@@ -194,6 +194,158 @@ Step InLineWith(const std::string& caption, const std::string& label, const std:
     }, {caption});
 }
 
+// Chooses the row of a list on the poem page whose second column holds the text, as a person does
+// who types its number (a list view finds a row by the start of its first column).
+Step ChooseRowByText(int list, const std::string& text, const std::string& name)
+{
+    return Verify(name, [=](Session& session, std::string& reason) {
+        HWND rows = VisibleList(session, kMain, list);
+        if (!rows) {
+            reason = "no list " + std::to_string(list);
+            return false;
+        }
+        const Rows all = ListViewRows(rows);
+        for (size_t i = 0; i < all.size(); ++i) {
+            if (all[i].size() < 2 || all[i][1] != text)
+                continue;
+            RECT r = {};
+            if (!ListViewRowRect(rows, 0, r)) {
+                reason = "the list shows no first row";
+                return false;
+            }
+            ClickAt(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+            TypeAscii(all[i][0]);
+            const DWORD end = GetTickCount() + 2000;
+            while (SelectedListRow(rows) != static_cast<int>(i) && static_cast<int>(end - GetTickCount()) > 0)
+                Sleep(50);
+            if (SelectedListRow(rows) != static_cast<int>(i)) {
+                reason = "typing " + all[i][0] + " did not choose \"" + text + "\"";
+                return false;
+            }
+            return true;
+        }
+        reason = "no row \"" + text + "\"";
+        return false;
+    }, {kMain});
+}
+
+// The picker's check boxes (the poem's characters) that are shown: their windows, top to bottom.
+std::vector<HWND> PickerBoxes(HWND window)
+{
+    HWND group = FindByText(window, "全选") ? GetParent(FindByText(window, "全选")) : nullptr;
+    std::vector<HWND> boxes;
+    for (HWND child = group ? GetWindow(group, GW_CHILD) : nullptr; child; child = GetWindow(child, GW_HWNDNEXT))
+        if (WindowClass(child) == "Button" && (GetWindowLongPtrA(child, GWL_STYLE) & BS_TYPEMASK) == BS_AUTOCHECKBOX &&
+            IsWindowVisible(child))
+            boxes.push_back(child);
+    return boxes;
+}
+
+// Every box of the picker that shows lies inside the picker's group, and a box out of view (zero in
+// size) means the picker shows a scroll bar.
+Step PickerBoxesInsideTheGroup(const std::string& name)
+{
+    return Verify(name, [](Session& session, std::string& reason) {
+        HWND window = session.WaitForWindow(kMain);
+        HWND all = window ? FindByText(window, "全选") : nullptr;
+        RECT group = {};
+        if (!all || !GetWindowRect(GetParent(all), &group)) {
+            reason = "no picker";
+            return false;
+        }
+        const std::vector<HWND> boxes = PickerBoxes(window);
+        if (boxes.size() < 60) {
+            reason = "the picker shows " + std::to_string(boxes.size()) + " boxes";
+            return false;
+        }
+        int outOfView = 0;
+        for (HWND box : boxes) {
+            RECT r = {};
+            GetWindowRect(box, &r);
+            if (IsRectEmpty(&r)) {
+                ++outOfView;
+                continue;
+            }
+            if (r.left < group.left || r.right > group.right || r.top < group.top || r.bottom > group.bottom - 4) {
+                reason = "the box \"" + WindowText(box) + "\" at " + std::to_string(r.left) + "," + std::to_string(r.top) +
+                         " runs past the picker, which ends at " + std::to_string(group.bottom);
+                return false;
+            }
+        }
+        if (outOfView > 0 && !FindByClass(GetParent(all), "BnDrawPanel", 0)) {
+            reason = std::to_string(outOfView) + " boxes are out of view and the picker has no scroll bar";
+            return false;
+        }
+        return true;
+    }, {kMain});
+}
+
+HWND FocusIn(HWND window)
+{
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndFocus : nullptr;
+}
+
+// The poem's last character shows in the picker, and a click ticks it.
+Step LastCharacterTicks(const std::string& name)
+{
+    return Verify(name, [](Session& session, std::string& reason) {
+        HWND window = session.WaitForWindow(kMain);
+        const std::vector<HWND> boxes = window ? PickerBoxes(window) : std::vector<HWND>{};
+        RECT r = {};
+        if (boxes.empty() || !GetWindowRect(boxes.back(), &r) || IsRectEmpty(&r)) {
+            reason = "the poem's last character \"" + (boxes.empty() ? std::string() : WindowText(boxes.back())) +
+                     "\" does not show";
+            return false;
+        }
+        ClickAt(POINT{r.left + 6, (r.top + r.bottom) / 2});
+        const DWORD end = GetTickCount() + 1000;
+        while (SendMessageA(boxes.back(), BM_GETCHECK, 0, 0) != BST_CHECKED && static_cast<int>(end - GetTickCount()) > 0)
+            Sleep(50);
+        if (SendMessageA(boxes.back(), BM_GETCHECK, 0, 0) != BST_CHECKED) {
+            reason = "a click on \"" + WindowText(boxes.back()) + "\" does not tick it";
+            return false;
+        }
+        return true;
+    }, {kMain});
+}
+
+// Tab from the lowest box in view goes to the next character, whose line comes into view.
+Step TabBringsTheNextLineIntoView(const std::string& name)
+{
+    return Verify(name, [](Session& session, std::string& reason) {
+        HWND window = session.WaitForWindow(kMain);
+        const std::vector<HWND> boxes = window ? PickerBoxes(window) : std::vector<HWND>{};
+        size_t lowest = boxes.size();
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            RECT r = {};
+            GetWindowRect(boxes[i], &r);
+            if (!IsRectEmpty(&r))
+                lowest = i;
+        }
+        if (lowest + 1 >= boxes.size()) {
+            reason = "no box below the view";
+            return false;
+        }
+        RECT r = {};
+        GetWindowRect(boxes[lowest], &r);
+        ClickAt(POINT{r.left + 6, (r.top + r.bottom) / 2});
+        PressKey(VK_TAB);
+        const DWORD end = GetTickCount() + 1000;
+        RECT next = {};
+        while ((FocusIn(window) != boxes[lowest + 1] || !GetWindowRect(boxes[lowest + 1], &next) || IsRectEmpty(&next)) &&
+               static_cast<int>(end - GetTickCount()) > 0)
+            Sleep(50);
+        if (FocusIn(window) != boxes[lowest + 1] || IsRectEmpty(&next)) {
+            reason = "Tab from \"" + WindowText(boxes[lowest]) + "\" leaves \"" + WindowText(boxes[lowest + 1]) +
+                     "\" out of view" + (FocusIn(window) == boxes[lowest + 1] ? " with the focus" : "");
+            return false;
+        }
+        return true;
+    }, {kMain});
+}
+
 void Append(std::vector<Step>& steps, std::vector<Step> more)
 {
     for (Step& step : more)
@@ -263,6 +415,23 @@ std::vector<Journey> LookJourneys()
         ExpectExit(0, 10000, "process-ends"),
     });
     journeys.push_back({"question-buttons-in-line", ask});
+    journeys.push_back({"long-poem-picker",
+                        {
+                            LayOut({SurnameSettings("王")}),
+                            Launch(),
+                            ClickOn(kMain, NavItem("诗词模式"), "poems"),
+                            ClickOn(kMain, UnitWithText("7.宋"), "song"),
+                            ChooseRowByText(0, "苏轼", "poet"),
+                            ChooseRowByText(1, "满庭芳", "title"),
+                            PickerBoxesInsideTheGroup("boxes-inside-picker"),
+                            TabBringsTheNextLineIntoView("tab-to-next-line"),
+                            PickerBoxesInsideTheGroup("boxes-inside-picker-after-tab"),
+                            HoldOn(kMain, DrawnItem("下箭头"), 1500, "hold-down-arrow"),
+                            PickerBoxesInsideTheGroup("boxes-inside-picker-at-the-end"),
+                            LastCharacterTicks("last-character-ticks"),
+                            CloseWindow(kMain, CloseWay::CloseButton, "close-main"),
+                            ExpectExit(0, 10000, "process-ends"),
+                        }});
     journeys.push_back({"about-labels-in-line",
                         {
                             LayOut({SurnameSettings("王")}),
