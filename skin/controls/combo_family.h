@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "skin/core/text_colours.h"
+
 class GdipGraphics;
 
 // What the combo-box painter reads of the control.
@@ -26,6 +28,7 @@ struct ComboSnapshot {
     std::vector<RECT> holes;
     std::string text;  // drop-down lists: the window text
     COLORREF textColour = 0;
+    TextGround ground;  // what the box shows under its lines (white when unknown)
 };
 
 LRESULT CALLBACK ComboBoxWindowProc(HWND combo, UINT message, WPARAM wParam, LPARAM lParam);

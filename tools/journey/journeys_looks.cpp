@@ -346,6 +346,97 @@ Step TabBringsTheNextLineIntoView(const std::string& name)
     }, {kMain});
 }
 
+// A box shows its frame: the pixels of its left and top edges stand apart from those just outside them
+// (a contrast of 1.3, what a soft line has on a dark grey).
+Step FrameShows(const std::string& caption, const Target& box, const std::string& what, const std::string& name)
+{
+    return Verify(name, [=](Session& session, std::string& reason) {
+        POINT at = {};
+        HWND unit = nullptr;
+        if (!session.Resolve(caption, box, at, unit, reason))
+            return false;
+        WaitForPaints({session.WaitForWindow(caption)}, 1000);
+        RECT r = {};
+        GetWindowRect(unit, &r);
+        const LONG middleY = (r.top + r.bottom) / 2, middleX = (r.left + r.right) / 2;
+        const std::pair<POINT, POINT> edges[] = {{{r.left, middleY}, {r.left - 2, middleY}},
+                                                 {{middleX, r.top}, {middleX, r.top - 2}}};
+        for (const auto& [edge, outside] : edges) {
+            const double contrast = ContrastRatio(ScreenPixel(edge), ScreenPixel(outside));
+            if (contrast < 1.3) {
+                reason = what + "'s frame shows " + HexColour(ScreenPixel(edge)) + " beside " +
+                         HexColour(ScreenPixel(outside)) + " (" + std::to_string(contrast).substr(0, 4) + ")";
+                return false;
+            }
+        }
+        return true;
+    }, {caption});
+}
+
+// The down arrows of the window's drop-down lists stand out from their buttons as text does.
+Step ListArrowsStandOut(const std::string& caption, const std::string& name)
+{
+    return Verify(name, [=](Session& session, std::string& reason) {
+        HWND window = session.WaitForWindow(caption);
+        if (!window) {
+            reason = "no window \"" + caption + "\"";
+            return false;
+        }
+        WaitForPaints({window}, 1000);
+        int checked = 0;
+        for (HWND combo : VisibleDescendants(window)) {
+            // The button lies at the box's right end, as wide as a scroll bar.
+            if (WindowClass(combo) != "ComboBox" || !(GetWindowLongPtrA(combo, GWL_STYLE) & CBS_DROPDOWN))
+                continue;
+            RECT button = {};
+            GetWindowRect(combo, &button);
+            button.left = button.right - GetSystemMetrics(SM_CXVSCROLL);
+            InflateRect(&button, -3, -3);
+            const InkReading reading = ReadInk(button);
+            if (reading.contrast < kReadableContrast) {
+                reason = "the arrow of the list showing \"" + WindowText(combo) + "\" shows " + DescribeInk(reading);
+                return false;
+            }
+            ++checked;
+        }
+        if (checked == 0)
+            reason = "no drop-down list in \"" + caption + "\"";
+        return checked > 0;
+    }, {caption});
+}
+
+// Text whose colour had to move to stand out stands clear of the edge of readable, not just at 4.5:
+// the units of a class (or with one of the texts) in the window, read off the screen.
+Step ClearOfTheEdge(const std::string& caption, const std::string& className, const std::vector<std::string>& texts,
+                    const std::string& name)
+{
+    return Verify(name, [=](Session& session, std::string& reason) {
+        HWND window = session.WaitForWindow(caption);
+        if (!window) {
+            reason = "no window \"" + caption + "\"";
+            return false;
+        }
+        WaitForPaints({window}, 1000);
+        int checked = 0;
+        for (HWND unit : VisibleDescendants(window)) {
+            const bool named = std::find(texts.begin(), texts.end(), WindowText(unit)) != texts.end();
+            if (!(className.empty() ? named : WindowClass(unit) == className))
+                continue;
+            RECT r = {};
+            GetWindowRect(unit, &r);
+            const InkReading reading = ReadInk(r);
+            if (reading.contrast < 4.75) {
+                reason = "\"" + WindowText(unit) + "\" shows " + DescribeInk(reading);
+                return false;
+            }
+            ++checked;
+        }
+        if (checked == 0)
+            reason = "nothing to read in \"" + caption + "\"";
+        return checked > 0;
+    }, {caption});
+}
+
 void Append(std::vector<Step>& steps, std::vector<Step> more)
 {
     for (Step& step : more)
@@ -432,6 +523,35 @@ std::vector<Journey> LookJourneys()
                             CloseWindow(kMain, CloseWay::CloseButton, "close-main"),
                             ExpectExit(0, 10000, "process-ends"),
                         }});
+    std::vector<Step> black = {LayOut({SurnameSettings("王")}), Launch()};
+    Append(black, ApplyColourSkinSteps(1, 0, 0, "black"));
+    Append(black, {
+        FrameShows(kMain, UnitRightOf("姓氏："), "the surname box", "surname-frame-shows"),
+        FrameShows(kMain, UnitRightOf("个字："), "the 限定字 box", "fixed-character-frame-shows"),
+        ListArrowsStandOut(kMain, "date-arrows-stand-out"),
+        ClickOn(kMain, NavItem("组合模式"), "combinations"),
+        FrameShows(kMain, UnitBelow("请输入备选汉字*"), "the pool box", "pool-frame-shows"),
+        CloseWindow(kMain, CloseWay::CloseButton, "close-main"),
+        ExpectExit(0, 10000, "process-ends"),
+    });
+    journeys.push_back({"black-skin-frames", black});
+    std::vector<Step> grey = {LayOut({SurnameSettings("王")}), Launch()};
+    Append(grey, ApplyColourSkinSteps(9, 8, 8, "grey"));
+    Append(grey, {
+        ClickOn(kMain, NavItem("诗词模式"), "poems"),
+        ClearOfTheEdge(kMain, "", {"1.先秦", "2.汉", "3.魏晋", "4.南北朝", "5.随", "6.唐", "7.宋", "8.元", "9.辽", "10.金",
+                                   "11.明", "12.清", "13.现当代", "14.不详"},
+                       "dynasty-labels-clear"),
+        ClickOn(kMain, TabHeader("趣味工具"), "fun-tools"),
+        ClearOfTheEdge(kMain, "BnHyperlink", {}, "links-clear"),
+        ClickOn(kMain, UnitWithText("使用帮助"), "open-help"),
+        ChooseMenuItem(1, "menu-about").Shows(kAbout).Hides(kMain),
+        ClearOfTheEdge(kAbout, "BnHyperlink", {}, "about-links-clear"),
+        CloseWindow(kAbout, CloseWay::CloseButton, "close-about").Shows(kMain),
+        CloseWindow(kMain, CloseWay::CloseButton, "close-main"),
+        ExpectExit(0, 10000, "process-ends"),
+    });
+    journeys.push_back({"grey-skin-texts-clear", grey});
     journeys.push_back({"about-labels-in-line",
                         {
                             LayOut({SurnameSettings("王")}),
