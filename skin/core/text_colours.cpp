@@ -190,6 +190,21 @@ COLORREF ReadableTextColour(COLORREF wanted, COLORREF background)
     return ReadableTextColour(wanted, PlainGround(background));
 }
 
+COLORREF MarkColour(COLORREF wanted, const TextGround& ground)
+{
+    wanted &= 0xFFFFFF;
+    if (ContrastOver(wanted, ground) >= kVisibleMarkContrast)
+        return wanted;
+    const COLORREF pole =
+        ContrastOver(kWhiteText, ground) > ContrastOver(kBlackText, ground) ? kWhiteText : kBlackText;
+    for (int step = 1; step < kMixSteps; ++step) {
+        const COLORREF moved = Mix(wanted, pole, step);
+        if (ContrastOver(moved, ground) >= kVisibleMarkContrast)
+            return moved;
+    }
+    return pole;
+}
+
 LineInk VisibleLineInk(COLORREF wanted, BYTE alpha, const TextGround& ground)
 {
     wanted &= 0xFFFFFF;

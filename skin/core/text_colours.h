@@ -42,6 +42,14 @@ double ContrastOver(COLORREF colour, const TextGround& ground);
 // so wide that nothing stands out from all of it, the better of black and white.
 COLORREF ReadableTextColour(COLORREF wanted, const TextGround& ground);
 COLORREF ReadableTextColour(COLORREF wanted, COLORREF background);
+// A mark that tells a state (a chosen radio's dot) stands apart from what it sits on at least this much
+// (the guidelines' contrast for graphical objects).
+inline constexpr double kVisibleMarkContrast = 3.0;
+// A mark of the wanted colour: as it is while it stands apart from every part of the ground by
+// kVisibleMarkContrast, else moved towards black over a light ground or white over a dark one, keeping
+// its hue, until it does.
+COLORREF MarkColour(COLORREF wanted, const TextGround& ground);
+
 // A frame line of a colour drawn at an opacity over a ground: the wanted one while, blended over every
 // part of the ground, it stands apart from it by kVisibleLineContrast; else white over a dark ground or
 // black over a light one, at the wanted opacity or as much more as it takes.

@@ -129,6 +129,22 @@ TEST(TextColoursTest, FrameLinesShowOnEveryGround)
     }
 }
 
+// A chosen radio's dot on its white indicator: a theme that stands out stays, a light one (the ink
+// picture's pale grey, the start theme's cyan, white) deepens keeping its hue until it can be told apart.
+TEST(TextColoursTest, MarksDeepenOnTheirIndicatorUntilTheyShow)
+{
+    const TextGround indicator = {RGB(210, 210, 210), kWhite};
+    const COLORREF themes[] = {RGB(189, 185, 171), RGB(34, 202, 221), kWhite, RGB(0, 0, 139), kBlack};
+    for (COLORREF theme : themes) {
+        const COLORREF mark = MarkColour(theme, indicator);
+        EXPECT_GE(ContrastOver(mark, indicator), kVisibleMarkContrast) << std::hex << theme;
+        if (ContrastOver(theme, indicator) >= kVisibleMarkContrast)
+            EXPECT_EQ(mark, theme) << std::hex << theme;
+        else
+            EXPECT_TRUE(SameHue(mark, theme) || theme == kWhite) << std::hex << theme << " became " << mark;
+    }
+}
+
 TEST(TextColoursTest, TheGroundSpansTheAreaAndLeavesOutItsOddPixels)
 {
     // A caption band in a memory context of the skin's: light grey at the top fading to black at the

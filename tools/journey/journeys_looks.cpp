@@ -437,6 +437,57 @@ Step ClearOfTheEdge(const std::string& caption, const std::string& className, co
     }, {caption});
 }
 
+// The mean colour of the 6 x 6 pixels where a radio button's indicator shows its dot when chosen.
+COLORREF IndicatorMiddle(HWND radio)
+{
+    RECT r = {};
+    GetWindowRect(radio, &r);
+    const LONG x = r.left + 5, y = r.top + (r.bottom - r.top - 12) / 2 + 3;
+    const std::vector<COLORREF> pixels = ScreenPixels(RECT{x, y, x + 6, y + 6});
+    int red = 0, green = 0, blue = 0;
+    for (COLORREF c : pixels) {
+        red += GetRValue(c);
+        green += GetGValue(c);
+        blue += GetBValue(c);
+    }
+    const int n = pixels.empty() ? 1 : static_cast<int>(pixels.size());
+    return RGB(red / n, green / n, blue / n);
+}
+
+// In every group of radio buttons of the window the chosen one can be told from the others: the
+// middle of its indicator (the dot) stands apart from theirs by a contrast of 1.5 on average.
+Step ChosenRadioStandsOut(const std::string& caption, const std::string& name)
+{
+    return Verify(name, [=](Session& session, std::string& reason) {
+        HWND window = session.WaitForWindow(caption);
+        if (!window) {
+            reason = "no window \"" + caption + "\"";
+            return false;
+        }
+        WaitForPaints({window}, 1000);
+        std::vector<HWND> chosen, others;
+        for (HWND unit : VisibleDescendants(window))
+            if (WindowClass(unit) == "Button" && (GetWindowLongPtrA(unit, GWL_STYLE) & BS_TYPEMASK) == BS_AUTORADIOBUTTON &&
+                IsWindowEnabled(unit))
+                (SendMessageA(unit, BM_GETCHECK, 0, 0) == BST_CHECKED ? chosen : others).push_back(unit);
+        if (chosen.empty() || others.empty()) {
+            reason = "no chosen radio beside another in \"" + caption + "\"";
+            return false;
+        }
+        for (HWND radio : chosen)
+            for (HWND other : others)
+                if (GetParent(radio) == GetParent(other)) {
+                    const COLORREF a = IndicatorMiddle(radio), b = IndicatorMiddle(other);
+                    if (ContrastRatio(a, b) < 1.5) {
+                        reason = "the chosen \"" + WindowText(radio) + "\" shows " + HexColour(a) + ", \"" +
+                                 WindowText(other) + "\" " + HexColour(b);
+                        return false;
+                    }
+                }
+        return true;
+    }, {caption});
+}
+
 void Append(std::vector<Step>& steps, std::vector<Step> more)
 {
     for (Step& step : more)
@@ -552,6 +603,21 @@ std::vector<Journey> LookJourneys()
         ExpectExit(0, 10000, "process-ends"),
     });
     journeys.push_back({"grey-skin-texts-clear", grey});
+    std::vector<Step> ink = {LayOut({SurnameSettings("王")}), Launch()};
+    Append(ink, ApplyPictureSkinSteps(0, 4, "ink"));
+    Append(ink, {
+        ChosenRadioStandsOut(kMain, "sex-radio-stands-out"),
+        ClickOn(kMain, NavItem("取小名"), "nicknames"),
+        ClickOn(kMain, UnitWithText("AA型"), "choose-aa"),
+        ChosenRadioStandsOut(kMain, "nickname-radio-stands-out"),
+        ClickOn(kMain, TabHeader("趣味工具"), "fun-tools"),
+        ClickOn(kMain, SideListRow("万年历"), "open-calendar").Shows(kCalendar).Hides(kMain),
+        ChosenRadioStandsOut(kCalendar, "calendar-view-radio-stands-out"),
+        CloseWindow(kCalendar, CloseWay::CloseButton, "close-calendar").Shows(kMain),
+        CloseWindow(kMain, CloseWay::CloseButton, "close-main"),
+        ExpectExit(0, 10000, "process-ends"),
+    });
+    journeys.push_back({"ink-skin-chosen-radios", ink});
     journeys.push_back({"about-labels-in-line",
                         {
                             LayOut({SurnameSettings("王")}),
