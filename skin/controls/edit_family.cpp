@@ -259,7 +259,7 @@ void PaintEditFrame(HWND edit, std::optional<bool> focused, std::optional<bool> 
 void PaintEditBackground(HWND edit, HDC dc)
 {
     const RECT c = GetEditNonClientOffsets(edit);
-    HDC memory = MakeVeiledBackgroundDc(edit);
+    HDC memory = MakeTextBoxBackgroundDc(edit);
     if (!memory)
         return;
     BitBlt(dc, 0, 0, c.right - c.left, c.bottom - c.top, memory, 0, 0, SRCCOPY);

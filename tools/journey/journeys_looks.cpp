@@ -488,6 +488,103 @@ Step ChosenRadioStandsOut(const std::string& caption, const std::string& name)
     }, {caption});
 }
 
+// The text boxes of the window (its Edits) show a calm ground: no pixel much lighter than the middle
+// colour of its row, as a picture's glint would be (their text is dark on these skins).
+Step TextBoxesCalm(const std::string& caption, const std::string& name)
+{
+    return Verify(name, [=](Session& session, std::string& reason) {
+        HWND window = session.WaitForWindow(caption);
+        if (!window) {
+            reason = "no window \"" + caption + "\"";
+            return false;
+        }
+        WaitForPaints({window}, 1000);
+        int checked = 0;
+        for (HWND box : VisibleDescendants(window)) {
+            if (WindowClass(box) != "Edit")
+                continue;
+            RECT r = {};
+            GetClientRect(box, &r);
+            MapWindowPoints(box, nullptr, reinterpret_cast<POINT*>(&r), 2);
+            InflateRect(&r, -3, -3);
+            const std::vector<COLORREF> pixels = ScreenPixels(r);
+            const size_t width = static_cast<size_t>(std::max<LONG>(r.right - r.left, 0));
+            const auto lightness = [](COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c); };
+            for (size_t y = 0; width > 0 && y < pixels.size() / width; ++y) {
+                std::vector<int> row;
+                for (size_t x = 0; x < width; ++x)
+                    row.push_back(lightness(pixels[y * width + x]));
+                std::vector<int> sorted = row;
+                std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(width / 2), sorted.end());
+                const int middle = sorted[width / 2];
+                for (size_t x = 0; x < width; ++x)
+                    if (row[x] > middle + 120) {
+                        reason = "the box at " + std::to_string(r.left) + "," + std::to_string(r.top) + " shows a speck " +
+                                 HexColour(pixels[y * width + x]) + " at " + std::to_string(r.left + static_cast<LONG>(x)) +
+                                 "," + std::to_string(r.top + static_cast<LONG>(y));
+                        return false;
+                    }
+            }
+            ++checked;
+        }
+        if (checked == 0)
+            reason = "no text box in \"" + caption + "\"";
+        return checked > 0;
+    }, {caption});
+}
+
+// The commonest colour of a window's client area on the screen.
+COLORREF CommonestColour(HWND unit)
+{
+    RECT r = {};
+    GetClientRect(unit, &r);
+    MapWindowPoints(unit, nullptr, reinterpret_cast<POINT*>(&r), 2);
+    InflateRect(&r, -2, -2);
+    return ReadInkOf(ScreenPixels(r)).background;
+}
+
+// The birth chart's 五行分析 list lies on the window's ground as the box beside it does, not white.
+Step ElementListOnTheGround(const std::string& name)
+{
+    return Verify(name, [](Session& session, std::string& reason) {
+        HWND window = session.WaitForWindow("生辰八字");
+        HWND list = window ? FindByClass(window, "ListBox", 0) : nullptr;
+        HWND box = window ? FindByClass(window, "Edit", 0) : nullptr;
+        if (!list || !box) {
+            reason = "no 五行分析 list and box";
+            return false;
+        }
+        WaitForPaints({window}, 1000);
+        const COLORREF a = CommonestColour(list), b = CommonestColour(box);
+        if (ContrastRatio(a, b) >= 1.5) {
+            reason = "the list shows " + HexColour(a) + ", the box beside it " + HexColour(b);
+            return false;
+        }
+        return true;
+    }, {"生辰八字"});
+}
+
+// The scoring window opens clear of the navigation bar.
+Step ScoringWindowClearOfTheBar(const std::string& name)
+{
+    return Verify(name, [](Session& session, std::string& reason) {
+        HWND scoring = session.WaitForWindow(kScoring);
+        HWND main = session.WaitForWindow(kMain);
+        RECT item = {}, bar = {}, self = {}, common = {};
+        HWND nav = main ? FindDrawnItem(main, "宝宝取名", item) : nullptr;
+        if (!scoring || !nav || !GetWindowRect(nav, &bar) || !GetWindowRect(scoring, &self)) {
+            reason = "no scoring window or navigation bar";
+            return false;
+        }
+        if (IntersectRect(&common, &bar, &self)) {
+            reason = "the scoring window at " + std::to_string(self.left) + "," + std::to_string(self.top) +
+                     " lies over the navigation bar, which ends at " + std::to_string(bar.bottom);
+            return false;
+        }
+        return true;
+    }, {kMain, kScoring});
+}
+
 void Append(std::vector<Step>& steps, std::vector<Step> more)
 {
     for (Step& step : more)
@@ -618,6 +715,35 @@ std::vector<Journey> LookJourneys()
         ExpectExit(0, 10000, "process-ends"),
     });
     journeys.push_back({"ink-skin-chosen-radios", ink});
+    std::vector<Step> twilight = {LayOut({SurnameSettings("王")}), Launch()};
+    // The twilight picture (暮色), whose sky has bright glints.
+    Append(twilight, ApplyPictureSkinSteps(1, 4, "twilight"));
+    Append(twilight, {
+        ClickOn(kMain, NavItem("姓名评测"), "open-scoring"),
+        WaitFor(kScoring),
+        TextBoxesCalm(kScoring, "scoring-box-calm"),
+        CloseWindow(kScoring, CloseWay::CloseButton, "close-scoring"),
+        ClickOn(kMain, NavItem("生辰八字"), "open-chart").Shows("生辰八字"),
+        TextBoxesCalm("生辰八字", "chart-boxes-calm"),
+        CloseWindow("生辰八字", CloseWay::CloseButton, "close-chart"),
+        CloseWindow(kMain, CloseWay::CloseButton, "close-main"),
+        ExpectExit(0, 10000, "process-ends"),
+    });
+    journeys.push_back({"twilight-skin-calm-boxes", twilight});
+    std::vector<Step> dark = {LayOut({SurnameSettings("王")}), Launch()};
+    Append(dark, ApplyColourSkinSteps(1, 4, 0, "dark"));
+    Append(dark, {
+        ClickOn(kMain, NavItem("姓名评测"), "open-scoring"),
+        WaitFor(kScoring),
+        ScoringWindowClearOfTheBar("scoring-clear-of-the-bar"),
+        CloseWindow(kScoring, CloseWay::CloseButton, "close-scoring"),
+        ClickOn(kMain, NavItem("生辰八字"), "open-chart").Shows("生辰八字"),
+        ElementListOnTheGround("element-list-on-the-ground"),
+        CloseWindow("生辰八字", CloseWay::CloseButton, "close-chart"),
+        CloseWindow(kMain, CloseWay::CloseButton, "close-main"),
+        ExpectExit(0, 10000, "process-ends"),
+    });
+    journeys.push_back({"dark-skin-windows", dark});
     journeys.push_back({"about-labels-in-line",
                         {
                             LayOut({SurnameSettings("王")}),
