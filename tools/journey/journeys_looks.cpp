@@ -1,6 +1,9 @@
 // Looks that must hold after windows come and go: the main window minimised and restored keeps its
 // layout (the feature pages' header strip full, the side box of collected names without a bar it
 // does not need and inside its group).
+#include <windows.h>
+#include <commctrl.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -8,6 +11,7 @@
 #include "tools/journey/journey_checks.h"
 #include "tools/journey/journeys.h"
 #include "tools/journey/real_input.h"
+#include "tools/journey/remote_block.h"
 #include "tools/journey/remote_controls.h"
 #include "tools/journey/screen_ink.h"
 #include "tools/journey/window_shots.h"
@@ -585,6 +589,110 @@ Step ScoringWindowClearOfTheBar(const std::string& name)
     }, {kMain, kScoring});
 }
 
+// The month the calendar's 公历 page shows (MCM_GETCURSEL); 0 when it cannot be read.
+int ShownSolarMonth(HWND calendar)
+{
+    RemoteBlock block(calendar, sizeof(SYSTEMTIME));
+    SYSTEMTIME shown = {};
+    if (!block.Valid() || !SendMessageA(calendar, MCM_GETCURSEL, 0, reinterpret_cast<LPARAM>(block.At(0))) ||
+        !block.Read(0, &shown, sizeof shown))
+        return 0;
+    return shown.wMonth;
+}
+
+const char* const kMonthNames[] = {"一月", "二月", "三月", "四月", "五月", "六月", "七月", "八月", "九月", "十月", "十一月", "十二月"};
+
+// The 公历 page's month list shows the month its calendar shows.
+Step MonthListShowsTheMonth(const std::string& name)
+{
+    return Verify(name, [](Session& session, std::string& reason) {
+        HWND window = session.WaitForWindow(kCalendar);
+        HWND calendar = window ? FindByClass(window, "SysMonthCal32", 0) : nullptr;
+        HWND list = window ? FindByText(window, kMonthNames[0]) : nullptr;
+        for (const char* month : kMonthNames)
+            if (!list && window)
+                list = FindByText(window, month);
+        const int shown = calendar ? ShownSolarMonth(calendar) : 0;
+        if (!list || shown < 1 || shown > 12) {
+            reason = "no month list beside a month calendar";
+            return false;
+        }
+        if (WindowText(list) != kMonthNames[shown - 1]) {
+            reason = "the month list shows " + WindowText(list) + " while the calendar shows " + kMonthNames[shown - 1];
+            return false;
+        }
+        return true;
+    }, {kCalendar});
+}
+
+// The light cards of the window (of these classes) show a frame: their outermost pixels stand apart
+// from the card's own colour just inside.
+Step CardsFramed(const std::string& caption, const std::vector<std::string>& classes, const std::string& name)
+{
+    return Verify(name, [=](Session& session, std::string& reason) {
+        HWND window = session.WaitForWindow(caption);
+        if (!window) {
+            reason = "no window \"" + caption + "\"";
+            return false;
+        }
+        WaitForPaints({window}, 1000);
+        int checked = 0;
+        for (HWND card : VisibleDescendants(window)) {
+            if (std::find(classes.begin(), classes.end(), WindowClass(card)) == classes.end())
+                continue;
+            RECT r = {};
+            GetWindowRect(card, &r);
+            const LONG y = (r.top + r.bottom) / 2, x = (r.left + r.right) / 2;
+            const std::pair<POINT, POINT> sides[] = {{{r.left, y}, {r.left + 3, y}}, {{r.right - 1, y}, {r.right - 4, y}},
+                                                     {{x, r.bottom - 1}, {x, r.bottom - 4}}};
+            for (const auto& [edge, inside] : sides) {
+                const double contrast = ContrastRatio(ScreenPixel(edge), ScreenPixel(inside));
+                if (contrast < 1.3) {
+                    reason = WindowClass(card) + " shows no frame: " + HexColour(ScreenPixel(edge)) + " at its edge, " +
+                             HexColour(ScreenPixel(inside)) + " inside";
+                    return false;
+                }
+            }
+            ++checked;
+        }
+        if (checked == 0)
+            reason = "no card in \"" + caption + "\"";
+        return checked > 0;
+    }, {caption});
+}
+
+// The progress bars of the window stand as no light bars on the page: the middle of an idle bar is no
+// lighter than the page just above it.
+Step IdleBarsNoLightBars(const std::string& caption, const std::string& name)
+{
+    return Verify(name, [=](Session& session, std::string& reason) {
+        HWND window = session.WaitForWindow(caption);
+        if (!window) {
+            reason = "no window \"" + caption + "\"";
+            return false;
+        }
+        WaitForPaints({window}, 1000);
+        int checked = 0;
+        for (HWND bar : VisibleDescendants(window)) {
+            if (WindowClass(bar) != "msctls_progress32")
+                continue;
+            RECT r = {};
+            GetWindowRect(bar, &r);
+            const LONG y = (r.top + r.bottom) / 2;
+            const COLORREF face = ReadInkOf(ScreenPixels(RECT{r.left + 6, y, r.right - 6, y + 1})).background;
+            const COLORREF page = ReadInkOf(ScreenPixels(RECT{r.left + 6, r.top - 3, r.right - 6, r.top - 2})).background;
+            if (Luminance(face) > Luminance(page) && ContrastRatio(face, page) >= 1.3) {
+                reason = "an idle bar shows " + HexColour(face) + " on the page's " + HexColour(page);
+                return false;
+            }
+            ++checked;
+        }
+        if (checked == 0)
+            reason = "no progress bar in \"" + caption + "\"";
+        return checked > 0;
+    }, {caption});
+}
+
 void Append(std::vector<Step>& steps, std::vector<Step> more)
 {
     for (Step& step : more)
@@ -744,6 +852,47 @@ std::vector<Journey> LookJourneys()
         ExpectExit(0, 10000, "process-ends"),
     });
     journeys.push_back({"dark-skin-windows", dark});
+    std::vector<Step> calendar = {LayOut({SurnameSettings("王")}), Launch()};
+    Append(calendar, ApplyColourSkinSteps(1, 4, 0, "dark"));
+    Append(calendar, {
+        ClickOn(kMain, TabHeader("趣味工具"), "fun-tools"),
+        ClickOn(kMain, SideListRow("万年历"), "open-calendar").Shows(kCalendar).Hides(kMain),
+        CardsFramed(kCalendar, {"BnLunarCalendar"}, "lunar-month-framed"),
+        ClickOn(kCalendar, TabHeader("公历"), "solar-page"),
+        CardsFramed(kCalendar, {"SysMonthCal32"}, "solar-month-framed"),
+        MonthListShowsTheMonth("month-list-shows-the-month"),
+        ChooseComboItem(kCalendar, NthOfClass("ComboBox", 0), 2, "choose-march"),
+        MonthListShowsTheMonth("month-list-chose-the-month"),
+        Verify("march-shown", [](Session& session, std::string& reason) {
+            HWND window = session.WaitForWindow(kCalendar);
+            HWND month = window ? FindByClass(window, "SysMonthCal32", 0) : nullptr;
+            if (!month || ShownSolarMonth(month) != 3) {
+                reason = "choosing 三月 shows month " + std::to_string(month ? ShownSolarMonth(month) : 0);
+                return false;
+            }
+            return true;
+        }, {kCalendar}),
+        ClickOn(kCalendar, UnitWithText("公历说明"), "solar-essay"),
+        Verify("essay-alone", [](Session& session, std::string& reason) {
+            HWND window = session.WaitForWindow(kCalendar);
+            HWND month = window ? FindByClass(window, "SysMonthCal32", 0) : nullptr;
+            if (month && IsWindowVisible(month)) {
+                reason = "the month calendar shows under the essay";
+                return false;
+            }
+            return true;
+        }, {kCalendar}),
+        ClickOn(kCalendar, UnitWithText("今天"), "solar-today"),
+        MonthListShowsTheMonth("month-list-back-to-today"),
+        ClickOn(kCalendar, TabHeader("时间"), "time-page"),
+        CardsFramed(kCalendar, {"BnDrawPanel"}, "clock-face-framed"),
+        ClickOn(kCalendar, TabHeader("事务"), "tasks-page"),
+        IdleBarsNoLightBars(kCalendar, "idle-bars-no-light-bars"),
+        CloseWindow(kCalendar, CloseWay::CloseButton, "close-calendar").Shows(kMain),
+        CloseWindow(kMain, CloseWay::CloseButton, "close-main"),
+        ExpectExit(0, 10000, "process-ends"),
+    });
+    journeys.push_back({"dark-skin-calendar", calendar});
     journeys.push_back({"about-labels-in-line",
                         {
                             LayOut({SurnameSettings("王")}),
