@@ -1,6 +1,9 @@
-// Looks that must hold after windows come and go: the main window minimised and restored keeps its
-// layout (the feature pages' header strip full, the side box of collected names without a bar it
-// does not need and inside its group).
+// Looks a parent meets after windows come and go and skins change: the main window minimised and
+// restored keeps its layout (the feature headers' strip full, the side box of collected names without a
+// bar it does not need and inside its group); a skin change repaints the fun tools behind the skin
+// settings; a question's buttons stand in one line; a long poem's characters can all be ticked; and on
+// the skins where they went wrong, frames, arrows, chosen radios, text boxes, cards, bars and texts show
+// as they should (black, grey, ink, twilight and the dark blue colour skin).
 #include <windows.h>
 #include <commctrl.h>
 
@@ -693,6 +696,46 @@ Step IdleBarsNoLightBars(const std::string& caption, const std::string& name)
     }, {caption});
 }
 
+// 确定 on the skin settings' colour page repaints the main window behind it: within 1.5 s the side list
+// and the feature page of 趣味工具 show the new, light colour while the skin settings stay open.
+Step ApplyRepaintsTheFunTools(const std::string& name)
+{
+    return Verify(name, [](Session& session, std::string& reason) {
+        HWND skins = session.WaitForWindow("更换皮肤");
+        HWND main = session.WaitForWindow(kMain);
+        HWND ok = skins ? FindByText(skins, "确定") : nullptr;
+        HWND pages = main ? FeatureTabs(main) : nullptr;
+        RECT button = {}, page = {}, settings = {};
+        if (!ok || !pages || !GetWindowRect(ok, &button) || !GetWindowRect(pages, &page) ||
+            !GetWindowRect(skins, &settings)) {
+            reason = "no 确定 or no feature pages";
+            return false;
+        }
+        // Points of the side list and of the feature page that the skin settings leave in view.
+        std::vector<POINT> probes = {{page.left - 100, page.bottom - 30}, {page.right - 60, page.bottom - 30}};
+        for (const POINT& p : probes)
+            if (PtInRect(&settings, p)) {
+                reason = "the skin settings cover the fun tools";
+                return false;
+            }
+        ClickAt(POINT{(button.left + button.right) / 2, (button.top + button.bottom) / 2});
+        const DWORD start = GetTickCount();
+        for (const POINT& p : probes) {
+            COLORREF c = ScreenPixel(p);
+            while (Luminance(c) < 0.5 && GetTickCount() - start < 1500) {
+                Sleep(20);
+                c = ScreenPixel(p);
+            }
+            if (Luminance(c) < 0.5) {
+                reason = "the fun tools still show " + HexColour(c) + " at " + std::to_string(p.x) + "," +
+                         std::to_string(p.y) + " 1.5 s after 确定";
+                return false;
+            }
+        }
+        return true;
+    }, {kMain, "更换皮肤"});
+}
+
 void Append(std::vector<Step>& steps, std::vector<Step> more)
 {
     for (Step& step : more)
@@ -893,6 +936,20 @@ std::vector<Journey> LookJourneys()
         ExpectExit(0, 10000, "process-ends"),
     });
     journeys.push_back({"dark-skin-calendar", calendar});
+    std::vector<Step> skinChange = {LayOut({SurnameSettings("王")}), Launch()};
+    Append(skinChange, ApplyColourSkinSteps(1, 0, 0, "black"));
+    Append(skinChange, {
+        ClickOn(kMain, TabHeader("趣味工具"), "fun-tools"),
+        ClickOn(kMain, CaptionButton("换皮肤"), "open-skins").Shows("更换皮肤"),
+        ClickOn("更换皮肤", DrawnItem("颜色换肤"), "colour-tab"),
+        ClickOn("更换皮肤", GridCell("Static", SIZE{16, 15}, 15, 0), "swatch-white"),
+        ClickOn("更换皮肤", GridCell("Static", SIZE{16, 16}, 15, 15), "cell-white"),
+        ApplyRepaintsTheFunTools("apply-repaints-fun-tools"),
+        CloseWindow("更换皮肤", CloseWay::CloseButton, "close-skins"),
+        CloseWindow(kMain, CloseWay::CloseButton, "close-main"),
+        ExpectExit(0, 10000, "process-ends"),
+    });
+    journeys.push_back({"skin-change-repaints-fun-tools", skinChange});
     journeys.push_back({"about-labels-in-line",
                         {
                             LayOut({SurnameSettings("王")}),
