@@ -251,7 +251,7 @@ void PaintTree(HWND control, SkinListControlRecord& record, LPARAM lParam)
     RECT rc = {};
     GetClientRect(control, &rc);
     HDC scratch = CreateBackgroundDC(control, rc);
-    HDC veiled = MakeTextBoxBackgroundDc(control);
+    HDC veiled = MakeVeiledBackgroundDc(control);
     if (scratch && veiled) {
         CallRecordedProc(record.previousProc, control, WM_PAINT, reinterpret_cast<WPARAM>(scratch), lParam);
         KeyedCopy(veiled, 0, 0, rc.right, rc.bottom, scratch, 0, 0, kColourKey);
@@ -327,13 +327,16 @@ void PaintOverVeil(HWND control, SkinListControlRecord& record, LPARAM lParam)
 {
     RECT rc = {};
     GetClientRect(control, &rc);
-    HDC veiled = MakeTextBoxBackgroundDc(control);
+    // A list box's lines lie over a calm ground, as an Edit's do; a list view's rows and grid over the
+    // skin itself.
+    const bool listBox = GetWindowClassName(control) == kListBoxClass;
+    HDC veiled = listBox ? MakeTextBoxBackgroundDc(control) : MakeVeiledBackgroundDc(control);
     if (!veiled)
         return;
     KeepRowTextReadable(control, record, veiled);
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(control, &ps);
-    if (GetWindowClassName(control) == kListBoxClass)
+    if (listBox)
         DrawListBoxItems(control, record, veiled, rc, lParam);
     else
         CallRecordedProc(record.previousProc, control, WM_PAINT, reinterpret_cast<WPARAM>(veiled), lParam);

@@ -9,7 +9,7 @@
 // ReleaseMemoryDC.
 HDC MakeVeiledBackgroundDc(HWND control);
 
-// The same for a text box (an Edit's or a list's client area), where text lies over it line by line:
+// The same for a text box (an Edit's or a list box's client area), where text lies over it line by line:
 // a ground with specks and edges (a picture's glints and twigs) shows calm, each row in its middle
 // colour, so that no part of the picture stands among the text; a ground of one colour or a gradient
 // stays as it is.
