@@ -47,8 +47,10 @@ std::vector<Journey> KeyboardJourneys();
 // The secondary windows by the keyboard alone (journeys_keyboard_windows.cpp).
 std::vector<Journey> KeyboardWindowJourneys();
 std::vector<Journey> StrayKeyJourneys();
-// Looks and layouts kept after windows come and go and skins change (journeys_looks.cpp).
+// Looks and layouts kept after windows come and go (journeys_looks.cpp).
 std::vector<Journey> LookJourneys();
+// The looks of the skins where they went wrong (journeys_skin_looks.cpp).
+std::vector<Journey> SkinLookJourneys();
 // Run alone, on a system without 宋体 (bn_journeys --without-songti): not among the journeys above.
 std::vector<Journey> WithoutSongtiJourneys();
 
