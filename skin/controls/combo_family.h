@@ -2,7 +2,8 @@
 // Combo boxes ("ComboBox"): list, selection, keyboard and the inner edit field stay native; the skin
 // draws the box: what lies behind it under the white veil, holes keyed out where its child windows
 // show, a thin frame, for drop-down styles a rounded button with a gradient face and a down arrow, and
-// for a drop-down list its text. The edit field inside is an Edit of the edit family
+// for a drop-down list its text; the frame and the arrow show on every ground (white or black where
+// the skin's own colours would not). The edit field inside is an Edit of the edit family
 // (edit_family.h), which also registers the combo boxes. UI thread only.
 #include <windows.h>
 
