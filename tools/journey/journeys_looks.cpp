@@ -218,10 +218,16 @@ Step ChooseRowByText(int list, const std::string& text, const std::string& name)
                 return false;
             }
             ClickAt(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-            TypeAscii(all[i][0]);
-            const DWORD end = GetTickCount() + 2000;
-            while (SelectedListRow(rows) != static_cast<int>(i) && static_cast<int>(end - GetTickCount()) > 0)
-                Sleep(50);
+            // The list searches what is typed within a second or so: on a busy machine the digits may
+            // come further apart, and the search starts again after a pause.
+            for (int attempt = 0; attempt < 3 && SelectedListRow(rows) != static_cast<int>(i); ++attempt) {
+                if (attempt > 0)
+                    Sleep(1500);
+                TypeAscii(all[i][0]);
+                const DWORD end = GetTickCount() + 2000;
+                while (SelectedListRow(rows) != static_cast<int>(i) && static_cast<int>(end - GetTickCount()) > 0)
+                    Sleep(50);
+            }
             if (SelectedListRow(rows) != static_cast<int>(i)) {
                 reason = "typing " + all[i][0] + " did not choose \"" + text + "\"";
                 return false;
@@ -440,7 +446,8 @@ std::vector<Journey> LookJourneys()
         TypeInto(kMain, UnitBelow("请输入备选汉字*"), "浩,然", "type-pool"),
         ClickOn(kMain, UnitWithText("生成"), "generate-combinations"),
         Verify("combinations", [](Session& session, std::string& reason) {
-            return WaitForRows(session, kMain, 0, 2, 10000, reason);
+            // The pool's four names, all listed before a row's menu is asked for.
+            return WaitForRows(session, kMain, 0, 4, 10000, reason);
         }, {kMain}),
     };
     for (int row : {-1, -2}) {
