@@ -47,10 +47,11 @@ forms::FormDef MakeAboutWindow()
             .Flags(forms::kCentred),
         label(kMessengerLabel, "透明标签2", {136, 112, 272, 40}, "客服QQ：暂无"),
         label(kPhoneLabel, "透明标签3", {128, 172, 368, 48}, "客服电话：暂无"),
-        label(kHomeLabel, "透明标签4", {24, 232, 136, 48}, "官方主页："),
+        // A label draws its text at its top: 官方主页 and 下载地址 lie in the line of their links.
+        label(kHomeLabel, "透明标签4", {24, 248, 128, 24}, "官方主页："),
         Define(UnitKind::HyperlinkLabel, kHomeLink, kAboutHomeLink, {152, 248, 352, 24}, kHomePageUrl)
             .Link(kHomePageUrl),
-        Define(UnitKind::TransparentLabel, kDownloadLabel, kAboutDownloadLabel, {24, 280, 136, 48}, "下载地址："),
+        Define(UnitKind::TransparentLabel, kDownloadLabel, kAboutDownloadLabel, {24, 296, 128, 24}, "下载地址："),
         Define(UnitKind::HyperlinkLabel, kDownloadLink, kAboutDownloadLink, {152, 296, 312, 24}, kDownloadUrl)
             .Link(kDownloadUrl),
         // The window opens with the focus on 关闭, which Enter presses.

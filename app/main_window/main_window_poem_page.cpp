@@ -71,6 +71,7 @@ void AddPoemPage(std::vector<forms::UnitDef>& units, std::vector<forms::Binding>
     const int sample = id++;
     in(Define(UnitKind::CheckBox, sample, kCharCheckTemplate, {12, 30, 30, 16}).Flags(forms::kHidden));
     bind(sample, EventKind::Click, OnCharCheckBoxClicked);
+    bind(sample, EventKind::GotFocus, OnCharCheckBoxFocused);
     const struct {
         forms::UnitName name;
         const char* caption;
@@ -85,4 +86,8 @@ void AddPoemPage(std::vector<forms::UnitDef>& units, std::vector<forms::Binding>
         bind(unit, EventKind::Click, button.handler);
         top += 32;
     }
+    // Left of the buttons, from the first line of boxes to the group's lower edge.
+    in(Define(UnitKind::DrawingPanel, id++, kCharPickerScrollBar,
+              {poemWidth - 100 - 8 - kCharPickerScrollBarWidth, 34, kCharPickerScrollBarWidth, H - kListTop - 4 - 34 - 8})
+           .Flags(forms::kHidden));
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Page 6 (诗词模式) of MainWindow's 高级选择夹1: the fourteen dynasty labels, the poet and title lists,
 // the picked characters 编辑框诗内容, the names made of them 超级列表框诗词模式, the character picker
-// 分组框1 with its template box 选择框X, and the bindings of their handlers.
+// 分组框1 with its template box 选择框X and its scroll bar, and the bindings of their handlers.
 #include <vector>
 
 #include "runtime/forms/form_definition.h"
@@ -17,6 +17,8 @@ struct PoemPagePlace {
 // table sizes the names list.
 inline constexpr int kPoemTitleListWidth = 180;
 inline constexpr int kPoemTextHeight = 60;
+// The width of the picker's scroll bar, which ends where the picker's lines of boxes do.
+inline constexpr int kCharPickerScrollBarWidth = 17;
 
 // Appends the page's units (ids from `id` on) and their bindings.
 void AddPoemPage(std::vector<forms::UnitDef>& units, std::vector<forms::Binding>& bindings, const PoemPagePlace& place,

@@ -127,6 +127,8 @@ inline constexpr forms::UnitName kCharCheckTemplate{"选择框X"};
 inline constexpr forms::UnitName kCheckAllCharsButton{"按钮4"};
 inline constexpr forms::UnitName kClearCharsButton{"按钮2"};
 inline constexpr forms::UnitName kConfirmCharsButton{"按钮1"};
+// The picker's scroll bar, shown while a poem has more lines than the picker shows at once.
+inline constexpr forms::UnitName kCharPickerScrollBar{"画板诗词滚动条"};
 
 // The menus 使用帮助 and 托盘菜单 with their items.
 inline constexpr forms::UnitName kUseHelpMenu{"使用帮助"};

@@ -1,5 +1,6 @@
 #include "skin/controls/edit_family.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "gdiplus/gdip_brush.h"
@@ -29,6 +30,29 @@ void DrawRectangleLine(GdipGraphics& graphics, float x, float y, float width, fl
     GdipPen pen;
     pen.CreatePen(argb, 1);
     graphics.DrawRectangle(pen, x, y, width, height);
+}
+
+// A line of the colour and opacity as it shows on the ground.
+uint32_t VisibleLine(COLORREF colour, BYTE alpha, const TextGround& ground)
+{
+    const LineInk ink = VisibleLineInk(colour, alpha, ground);
+    return MakeArgbColor(ink.colour, ink.alpha);
+}
+
+// What the Edit's ring is drawn on: what lies behind it, under the white veil of that opacity.
+TextGround RingGround(HWND edit, int width, int height, int veilAlpha)
+{
+    HDC behind = CreateBackgroundDC(edit, RECT{0, 0, width, height});
+    if (!behind)
+        return TextGround();
+    TextGround ground = GroundOf(behind);
+    ReleaseMemoryDC(behind);
+    const int veil = std::min(std::max(veilAlpha, 0), 255);
+    for (COLORREF* part : {&ground.darkest, &ground.lightest}) {
+        auto channel = [veil](int c) { return (c * (255 - veil) + 255 * veil + 127) / 255; };
+        *part = RGB(channel(GetRValue(*part)), channel(GetGValue(*part)), channel(GetBValue(*part)));
+    }
+    return ground;
 }
 
 // Registers the Edit in the form's Edit list, with overlays when asked, and subclasses it.
@@ -172,10 +196,13 @@ EditFrameSnapshot TakeEditFrameSnapshot(HWND edit, const SkinEditRecord& record,
     frame.hot = hot.value_or(record.hot);
     frame.veil = g_veilEnabled;
     frame.veilAlpha = g_veilAlpha;
+    if (frame.borderKind != kBorderNone)
+        frame.ground = frame.veil ? RingGround(edit, frame.width, frame.height, frame.veilAlpha) : PlainGround(kWhite);
     return frame;
 }
 
-void DrawEditBorderLines(GdipGraphics& graphics, int width, int height, int borderKind, bool focused, bool hot)
+void DrawEditBorderLines(GdipGraphics& graphics, int width, int height, int borderKind, bool focused, bool hot,
+                         const TextGround& ground)
 {
     if (borderKind == kBorderNone)
         return;
@@ -184,11 +211,11 @@ void DrawEditBorderLines(GdipGraphics& graphics, int width, int height, int bord
     if (hot && borderKind == kBorderEdge) {
         DrawRectangleLine(graphics, 0, 0, w - 1, h - 1, MakeArgbColor(kWhite, 60));
         DrawRectangleLine(graphics, 0, 0, w - 1, h - 1, MakeArgbColor(g_themeColour, 90));
-        DrawRectangleLine(graphics, 1, 1, w - 3, h - 3, MakeArgbColor(g_themeColour, 180));
+        DrawRectangleLine(graphics, 1, 1, w - 3, h - 3, VisibleLine(g_themeColour, 180, ground));
         return;
     }
     DrawRectangleLine(graphics, 0, 0, w - 1, h - 1,
-                      focused ? MakeArgbColor(g_themeColour, 180) : MakeArgbColor(kBlack, 80));
+                      focused ? VisibleLine(g_themeColour, 180, ground) : VisibleLine(kBlack, 80, ground));
 }
 
 void DrawEditFrameFace(GdipGraphics& graphics, const EditFrameSnapshot& frame)
@@ -204,7 +231,7 @@ void DrawEditFrameFace(GdipGraphics& graphics, const EditFrameSnapshot& frame)
     } else {
         graphics.GraphicsClear(MakeArgbColor(kWhite, 255));
     }
-    DrawEditBorderLines(graphics, frame.width, frame.height, frame.borderKind, frame.focused, frame.hot);
+    DrawEditBorderLines(graphics, frame.width, frame.height, frame.borderKind, frame.focused, frame.hot, frame.ground);
     graphics.ResetClip();
 }
 
@@ -218,8 +245,9 @@ void PaintEditBorder(HWND edit, std::optional<bool> focused, std::optional<bool>
     }
     RECT r = {};
     GetWindowRect(edit, &r);
-    DrawEditBorderLines(graphics, r.right - r.left, r.bottom - r.top, GetBorderKind(edit), focused.value_or(false),
-                        hot.value_or(false));
+    const int width = r.right - r.left, height = r.bottom - r.top;
+    DrawEditBorderLines(graphics, width, height, GetBorderKind(edit), focused.value_or(false), hot.value_or(false),
+                        g_veilEnabled ? RingGround(edit, width, height, g_veilAlpha) : PlainGround(kWhite));
 }
 
 void PaintEditFrame(HWND edit, std::optional<bool> focused, std::optional<bool> hot)
@@ -231,7 +259,7 @@ void PaintEditFrame(HWND edit, std::optional<bool> focused, std::optional<bool> 
 void PaintEditBackground(HWND edit, HDC dc)
 {
     const RECT c = GetEditNonClientOffsets(edit);
-    HDC memory = MakeVeiledBackgroundDc(edit);
+    HDC memory = MakeTextBoxBackgroundDc(edit);
     if (!memory)
         return;
     BitBlt(dc, 0, 0, c.right - c.left, c.bottom - c.top, memory, 0, 0, SRCCOPY);

@@ -106,6 +106,42 @@ TEST_F(EditFamilyTest, RingPerBorderKindAndState)
     }
 }
 
+// On a ground of the line's own colour (the black colour skin, whose theme colour is black too) the
+// line turns white, so that the box shows its frame, focused or not, and focused stands out more.
+TEST_F(EditFamilyTest, TheRingShowsOnAGroundOfItsOwnColour)
+{
+    g_themeColour = 0x000000;
+    uint32_t shown[2] = {};
+    for (const bool focused : {false, true}) {
+        EditFrameSnapshot frame;
+        frame.width = 60;
+        frame.height = 20;
+        frame.client = RECT{1, 1, 59, 19};
+        frame.borderKind = kBorderLine;
+        frame.focused = focused;
+        frame.veil = true;
+        frame.ground = PlainGround(0x000000);
+        TestCanvas canvas(60, 20, 0x000000);
+        DrawLikeAPainter(canvas, [&](HDC, GdipGraphics& graphics) { DrawEditFrameFace(graphics, frame); });
+        shown[focused] = canvas.Rgb(0, 10);
+        const COLORREF line = RGB((shown[focused] >> 16) & 0xFF, (shown[focused] >> 8) & 0xFF, shown[focused] & 0xFF);
+        EXPECT_GE(ContrastRatio(line, 0x000000), kVisibleLineContrast) << (focused ? "focused" : "not focused");
+    }
+    EXPECT_GT(shown[1] & 0xFF, shown[0] & 0xFF) << "the focused line stands out more";
+    // On the white ground the skin is made for, the lines are the soft black and the theme colour.
+    g_themeColour = kStartThemeColour;
+    EditFrameSnapshot frame;
+    frame.width = 60;
+    frame.height = 20;
+    frame.client = RECT{1, 1, 59, 19};
+    frame.borderKind = kBorderLine;
+    frame.veil = true;
+    frame.ground = PlainGround(0xFFFFFF);
+    TestCanvas canvas(60, 20, 0xFFFFFF);
+    DrawLikeAPainter(canvas, [&](HDC, GdipGraphics& graphics) { DrawEditFrameFace(graphics, frame); });
+    EXPECT_TRUE(RgbNear(canvas.Rgb(0, 10), Blend(0xFFFFFF, kBlack, 80))) << std::hex << canvas.Rgb(0, 10);
+}
+
 TEST_F(EditFamilyTest, TheRingOnTheScreenAndInTheBackBufferNeverThroughTheNativeFrame)
 {
     ScopedWindow form(CreateFrameForm(20, 20, 300, 200, 0, false));
@@ -123,7 +159,11 @@ TEST_F(EditFamilyTest, TheRingOnTheScreenAndInTheBackBufferNeverThroughTheNative
     ASSERT_EQ(RecordCount(FormRecord(n).edits), 2);
     for (HWND edit : {edge, line}) {
         SCOPED_TRACE(edit == edge ? "edge" : "line");
-        const uint32_t ring = Blend(FramePixel(edit, 0, 8), kBlack, 80);
+        // The soft black line, or white where the form's ground is as dark as it.
+        const uint32_t behind = FramePixel(edit, 0, 8);
+        const LineInk ink = VisibleLineInk(kBlack, 80, PlainGround(RGB(behind >> 16, (behind >> 8) & 0xFF, behind & 0xFF)));
+        const uint32_t line = (GetRValue(ink.colour) << 16) | (GetGValue(ink.colour) << 8) | GetBValue(ink.colour);
+        const uint32_t ring = Blend(behind, line, ink.alpha);
         RedrawWindow(edit, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_UPDATENOW);
         EXPECT_EQ(CountNative(edit, WM_NCPAINT), 0);
         EXPECT_TRUE(RgbNear(WindowPixel(edit, 0, 8), ring)) << std::hex << WindowPixel(edit, 0, 8);

@@ -303,18 +303,43 @@ void MarkEmptyFocusedList(HWND control, HDC dc)
     DrawFocusRect(dc, &area);
 }
 
+// A list box draws each item on an opaque background of the context's colour: it draws into a
+// scratch context whose background colour is the key (set where the list asks for its colours), and
+// what it drew is laid over the veiled background, its text in black or white as the ground wants.
+void DrawListBoxItems(HWND control, SkinListControlRecord& record, HDC veiled, const RECT& rc, LPARAM lParam)
+{
+    HDC scratch = CreateMemoryDC(rc.right, rc.bottom);
+    if (!scratch)
+        return;
+    HBRUSH key = CreateSolidBrush(kColourKey);
+    FillRect(scratch, &rc, key);
+    DeleteObject(key);
+    const COLORREF text = ReadableTextColour(static_cast<COLORREF>(GetWindowProp(control, kPropKjTextColour)), GroundOf(veiled));
+    SetWindowProp(control, kPropKeyedListText, static_cast<LONG_PTR>(text) + 1);
+    CallRecordedProc(record.previousProc, control, WM_PAINT, reinterpret_cast<WPARAM>(scratch), lParam);
+    RemoveWindowProp(control, kPropKeyedListText);
+    KeyedCopy(veiled, 0, 0, rc.right, rc.bottom, scratch, 0, 0, kColourKey);
+    ReleaseMemoryDC(scratch);
+}
+
 // The control draws its items over the veiled background.
 void PaintOverVeil(HWND control, SkinListControlRecord& record, LPARAM lParam)
 {
     RECT rc = {};
     GetClientRect(control, &rc);
-    HDC veiled = MakeVeiledBackgroundDc(control);
+    // A list box's lines lie over a calm ground, as an Edit's do; a list view's rows and grid over the
+    // skin itself.
+    const bool listBox = GetWindowClassName(control) == kListBoxClass;
+    HDC veiled = listBox ? MakeTextBoxBackgroundDc(control) : MakeVeiledBackgroundDc(control);
     if (!veiled)
         return;
     KeepRowTextReadable(control, record, veiled);
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(control, &ps);
-    CallRecordedProc(record.previousProc, control, WM_PAINT, reinterpret_cast<WPARAM>(veiled), lParam);
+    if (listBox)
+        DrawListBoxItems(control, record, veiled, rc, lParam);
+    else
+        CallRecordedProc(record.previousProc, control, WM_PAINT, reinterpret_cast<WPARAM>(veiled), lParam);
     MarkEmptyFocusedList(control, veiled);
     // The children (a list view's header) keep what they show: repainting them over the picture
     // would cost each list paint a header paint.

@@ -8,7 +8,9 @@
 #include "gdiplus/gdip_path.h"
 #include "skin/controls/control_framework.h"
 #include "skin/controls/paint_helpers.h"
+#include "skin/core/drawing_core.h"
 #include "skin/core/drawing_primitives.h"
+#include "skin/core/memory_dc.h"
 #include "skin/core/skin_colours.h"
 #include "skin/core/skin_options.h"
 
@@ -49,6 +51,10 @@ bool TakeProgressSnapshot(HWND window, ProgressSnapshot& bar)
     SendMessageA(window, PBM_GETRANGE, 0, reinterpret_cast<LPARAM>(&range));
     bar.low = range.iLow;
     bar.high = range.iHigh;
+    if (HDC behind = CreateBackgroundDC(window, RECT{0, 0, bar.width, bar.height})) {
+        bar.ground = GroundOf(behind);
+        ReleaseMemoryDC(behind);
+    }
     return true;
 }
 
@@ -56,7 +62,7 @@ void DrawProgressFace(GdipGraphics& graphics, const ProgressSnapshot& bar)
 {
     const float w = static_cast<float>(bar.width);
     const float h = static_cast<float>(bar.height);
-    DrawSoftTrough(graphics, w, h, bar.vertical, 50, 1);
+    DrawSoftTrough(graphics, w, h, bar.vertical, 50, 1, bar.ground);
 
     // An empty or reversed range has no scale: the trough stands alone.
     const float span = static_cast<float>(bar.high) - static_cast<float>(bar.low);

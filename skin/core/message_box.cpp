@@ -18,6 +18,48 @@ constexpr int kSkinnedStaticExtraWidth = 6;
 // A box grows no wider than this for its text; longer lines wrap.
 constexpr int kWidestText = 560;
 
+// The hook that sees a dialog's WM_INITDIALOG return while a box is being shown; 0 otherwise.
+HHOOK g_initDoneHook = nullptr;
+
+void RemoveInitDoneHook()
+{
+    if (!g_initDoneHook)
+        return;
+    UnhookWindowsHookEx(g_initDoneHook);
+    g_initDoneHook = nullptr;
+}
+
+bool IsUnskinnedDialog(HWND window)
+{
+    return GetWindowClassName(window) == "#32770" && !GetPropA(window, kPropHwProc);
+}
+
+// The skin's size and place for a box: its text fitted, skinned unless its activation did that, and
+// placed once it has its skinned size, before it shows.
+void FinishSkinnedBox(HWND box)
+{
+    FitMessageTextToSkin(box);
+    if (!GetPropA(box, kPropHwProc))
+        SkinDialogWindow(box);
+    PlaceMessageBox(box);
+}
+
+// The system lays a message box out while it initialises it, and it may set the focus to the default
+// button halfway through, which activates the box before the buttons after that one are placed: what
+// is fitted then would be undone for them. So the box is fitted and placed once WM_INITDIALOG has
+// returned, and the hook goes with its first box.
+LRESULT CALLBACK InitDoneHookProc(int code, WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT next = CallNextHookEx(g_initDoneHook, code, wParam, lParam);
+    const auto* call = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    if (code == HC_ACTION && call && call->message == WM_INITDIALOG &&
+        GetWindowClassName(call->hwnd) == "#32770") {
+        RemoveInitDoneHook();
+        FinishSkinnedBox(call->hwnd);
+    }
+    return next;
+}
+
 void MoveChildBy(HWND box, HWND child, int dx, int dy)
 {
     RECT r = {};
@@ -46,14 +88,16 @@ void FitMessageTextToSkin(HWND box)
     MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&r), 2);
     const int width = r.right - r.left;
     const int height = r.bottom - r.top;
+    // The skin widens a static it takes over: the box may have been skinned already.
+    const int extra = GetPropA(text, kPropHwProc) ? 0 : kSkinnedStaticExtraWidth;
     // Widening lets the lines grow too (they wrap later), so the width is found step by step.
-    int skinned = width + kSkinnedStaticExtraWidth;
+    int skinned = width + extra;
     SIZE reach = StaticTextReach(face, skinned);
     while (reach.cx > skinned && skinned < kWidestText) {
         skinned = std::min(skinned + 8, kWidestText);
         reach = StaticTextReach(face, skinned);
     }
-    const int dx = skinned - kSkinnedStaticExtraWidth - width;
+    const int dx = skinned - extra - width;
     const int dy = std::max<int>(0, reach.cy + 2 - height);
     if (dx <= 0 && dy == 0)
         return;
@@ -72,7 +116,10 @@ void FitMessageTextToSkin(HWND box)
 bool InstallMessageBoxHook()
 {
     RemoveMessageBoxHook();
+    RemoveInitDoneHook();
     g_cbtHook = SetWindowsHookExA(WH_CBT, MessageBoxHookProc, nullptr, GetCurrentThreadId());
+    if (g_cbtHook)
+        g_initDoneHook = SetWindowsHookExA(WH_CALLWNDPROCRET, InitDoneHookProc, nullptr, GetCurrentThreadId());
     return g_cbtHook != nullptr;
 }
 
@@ -80,11 +127,12 @@ LRESULT CALLBACK MessageBoxHookProc(int code, WPARAM wParam, LPARAM lParam)
 {
     if (code == HCBT_ACTIVATE) {
         HWND window = reinterpret_cast<HWND>(wParam);
-        if (GetWindowClassName(window) == "#32770" && !GetPropA(window, kPropHwProc)) {
-            FitMessageTextToSkin(window);
-            SkinDialogWindow(window);
-            // Placed once it has its skinned size, before it shows.
-            PlaceMessageBox(window);
+        // Activated while it initialises: skinned now, fitted and placed when it is laid out.
+        if (IsUnskinnedDialog(window)) {
+            if (g_initDoneHook)
+                SkinDialogWindow(window);
+            else
+                FinishSkinnedBox(window);
         }
     }
     return CallNextHookEx(g_cbtHook, code, wParam, lParam);
@@ -99,5 +147,6 @@ int ShowMessageBox(HWND owner, const std::string& text, UINT style, const std::o
     // A box that never became active (the call failed) leaves the hook behind, and the next system
     // dialog of the thread (a save dialog) would be skinned.
     RemoveMessageBoxHook();
+    RemoveInitDoneHook();
     return pressed > 0 ? pressed - 1 : -1;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Message boxes in the skin's look. ShowMessageBox shows the system's message box and a CBT hook of the
-// calling thread hands the box to SkinDialogWindow at the moment it is activated and places it centred
-// on its owner (message_box_place.h); the skinned box removes the hook again once it is active. The
-// caller sees an ordinary blocking call. UI thread only.
+// calling thread hands the box to SkinDialogWindow at the moment it is activated; once the system has
+// laid the box out (its WM_INITDIALOG returned), its text is fitted to the skin and the box placed
+// centred on its owner (message_box_place.h). The skinned box removes the CBT hook again once it is
+// active. The caller sees an ordinary blocking call. UI thread only.
 #include <windows.h>
 
 #include <optional>
@@ -19,8 +20,8 @@ inline constexpr char kDefaultMessageBoxCaption[] = "提示";
 int ShowMessageBox(HWND owner, const std::string& text, UINT style = MB_OK,
                    const std::optional<std::string>& caption = std::nullopt);
 
-// Installs the hook for the calling thread (replacing one still installed); false when the system
-// refused it, and the box is then shown unskinned.
+// Installs the hooks for the calling thread (replacing those still installed); false when the system
+// refused the CBT hook, and the box is then shown unskinned.
 bool InstallMessageBoxHook();
 // Makes a system message box's text static (and the box) large enough for its text as the skin draws
 // it; nothing for a dialog without a message text.

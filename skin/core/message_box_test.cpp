@@ -229,6 +229,45 @@ TEST_F(MessageBoxTest, ButtonsGiveTheirResultsInASkinnedBox)
     EXPECT_EQ(captioned.title, "复制");
 }
 
+// The buttons of a skinned question stand in one line, as far apart as the system set them.
+TEST_F(MessageBoxTest, AQuestionsButtonsStandInOneLine)
+{
+    const auto buttonsOf = [](HWND box) {
+        std::vector<RECT> buttons;
+        for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+            RECT r = {};
+            if (GetWindowClassName(child) == "Button" && IsWindowVisible(child) && GetWindowRect(child, &r))
+                buttons.push_back(r);
+        }
+        std::sort(buttons.begin(), buttons.end(), [](const RECT& a, const RECT& b) { return a.left < b.left; });
+        return buttons;
+    };
+    std::vector<RECT> plain;
+    {
+        TimerScript script(20, [&]() {
+            HWND box = AnyDialogOfThread();
+            if (!box)
+                return false;
+            plain = buttonsOf(box);
+            PostMessageA(box, WM_COMMAND, IDNO, 0);
+            return true;
+        });
+        MessageBoxExA(owner_, "确定删除全部自选名字吗？", "提示", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, 0);
+    }
+    ASSERT_EQ(plain.size(), 2u);
+    for (UINT defaultButton : {MB_DEFBUTTON1, MB_DEFBUTTON2}) {
+        SCOPED_TRACE(defaultButton);
+        SeenBox seen;
+        std::vector<RECT> skinned;
+        TimerScript script(20, PressWhenFaded(1, IDNO, seen, [&](HWND box) { skinned = buttonsOf(box); }));
+        EXPECT_EQ(ShowMessageBox(owner_, "确定删除全部自选名字吗？", MB_YESNO | MB_ICONQUESTION | defaultButton), 6);
+        ASSERT_EQ(skinned.size(), 2u);
+        EXPECT_EQ(skinned[0].top, skinned[1].top) << "是 and 否 in one line";
+        EXPECT_EQ(skinned[0].bottom, skinned[1].bottom);
+        EXPECT_EQ(skinned[1].left - skinned[0].right, plain[1].left - plain[0].right) << "as far apart as the system set them";
+    }
+}
+
 TEST_F(MessageBoxTest, AFailedCallLeavesNoHookBehind)
 {
     // Should a box appear after all, it is closed.

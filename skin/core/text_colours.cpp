@@ -93,6 +93,14 @@ COLORREF Mix(COLORREF from, COLORREF to, int step)
                channel(GetBValue(from), GetBValue(to)));
 }
 
+// A colour laid over another at an opacity of 0 to 255.
+COLORREF Blend(COLORREF under, COLORREF over, int opacity)
+{
+    auto channel = [opacity](int a, int b) { return (a * (255 - opacity) + b * opacity + 127) / 255; };
+    return RGB(channel(GetRValue(under), GetRValue(over)), channel(GetGValue(under), GetGValue(over)),
+               channel(GetBValue(under), GetBValue(over)));
+}
+
 }  // namespace
 
 double RelativeLuminance(COLORREF colour)
@@ -170,7 +178,7 @@ COLORREF ReadableTextColour(COLORREF wanted, const TextGround& ground)
     if (!IsGrey(wanted)) {
         for (int step = 1; step < kMixSteps; ++step) {
             const COLORREF moved = Mix(wanted, pole, step);
-            if (ContrastOver(moved, ground) >= kReadableTextContrast)
+            if (ContrastOver(moved, ground) >= kMovedTextContrast)
                 return moved;
         }
     }
@@ -180,6 +188,42 @@ COLORREF ReadableTextColour(COLORREF wanted, const TextGround& ground)
 COLORREF ReadableTextColour(COLORREF wanted, COLORREF background)
 {
     return ReadableTextColour(wanted, PlainGround(background));
+}
+
+COLORREF MarkColour(COLORREF wanted, const TextGround& ground)
+{
+    wanted &= 0xFFFFFF;
+    if (ContrastOver(wanted, ground) >= kVisibleMarkContrast)
+        return wanted;
+    const COLORREF pole =
+        ContrastOver(kWhiteText, ground) > ContrastOver(kBlackText, ground) ? kWhiteText : kBlackText;
+    for (int step = 1; step < kMixSteps; ++step) {
+        const COLORREF moved = Mix(wanted, pole, step);
+        if (ContrastOver(moved, ground) >= kVisibleMarkContrast)
+            return moved;
+    }
+    return pole;
+}
+
+LineInk VisibleLineInk(COLORREF wanted, BYTE alpha, const TextGround& ground)
+{
+    wanted &= 0xFFFFFF;
+    const auto standsApart = [&ground](COLORREF colour, int opacity) {
+        for (COLORREF part : {ground.darkest, ground.lightest}) {
+            const COLORREF blended = Blend(part, colour, opacity);
+            if (ContrastRatio(blended, part) < kVisibleLineContrast)
+                return false;
+        }
+        return true;
+    };
+    if (standsApart(wanted, alpha))
+        return LineInk{wanted, alpha};
+    const COLORREF pole =
+        ContrastOver(kWhiteText, ground) > ContrastOver(kBlackText, ground) ? kWhiteText : kBlackText;
+    for (int opacity = alpha; opacity < 255; opacity += 15)
+        if (standsApart(pole, opacity))
+            return LineInk{pole, static_cast<BYTE>(opacity)};
+    return LineInk{pole, 255};
 }
 
 COLORREF HaloColourFor(COLORREF text)

@@ -52,6 +52,10 @@ std::vector<Journey> StrayKeyJourneys();
 // Program folders named outside GBK and beyond the old length limit, collected names at the close, a
 // database another program holds, clock changes the system refuses (journeys_kept.cpp).
 std::vector<Journey> KeptJourneys();
+// Looks and layouts kept after windows come and go (journeys_looks.cpp).
+std::vector<Journey> LookJourneys();
+// The looks of the skins where they went wrong (journeys_skin_looks.cpp).
+std::vector<Journey> SkinLookJourneys();
 // Run alone, on a system without 宋体 (bn_journeys --without-songti): not among the journeys above.
 std::vector<Journey> WithoutSongtiJourneys();
 
