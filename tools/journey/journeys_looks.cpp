@@ -435,7 +435,9 @@ std::vector<Journey> LookJourneys()
         FeatureHeadersFillTheStrip("headers-fill-strip-restored"),
         ClickOn(kMain, TabHeader("宝宝取名"), "names-page"),
         CollectedNamesBarFollowsLines("three-names-no-bar-at-last"),
-        CloseWindow(kMain, CloseWay::CloseButton, "close-main"),
+        // The names pasted into the side box were not exported: the close asks first.
+        ClickOn(kMain, CaptionButton("关闭"), "close-main").LeavesBox(),
+        AnswerBoxWith("还没有导出", "否", "close-without-names").Closes(kMain),
         ExpectExit(0, 10000, "process-ends"),
     });
     std::vector<Journey> journeys = {{"minimise-keeps-layout", steps}};
