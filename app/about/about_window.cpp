@@ -6,8 +6,8 @@
 #include "runtime/forms/form.h"
 #include "runtime/forms/form_runtime.h"
 #include "runtime/forms/platform_actions.h"
-#include "skin/core/form_skinning.h"
-#include "skin/core/form_window_proc.h"
+#include "skin/forms/form_skinning.h"
+#include "skin/forms/form_window_proc.h"
 
 // The program has no site of its own: the addresses are placeholders of the reserved example domain.
 const char kHomePageUrl[] = "http://www.example.org/babyname/";

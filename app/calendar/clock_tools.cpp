@@ -17,7 +17,7 @@
 #include "runtime/forms/form.h"
 #include "runtime/forms/platform_actions.h"
 #include "runtime/text.h"
-#include "skin/core/message_box.h"
+#include "skin/forms/message_box.h"
 
 using namespace calendar_units;
 

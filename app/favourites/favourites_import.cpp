@@ -12,7 +12,7 @@
 #include "runtime/forms/form.h"
 #include "runtime/text.h"
 #include "runtime/wide_path.h"
-#include "skin/core/message_box.h"
+#include "skin/forms/message_box.h"
 
 void CarryOverOlderFavourites(forms::Form& window)
 {

@@ -16,7 +16,7 @@
 #include "runtime/files.h"
 #include "runtime/forms/form.h"
 #include "runtime/text.h"
-#include "skin/core/message_box.h"
+#include "skin/forms/message_box.h"
 
 namespace {
 

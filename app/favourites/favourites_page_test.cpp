@@ -27,9 +27,9 @@
 #include "runtime/forms/edit_counting.h"
 #include "runtime/ini.h"
 #include "runtime/text.h"
-#include "skin/core/testing/dialog_test_support.h"
+#include "skin/forms/testing/dialog_test_support.h"
 #include "skin/core/testing/screenshot.h"
-#include "skin/core/skin_menus.h"
+#include "skin/forms/skin_menus.h"
 
 namespace app_test {
 namespace {

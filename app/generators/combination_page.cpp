@@ -13,7 +13,7 @@
 #include "naming/surname_text.h"
 #include "naming/three_talents.h"
 #include "runtime/forms/form_runtime.h"
-#include "skin/core/message_box.h"
+#include "skin/forms/message_box.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "runtime/forms/form_runtime.h"
 #include "runtime/ini.h"
 #include "runtime/wide_path.h"
-#include "skin/core/message_box.h"
+#include "skin/forms/message_box.h"
 
 namespace {
 

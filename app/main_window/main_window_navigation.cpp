@@ -11,7 +11,7 @@
 #include "app/scoring/scoring_window.h"
 #include "app/remote/update_check.h"
 #include "runtime/forms/form.h"
-#include "skin/core/skin_menus.h"
+#include "skin/forms/skin_menus.h"
 #include "skin/custom/nav_bar.h"
 
 int g_helpMenu = 0;

@@ -12,9 +12,9 @@
 #include "runtime/forms/sent_messages.h"
 #include "runtime/wide_path.h"
 #include "skin/core/caption_button_pictures.h"
-#include "skin/core/caption_picture.h"
-#include "skin/core/frame_painting.h"
-#include "skin/core/start_pictures.h"
+#include "skin/forms/caption_picture.h"
+#include "skin/forms/frame_painting.h"
+#include "skin/forms/start_pictures.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "runtime/file_path.h"
-#include "skin/core/skin_appearance.h"
+#include "skin/forms/skin_appearance.h"
 
 // Starts the work on a thread of its own, for a window whose client area is that large (its first
 // frame); does nothing when it runs already. When `keptFile` holds what an earlier start of this build

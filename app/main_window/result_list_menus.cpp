@@ -16,8 +16,8 @@
 #include "naming/surname_text.h"
 #include "runtime/forms/form.h"
 #include "runtime/text.h"
-#include "skin/core/message_box.h"
-#include "skin/core/skin_menus.h"
+#include "skin/forms/message_box.h"
+#include "skin/forms/skin_menus.h"
 
 const char* const kResultListMenuCaptions[4] = {"名字评分", "复制此名", "加入列表", "查看自选"};
 const char* const kSavedListMenuCaptions[3] = {"查看评分", "删除此名", "删除全部"};

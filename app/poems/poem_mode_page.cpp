@@ -18,7 +18,7 @@
 #include "naming/surname_text.h"
 #include "runtime/forms/form_runtime.h"
 #include "runtime/text.h"
-#include "skin/core/message_box.h"
+#include "skin/forms/message_box.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "runtime/forms/form_runtime.h"
 #include "runtime/ini.h"
 #include "runtime/text.h"
-#include "skin/core/form_skinning.h"
+#include "skin/forms/form_skinning.h"
 
 namespace report_test {
 namespace {

@@ -16,11 +16,11 @@
 #include "runtime/picture_structure.h"
 #include "runtime/text.h"
 #include "runtime/xml.h"
-#include "skin/core/form_skinning.h"
-#include "skin/core/message_box.h"
-#include "skin/core/on_request_skinning.h"
-#include "skin/core/skin_appearance.h"
-#include "skin/core/skinned_labels.h"
+#include "skin/forms/form_skinning.h"
+#include "skin/forms/message_box.h"
+#include "skin/forms/on_request_skinning.h"
+#include "skin/forms/skin_appearance.h"
+#include "skin/forms/skinned_labels.h"
 #include "skin/custom/tab_strip.h"
 
 int g_skinPageNo = 1;

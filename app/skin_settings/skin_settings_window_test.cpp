@@ -31,7 +31,7 @@
 #include "runtime/picture_structure.h"
 #include "runtime/random.h"
 #include "runtime/testing/unique_temp_path.h"
-#include "skin/core/form_skinning.h"
+#include "skin/forms/form_skinning.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"

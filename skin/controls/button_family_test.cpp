@@ -9,7 +9,7 @@
 #include "skin/controls/control_framework.h"
 #include "skin/controls/control_installers.h"
 #include "skin/controls/testing/control_test_support.h"
-#include "skin/core/form_skinning.h"
+#include "skin/forms/form_skinning.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"
 #include "skin/core/testing/skin_test_support.h"

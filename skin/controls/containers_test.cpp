@@ -16,7 +16,7 @@
 #include "skin/controls/testing/control_test_support.h"
 #include "skin/controls/text_measure.h"
 #include "skin/core/drawing_core.h"
-#include "skin/core/form_skinning.h"
+#include "skin/forms/form_skinning.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"

@@ -18,7 +18,7 @@
 #include "skin/controls/testing/control_test_support.h"
 #include "skin/controls/header_family.h"
 #include "skin/controls/list_family.h"
-#include "skin/core/form_skinning.h"
+#include "skin/forms/form_skinning.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"
 #include "skin/core/testing/skin_test_support.h"

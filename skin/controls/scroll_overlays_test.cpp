@@ -16,7 +16,7 @@
 #include "skin/controls/scroll_overlays.h"
 #include "skin/controls/static_family.h"
 #include "skin/core/drawing_primitives.h"
-#include "skin/core/form_skinning.h"
+#include "skin/forms/form_skinning.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"

@@ -21,7 +21,7 @@
 #include "skin/controls/updown_family.h"
 #include "skin/core/drawing_core.h"
 #include "skin/core/memory_dc.h"
-#include "skin/core/on_request_skinning.h"
+#include "skin/forms/on_request_skinning.h"
 #include "skin/core/testing/screenshot.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"

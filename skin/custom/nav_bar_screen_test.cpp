@@ -6,8 +6,8 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
-#include "skin/core/form_skinning.h"
-#include "skin/core/testing/form_test_support.h"
+#include "skin/forms/form_skinning.h"
+#include "skin/forms/testing/form_test_support.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/testing/screenshot.h"
 #include "skin/core/skin_options.h"
