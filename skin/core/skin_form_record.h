@@ -13,7 +13,7 @@
 #include "skin/controls/control_records.h"
 #include "skin/core/record_list.h"
 #include "skin/core/skin_callback.h"
-#include "skin/custom/tooltip.h"
+#include "skin/core/tooltip.h"
 
 // x, y, width, height.
 struct FormRect {

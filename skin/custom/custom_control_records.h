@@ -19,7 +19,7 @@
 #include "skin/core/text_colours.h"
 #include "skin/custom/scroll_bar_object.h"
 #include "skin/custom/skin_canvas_items.h"
-#include "skin/custom/tooltip.h"
+#include "skin/core/tooltip.h"
 
 // Each record's dirty flag makes the control render afresh at its next paint instead of copying its
 // kept picture (a drawing board rebuilds its background when either of its two flags is set).

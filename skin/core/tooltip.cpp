@@ -1,4 +1,4 @@
-#include "skin/custom/tooltip.h"
+#include "skin/core/tooltip.h"
 
 #include <commctrl.h>
 

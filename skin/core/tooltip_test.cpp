@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "skin/custom/testing/nav_bar_test_support.h"
-#include "skin/custom/tooltip.h"
+#include "skin/core/tooltip.h"
 
 namespace {
 
