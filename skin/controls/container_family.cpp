@@ -10,7 +10,7 @@
 #include "skin/controls/draw_item.h"
 #include "skin/controls/form_repaint.h"
 #include "skin/controls/list_selection.h"
-#include "skin/core/drawing_core.h"
+#include "skin/controls/drawing_core.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"
 #include "skin/core/window_props.h"

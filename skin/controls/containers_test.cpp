@@ -15,7 +15,7 @@
 #include "skin/controls/container_painting.h"
 #include "skin/controls/testing/control_test_support.h"
 #include "skin/controls/text_measure.h"
-#include "skin/core/drawing_core.h"
+#include "skin/controls/drawing_core.h"
 #include "skin/forms/form_skinning.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/skin_options.h"

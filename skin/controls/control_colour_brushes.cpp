@@ -5,7 +5,7 @@
 #include "skin/controls/paint_helpers.h"
 #include "skin/controls/veiled_background.h"
 #include "skin/controls/window_classes.h"
-#include "skin/core/drawing_core.h"
+#include "skin/controls/drawing_core.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"
 #include "skin/core/text_colours.h"

@@ -11,7 +11,7 @@
 #include "gdiplus/gdip_graphics.h"
 #include "skin/controls/back_buffer_copies.h"
 #include "skin/controls/paint_helpers.h"
-#include "skin/core/drawing_core.h"
+#include "skin/controls/drawing_core.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/mouse_tracking.h"
 

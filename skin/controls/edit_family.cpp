@@ -14,7 +14,7 @@
 #include "skin/controls/scroll_overlays.h"
 #include "skin/controls/veiled_background.h"
 #include "skin/controls/window_classes.h"
-#include "skin/core/drawing_core.h"
+#include "skin/controls/drawing_core.h"
 #include "skin/core/drawing_primitives.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/skin_colours.h"

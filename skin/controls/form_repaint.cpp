@@ -1,6 +1,6 @@
 #include "skin/controls/form_repaint.h"
 
-#include "skin/core/drawing_core.h"
+#include "skin/controls/drawing_core.h"
 #include "skin/core/skin_registry.h"
 #include "skin/core/window_props.h"
 #include "skin/custom/custom_control_records.h"

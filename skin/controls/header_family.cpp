@@ -18,7 +18,7 @@
 #include "skin/controls/paint_helpers.h"
 #include "skin/controls/text_measure.h"
 #include "skin/controls/window_classes.h"
-#include "skin/core/drawing_core.h"
+#include "skin/controls/drawing_core.h"
 #include "skin/core/drawing_primitives.h"
 #include "skin/core/font_families.h"
 #include "skin/core/memory_dc.h"

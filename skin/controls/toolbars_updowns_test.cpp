@@ -19,7 +19,7 @@
 #include "skin/controls/testing/control_test_support.h"
 #include "skin/controls/toolbar_family.h"
 #include "skin/controls/updown_family.h"
-#include "skin/core/drawing_core.h"
+#include "skin/controls/drawing_core.h"
 #include "skin/core/memory_dc.h"
 #include "skin/forms/on_request_skinning.h"
 #include "skin/core/testing/screenshot.h"

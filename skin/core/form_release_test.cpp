@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "skin/core/drawing_core.h"
+#include "skin/controls/drawing_core.h"
 #include "skin/core/form_release.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/skin_registry.h"

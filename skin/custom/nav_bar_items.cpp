@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "skin/controls/container_pages.h"
-#include "skin/core/drawing_core.h"
+#include "skin/controls/drawing_core.h"
 #include "skin/core/drawing_primitives.h"
 #include "skin/core/skin_registry.h"
 #include "skin/core/window_rects.h"

@@ -11,7 +11,7 @@
 #include "gdiplus/gdip_graphics.h"
 #include "runtime/forms/sent_messages.h"
 #include "gdiplus/gdip_image.h"
-#include "skin/core/drawing_core.h"
+#include "skin/controls/drawing_core.h"
 #include "skin/core/memory_dc.h"
 #include "skin/custom/skin_canvas.h"
 #include "skin/custom/skin_canvas_painting.h"

@@ -5,7 +5,7 @@
 #include <random>
 
 #include "gdiplus/testing/gdip_test_support.h"
-#include "skin/core/drawing_core.h"
+#include "skin/controls/drawing_core.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"

@@ -11,7 +11,7 @@
 #include "skin/core/attached_pages.h"
 #include "skin/forms/caption_keys.h"
 #include "skin/forms/caption_title.h"
-#include "skin/core/drawing_core.h"
+#include "skin/controls/drawing_core.h"
 #include "skin/core/engine_startup.h"
 #include "skin/forms/form_caption_mouse.h"
 #include "skin/forms/form_notifications.h"

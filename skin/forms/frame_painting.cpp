@@ -14,7 +14,7 @@
 #include "skin/core/caption_button_pictures.h"
 #include "skin/forms/caption_buttons.h"
 #include "skin/forms/caption_title.h"
-#include "skin/core/drawing_core.h"
+#include "skin/controls/drawing_core.h"
 #include "skin/core/drawing_primitives.h"
 #include "skin/core/font_families.h"
 #include "skin/forms/frame_painting_border.h"

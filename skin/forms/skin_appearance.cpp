@@ -7,7 +7,7 @@
 #include "skin/controls/form_repaint.h"
 #include "skin/forms/caption_picture.h"
 #include "skin/forms/caption_title.h"
-#include "skin/core/drawing_core.h"
+#include "skin/controls/drawing_core.h"
 #include "skin/forms/frame_painting.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"

@@ -11,7 +11,7 @@
 #include "skin/controls/button_painters.h"
 #include "skin/controls/control_framework.h"
 #include "skin/controls/paint_helpers.h"
-#include "skin/core/drawing_core.h"
+#include "skin/controls/drawing_core.h"
 #include "skin/forms/form_skinning.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/skin_registry.h"

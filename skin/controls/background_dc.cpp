@@ -3,7 +3,8 @@
 #include "gdiplus/gdip_brush.h"
 #include "gdiplus/gdip_graphics.h"
 #include "gdiplus/gdip_path.h"
-#include "skin/core/drawing_core.h"
+#include "skin/controls/background_sources.h"
+#include "skin/controls/drawing_core.h"
 #include "skin/core/drawing_primitives.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/skin_options.h"
@@ -14,23 +15,6 @@
 namespace {
 
 constexpr int kContainerCorner = 5;
-
-const SkinContainerRecord* ContainerAt(int formNumber, int containerNumber)
-{
-    const SkinFormRecord* form = SkinFormAt(formNumber);
-    return form ? RecordAt(form->containers, containerNumber) : nullptr;
-}
-
-// Some fills test the colour as a signed number and skip "negative" colours.
-bool HasPositiveFill(const SkinContainerRecord* container)
-{
-    return container && static_cast<int>(container->fillColour) > 0;
-}
-
-bool HasAnyFill(const SkinContainerRecord* container)
-{
-    return container && container->fillColour != 0;
-}
 
 void FillPathWith(GdipGraphics& graphics, const GdipPath& path, const SkinContainerRecord& container)
 {
@@ -104,17 +88,6 @@ void CopyFrom(HDC dc, int width, int height, HDC source, const RECT& offset, con
 {
     if (source)
         BitBlt(dc, 0, 0, width, height, source, offset.left + area.left, offset.top + area.top, SRCCOPY);
-}
-
-HDC FrameDcOf(int formNumber)
-{
-    const SkinFormRecord* form = SkinFormAt(formNumber);
-    return form ? form->frameDc : nullptr;
-}
-
-HDC CanvasBackgroundOf(HWND host)
-{
-    return GetWindowPropHandle<HDC>(host, kPropCanvasBackgroundDc);
 }
 
 }  // namespace
@@ -193,14 +166,14 @@ HDC CreateBackgroundDC(HWND control, const RECT& area)
         if (control == host) {
             // A hosting board takes its background from the board it lies in, or from its form.
             if (HWND outerHost = GetWindowPropHandle<HWND>(control, kPropHostCanvas)) {
-                CopyFrom(dc, width, height, CanvasBackgroundOf(outerHost), GetRectRelativeTo(outerHost, control),
+                CopyFrom(dc, width, height, HostCanvasBackground(outerHost), GetRectRelativeTo(outerHost, control),
                          area);
             } else if (int n = FindOwningSkinnedWindow(control)) {
                 CopyFrom(dc, width, height, FrameDcOf(n), GetRectInSkinnedWindow(control), area);
             }
             return dc;
         }
-        CopyFrom(dc, width, height, CanvasBackgroundOf(host), GetRectRelativeTo(host, control), area);
+        CopyFrom(dc, width, height, HostCanvasBackground(host), GetRectRelativeTo(host, control), area);
         if (formNumber == 0)
             formNumber = FindOwningSkinnedWindow(control);
         if (formNumber > 0) {

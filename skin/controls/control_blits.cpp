@@ -1,5 +1,5 @@
 // Publishing control images into the form's back buffer and copying them back out.
-#include "skin/core/drawing_core.h"
+#include "skin/controls/drawing_core.h"
 #include "skin/core/skin_registry.h"
 #include "skin/core/text_ink.h"
 #include "skin/core/window_props.h"
