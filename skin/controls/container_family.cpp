@@ -5,6 +5,7 @@
 
 #include "skin/controls/child_notifications.h"
 #include "skin/controls/control_colour_brushes.h"
+#include "skin/controls/control_colour_objects.h"
 #include "skin/controls/control_framework.h"
 #include "skin/controls/container_painting.h"
 #include "skin/controls/draw_item.h"

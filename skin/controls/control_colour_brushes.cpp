@@ -1,5 +1,6 @@
 #include "skin/controls/control_colour_brushes.h"
 
+#include "skin/controls/control_colour_objects.h"
 #include "skin/controls/control_framework.h"
 #include "skin/controls/control_styles.h"
 #include "skin/controls/paint_helpers.h"

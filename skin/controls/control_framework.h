@@ -260,14 +260,3 @@ bool FormAllowsControlRepaint(HWND window, bool useKjNumber = false);
 // Called when a control is about to move or resize: the registered container it lies in (not a drawing
 // board) repaints its background at its next paint. Nothing happens for a control on the form itself.
 void MarkContainerDirty(HWND window);
-
-// Deletes the brush and bitmap a skinned parent handed the control for WM_CTLCOLOR* (never a stock
-// brush) and removes them from the control, so that nobody deletes them a second time. A toolbar's
-// Kj_wtjb is its image list and stays.
-void FreeControlColourObjects(HWND control);
-
-// Hands the control a new brush and bitmap for WM_CTLCOLOR* (Kj_dxjb, Kj_wtjb). They are freed when the
-// control is destroyed, whichever way it goes: destroyed alone (even one that tells its parent nothing,
-// WS_EX_NOPARENTNOTIFY), with its parent, or inside a window the skin never knew (the edit field of a
-// combo box).
-void KeepControlColourObjects(HWND control, HBRUSH brush, HBITMAP bitmap);

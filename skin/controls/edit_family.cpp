@@ -8,6 +8,7 @@
 #include "gdiplus/gdip_pen.h"
 #include "skin/controls/combo_family.h"
 #include "skin/controls/control_framework.h"
+#include "skin/controls/control_colour_objects.h"
 #include "skin/controls/control_styles.h"
 #include "skin/controls/back_buffer_copies.h"
 #include "skin/controls/paint_helpers.h"

@@ -6,6 +6,7 @@
 #include "gdiplus/gdip_bitmap.h"
 #include "gdiplus/gdip_graphics.h"
 #include "skin/controls/control_framework.h"
+#include "skin/controls/control_colour_objects.h"
 #include "skin/controls/paint_helpers.h"
 #include "skin/controls/scroll_overlays.h"
 #include "skin/controls/drawing_core.h"

@@ -3,6 +3,7 @@
 
 #include "gdiplus/gdip_graphics.h"
 #include "skin/controls/control_colour_brushes.h"
+#include "skin/controls/control_colour_objects.h"
 #include "skin/controls/control_framework.h"
 #include "skin/controls/control_styles.h"
 #include "skin/controls/draw_item.h"
