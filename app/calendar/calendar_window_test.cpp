@@ -10,6 +10,7 @@
 #include "app/testing/tinted_window_skin_test_support.h"
 #include "calendar/calendar.h"
 #include "runtime/text.h"
+#include "skin/controls/control_records.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/skin_registry.h"
 
@@ -48,8 +49,8 @@ TEST_F(CalendarWindowTest, OpensModelessInPlaceOfTheMainWindow)
     const SkinFormRecord* skinned = SkinFormOfWindow(calendar.Window());
     ASSERT_NE(skinned, nullptr);
     bool tabsHandedOver = false;
-    for (int i = 1; i <= RecordCount(skinned->kjControls); ++i)
-        tabsHandedOver = tabsHandedOver || RecordAt(skinned->kjControls, i)->hwnd == U(kTabs).Window();
+    for (int i = 1; i <= RecordCount(FormControls(*skinned, kKjControls)); ++i)
+        tabsHandedOver = tabsHandedOver || RecordAt(FormControls(*skinned, kKjControls), i)->hwnd == U(kTabs).Window();
     EXPECT_TRUE(tabsHandedOver);
 
     EXPECT_TRUE(calendar.Close());

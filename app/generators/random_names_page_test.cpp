@@ -18,6 +18,7 @@
 #include "runtime/text.h"
 #include "runtime/textset.h"
 #include "skin/controls/control_framework.h"
+#include "skin/controls/control_records.h"
 
 namespace app_test {
 namespace {
@@ -215,7 +216,7 @@ TEST_F(RandomNamesPageTest, TheResultListShowsItsScrollBarOnceItsRowsOverflow)
 {
     forms::Unit& list = Unit(kRandomNamesList);
     HWND listWindow = list.Window();
-    const SkinListControlRecord* record = FindOwnRecord(listWindow, &SkinFormRecord::listControls);
+    const SkinListControlRecord* record = FindOwnRecord(listWindow, kListControls);
     ASSERT_NE(nullptr, record);
     HWND bar = record->verticalScrollBar;
     ASSERT_NE(nullptr, bar);

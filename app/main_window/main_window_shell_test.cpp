@@ -581,7 +581,7 @@ TEST_F(MainWindowShellTest, APageMadeAfterAColourChangeTakesTheSkinAndTheColours
     forms_test::PumpUntil([] { return false; }, 100);
 
     HWND poets = Unit(kPoetList).Window();
-    const SkinListControlRecord* list = FindOwnRecord(poets, &SkinFormRecord::listControls);
+    const SkinListControlRecord* list = FindOwnRecord(poets, kListControls);
     ASSERT_NE(nullptr, list) << "the late list is skinned";
     ASSERT_TRUE(list->verticalScrollBar && IsWindowVisible(list->verticalScrollBar));
     RECT bar = {};

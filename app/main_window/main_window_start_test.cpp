@@ -23,6 +23,8 @@
 #include "runtime/files.h"
 #include "runtime/forms/form_runtime.h"
 #include "runtime/ini.h"
+#include "skin/controls/container_records.h"
+#include "skin/controls/control_records.h"
 #include "skin/core/testing/screenshot.h"
 #include "skin/core/skin_form_record.h"
 #include "skin/core/skin_options.h"
@@ -86,7 +88,7 @@ TEST_F(MainWindowStartTest, OpensSkinnedOnPageZeroWithTheSavedSurnameAndTheDatab
           kStarSignsGroup, kNumbersGroup, kCollectedGroup, kZodiacPairsGroup, kInputGroup, kSurnameOriginsGroup,
           kCalendarGroup, kZodiacPairsNoteGroup, kStarSignsNoteGroup}) {
         const SkinContainerRecord* container =
-            RecordAt(form->containers, FindContainerIndex(formNumber, Unit(box).Window()));
+            RecordAt(FormControls(*form, kContainers), FindContainerIndex(formNumber, Unit(box).Window()));
         ASSERT_NE(nullptr, container) << box.Text();
         EXPECT_EQ(GetSysColor(COLOR_BTNFACE), container->fillColour) << box.Text();
         EXPECT_EQ(0, container->fillAlpha) << box.Text();
@@ -97,7 +99,8 @@ TEST_F(MainWindowStartTest, OpensSkinnedOnPageZeroWithTheSavedSurnameAndTheDatab
         HWND tabWindow = Unit(tabs).Window();
         EXPECT_GE(GetWindowPropNumber(tabWindow, kPropKjListIndex), 1) << tabs.Text();
         EXPECT_EQ(formNumber, GetWindowPropNumber(tabWindow, kPropKjFormNumber)) << tabs.Text();
-        const SkinContainerRecord* container = RecordAt(form->containers, FindContainerIndex(formNumber, tabWindow));
+        const SkinContainerRecord* container =
+            RecordAt(FormControls(*form, kContainers), FindContainerIndex(formNumber, tabWindow));
         ASSERT_NE(nullptr, container) << tabs.Text();
         EXPECT_EQ(0u, container->fillColour) << tabs.Text();
         EXPECT_EQ(kContainerKindTabControl, container->kind) << tabs.Text();

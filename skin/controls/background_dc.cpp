@@ -4,6 +4,8 @@
 #include "gdiplus/gdip_graphics.h"
 #include "gdiplus/gdip_path.h"
 #include "skin/controls/background_sources.h"
+#include "skin/controls/container_records.h"
+#include "skin/controls/control_records.h"
 #include "skin/controls/drawing_core.h"
 #include "skin/core/drawing_primitives.h"
 #include "skin/core/memory_dc.h"
@@ -136,7 +138,7 @@ int FindContainerOfControl(int formNumber, HWND window, HWND stopWindow)
     HWND ancestor = window;
     while ((ancestor = GetParent(ancestor)) != nullptr && ancestor != stopWindow) {
         int j = FindContainerIndex(formNumber, ancestor);
-        if (j > 0 && RecordAt(form->containers, j)->paintAsContainer)
+        if (j > 0 && RecordAt(FormControls(*form, kContainers), j)->paintAsContainer)
             return j;
     }
     return 0;

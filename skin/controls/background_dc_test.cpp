@@ -4,7 +4,9 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include "skin/controls/control_records.h"
 #include "skin/controls/drawing_core.h"
+#include "skin/controls/testing/registered_controls.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/skin_registry.h"
 #include "skin/core/testing/skin_test_support.h"

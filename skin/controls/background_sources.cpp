@@ -1,12 +1,13 @@
 #include "skin/controls/background_sources.h"
 
+#include "skin/controls/control_records.h"
 #include "skin/core/skin_registry.h"
 #include "skin/core/window_props.h"
 
 const SkinContainerRecord* ContainerAt(int formNumber, int containerNumber)
 {
     const SkinFormRecord* form = SkinFormAt(formNumber);
-    return form ? RecordAt(form->containers, containerNumber) : nullptr;
+    return FormControlAt(form, kContainers, containerNumber);
 }
 
 bool HasAnyFill(const SkinContainerRecord* container)

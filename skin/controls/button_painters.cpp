@@ -6,6 +6,7 @@
 #include "gdiplus/gdip_image.h"
 #include "gdiplus/gdip_path.h"
 #include "skin/controls/control_framework.h"
+#include "skin/controls/control_records.h"
 #include "skin/controls/paint_helpers.h"
 #include "skin/controls/tick_image.h"
 #include "skin/controls/drawing_core.h"
@@ -143,7 +144,7 @@ void PaintOnOwnDc(HWND window, HDC target, bool readableCaption, DrawLayers draw
 
 bool TakeButtonFace(HWND window, ButtonFace& face)
 {
-    const SkinButtonRecord* record = FindOwnRecord(window, &SkinFormRecord::buttons);
+    const SkinButtonRecord* record = FindOwnRecord(window, kButtons);
     if (!record)
         return false;
     face.caption = record->caption;

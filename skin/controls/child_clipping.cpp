@@ -2,11 +2,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "skin/controls/control_records.h"
 #include "skin/controls/drawing_core.h"
+#include "skin/core/program_control_lists.h"
 #include "skin/core/skin_registry.h"
 #include "skin/core/window_props.h"
 #include "skin/core/window_rects.h"
-#include "skin/custom/custom_control_records.h"
 
 namespace {
 
@@ -50,14 +51,14 @@ SizeLimit KnownClientSize(HWND window)
 {
     if (const SkinFormRecord* form = SkinFormAt(FindSkinnedWindow(window)))
         return {true, form->clientWidth, form->clientHeight};
-    if (int canvas = GetWindowPropNumber(window, kPropCanvasIndex); canvas > 0) {
-        if (const SkinCanvasRecord* board = RecordAt(g_skinCanvases, canvas))
-            return {true, board->clientWidth, board->clientHeight};
-        return {true, 0, 0};
+    for (const ProgramControlList* controls : ProgramControlLists()) {
+        SizeLimit limit{true, 0, 0};
+        if (controls->KnownClientSize(window, limit.width, limit.height))
+            return limit;
     }
     int formNumber = GetWindowPropNumber(window, kPropHwFormNumber);
     if (const SkinFormRecord* form = SkinFormAt(formNumber)) {
-        for (const auto& container : form->containers) {
+        for (const auto& container : FormControls(*form, kContainers)) {
             if (container->hwnd == window)
                 return {true, container->clientWidth, container->clientHeight};
         }

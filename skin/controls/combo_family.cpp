@@ -10,6 +10,7 @@
 #include "skin/controls/control_colour_brushes.h"
 #include "skin/controls/control_framework.h"
 #include "skin/controls/back_buffer_copies.h"
+#include "skin/controls/control_records.h"
 #include "skin/controls/make_point.h"
 #include "skin/controls/paint_helpers.h"
 #include "skin/controls/window_classes.h"
@@ -197,7 +198,7 @@ void DrawComboFace(GdipGraphics& graphics, const ComboSnapshot& box)
 
 void PaintComboBox(int formNumber, int listIndex, std::optional<bool> hot, std::optional<bool> focused)
 {
-    const SkinComboRecord* record = LiveRecordAt(formNumber, listIndex, &SkinFormRecord::comboBoxes);
+    const SkinComboRecord* record = LiveRecordAt(formNumber, listIndex, kComboBoxes);
     if (!record)
         return;
     const ComboSnapshot box = TakeComboSnapshot(*record, hot.value_or(false), focused);
@@ -218,7 +219,7 @@ void PaintComboBox(int formNumber, int listIndex, std::optional<bool> hot, std::
 
 LRESULT CALLBACK ComboBoxWindowProc(HWND combo, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const OwnRecord<SkinComboRecord> own = LookUpOwnRecord(combo, &SkinFormRecord::comboBoxes);
+    const OwnRecord<SkinComboRecord> own = LookUpOwnRecord(combo, kComboBoxes);
     if (!own.record)
         return CallPreviousProc(combo, message, wParam, lParam);
     SkinComboRecord& record = *own.record;

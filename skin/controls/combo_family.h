@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "skin/controls/control_records.h"
 #include "skin/core/text_colours.h"
 
 class GdipGraphics;

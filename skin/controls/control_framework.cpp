@@ -10,6 +10,8 @@
 #include "gdiplus/gdip_font.h"
 #include "gdiplus/gdip_graphics.h"
 #include "skin/controls/back_buffer_copies.h"
+#include "skin/controls/container_records.h"
+#include "skin/controls/control_records.h"
 #include "skin/controls/paint_helpers.h"
 #include "skin/controls/drawing_core.h"
 #include "skin/core/memory_dc.h"
@@ -256,7 +258,7 @@ void MarkContainerDirty(HWND window)
     SkinFormRecord* form = SkinFormAt(n);
     if (!form)
         return;
-    SkinContainerRecord* container = RecordAt(form->containers, FindContainerIndex(n, parent));
+    SkinContainerRecord* container = RecordAt(FormControls(*form, kContainers), FindContainerIndex(n, parent));
     if (container && !GetWindowProp(parent, kPropCanvasIndex))
         container->childrenMoved = true;
 }

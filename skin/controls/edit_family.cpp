@@ -9,6 +9,7 @@
 #include "skin/controls/combo_family.h"
 #include "skin/controls/control_framework.h"
 #include "skin/controls/control_colour_objects.h"
+#include "skin/controls/control_records.h"
 #include "skin/controls/control_styles.h"
 #include "skin/controls/back_buffer_copies.h"
 #include "skin/controls/paint_helpers.h"
@@ -69,7 +70,8 @@ void RegisterEdit(int formNumber, HWND edit, bool withOverlays)
             record->horizontalScrollBar = CreateHScrollOverlay(edit, visible);
     }
     const HWND vertical = record->verticalScrollBar, horizontal = record->horizontalScrollBar;
-    RegisterSkinnedControl(formNumber, SkinFormAt(formNumber)->edits, std::move(record), EditWindowProc);
+    RegisterSkinnedControl(formNumber, FormControls(*SkinFormAt(formNumber), kEdits), std::move(record),
+                           EditWindowProc);
     // A bar shows only where the text gives something to scroll.
     SyncOverlayWindows(edit, true, vertical, horizontal, false);
     // Black text on the pattern brush the parent hands out.
@@ -90,7 +92,8 @@ void RegisterCombo(int formNumber, HWND combo)
     }
     auto record = std::make_unique<SkinComboRecord>();
     record->hwnd = combo;
-    RegisterSkinnedControl(formNumber, SkinFormAt(formNumber)->comboBoxes, std::move(record), ComboBoxWindowProc);
+    RegisterSkinnedControl(formNumber, FormControls(*SkinFormAt(formNumber), kComboBoxes), std::move(record),
+                           ComboBoxWindowProc);
     HWND field = FindWindowExA(combo, nullptr, kEditClass, nullptr);
     if (field && g_veilEnabled && FindEditRecord(formNumber, field) == 0)
         RegisterEdit(formNumber, field, false);
@@ -171,16 +174,16 @@ void OnMouseMove(HWND edit, SkinEditRecord& record, SkinFormRecord& form, int li
 
 void SkinEditsAndCombos(int formNumber, HWND parent)
 {
-    ForEachNewChild(formNumber, parent, kEditClass, &SkinFormRecord::edits,
+    ForEachNewChild(formNumber, parent, kEditClass, kEdits,
                     [formNumber](HWND edit) { RegisterEdit(formNumber, edit, true); });
-    ForEachNewChild(formNumber, parent, kComboClass, &SkinFormRecord::comboBoxes,
+    ForEachNewChild(formNumber, parent, kComboClass, kComboBoxes,
                     [formNumber](HWND combo) { RegisterCombo(formNumber, combo); });
 }
 
 int FindEditRecord(int formNumber, HWND edit)
 {
     const SkinFormRecord* form = SkinFormAt(formNumber);
-    return form ? FindListIndex(form->edits, edit) : 0;
+    return form ? FindListIndex(FormControls(*form, kEdits), edit) : 0;
 }
 
 EditFrameSnapshot TakeEditFrameSnapshot(HWND edit, const SkinEditRecord& record, std::optional<bool> focused,
@@ -240,7 +243,7 @@ void PaintEditBorder(HWND edit, std::optional<bool> focused, std::optional<bool>
 {
     if (FindOwningSkinnedWindow(edit) == 0)
         return;
-    if (const SkinEditRecord* record = FindOwnRecord(edit, &SkinFormRecord::edits)) {
+    if (const SkinEditRecord* record = FindOwnRecord(edit, kEdits)) {
         focused = focused.value_or(record->focused);
         hot = hot.value_or(record->hot);
     }
@@ -253,7 +256,7 @@ void PaintEditBorder(HWND edit, std::optional<bool> focused, std::optional<bool>
 
 void PaintEditFrame(HWND edit, std::optional<bool> focused, std::optional<bool> hot)
 {
-    if (const SkinEditRecord* record = FindOwnRecord(edit, &SkinFormRecord::edits))
+    if (const SkinEditRecord* record = FindOwnRecord(edit, kEdits))
         PaintFrameOf(edit, *record, focused, hot);
 }
 
@@ -269,7 +272,7 @@ void PaintEditBackground(HWND edit, HDC dc)
 
 LRESULT CALLBACK EditWindowProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const OwnRecord<SkinEditRecord> own = LookUpOwnRecord(edit, &SkinFormRecord::edits);
+    const OwnRecord<SkinEditRecord> own = LookUpOwnRecord(edit, kEdits);
     if (!own.record)
         return CallPreviousProc(edit, message, wParam, lParam);
     SkinEditRecord& record = *own.record;
@@ -371,7 +374,7 @@ LRESULT CALLBACK EditWindowProc(HWND edit, UINT message, WPARAM wParam, LPARAM l
         return pass();
     const LRESULT result = pass();
     // What the text changed may end the edit's window (Enter closing a window): look the record up again.
-    if (SkinEditRecord* still = FindOwnRecord(edit, &SkinFormRecord::edits))
+    if (SkinEditRecord* still = FindOwnRecord(edit, kEdits))
         ShowBarsAsTheTextNeeds(edit, *still);
     return result;
 }

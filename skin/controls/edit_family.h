@@ -8,6 +8,7 @@
 
 #include <optional>
 
+#include "skin/controls/control_records.h"
 #include "skin/core/text_colours.h"
 
 class GdipGraphics;

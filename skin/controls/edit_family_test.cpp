@@ -14,6 +14,7 @@
 #include "gdiplus/testing/gdip_test_support.h"
 #include "skin/controls/button_family.h"
 #include "skin/controls/control_installers.h"
+#include "skin/controls/control_records.h"
 #include "skin/controls/control_styles.h"
 #include "skin/controls/testing/control_test_support.h"
 #include "skin/controls/edit_family.h"
@@ -156,7 +157,7 @@ TEST_F(EditFamilyTest, TheRingOnTheScreenAndInTheBackBufferNeverThroughTheNative
     RecordNativeMessages(edge);
     RecordNativeMessages(line);
     const int n = ShowSkinnedForm(form);
-    ASSERT_EQ(RecordCount(FormRecord(n).edits), 2);
+    ASSERT_EQ(RecordCount(FormControls(FormRecord(n), kEdits)), 2);
     for (HWND edit : {edge, line}) {
         SCOPED_TRACE(edit == edge ? "edge" : "line");
         // The soft black line, or white where the form's ground is as dark as it.
@@ -188,7 +189,7 @@ TEST_F(EditFamilyTest, WhatReachesTheNativeCode)
     HWND edit = CreateControl(form, "Edit", "文字", 10, 40, 120, 22, WS_BORDER | ES_AUTOHSCROLL);
     RecordNativeMessages(edit);
     const int n = ShowSkinnedForm(form);
-    SkinEditRecord& record = *RecordAt(FormRecord(n).edits, 1);
+    SkinEditRecord& record = *RecordAt(FormControls(FormRecord(n), kEdits), 1);
     EXPECT_EQ(GetWindowProp(edit, kPropKjTextColour), 0);
 
     // With the veil the client background is the skin's: erasing paints it and answers 1.
@@ -232,7 +233,7 @@ TEST_F(EditFamilyTest, OverlaysRepaintAfterScrollingAndBeforeTextAndWheel)
     SetWindowTextA(memo, ManyLines(40).c_str());
     RecordNativeMessages(memo);
     const int n = ShowSkinnedForm(form);
-    SkinEditRecord& record = *RecordAt(FormRecord(n).edits, 1);
+    SkinEditRecord& record = *RecordAt(FormControls(FormRecord(n), kEdits), 1);
     HWND overlay = record.verticalScrollBar;
     ASSERT_NE(overlay, nullptr);
 
@@ -291,7 +292,7 @@ TEST_F(EditFamilyTest, TheRingLeavesAShownBarAlone)
                               WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL);
     SetWindowTextA(memo, ManyLines(40).c_str());
     const int n = ShowSkinnedForm(form);
-    HWND overlay = RecordAt(FormRecord(n).edits, 1)->verticalScrollBar;
+    HWND overlay = RecordAt(FormControls(FormRecord(n), kEdits), 1)->verticalScrollBar;
     ASSERT_NE(overlay, nullptr);
     ASSERT_TRUE(IsWindowVisible(overlay));
     const struct {
@@ -341,14 +342,14 @@ TEST_F(EditFamilyTest, ComboEditFieldsOnlyWithTheVeilAndTheirFrameRepaintsOnLosi
             PumpMessages();
         }
         const int n = FindSkinnedWindow(form);
-        EXPECT_EQ(RecordCount(FormRecord(n).comboBoxes), 1);
+        EXPECT_EQ(RecordCount(FormControls(FormRecord(n), kComboBoxes)), 1);
         const int index = FindEditRecord(n, field);
         if (!veil) {
             EXPECT_EQ(index, 0);
             continue;
         }
         ASSERT_GT(index, 0);
-        const SkinEditRecord& record = *RecordAt(FormRecord(n).edits, index);
+        const SkinEditRecord& record = *RecordAt(FormControls(FormRecord(n), kEdits), index);
         EXPECT_EQ(record.verticalScrollBar, nullptr);
         EXPECT_EQ(record.horizontalScrollBar, nullptr);
         UpdateWindow(field);
@@ -409,14 +410,14 @@ TEST_F(EditFamilyTest, InstallingTwiceKeepsOneRecordAndOneSubclassEach)
     const WNDPROC nativeEdit = GetWindowPropHandle<WNDPROC>(edit, kPropHwProc);
     const WNDPROC nativeCombo = GetWindowPropHandle<WNDPROC>(combo, kPropHwProc);
     const WNDPROC nativeField = GetWindowPropHandle<WNDPROC>(field, kPropHwProc);
-    const HWND overlay = RecordAt(FormRecord(n).edits, 1)->verticalScrollBar;
+    const HWND overlay = RecordAt(FormControls(FormRecord(n), kEdits), 1)->verticalScrollBar;
     for (int run = 0; run < 2; ++run) {
         SkinEditsAndCombos(n, form);
         RunControlInstallers(n, form);
     }
-    EXPECT_EQ(RecordCount(FormRecord(n).edits), 2);
-    EXPECT_EQ(RecordCount(FormRecord(n).comboBoxes), 1);
-    EXPECT_EQ(RecordAt(FormRecord(n).edits, 1)->verticalScrollBar, overlay) << "no second overlay";
+    EXPECT_EQ(RecordCount(FormControls(FormRecord(n), kEdits)), 2);
+    EXPECT_EQ(RecordCount(FormControls(FormRecord(n), kComboBoxes)), 1);
+    EXPECT_EQ(RecordAt(FormControls(FormRecord(n), kEdits), 1)->verticalScrollBar, overlay) << "no second overlay";
     EXPECT_EQ(GetWindowPropHandle<WNDPROC>(edit, kPropHwProc), nativeEdit);
     EXPECT_EQ(GetWindowPropHandle<WNDPROC>(combo, kPropHwProc), nativeCombo);
     EXPECT_EQ(GetWindowPropHandle<WNDPROC>(field, kPropHwProc), nativeField);

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <string>
 
+#include "skin/controls/control_records.h"
 #include "skin/core/benchmark_timing.h"
 #include "skin/core/engine_startup.h"
 #include "skin/forms/form_skinning.h"
@@ -102,7 +103,7 @@ int main()
     ShowWindow(skinnedForm, SW_SHOWNOACTIVATE);
     UpdateWindow(skinnedForm);
     SkinFormRecord* form = SkinFormAt(FindSkinnedWindow(skinnedForm));
-    if (!form || RecordCount(form->listControls) != 1) {
+    if (!form || RecordCount(FormControls(*form, kListControls)) != 1) {
         std::printf("list_paint_benchmark: the list was not skinned\n");
         return 1;
     }

@@ -6,7 +6,9 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include "skin/controls/control_records.h"
 #include "skin/controls/edit_family.h"
+#include "skin/controls/testing/registered_controls.h"
 #include "skin/forms/testing/form_rows_test_support.h"
 #include "skin/forms/form_skinning.h"
 #include "skin/forms/on_request_skinning.h"
@@ -94,7 +96,7 @@ TEST_F(FormNotificationsTest, ChangedEditRepaintsItsOverlays)
         text += std::string(60, 'x') + "\r\n";
     SetWindowTextA(memo, text.c_str());
     SkinEditsAndCombos(n_, window_);
-    SkinEditRecord& record = *RecordAt(FormRecord(n_).edits, FindEditRecord(n_, memo));
+    SkinEditRecord& record = *RecordAt(FormControls(FormRecord(n_), kEdits), FindEditRecord(n_, memo));
     ASSERT_NE(record.verticalScrollBar, nullptr);
     ASSERT_NE(record.horizontalScrollBar, nullptr);
 
@@ -133,8 +135,8 @@ TEST_F(FormNotificationsTest, TreeViewsRepaintAndTabControlsMarkTheirContainer)
     RegisterTestContainer(n_, box, 0, 255, kContainerKindGroupBox);
     RegisterTestContainer(n_, tabs, 0, 255, kContainerKindTabControl);
     SkinFormRecord& form = FormRecord(n_);
-    SkinContainerRecord& boxRecord = *form.containers[0];
-    SkinContainerRecord& tabRecord = *form.containers[1];
+    SkinContainerRecord& boxRecord = *FormControls(form, kContainers)[0];
+    SkinContainerRecord& tabRecord = *FormControls(form, kContainers)[1];
     // A button of the button list whose list index names the group box's container slot.
     HWND button = CreateTestChild(window_, "Button", 10, 260, 80, 24);
     RegisterTestButton(n_, button);
@@ -180,18 +182,18 @@ TEST_F(FormNotificationsTest, ContainerFillOpacityOnRequest)
     RegisterTestButton(n_, button);
     RegisterTestButton(n_, CreateTestChild(window_, "Button", 100, 300, 80, 24));
     SkinFormRecord& form = FormRecord(n_);
-    form.containers[0]->backgroundDirty = form.containers[1]->backgroundDirty = false;
+    FormControls(form, kContainers)[0]->backgroundDirty = FormControls(form, kContainers)[1]->backgroundDirty = false;
     UpdateWindow(box);
 
     EXPECT_TRUE(SetContainerFillAlpha(box, 255));
-    EXPECT_EQ(form.containers[0]->fillAlpha, 255);
-    EXPECT_TRUE(form.containers[0]->backgroundDirty);
+    EXPECT_EQ(FormControls(form, kContainers)[0]->fillAlpha, 255);
+    EXPECT_TRUE(FormControls(form, kContainers)[0]->backgroundDirty);
     EXPECT_TRUE(GetUpdateRect(box, nullptr, FALSE)) << "repainted";
 
     EXPECT_FALSE(SetContainerFillAlpha(bare, 128)) << "a container without a fill keeps none";
-    EXPECT_EQ(form.containers[1]->fillAlpha, 255);
-    EXPECT_FALSE(form.containers[1]->backgroundDirty);
+    EXPECT_EQ(FormControls(form, kContainers)[1]->fillAlpha, 255);
+    EXPECT_FALSE(FormControls(form, kContainers)[1]->backgroundDirty);
     EXPECT_FALSE(SetContainerFillAlpha(button, 10)) << "its numbers name another list";
-    EXPECT_EQ(form.containers[0]->fillAlpha, 255);
+    EXPECT_EQ(FormControls(form, kContainers)[0]->fillAlpha, 255);
     EXPECT_FALSE(SetContainerFillAlpha(CreateTestChild(window_, "Static", 0, 0, 1, 1), 10)) << "no installer's";
 }

@@ -1,3 +1,4 @@
+#include "skin/controls/control_records.h"
 #include "skin/core/drawing_primitives.h"
 #include "skin/forms/form_window_proc.h"
 
@@ -261,7 +262,7 @@ void RefreshListViews(HWND formWindow)
     const SkinFormRecord* form = SkinFormOfWindow(formWindow);
     if (!form)
         return;
-    for (const auto& list : form->listControls) {
+    for (const auto& list : FormControls(*form, kListControls)) {
         if (IsWindowVisible(list->hwnd) && GetWindowClassName(list->hwnd) == "SysListView32") {
             list->dirty = true;
             InvalidateRect(list->hwnd, nullptr, TRUE);

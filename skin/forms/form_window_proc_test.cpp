@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "gdiplus/gdip_graphics.h"
+#include "skin/controls/control_records.h"
+#include "skin/controls/testing/registered_controls.h"
 #include "skin/forms/form_skinning.h"
 #include "skin/forms/form_window_proc.h"
 #include "skin/forms/frame_painting.h"
@@ -125,14 +127,14 @@ TEST_F(FormProcTest, FirstSizeOfAnyFormLeavesTheFrameClean)
     form.attachedPages.push_back(AttachedPage{page, 40, 0, true});
     HWND box = CreateTestChild(window, "Button", 0, 0, 50, 50, BS_GROUPBOX);
     RegisterTestContainer(FindSkinnedWindow(window), box, 0, 255, kContainerKindGroupBox);
-    form.containers[0]->backgroundDirty = false;
+    FormControls(form, kContainers)[0]->backgroundDirty = false;
 
     g_firstFormSize = true;
     form.needsFullRepaint = true;
     SendMessageA(window, WM_SIZE, SIZE_RESTORED, MAKELPARAM(300, 200));
     EXPECT_FALSE(form.needsFullRepaint);
     EXPECT_FALSE(g_firstFormSize);
-    EXPECT_TRUE(form.containers[0]->backgroundDirty) << "the form's backgrounds are stale";
+    EXPECT_TRUE(FormControls(form, kContainers)[0]->backgroundDirty) << "the form's backgrounds are stale";
     RECT placed = {};
     GetWindowRect(page, &placed);
     EXPECT_EQ(placed.right - placed.left, 296) << "attached pages follow";
@@ -142,9 +144,9 @@ TEST_F(FormProcTest, FirstSizeOfAnyFormLeavesTheFrameClean)
 
     // While minimised the backgrounds are left alone.
     form.minimized = true;
-    form.containers[0]->backgroundDirty = false;
+    FormControls(form, kContainers)[0]->backgroundDirty = false;
     SendMessageA(window, WM_SIZE, SIZE_MINIMIZED, 0);
-    EXPECT_FALSE(form.containers[0]->backgroundDirty);
+    EXPECT_FALSE(FormControls(form, kContainers)[0]->backgroundDirty);
 }
 
 TEST_F(FormProcTest, LayoutFollowsEverySizeChange)
@@ -365,7 +367,7 @@ TEST_F(FormProcTest, RestoredFormRefreshesItsListViewsAtTheNextRebuild)
         auto record = std::make_unique<SkinListControlRecord>();
         record->hwnd = w;
         record->dirty = false;
-        form.listControls.push_back(std::move(record));
+        FormControls(form, kListControls).push_back(std::move(record));
     }
     UpdateWindow(window);
     SendMessageA(window, WM_QUERYOPEN, 0, 0);
@@ -373,6 +375,6 @@ TEST_F(FormProcTest, RestoredFormRefreshesItsListViewsAtTheNextRebuild)
     InvalidateRect(window, nullptr, FALSE);
     UpdateWindow(window);
     EXPECT_FALSE(form.restorePending);
-    EXPECT_TRUE(form.listControls[0]->dirty);
-    EXPECT_FALSE(form.listControls[1]->dirty) << "only visible list views";
+    EXPECT_TRUE(FormControls(form, kListControls)[0]->dirty);
+    EXPECT_FALSE(FormControls(form, kListControls)[1]->dirty) << "only visible list views";
 }

@@ -11,6 +11,7 @@
 #include "gdiplus/gdip_graphics.h"
 #include "gdiplus/gdip_string_format.h"
 #include "gdiplus/gdip_texture.h"
+#include "skin/controls/control_records.h"
 #include "skin/core/caption_button_pictures.h"
 #include "skin/forms/caption_buttons.h"
 #include "skin/forms/caption_title.h"
@@ -443,7 +444,7 @@ void InvalidateChildControls(int formNumber)
     if (!form)
         return;
     const auto onForm = [form](HWND control) { return control && GetParent(control) == form->hwnd; };
-    for (const auto& list : form->listControls)
+    for (const auto& list : FormControls(*form, kListControls))
         if (onForm(list->hwnd))
             InvalidateWithChildren(list->hwnd, true);
     const auto invalidate = [&](const auto& records) {
@@ -451,12 +452,12 @@ void InvalidateChildControls(int formNumber)
             if (onForm(record->hwnd))
                 InvalidateRect(record->hwnd, nullptr, TRUE);
     };
-    invalidate(form->comboBoxes);
-    invalidate(form->edits);
-    invalidate(form->buttons);
-    invalidate(form->trackbars);
-    invalidate(form->progressBars);
-    invalidate(form->upDowns);
+    invalidate(FormControls(*form, kComboBoxes));
+    invalidate(FormControls(*form, kEdits));
+    invalidate(FormControls(*form, kButtons));
+    invalidate(FormControls(*form, kTrackbars));
+    invalidate(FormControls(*form, kProgressBars));
+    invalidate(FormControls(*form, kUpDowns));
 }
 
 void PaintFormFrame(int formNumber, bool present)

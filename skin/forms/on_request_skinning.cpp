@@ -1,8 +1,10 @@
 #include "skin/forms/on_request_skinning.h"
 
 #include "skin/controls/container_family.h"
+#include "skin/controls/container_records.h"
 #include "skin/controls/control_framework.h"
 #include "skin/controls/control_installers.h"
+#include "skin/controls/control_records.h"
 #include "skin/core/skin_registry.h"
 
 int SkinControl(HWND control, std::optional<COLORREF> colourKey, COLORREF fillColour, int fillAlpha)
@@ -19,7 +21,7 @@ int SkinGroupBox(HWND window, int paintFlag, COLORREF fillColour, int fillAlpha,
 
 bool SetContainerFillAlpha(HWND container, BYTE alpha)
 {
-    SkinContainerRecord* record = FindOwnRecord(container, &SkinFormRecord::containers);
+    SkinContainerRecord* record = FindOwnRecord(container, kContainers);
     if (!record || record->fillColour == 0)
         return false;
     {

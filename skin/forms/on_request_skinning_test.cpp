@@ -5,6 +5,8 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include "skin/controls/container_records.h"
+#include "skin/controls/control_records.h"
 #include "skin/forms/form_skinning.h"
 #include "skin/forms/on_request_skinning.h"
 #include "skin/core/skin_options.h"
@@ -55,7 +57,7 @@ TEST_F(OnRequestSkinningTest, ControlWithPagesBecomesAKjControlAndAContainerOnce
     EXPECT_EQ(reinterpret_cast<LONG_PTR>(GetPropA(tabs, "Kj_hProc")), native);
     const int container = FindContainerIndex(n_, tabs);
     ASSERT_GE(container, 1) << "a window with children is a container too";
-    const SkinContainerRecord& record = *RecordAt(FormRecord(n_).containers, container);
+    const SkinContainerRecord& record = *RecordAt(FormControls(FormRecord(n_), kContainers), container);
     EXPECT_EQ(record.fillColour, 0u) << "no fill when none was given";
     EXPECT_EQ(record.paintAsContainer, 1) << "a tab control paints itself";
 
@@ -63,7 +65,7 @@ TEST_F(OnRequestSkinningTest, ControlWithPagesBecomesAKjControlAndAContainerOnce
     EXPECT_EQ(SkinControl(tabs), 0) << "a second request would make the control call itself";
     EXPECT_EQ(ProcOf(tabs), skinned);
     EXPECT_EQ(reinterpret_cast<LONG_PTR>(GetPropA(tabs, "Kj_hProc")), native);
-    EXPECT_EQ(FormRecord(n_).containers.size(), static_cast<size_t>(container));
+    EXPECT_EQ(FormControls(FormRecord(n_), kContainers).size(), static_cast<size_t>(container));
 
     HWND outside = CreateWindowExA(0, "Static", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
     const LONG_PTR outsideProc = ProcOf(outside);
@@ -83,9 +85,9 @@ TEST_F(OnRequestSkinningTest, GroupBoxTwiceIsOneContainerAndItsFillTurnsOpaque)
     EXPECT_EQ(SkinGroupBox(box, 1, face, 0, 1), 0);
     EXPECT_EQ(ProcOf(box), skinned);
     EXPECT_EQ(FindContainerIndex(n_, box), container);
-    EXPECT_EQ(FormRecord(n_).containers.size(), static_cast<size_t>(container));
+    EXPECT_EQ(FormControls(FormRecord(n_), kContainers).size(), static_cast<size_t>(container));
 
-    SkinContainerRecord& record = *RecordAt(FormRecord(n_).containers, container);
+    SkinContainerRecord& record = *RecordAt(FormControls(FormRecord(n_), kContainers), container);
     EXPECT_EQ(record.fillColour, face);
     EXPECT_EQ(record.fillAlpha, 0);
     UpdateWindow(window_);
@@ -98,5 +100,6 @@ TEST_F(OnRequestSkinningTest, GroupBoxTwiceIsOneContainerAndItsFillTurnsOpaque)
     HWND other = CreateTestChild(window_, "Button", 220, 40, 200, 150, BS_GROUPBOX);
     const int second = SkinGroupBox(other, 1, face, 0x1280);
     ASSERT_GE(second, 1);
-    EXPECT_EQ(RecordAt(FormRecord(n_).containers, second)->fillAlpha, 0x80) << "only the low byte counts";
+    EXPECT_EQ(RecordAt(FormControls(FormRecord(n_), kContainers), second)->fillAlpha, 0x80)
+        << "only the low byte counts";
 }

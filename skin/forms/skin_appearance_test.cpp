@@ -174,7 +174,7 @@ TEST_F(SkinAppearanceTest, VisibleFormsShowTheNewSkinHiddenOnesWait)
     ASSERT_TRUE(CreateSkinnedChildControl(label));
     UpdateWindow(label);
     SkinFormRecord& form = FormRecord(FindSkinnedWindow(shown));
-    ASSERT_FALSE(form.childControls[0]->dirty);
+    ASSERT_FALSE(FormControls(form, kSkinnedLabels)[0]->dirty);
     const uint32_t hiddenBefore = FrameMiddle(hidden);
 
     SkinPicture colour;
@@ -186,7 +186,7 @@ TEST_F(SkinAppearanceTest, VisibleFormsShowTheNewSkinHiddenOnesWait)
     EXPECT_EQ(g_skinImageMode, 3) << "and keeps the mode";
     EXPECT_EQ(FrameMiddle(shown), Rgb(RGB(0, 128, 64)));
     EXPECT_EQ(FrameMiddle(hidden), hiddenBefore);
-    EXPECT_TRUE(form.childControls[0]->dirty) << "controls render again";
+    EXPECT_TRUE(FormControls(form, kSkinnedLabels)[0]->dirty) << "controls render again";
     EXPECT_TRUE(GetUpdateRect(label, nullptr, FALSE));
     EXPECT_TRUE(GetUpdateRect(shown, nullptr, FALSE));
     UpdateWindow(shown);

@@ -7,6 +7,7 @@
 #include "gdiplus/gdip_bitmap.h"
 #include "gdiplus/gdip_graphics.h"
 #include "gdiplus/testing/gdip_test_support.h"
+#include "skin/controls/control_records.h"
 #include "skin/core/caption_button_pictures.h"
 #include "skin/forms/dialog_frame_proc.h"
 #include "skin/forms/dialog_painting.h"
@@ -84,8 +85,8 @@ TEST_F(SkinnedDialogTest, SkinningTakesTheDialogOver)
     EXPECT_EQ(form.captionStrip.x, 270);
     EXPECT_EQ(form.captionStrip.width, 41);
     EXPECT_EQ(form.captionStrip.height, 22);
-    EXPECT_EQ(RecordCount(form.statics), 1) << "the text";
-    EXPECT_EQ(RecordCount(form.buttons), 1) << "the OK button";
+    EXPECT_EQ(RecordCount(FormControls(form, kStatics)), 1) << "the text";
+    EXPECT_EQ(RecordCount(FormControls(form, kButtons)), 1) << "the OK button";
 
     SkinDialogWindow(dialog);
     EXPECT_EQ(SkinFormCount(), before + 1) << "once only";

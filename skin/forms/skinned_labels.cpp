@@ -16,13 +16,13 @@ constexpr int kFormatLineLimit = 0x2000;
 constexpr int kFormatNoWrap = 0x1000;
 constexpr int kHaloBlur = 4;
 
-SkinnedChildRecord* LabelRecord(HWND window)
+SkinnedLabelRecord* LabelRecord(HWND window)
 {
-    return FindOwnRecord(window, &SkinFormRecord::childControls);
+    return FindOwnRecord(window, kSkinnedLabels);
 }
 
 // The text starts 2 pixels left of the label, in a box 8 pixels wider than the label.
-void DrawLabelText(GdipGraphics& graphics, const SkinnedChildRecord& label, const std::string& text, int width,
+void DrawLabelText(GdipGraphics& graphics, const SkinnedLabelRecord& label, const std::string& text, int width,
                    int height)
 {
     const RectF layout{-2.0f, 0.0f, static_cast<float>(width + 8), static_cast<float>(height)};
@@ -56,9 +56,9 @@ bool CreateSkinnedChildControl(HWND window, const LabelStyle& style)
     const int n = FindOwningSkinnedWindow(window);
     SkinFormRecord* form = SkinFormAt(n);
     if (!form || form->hwnd == window || GetPropA(window, kPropHwProc) ||
-        FindListIndex(form->childControls, window) != 0)
+        FindListIndex(FormControls(*form, kSkinnedLabels), window) != 0)
         return false;
-    auto record = std::make_unique<SkinnedChildRecord>();
+    auto record = std::make_unique<SkinnedLabelRecord>();
     record->hwnd = window;
     record->alignment = style.alignment.value_or(0);
     record->lineAlignment = style.lineAlignment.value_or(1);
@@ -70,7 +70,7 @@ bool CreateSkinnedChildControl(HWND window, const LabelStyle& style)
     record->fontSize = style.fontSize.value_or(12);
     record->fontStyle = style.fontStyle.value_or(0);
     record->dirty = true;
-    const int index = AppendRecord(form->childControls, std::move(record));
+    const int index = AppendRecord(FormControls(*form, kSkinnedLabels), std::move(record));
     const LONG_PTR previous = SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SkinnedChildProc));
     SetWindowProp(window, kPropHwProc, previous);
     SetWindowProp(window, kPropHwFormNumber, n);
@@ -80,7 +80,7 @@ bool CreateSkinnedChildControl(HWND window, const LabelStyle& style)
 
 void PaintSkinnedChild(HWND window, const std::optional<std::string>& text)
 {
-    SkinnedChildRecord* label = LabelRecord(window);
+    SkinnedLabelRecord* label = LabelRecord(window);
     if (!label)
         return;
     const std::string shown = text ? *text : GetWindowTextAsText(window);
@@ -106,7 +106,7 @@ void PaintSkinnedChild(HWND window, const std::optional<std::string>& text)
 
 LRESULT CALLBACK SkinnedChildProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    SkinnedChildRecord* label = LabelRecord(window);
+    SkinnedLabelRecord* label = LabelRecord(window);
     if (!label)
         return CallPreviousProc(window, message, wParam, lParam);
     switch (message) {

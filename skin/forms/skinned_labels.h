@@ -7,6 +7,33 @@
 #include <optional>
 #include <string>
 
+#include "skin/core/form_control_lists.h"
+
+// A text label of a skinned form: GDI+ string and line alignment (0 near, 1 centre, 2 far), wrapping,
+// colours (the halo only when haloColour was given) and font.
+struct SkinnedLabelRecord {
+    HWND hwnd = nullptr;
+    // The next paint renders the label afresh.
+    bool dirty = true;
+    int alignment = 0;
+    int lineAlignment = 1;
+    bool wrap = false;
+    COLORREF textColour = 0;
+    bool halo = false;
+    COLORREF haloColour = CLR_INVALID;
+    std::string fontName = "宋体";
+    int fontSize = 12;
+    int fontStyle = 0;
+};
+
+inline void MarkLabelStale(SkinnedLabelRecord& label)
+{
+    label.dirty = true;
+}
+
+// The labels of a form: a list in every form record (form_control_lists.h).
+inline const FormControlKind<SkinnedLabelRecord> kSkinnedLabels{{nullptr, nullptr, MarkLabelStale}};
+
 struct LabelStyle {
     std::optional<std::string> fontName;  // "宋体"
     std::optional<int> fontSize;          // 12, GDI+ em size in pixels

@@ -11,6 +11,8 @@
 #include "gdiplus/gdip_font.h"
 #include "gdiplus/gdip_graphics.h"
 #include "gdiplus/gdip_string_format.h"
+#include "skin/controls/control_records.h"
+#include "skin/controls/testing/registered_controls.h"
 #include "skin/forms/testing/form_rows_test_support.h"
 #include "skin/forms/form_skinning.h"
 #include "skin/core/memory_dc.h"
@@ -68,7 +70,10 @@ protected:
             SetWindowLongPtrA(label, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ProbedStaticProc)));
         return label;
     }
-    SkinnedChildRecord& Record(int index) { return *FormRecord(n_).childControls[static_cast<size_t>(index) - 1]; }
+    SkinnedLabelRecord& Record(int index)
+    {
+        return *FormControls(FormRecord(n_), kSkinnedLabels)[static_cast<size_t>(index) - 1];
+    }
     // The label's picture as its form keeps it.
     Pixels Published(HWND label)
     {
@@ -141,7 +146,7 @@ TEST_F(SkinnedLabelTest, RegisteredOnceAndOnlyOnASkinnedForm)
     EXPECT_EQ(GetWindowPropNumber(label, kPropHwFormNumber), n_);
     EXPECT_EQ(GetWindowPropNumber(label, kPropHwListIndex), 1);
     EXPECT_EQ(GetWindowPropHandle<WNDPROC>(label, kPropHwProc), ProbedStaticProc);
-    const SkinnedChildRecord& r = Record(1);
+    const SkinnedLabelRecord& r = Record(1);
     EXPECT_EQ(r.hwnd, label);
     EXPECT_EQ(r.alignment, 0);
     EXPECT_EQ(r.lineAlignment, 1);
@@ -156,7 +161,7 @@ TEST_F(SkinnedLabelTest, RegisteredOnceAndOnlyOnASkinnedForm)
 
     EXPECT_FALSE(CreateSkinnedChildControl(label)) << "a second registration would call itself";
     EXPECT_EQ(GetWindowPropHandle<WNDPROC>(label, kPropHwProc), ProbedStaticProc);
-    EXPECT_EQ(RecordCount(FormRecord(n_).childControls), 1);
+    EXPECT_EQ(RecordCount(FormControls(FormRecord(n_), kSkinnedLabels)), 1);
     SetWindowTextA(label, "还在");  // reaches the native procedure once, no recursion
     EXPECT_EQ(std::count(g_probe.messages.begin(), g_probe.messages.end(), static_cast<UINT>(WM_SETTEXT)), 1);
 
@@ -174,7 +179,7 @@ TEST_F(SkinnedLabelTest, RegisteredOnceAndOnlyOnASkinnedForm)
     style.lineAlignment = 0;
     style.wrap = true;
     ASSERT_TRUE(CreateSkinnedChildControl(CreateTestChild(window_, "Static", 20, 120, 100, 20), style));
-    const SkinnedChildRecord& s = Record(2);
+    const SkinnedLabelRecord& s = Record(2);
     EXPECT_EQ(s.fontName, "黑体");
     EXPECT_EQ(s.fontSize, 14);
     EXPECT_EQ(s.fontStyle, 1);
@@ -223,10 +228,10 @@ TEST_F(SkinnedLabelTest, ProcedureRows)
 {
     HWND box = CreateTestChild(window_, "Button", 20, 40, 300, 200, BS_GROUPBOX);
     RegisterTestContainer(n_, box, 0, 255, kContainerKindGroupBox);
-    SkinContainerRecord& container = *FormRecord(n_).containers[0];
+    SkinContainerRecord& container = *FormControls(FormRecord(n_), kContainers)[0];
     HWND label = MakeLabel(box, "行", 20, 30, 100, 20);
     ASSERT_TRUE(CreateSkinnedChildControl(label));
-    SkinnedChildRecord& r = Record(1);
+    SkinnedLabelRecord& r = Record(1);
     SkinFormRecord& form = FormRecord(n_);
     HDC dc = GetDC(label);
 

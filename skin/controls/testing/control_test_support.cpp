@@ -10,6 +10,7 @@
 #include "gdiplus/testing/gdip_test_support.h"
 #include "skin/controls/button_painters.h"
 #include "skin/controls/control_framework.h"
+#include "skin/controls/control_records.h"
 #include "skin/controls/paint_helpers.h"
 #include "skin/controls/drawing_core.h"
 #include "skin/forms/form_skinning.h"
@@ -226,7 +227,7 @@ HDC ExpectedButtonDc(HWND button, UINT state)
     GetClientRect(button, &client);
     ButtonFace face;
     EXPECT_TRUE(TakeButtonFace(button, face));
-    const SkinButtonRecord* record = FindOwnRecord(button, &SkinFormRecord::buttons);
+    const SkinButtonRecord* record = FindOwnRecord(button, kButtons);
     HDC dc = record ? CreateBackgroundDC(button, client) : nullptr;
     if (!dc)
         return nullptr;
