@@ -7,9 +7,9 @@
 - No include up a layer, tests included: runtime/, services/, db/ and naming/ include nothing from
   gdiplus/, skin/ or app/; gdiplus/ nothing from skin/ or app/; skin/ nothing from app/.
 - Inside skin/, no include up a layer either: core/ includes nothing from controls/, custom/ or forms/;
-  controls/ nothing from custom/ or forms/; custom/ nothing from forms/. Tests, benchmarks and testing/
-  folders are left out of this rule: a control's test works on a form skinned as the program skins it,
-  which is the top layer's work.
+  controls/ nothing from custom/ or forms/; custom/ nothing from forms/ (testing/ folders included).
+  Tests and benchmarks are left out of this rule: a control's test works on a form skinned as the
+  program skins it, which is the top layer's work.
 
 Prints every fault with the includes that make it and exits with 1. A circle in ALLOWED is no fault
 while it stays exactly as listed; a listed circle that is gone or has grown is a fault too (the entry
@@ -36,6 +36,7 @@ INCLUDE_ROOTS = ['', 'services']
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 SOURCE = re.compile(r'\.(cpp|h|inc)$')
 TEST = re.compile(r'(_test|_benchmark)\.cpp$|(^|/)testing/')
+TEST_SOURCE = re.compile(r'(_test|_benchmark)\.cpp$')
 
 
 def program_files(root):
@@ -135,11 +136,12 @@ def main():
         for number, target in includes_of(root, path):
             if layer_of(target) is not None and layer_of(target) > layer_of(path):
                 faults.append(f'{path}:{number}: includes {target}, a layer up')
+            inner, included_inner = skin_layer_of(path), skin_layer_of(target)
+            if not TEST_SOURCE.search(path) and inner is not None and included_inner is not None and \
+                    included_inner > inner:
+                faults.append(f'{path}:{number}: includes {target}, a layer of skin/ up')
             if TEST.search(path):
                 continue
-            inner, included_inner = skin_layer_of(path), skin_layer_of(target)
-            if inner is not None and included_inner is not None and included_inner > inner:
-                faults.append(f'{path}:{number}: includes {target}, a layer of skin/ up')
             source, included = module_of(path), module_of(target)
             if source != included:
                 graph[source].add(included)

@@ -22,6 +22,7 @@
 #include "skin/core/skin_registry.h"
 #include "skin/core/testing/skin_test_support.h"
 #include "skin/core/window_props.h"
+#include "skin/forms/testing/form_test_support.h"
 
 namespace {
 

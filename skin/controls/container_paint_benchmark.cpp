@@ -20,6 +20,7 @@
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"
 #include "skin/core/testing/skin_test_support.h"
+#include "skin/forms/testing/form_test_support.h"
 
 namespace {
 

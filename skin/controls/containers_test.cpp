@@ -25,6 +25,7 @@
 #include "skin/core/testing/skin_test_support.h"
 #include "skin/core/window_props.h"
 #include "skin/core/window_rects.h"
+#include "skin/forms/testing/form_test_support.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "skin/core/skin_registry.h"
 #include "skin/core/text_colours.h"
 #include "skin/core/testing/skin_test_support.h"
+#include "skin/forms/testing/form_test_support.h"
 
 namespace {
 

@@ -25,6 +25,7 @@
 #include "skin/custom/nav_bar.h"
 #include "skin/custom/skin_canvas.h"
 #include "skin/custom/tab_strip.h"
+#include "skin/forms/testing/form_test_support.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "skin/core/testing/skin_test_support.h"
 #include "skin/custom/nav_bar_painting.h"
 #include "skin/custom/testing/nav_bar_test_support.h"
-#include "skin/custom/testing/screen_test_support.h"
+#include "skin/forms/testing/screen_test_support.h"
 #include "skin/custom/tab_strip.h"
 
 namespace {

@@ -13,7 +13,6 @@
 #include "skin/controls/control_records.h"
 #include "skin/controls/paint_helpers.h"
 #include "skin/controls/drawing_core.h"
-#include "skin/forms/form_skinning.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/skin_registry.h"
 #include "skin/core/text_colours.h"
@@ -81,16 +80,6 @@ HWND CreateControl(HWND parent, const char* className, const char* text, int x, 
                                    nullptr);
     EXPECT_NE(control, nullptr) << className;
     return control;
-}
-
-int ShowSkinnedForm(HWND form)
-{
-    SetSkinOptions(true, 0);
-    SkinForm(form);
-    ShowWindow(form, SW_SHOWNOACTIVATE);
-    UpdateWindow(form);
-    PumpMessages();
-    return FindSkinnedWindow(form);
 }
 
 void PumpMessages()

@@ -3,7 +3,9 @@
 #include "gdiplus/gdip_bitmap.h"
 #include "gdiplus/gdip_brush.h"
 #include "gdiplus/gdip_graphics.h"
+#include "skin/controls/testing/control_test_support.h"
 #include "skin/core/skin_options.h"
+#include "skin/core/skin_registry.h"
 #include "skin/core/testing/skin_test_support.h"
 
 std::string CaptionTestPicture()
@@ -57,4 +59,14 @@ HWND ShowProgramLikeForm(int width, int height, const char* title)
     ShowWindow(window, SW_SHOW);
     UpdateWindow(window);
     return window;
+}
+
+int ShowSkinnedForm(HWND form)
+{
+    SetSkinOptions(true, 0);
+    SkinForm(form);
+    ShowWindow(form, SW_SHOWNOACTIVATE);
+    UpdateWindow(form);
+    PumpMessages();
+    return FindSkinnedWindow(form);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// A skinned form as the program's windows make one, for the tests and the benchmark of the frame.
+// Skinned forms as the program's windows make them, for the tests of every layer of the skin and the
+// benchmark of the frame.
 #include <windows.h>
 
 #include <string>
@@ -14,3 +15,7 @@ SkinFormOptions ProgramLikeOptions();
 // A shown frame form (CreateFrameForm with minimise and maximise boxes at 40, 40) with that title,
 // skinned with ProgramLikeOptions over a blue base colour and painted.
 HWND ShowProgramLikeForm(int width, int height, const char* title);
+
+// Skins a hidden frameless form (CreateFrameForm with visible false) as an application window does,
+// shows it, lets the frame and the controls paint, and returns the form's number.
+int ShowSkinnedForm(HWND form);

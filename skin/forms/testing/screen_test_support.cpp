@@ -1,4 +1,4 @@
-#include "skin/custom/testing/screen_test_support.h"
+#include "skin/forms/testing/screen_test_support.h"
 
 #include "skin/custom/testing/nav_bar_test_support.h"
 #include "skin/forms/form_skinning.h"
