@@ -1,9 +1,7 @@
 #include "skin/core/text_colours.h"
 
 #include <algorithm>
-#include <array>
 #include <climits>
-#include <cmath>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -21,19 +19,6 @@ constexpr size_t kOddShare = 20;
 // Channels further apart than this make a colour rather than a grey.
 constexpr int kGreyReach = 48;
 constexpr int kMixSteps = 20;
-
-const std::array<double, 256>& LinearChannels()
-{
-    static const std::array<double, 256> table = [] {
-        std::array<double, 256> values = {};
-        for (int i = 0; i < 256; ++i) {
-            const double c = i / 255.0;
-            values[static_cast<size_t>(i)] = c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-        }
-        return values;
-    }();
-    return table;
-}
 
 COLORREF FromPixel(uint32_t pixel)
 {
@@ -102,18 +87,6 @@ COLORREF Blend(COLORREF under, COLORREF over, int opacity)
 }
 
 }  // namespace
-
-double RelativeLuminance(COLORREF colour)
-{
-    const auto& linear = LinearChannels();
-    return 0.2126 * linear[GetRValue(colour)] + 0.7152 * linear[GetGValue(colour)] + 0.0722 * linear[GetBValue(colour)];
-}
-
-double ContrastRatio(COLORREF a, COLORREF b)
-{
-    const double la = RelativeLuminance(a), lb = RelativeLuminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 TextGround PlainGround(COLORREF colour)
 {

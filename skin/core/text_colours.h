@@ -5,6 +5,8 @@
 // the frame lines around controls, which must show on every ground too.
 #include <windows.h>
 
+#include "skin/core/colour_contrast.h"
+
 inline constexpr double kReadableTextContrast = 4.5;
 // A colour moved to stand out goes this far, not to the edge of readable: the screen shows a
 // picture's ground a shade off here and there.
@@ -13,11 +15,6 @@ inline constexpr double kMovedTextContrast = 5.0;
 // (1.6) and the soft black line on white (2.2) or on a dark grey of 64 (1.35) do, a line of the
 // ground's own colour does not.
 inline constexpr double kVisibleLineContrast = 1.3;
-
-// Relative luminance on the sRGB scale, 0 (black) to 1 (white).
-double RelativeLuminance(COLORREF colour);
-// (lighter + 0.05) / (darker + 0.05): 1 for equal luminances, 21 for black and white.
-double ContrastRatio(COLORREF a, COLORREF b);
 
 // What text is drawn on: its darkest and its lightest colour. A gradient or a picture spans a range;
 // a plain colour is a range of one.

@@ -5,13 +5,13 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
 #include <map>
 
 #include "gdiplus/gdip_bitmap.h"
 #include "gdiplus/gdip_brush.h"
 #include "gdiplus/gdip_graphics.h"
+#include "skin/core/colour_contrast.h"
 #include "skin/forms/caption_buttons.h"
 #include "skin/forms/caption_title.h"
 #include "skin/forms/form_skinning.h"
@@ -267,16 +267,14 @@ TEST_F(FramePaintingTest, TitleRedrawStaysInItsRectangle)
     EXPECT_GT(changed, 20);
 }
 
-// The strongest contrast (WCAG ratio) between a pixel of the area and the area's commonest colour.
+COLORREF ColourOfRgb(uint32_t rgb)
+{
+    return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+// The strongest contrast between a pixel of the area and the area's commonest colour.
 double StrongestContrast(const std::vector<uint32_t>& pixels)
 {
-    auto luminance = [](uint32_t rgb) {
-        auto linear = [](uint32_t c) {
-            const double v = c / 255.0;
-            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear((rgb >> 16) & 0xFF) + 0.7152 * linear((rgb >> 8) & 0xFF) + 0.0722 * linear(rgb & 0xFF);
-    };
     std::map<uint32_t, int> counts;
     for (uint32_t p : pixels)
         ++counts[p];
@@ -288,11 +286,8 @@ double StrongestContrast(const std::vector<uint32_t>& pixels)
             background = colour;
         }
     double best = 0;
-    const double lb = luminance(background);
-    for (uint32_t p : pixels) {
-        const double lp = luminance(p);
-        best = std::max(best, (std::max(lp, lb) + 0.05) / (std::min(lp, lb) + 0.05));
-    }
+    for (uint32_t p : pixels)
+        best = std::max(best, ContrastRatio(ColourOfRgb(p), ColourOfRgb(background)));
     return best;
 }
 
