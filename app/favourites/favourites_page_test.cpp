@@ -9,7 +9,7 @@
 
 #include <cstdio>
 
-#include "app/common/clipboard_text.h"
+#include "runtime/forms/clipboard_text.h"
 #include "app/favourites/favourites_page.h"
 #include "app/common/gbk_input_guard.h"
 #include "app/common/text_cut_word.h"

@@ -12,7 +12,7 @@
 #include <set>
 #include <thread>
 
-#include "app/common/clipboard_text.h"
+#include "runtime/forms/clipboard_text.h"
 #include "app/generators/generator_handlers.h"
 #include "app/generators/generator_workers.h"
 #include "app/main_window/main_window_scoring.h"

@@ -2,7 +2,7 @@
 // nickname, and copying a row.
 #include "app/generators/generator_handlers.h"
 
-#include "app/common/clipboard_text.h"
+#include "runtime/forms/clipboard_text.h"
 #include "app/generators/generator_workers.h"
 #include "app/main_window/main_window_units.h"
 #include "naming/char_data.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/common/clipboard_text.h"
+#include "runtime/forms/clipboard_text.h"
 #include "app/favourites/favourites_page.h"
 #include "app/main_window/main_window_scoring.h"
 #include "app/main_window/main_window_units.h"

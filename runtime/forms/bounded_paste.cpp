@@ -3,27 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "runtime/forms/clipboard_text.h"
 #include "runtime/forms/edit_counting.h"
 #include "runtime/paste_fit.h"
 
 namespace forms {
 namespace {
-
-// The clipboard's text as GBK; empty when it holds none.
-std::string ClipboardGbk(HWND owner)
-{
-    std::string text;
-    if (!OpenClipboard(owner))
-        return text;
-    if (HANDLE data = GetClipboardData(CF_TEXT)) {
-        if (const char* bytes = static_cast<const char*>(GlobalLock(data))) {
-            text.assign(bytes, strnlen(bytes, GlobalSize(data)));
-            GlobalUnlock(data);
-        }
-    }
-    CloseClipboard();
-    return text;
-}
 
 // The box's text and its selection in bytes.
 PasteSite SiteOf(HWND edit)
@@ -83,7 +68,7 @@ HWND g_firstBytePassed = nullptr;
 
 bool PasteCutToLimit(HWND edit, size_t limit)
 {
-    const std::string text = ClipboardGbk(edit);
+    const std::string text = GetClipboardText(edit);
     if (text.empty())
         return false;
     const bool lines = (GetWindowLongPtrA(edit, GWL_STYLE) & ES_MULTILINE) != 0;

@@ -5,10 +5,13 @@
 // held to the same line bound.
 #include "runtime/forms/testing/forms_test_support.h"
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "runtime/forms/bounded_paste.h"
+#include "runtime/forms/clipboard_text.h"
 #include "runtime/forms/edit_counting.h"
 #include "runtime/forms/form.h"
 
@@ -41,23 +44,6 @@ forms::FormDef PasteWindow()
     return d;
 }
 
-bool SetClipboardGbk(HWND owner, const std::string& text)
-{
-    if (!OpenClipboard(owner))
-        return false;
-    EmptyClipboard();
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-    if (memory) {
-        memcpy(GlobalLock(memory), text.c_str(), text.size() + 1);
-        GlobalUnlock(memory);
-    }
-    const bool set = memory && SetClipboardData(CF_TEXT, memory);
-    CloseClipboard();
-    if (!set && memory)
-        GlobalFree(memory);
-    return set;
-}
-
 class BoundedPasteTest : public FormsTest {
 protected:
     void SetUp() override
@@ -83,7 +69,7 @@ protected:
             return characters;
         };
         SendMessageA(box.Window(), EM_SETSEL, position(from), position(to));
-        ASSERT_TRUE(SetClipboardGbk(form_->Window(), pasted));
+        ASSERT_TRUE(SetClipboardText(form_->Window(), pasted));
         g_cuts = 0;
         SendMessageA(box.Window(), WM_PASTE, 0, 0);
         forms::ProcessPendingMessages();
@@ -142,6 +128,32 @@ TEST_F(BoundedPasteTest, ALimitInChineseCharactersHoldsThemWhicheverWayThePlatfo
     Paste(box, "", 0, 0, "欧阳");
     EXPECT_EQ("欧阳", box.Text());
     EXPECT_EQ(0, g_cuts);
+}
+
+// Another program holding the clipboard for a moment keeps no paste from its cut: the box reads the
+// clipboard once it is free again.
+TEST_F(BoundedPasteTest, APasteWaitsAMomentForTheClipboardAnotherHolds)
+{
+    forms::Unit& box = U("编辑框姓");
+    box.SetText("");
+    ASSERT_TRUE(SetClipboardText(form_->Window(), "张王李"));
+    std::atomic<bool> opened{false};
+    std::thread holder([&opened] {
+        if (OpenClipboard(nullptr)) {
+            opened = true;
+            Sleep(20);
+            CloseClipboard();
+        }
+    });
+    for (int i = 0; i < 200 && !opened; ++i)
+        Sleep(5);
+    ASSERT_TRUE(opened) << "the other thread holds the clipboard";
+    g_cuts = 0;
+    SendMessageA(box.Window(), WM_PASTE, 0, 0);
+    holder.join();
+    forms::ProcessPendingMessages();
+    EXPECT_EQ("张王", box.Text());
+    EXPECT_EQ(1, g_cuts);
 }
 
 // An edit of a multi-line box that would leave a line longer than the bound is refused, with a word;

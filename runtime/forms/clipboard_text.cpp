@@ -1,4 +1,4 @@
-#include "app/common/clipboard_text.h"
+#include "runtime/forms/clipboard_text.h"
 
 #include <cstring>
 

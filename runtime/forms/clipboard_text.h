@@ -1,5 +1,6 @@
 #pragma once
-// Text on the clipboard (CF_TEXT, GBK).
+// Text on the clipboard (CF_TEXT, GBK). Another program may hold the clipboard for a moment: opening it
+// is tried again for about 50 ms, answering the messages sent to this thread meanwhile.
 #include <windows.h>
 
 #include <string>
