@@ -4,13 +4,13 @@
 #include <string>
 
 #include "skin/controls/child_notifications.h"
+#include "skin/controls/child_paint_messages.h"
 #include "skin/controls/container_records.h"
 #include "skin/controls/control_colour_brushes.h"
 #include "skin/controls/control_colour_objects.h"
 #include "skin/controls/control_framework.h"
 #include "skin/controls/container_painting.h"
 #include "skin/controls/control_records.h"
-#include "skin/controls/draw_item.h"
 #include "skin/controls/form_repaint.h"
 #include "skin/controls/list_selection.h"
 #include "skin/controls/drawing_core.h"
@@ -207,6 +207,8 @@ LRESULT CALLBACK ContainerWndProc(HWND window, UINT message, WPARAM wParam, LPAR
     const WNDPROC previous = container.previousProc;
     const bool veilOn = g_skinChildControls && g_veilEnabled;
 
+    if (LRESULT answer = 0; AnswerChildPaintMessage(own.formNumber, message, wParam, lParam, answer))
+        return answer;
     switch (message) {
     case WM_NCDESTROY: {
         // The procedure is read before the record goes; the message still reaches it.
@@ -256,17 +258,6 @@ LRESULT CALLBACK ContainerWndProc(HWND window, UINT message, WPARAM wParam, LPAR
         ApplyEraseRule(container, *own.form);
         SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
         return 1;
-    case WM_DRAWITEM:
-        if (lParam)
-            HandleDrawItem(own.formNumber, *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
-        break;
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORLISTBOX:
-    case WM_CTLCOLORBTN:
-        if (HBRUSH brush = ControlColourBrush(message, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)))
-            return reinterpret_cast<LRESULT>(brush);
-        break;
     case WM_SIZE:
         container.backgroundDirty = true;
         LayoutContainerChildren(own.formNumber, own.listIndex);

@@ -37,3 +37,9 @@ void HandleDrawItem(int formNumber, const DRAWITEMSTRUCT& item)
         break;
     }
 }
+
+void HandleDrawItemMessage(int formNumber, LPARAM lParam)
+{
+    if (lParam)
+        HandleDrawItem(formNumber, *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+}

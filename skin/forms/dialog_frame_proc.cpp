@@ -190,10 +190,7 @@ LRESULT CALLBACK DialogFrameWndProc(HWND dialog, UINT message, WPARAM wParam, LP
         }
         break;
     case WM_DRAWITEM:
-        if (lParam) {
-            const DRAWITEMSTRUCT item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-            HandleDrawItem(n, item);
-        }
+        HandleDrawItemMessage(n, lParam);
         break;
     default:
         break;

@@ -3,11 +3,11 @@
 #include "skin/forms/form_window_proc.h"
 
 #include "gdiplus/gdip_graphics.h"
+#include "skin/controls/child_paint_messages.h"
 #include "skin/controls/control_colour_brushes.h"
 #include "skin/controls/control_colour_objects.h"
 #include "skin/controls/control_framework.h"
 #include "skin/controls/control_styles.h"
-#include "skin/controls/draw_item.h"
 #include "skin/controls/form_repaint.h"
 #include "skin/controls/list_selection.h"
 #include "skin/core/attached_pages.h"
@@ -291,6 +291,8 @@ LRESULT CALLBACK SkinFormWindowProc(HWND window, UINT message, WPARAM wParam, LP
         return static_cast<LRESULT>(CountOwnGdiObjects());
     if (LRESULT handled = 0; HandleMinimisedStrip(window, message, wParam, lParam, handled))
         return handled;
+    if (LRESULT answer = 0; AnswerChildPaintMessage(n, message, wParam, lParam, answer))
+        return answer;
 
     switch (message) {
     case WM_MEASUREITEM:
@@ -431,19 +433,6 @@ LRESULT CALLBACK SkinFormWindowProc(HWND window, UINT message, WPARAM wParam, LP
     case WM_QUERYOPEN:
         form->minimized = false;
         form->restorePending = true;
-        break;
-    case WM_DRAWITEM:
-        if (lParam) {
-            const DRAWITEMSTRUCT item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-            HandleDrawItem(n, item);
-        }
-        break;
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORLISTBOX:
-    case WM_CTLCOLORBTN:
-        if (HBRUSH brush = ControlColourBrush(message, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)))
-            return reinterpret_cast<LRESULT>(brush);
         break;
     case WM_ACTIVATEAPP:
         OnActivateApp(*form, wParam);
