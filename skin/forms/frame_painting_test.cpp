@@ -5,6 +5,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -278,16 +279,12 @@ double StrongestContrast(const std::vector<uint32_t>& pixels)
     std::map<uint32_t, int> counts;
     for (uint32_t p : pixels)
         ++counts[p];
-    uint32_t background = 0;
-    int most = 0;
-    for (const auto& [colour, count] : counts)
-        if (count > most) {
-            most = count;
-            background = colour;
-        }
+    const auto commonest = std::max_element(counts.begin(), counts.end(),
+                                            [](const auto& a, const auto& b) { return a.second < b.second; });
+    const COLORREF background = commonest == counts.end() ? 0 : ColourOfRgb(commonest->first);
     double best = 0;
     for (uint32_t p : pixels)
-        best = std::max(best, ContrastRatio(ColourOfRgb(p), ColourOfRgb(background)));
+        best = std::max(best, ContrastRatio(ColourOfRgb(p), background));
     return best;
 }
 
