@@ -9,6 +9,7 @@
 #include "app/main_window/result_list_menus.h"
 #include "app/main_window/settings_file.h"
 #include "app/main_window/start_database.h"
+#include "app/poems/poem_mode_page.h"
 #include "naming/generation_state.h"
 #include "naming/name_lists.h"
 #include "naming/random_names.h"

@@ -11,7 +11,7 @@
 #include "app/main_window/main_window_fun_page.h"
 #include "app/main_window/main_window_layout.h"
 #include "app/main_window/main_window_navigation.h"
-#include "app/main_window/main_window_poem_page.h"
+#include "app/poems/poem_page_definition.h"
 #include "app/main_window/main_window_units.h"
 #include "app/remote/main_window_remote.h"
 #include "app/main_window/persisted_inputs.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The names of MainWindow's units that code or tests reach, each written once: the definition
-// (main_window_definition.cpp, main_window_fun_page.cpp, main_window_poem_page.cpp) defines the units
+// (main_window_definition.cpp, main_window_fun_page.cpp, app/poems/poem_page_definition.cpp) defines the units
 // under these constants and every other file reaches them through them. Only unit_name.h comes in, so
 // any folder may include this header.
 #include "runtime/forms/unit_name.h"

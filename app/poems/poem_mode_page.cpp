@@ -1,6 +1,4 @@
-// Page 6 (诗词模式): names made of the characters picked from poems, listed on the user-interface
-// thread with pending messages handled after every row, so 停止 and the other handlers run meanwhile.
-#include "app/generators/generator_handlers.h"
+#include "app/poems/poem_mode_page.h"
 
 #include <cmath>
 #include <iterator>

@@ -1,4 +1,4 @@
-#include "app/main_window/main_window_poem_page.h"
+#include "app/poems/poem_page_definition.h"
 
 #include <iterator>
 
