@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/favourites/favourites_store.h"
+#include "app/main_window/main_window_pages.h"
 #include "app/main_window/main_window_scoring.h"
 #include "app/main_window/main_window_units.h"
 #include "app/main_window/start_database.h"
@@ -120,7 +121,7 @@ FavouritesListed RefreshFavouritesList(forms::Form& window)
 
 void ShowFavourites(forms::Form& window)
 {
-    window.Get(kMainTabs).SetCurrentPage(3);
+    window.Get(kMainTabs).SetCurrentPage(kFavouritesPage);
     RefreshFavouritesList(window);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The favourites of MainWindow: the names kept in the database table mz (through 记录集3) and their
-// list 超级列表框3 on page 3, and the export of the names collected in 超级编辑框1 on page 0.
+// list 超级列表框3 on 自选列表, and the export of the names collected in 超级编辑框1 on 宝宝取名.
 //
 // The favourites are a set of names; the list shows what the table holds, each name once, in table
 // order, and a refresh lays it out afresh. Deleting a row deletes its name (every record of it).
@@ -21,7 +21,7 @@ FavouriteStoreResult StoreFavouriteName(forms::Form& window, const std::string& 
 // list stays as it was; Busy when another program holds the database (a later refresh tries again).
 enum class FavouritesListed { Listed, Busy, Failed };
 FavouritesListed RefreshFavouritesList(forms::Form& window);
-// Page 3, and the refresh.
+// The 自选列表 page, and the refresh.
 void ShowFavourites(forms::Form& window);
 // 删除此名: every record of the selected row's name; 删除全部: every record, once the skinned box
 // 是/否 was answered 是. A deletion that fails says "删除失败", or that another program holds the

@@ -4,7 +4,7 @@
 //   paint of a plain unskinned list view filled with them in the same run;
 // - 100,000 rows: the resident memory above the idle window's once they are listed. A run lists 65,536
 //   names at most (a pool of 256 characters); the rest are appended after the run as the generators
-//   of page 0, which list for as long as they run, append theirs (copies of the run's first rows).
+//   of 宝宝取名, which list for as long as they run, append theirs (copies of the run's first rows).
 // Medians of five runs.
 #include <windows.h>
 #include <commctrl.h>
@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/main_window/main_window_definition.h"
+#include "app/main_window/main_window_pages.h"
 #include "app/main_window/main_window_scoring.h"
 #include "app/main_window/main_window_units.h"
 #include "naming/combinations.h"
@@ -134,7 +135,7 @@ int main()
     }
     const std::string surname = "张";
     window->Get(kSurnameBox).SetText(surname);
-    window->Get(kMainTabs).SetCurrentPage(1);
+    window->Get(kMainTabs).SetCurrentPage(kCombinationPage);
     forms::Unit& button = window->Get(kGenerateButton);
     forms::Unit& list = window->Get(kCombinationList);
     forms::ProcessPendingMessages();

@@ -1,4 +1,4 @@
-// Page 1 (组合模式): every name of the surname and two of the user's own characters, made and listed
+// 组合模式: every name of the surname and two of the user's own characters, made and listed
 // with its score by a worker thread.
 #include "app/generators/generator_handlers.h"
 

@@ -1,4 +1,4 @@
-// Page 5 (取英文名): the English names whose initial is the surname's.
+// 取英文名: the English names whose initial is the surname's.
 #include "app/generators/generator_handlers.h"
 
 #include "app/main_window/main_window_units.h"

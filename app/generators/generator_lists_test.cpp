@@ -1,4 +1,4 @@
-// Pages 1, 5 and 7 of MainWindow under Wine: combination rows and nickname rows come from workers in
+// 组合模式, 取英文名 and 取小名 of MainWindow under Wine: combination rows and nickname rows come from workers in
 // order with 生成 disabled until the last; English names by the surname; copying a nickname row; and
 // closing the window while workers run.
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include <set>
 #include <thread>
 
+#include "app/main_window/main_window_pages.h"
 #include "runtime/forms/clipboard_text.h"
 #include "app/generators/generator_handlers.h"
 #include "app/generators/generator_workers.h"
@@ -68,7 +69,7 @@ protected:
 TEST_F(GeneratorListsTest, PoolOfThreeGivesNineScoredRowsThenEnablesTheButton)
 {
     Unit(kSurnameBox).SetText("张");
-    SelectPage(1);
+    SelectPage(kCombinationPage);
     Unit(kCombinationPoolBox).SetText("子，轩 浩");
     Watch(kCombinationList);
     Click(kGenerateButton);
@@ -108,7 +109,7 @@ TEST_F(GeneratorListsTest, PoolOfThreeGivesNineScoredRowsThenEnablesTheButton)
 TEST_F(GeneratorListsTest, AHugePoolListsItsBoundedPoolInBatches)
 {
     Unit(kSurnameBox).SetText("张");
-    SelectPage(1);
+    SelectPage(kCombinationPage);
     std::string pool, text;
     for (int i = 0; i < 65536; ++i) {
         pool += std::string(BoyNameChars).substr(static_cast<size_t>(i % 540) * 2, 2);
@@ -188,7 +189,7 @@ TEST_F(GeneratorListsTest, AMegabytePasteIsCutAtTheBoxLimitWithAWord)
 TEST_F(GeneratorListsTest, PoolTypedWithAsciiCommasListsWholeCharactersOnly)
 {
     Unit(kSurnameBox).SetText("王");
-    SelectPage(1);
+    SelectPage(kCombinationPage);
     Unit(kCombinationPoolBox).SetText("宇,小,朗, 然");
     Click(kGenerateButton);
     ASSERT_TRUE(forms_test::PumpUntil([&] { return Finished(); }));
@@ -207,7 +208,7 @@ TEST_F(GeneratorListsTest, PoolTypedWithAsciiCommasListsWholeCharactersOnly)
 // Each listed name in four cells: English name, Chinese form, origin, meaning.
 TEST_F(GeneratorListsTest, EnglishNamesFollowTheSurnameAndSexInCellsOfTheirOwn)
 {
-    SelectPage(5);
+    SelectPage(kEnglishNamesPage);
     Unit(kSurnameBox).SetText("张");
     Click(kGenerateButton);
     const std::vector<std::string> zhang = MatchEnglishNames(BoyEnglishNames, "张");
@@ -237,7 +238,7 @@ TEST_F(GeneratorListsTest, EnglishNamesFollowTheSurnameAndSexInCellsOfTheirOwn)
 // in the sex's list (no boy's name starts with Y, no girl's with X) is told so in the list's one row.
 TEST_F(GeneratorListsTest, VowelInitialsListTheirLetterAndALetterWithoutNamesIsToldSo)
 {
-    SelectPage(5);
+    SelectPage(kEnglishNamesPage);
     const struct {
         const char* surname;
         bool girl;
@@ -267,7 +268,7 @@ TEST_F(GeneratorListsTest, VowelInitialsListTheirLetterAndALetterWithoutNamesIsT
 
 TEST_F(GeneratorListsTest, NicknamesAAListAllRowsThenEnableTheButton)
 {
-    SelectPage(7);
+    SelectPage(kNicknamesPage);
     g_surname = "张";
     Watch(kNicknameList);
     Click(kGenerateButton);
@@ -307,7 +308,7 @@ TEST_F(GeneratorListsTest, NicknamesAAListAllRowsThenEnableTheButton)
 
 TEST_F(GeneratorListsTest, NoPatternEmptiesTheListAndGivesTheButtonBack)
 {
-    SelectPage(7);
+    SelectPage(kNicknamesPage);
     for (forms::UnitName radio : {kNicknameAARadio, kNicknameXiaoARadio, kNicknameAErRadio})
         Unit(radio).SetChecked(false);
     Unit(kNicknameList).AppendRow({"1", "旧"});
@@ -342,14 +343,14 @@ TEST_F(GeneratorListsTest, TheButtonStaysDisabledUntilTheLastOfOverlappingRunsEn
     SetWindowSubclass(button, RecordEnableWithWorkers, 2, reinterpret_cast<DWORD_PTR>(&log));
 
     // A nickname run: disabled at the click, before its worker has written anything.
-    SelectPage(7);
+    SelectPage(kNicknamesPage);
     Click(kGenerateButton);
     EXPECT_FALSE(Unit(kGenerateButton).Enabled());
     EXPECT_EQ(0, Unit(kNicknameList).RowCount());
 
     // A long combination run overlapping it (as the handler allows it when called): the short
     // nickname run ends first and must not give the button back while the combination run appends.
-    SelectPage(1);
+    SelectPage(kCombinationPage);
     Unit(kCombinationPoolBox).SetText(std::string(BoyNameChars).substr(0, 120));  // 3,600 rows
     StartCombinationNaming(*window_);
     ASSERT_TRUE(forms_test::PumpUntil([&] { return Finished(); }, 60000));
@@ -366,7 +367,7 @@ TEST_F(GeneratorListsTest, TheButtonStaysDisabledUntilTheLastOfOverlappingRunsEn
 
 TEST_F(GeneratorListsTest, CustomTestShowsItsBoxThenScoresTheText)
 {
-    SelectPage(7);
+    SelectPage(kNicknamesPage);
     Unit(kSurnameBox).SetText("张");
     EXPECT_FALSE(Unit(kCustomTestBox).Visible());
     Click(kCustomTestButton);
@@ -389,9 +390,9 @@ TEST_F(GeneratorListsTest, ClosingWhileBothWorkersRunEndsCleanly)
         }
         Unit(kSurnameBox).SetText("张");
         g_surname = "张";
-        SelectPage(7);
+        SelectPage(kNicknamesPage);
         Click(kGenerateButton);  // the nickname dispatcher starts
-        SelectPage(1);
+        SelectPage(kCombinationPage);
         Unit(kCombinationPoolBox).SetText(std::string(BoyNameChars).substr(0, 160));
         StartCombinationNaming(*window_);  // 6,400 combination rows
         ASSERT_GE(RunningGeneratorWorkers(), 2);

@@ -1,4 +1,4 @@
-// Page 7 (取小名): nicknames of the chosen pattern listed by worker threads, the test of one typed
+// 取小名: nicknames of the chosen pattern listed by worker threads, the test of one typed
 // nickname, and copying a row.
 #include "app/generators/generator_handlers.h"
 

@@ -4,6 +4,7 @@
 #include "app/favourites/favourites_import.h"
 #include "app/favourites/favourites_page.h"
 #include "app/generators/generator_workers.h"
+#include "app/main_window/main_window_pages.h"
 #include "app/main_window/main_window_units.h"
 #include "app/remote/main_window_remote.h"
 #include "app/main_window/main_window_navigation.h"
@@ -56,7 +57,7 @@ void OnMainWindowCreated(forms::Event& event)
     // data.dll in there.
     SetFileAttributesW(WidePath(FilePath("data")).c_str(),
                        FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
-    window.Get(kMainTabs).SetCurrentPage(0);
+    window.Get(kMainTabs).SetCurrentPage(kBabyNamingPage);
     ShowNavItemOfPage(window);
     // Everything is painted once, when the loop finds nothing else to do: painting here as well would
     // paint every control of the window twice before it answers.
@@ -79,7 +80,7 @@ void OnMainTabChanged(forms::Event& event)
     event.form.Get(kGenerateButton).SetText("生成");
     // The favourites page that cannot read its names says why, rather than look empty.
     if (RefreshFavouritesList(event.form) == FavouritesListed::Busy &&
-        event.form.Get(kMainTabs).CurrentPage() == 3)  // 自选列表
+        event.form.Get(kMainTabs).CurrentPage() == kFavouritesPage)
         ShowMessageBox(event.form.Window(), "名字数据库正被另一个程序使用，自选列表现在读不出来。\n请过一会儿再打开这一页。",
                        MB_OK, "提示");
 }

@@ -191,12 +191,12 @@ void BuildMainWindowUi(forms::Form& window)
     for (forms::UnitName box : kSkinnedGroupBoxes)
         if (window.Get(box).WindowMade())
             SkinPageGroupBox(window.Get(box));
-    // The side list and the feature pages wait for page 4 (趣味工具) when it is not shown yet.
+    // The side list and the feature pages wait for 趣味工具 when it is not shown yet.
     if (window.Get(kSideListPanel).WindowMade())
         BuildSideList(window.Get(kSideListPanel));
     SkinControl(window.Get(kMainTabs).Window());
     if (window.Get(kFeatureTabs).WindowMade())
         SkinControl(window.Get(kFeatureTabs).Window());
-    // The tab controls keep their own page headers beside the bar and the list: page 4 of 高级选择夹1
+    // The tab controls keep their own page headers beside the bar and the list: 趣味工具 of 高级选择夹1
     // is reached only through them.
 }

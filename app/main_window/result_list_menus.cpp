@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/main_window/main_window_pages.h"
 #include "runtime/forms/clipboard_text.h"
 #include "app/favourites/favourites_page.h"
 #include "app/main_window/main_window_scoring.h"
@@ -66,10 +67,10 @@ int CurrentPage(forms::Form& window)
     return window.Get(kMainTabs).CurrentPage();
 }
 
-// The scored-name list of pages 1 and 6; null on the other pages.
+// The scored-name list of 组合模式 and 诗词模式; null on the other pages.
 const forms::UnitName* ScoredListOfPage(int page)
 {
-    return page == 1 ? &kCombinationList : page == 6 ? &kPoemNamesList : nullptr;
+    return page == kCombinationPage ? &kCombinationList : page == kPoemPage ? &kPoemNamesList : nullptr;
 }
 
 // Hands the line and the name's surname to the report and opens it, unless the name is empty (no row
@@ -202,7 +203,7 @@ void OnSavedListRightPress(forms::Event& event)
 void OpenSelectedNameReport(forms::Form& window)
 {
     const int page = CurrentPage(window);
-    if (page == 0) {
+    if (page == kBabyNamingPage) {
         forms::Unit& rows = window.Get(kRandomNamesList);
         const std::string line = rows.SelectedCell(0);
         const std::vector<std::string> parts = TextSplit(line, "【");  // as the report splits it
@@ -231,13 +232,13 @@ void ShowFavouriteDetails(forms::Form& window)
 void OnMenuCopyName(forms::Form& window)
 {
     const int page = CurrentPage(window);
-    if (page == 0) {
+    if (page == kBabyNamingPage) {
         const std::string text = window.Get(kRandomNamesList).SelectedCell(0);
         if (!text.empty() && SetClipboardText(window.Window(), text))
             ShowMessage(window, "复制成功", "复制");
-    } else if (page == 1) {
+    } else if (page == kCombinationPage) {
         CopySelectedName(window, kCombinationList);
-    } else if (page == 6) {
+    } else if (page == kPoemPage) {
         CopyPoemModeRowName(window);
     }
 }
@@ -245,14 +246,14 @@ void OnMenuCopyName(forms::Form& window)
 void AddToFavourites(forms::Form& window)
 {
     const int page = CurrentPage(window);
-    if (page == 0) {
+    if (page == kBabyNamingPage) {
         // The collected names take each row once for the whole run.
         const std::string text = window.Get(kRandomNamesList).SelectedCell(0);
         if (!text.empty() && g_seenTexts.Add(text))
             window.Get(kCollectedNamesBox).AppendText(text + "\r\n");
-    } else if (page == 1) {
+    } else if (page == kCombinationPage) {
         AddCombinationNameToFavourites(window);
-    } else if (page == 6) {
+    } else if (page == kPoemPage) {
         AddPoemModeNameToFavourites(window);
     }
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Page 6 (诗词模式) of MainWindow: the dynasty labels, the poet list 超级列表框诗人, the title list
+// The 诗词模式 page of MainWindow: the dynasty labels, the poet list 超级列表框诗人, the title list
 // 超级列表框诗词标题 and the character picker 分组框1. Choosing a title lays the poem out as check boxes,
 // copies of the hidden template 选择框X, one per character with a reading; a poem of more lines than
 // the picker shows scrolls by whole lines with the picker's scroll bar. The checked characters go
@@ -39,7 +39,7 @@ void OnCharCheckBoxFocused(forms::Event& event);
 void OnCheckAllCharsClicked(forms::Event& event);
 void OnCharPickerClearClicked(forms::Event& event);
 void OnCharPickerClear(forms::Form& window);
-// 确认选中 (also the generate button on page 6): the checked boxes' characters, in poem order, appended
+// 确认选中 (also the generate button on 诗词模式): the checked boxes' characters, in poem order, appended
 // to 编辑框诗内容; the picker hides and every box is unchecked.
 void OnCharPickerOkClicked(forms::Event& event);
 void OnCharPickerOk(forms::Form& window);

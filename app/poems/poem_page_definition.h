@@ -1,5 +1,5 @@
 #pragma once
-// Page 6 (诗词模式) of MainWindow's 高级选择夹1: the fourteen dynasty labels, the poet and title lists,
+// The 诗词模式 page of MainWindow's 高级选择夹1, its units: the fourteen dynasty labels, the poet and title lists,
 // the picked characters 编辑框诗内容, the names made of them 超级列表框诗词模式, the character picker
 // 分组框1 with its template box 选择框X and its scroll bar, and the bindings of their handlers.
 #include <vector>

@@ -10,6 +10,7 @@
 
 #include "app/generators/generator_handlers.h"
 #include "app/main_window/main_window_navigation.h"
+#include "app/main_window/main_window_pages.h"
 #include "app/main_window/main_window_scoring.h"
 #include "app/testing/page_test_support.h"
 #include "app/poems/poem_page.h"
@@ -32,7 +33,7 @@ protected:
     void SetUp() override
     {
         PageTest::SetUp();
-        Unit(kMainTabs).SetCurrentPage(6);
+        Unit(kMainTabs).SetCurrentPage(kPoemPage);
     }
     // Chooses the poet by name in the poet list, then the title in the title list.
     void ChoosePoem(const std::string& poet, const std::string& title)
@@ -90,7 +91,7 @@ TEST_F(PoemPageTest, DynastyLabelsListTheirPoetsAndTheNavigationItemAppendsTheTa
     // The navigation item appends the Tang poets, numbered from 1 again, and leaves the titles.
     OnNavBarClicked(1);
     OnNavBarClicked(5);
-    EXPECT_EQ(6, MainPage());
+    EXPECT_EQ(kPoemPage, MainPage());
     EXPECT_EQ((Texts{"1", "2", "3", "4", "1", "2", "3", "4"}), Column(kPoetList, 0));
     EXPECT_EQ(2, Unit(kPoemTitleList).RowCount());
 }

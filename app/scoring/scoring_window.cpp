@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/main_window/main_window_pages.h"
 #include "app/main_window/main_window_scoring.h"
 #include "app/main_window/main_window_units.h"
 #include "app/scoring/report_window.h"
@@ -54,7 +55,7 @@ bool OpenNameScoringWindow()
 {
     forms::Form* main = FindMainWindow();
     if (main)
-        main->Get(kMainTabs).SetCurrentPage(2);
+        main->Get(kMainTabs).SetCurrentPage(kNameScoringPage);
     return forms::OpenModal(NameScoringWindowDef(), main);
 }
 
