@@ -20,7 +20,7 @@ import os
 import re
 import sys
 
-# Circles that stay for now, each with its reason.
+# Circles allowed to stay, each with its reason.
 ALLOWED = {
 }
 

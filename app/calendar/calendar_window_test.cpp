@@ -73,7 +73,7 @@ DWORD LiveGdiObjects()
 
 // After the first openings have made what stays (classes, the shared fonts, the system's caches) the
 // count of the process's GDI objects comes back to the same number after every opening (under Wine it
-// is exact). An opening costs more than a second under Wine, so a dozen are counted: an object left
+// is exact). An opening is slow under Wine, so a dozen are counted: an object left
 // behind by every opening, or by one in four, ends above the slack of two.
 TEST_F(CalendarWindowTest, OpeningsLeaveNoGdiObjectBehind)
 {

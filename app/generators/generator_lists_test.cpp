@@ -105,7 +105,7 @@ TEST_F(GeneratorListsTest, PoolOfThreeGivesNineScoredRowsThenEnablesTheButton)
 }
 
 // A pool of 65,536 characters: read to its first 256, with a word, whose 65,536 names are made and
-// listed by the worker in batches while the window keeps answering; before, the run crashed.
+// listed by the worker in batches while the window keeps answering, and the run ends whole.
 TEST_F(GeneratorListsTest, AHugePoolListsItsBoundedPoolInBatches)
 {
     Unit(kSurnameBox).SetText("张");
@@ -114,7 +114,7 @@ TEST_F(GeneratorListsTest, AHugePoolListsItsBoundedPoolInBatches)
     for (int i = 0; i < 65536; ++i) {
         pool += std::string(BoyNameChars).substr(static_cast<size_t>(i % 540) * 2, 2);
         // In lines of 256 characters, as a paste leaves a long text (line breaks are no pool characters):
-        // one line of 65,536 took Wine's edit box 15 s to lay out, a minute on a busy machine.
+        // Wine's edit box lays out a line in time that grows with the square of its length.
         text += pool.substr(pool.size() - 2) + (i % 256 == 255 ? "\r\n" : "");
     }
     Unit(kCombinationPoolBox).SetText(text);  // set by the program: the box's typing limit does not apply
@@ -154,7 +154,7 @@ TEST_F(GeneratorListsTest, AHugePoolListsItsBoundedPoolInBatches)
 }
 
 // A paste of 1 MB into the side box or the pool box: the box keeps what fits its limit and the window
-// says once that the rest was cut; before, the window froze for minutes.
+// says once that the rest was cut, answering all the while.
 TEST_F(GeneratorListsTest, AMegabytePasteIsCutAtTheBoxLimitWithAWord)
 {
     std::string megabyte;

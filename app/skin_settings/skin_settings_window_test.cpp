@@ -250,7 +250,8 @@ TEST_F(SkinSettingsWindowTest, DamagedPicturesShowAsNone)
 
 // Pictures no decoder should be asked for: a sound JPEG whose frame claims 65000 x 65000 pixels, and a
 // file over the picture size cap. The window opens with blank thumbnails and applies neither as a
-// skin picture; before, the decoder took gigabytes and ended the program.
+// skin picture: the decoder, which would take gigabytes for the first and end the program, never
+// gets them.
 TEST_F(SkinSettingsWindowTest, PicturesOfImpossibleSizeShowAsNone)
 {
     InstallSkins(2);
@@ -443,8 +444,8 @@ size_t PrivateBytes()
     return counters.PagefileUsage;
 }
 
-// A list of a million skins gives its memory back when the window closes; before, the emptied list
-// kept its capacity (130 MB for 3.9 million skins).
+// A list of a million skins gives its memory back when the window closes: an emptied list that kept its
+// capacity would hold on to it.
 TEST_F(SkinSettingsWindowTest, ClosingGivesTheSkinListsMemoryBack)
 {
     InstallSkins(2);  // a first opening: the window's own classes, pictures and caches
@@ -473,8 +474,8 @@ TEST_F(SkinSettingsWindowTest, ClosingGivesTheSkinListsMemoryBack)
     EXPECT_LT(after, before + (open - before) / 4);
 }
 
-// A skin list, a settings file or a skin's conf.ini past its bound (gigabytes of it took the window
-// seconds and gigabytes of memory) is passed over with a word, and a choice leaves it as it is.
+// A skin list, a settings file or a skin's conf.ini past its bound (gigabytes of it would hold the window
+// for seconds and take gigabytes of memory) is passed over with a word, and a choice leaves it as it is.
 TEST_F(SkinSettingsWindowTest, FilesPastTheirBoundArePassedOverWithAWord)
 {
     app_test::MessageBoxAnswerer boxes;

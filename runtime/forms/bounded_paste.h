@@ -1,11 +1,10 @@
 #pragma once
 // A paste into an edit box cut to what fits before the box sees it. The platform's box under Wine lays
 // out the whole pasted text before it applies its limit, and wraps a line of a multi-line box in time
-// that grows with the square of the line's length (a megabyte: minutes; one line of 24,000 letters:
-// half a minute, of 4,000: half a second). Cut here, no paste costs more than the limit, and no line a
-// paste leaves in a multi-line box is longer than kLongestPastedLine. Nor does any other edit of such
-// a box that can lengthen a line: typing, Delete and Backspace joining two lines, a cut or a deletion
-// of a selection that joins what lies around it.
+// that grows with the square of the line's length. Cut here, no paste costs more than the limit, and no
+// line a paste leaves in a multi-line box is longer than kLongestPastedLine. Nor does any other edit of
+// such a box that can lengthen a line: typing, Delete and Backspace joining two lines, a cut or a
+// deletion of a selection that joins what lies around it.
 #include <windows.h>
 
 #include <cstddef>

@@ -60,8 +60,8 @@ bool RunOnUiThread(const std::function<void()>& action);
 // when the runtime is gone.
 bool PostToUiThread(std::function<void()> action);
 
-// Pictures of more pixels take long to decode (a photo of 48 M pixels about a second under Wine): the
-// runtime decodes them on its picture thread, the windows answering meanwhile.
+// Pictures of more pixels take long to decode: the runtime decodes them on its picture thread, the
+// windows answering meanwhile.
 inline constexpr unsigned long long kDecodeAtOnceMostPixels = 1ull << 20;
 // Runs the work on the runtime's picture thread, after the work given before it: one at a time, as a
 // large picture takes hundreds of megabytes while it is decoded. At the runtime's shutdown work not

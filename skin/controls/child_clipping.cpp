@@ -13,8 +13,8 @@ namespace {
 
 // The innermost scope of this thread that keeps a child list. A plain pointer: a thread-local with a
 // destructor is destroyed through the C++ runtime's list of each thread's destructors as the thread
-// ends, which under this runtime now and then ran a freed entry of that list (a worker thread that had
-// clipped children crashed as it ended).
+// ends, and this runtime may then run a freed entry of that list, which ends a worker thread that
+// clipped children with a crash.
 thread_local const ChildListScope* t_keptScope = nullptr;
 
 template <class Visit>

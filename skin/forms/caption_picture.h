@@ -13,8 +13,8 @@
 // decode, or a count below 1, gives 0xFF000000.
 COLORREF SampleImageColour(const std::string& picture, int sampleCount, int lastColumns = 0, int lastRows = 0,
                            const std::string& fileName = std::string());
-// The calendar day SampleImageColour draws its places for now: its result for a picture changes only
-// when this does.
+// The calendar day that chooses the places SampleImageColour samples: its result for a picture changes
+// only when this does.
 long long ImageSamplingDay();
 
 // The picture redrawn into a 32-bpp bitmap of its own size, its bottom edge and its right (or, with

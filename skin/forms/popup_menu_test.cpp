@@ -19,8 +19,8 @@
 
 namespace {
 
-// How long a menu script may take from the menu's opening to its last key: on a loaded machine (eight
-// lanes of Windows tests beside the native builds) 3 s were once not enough.
+// How long a menu script may take from the menu's opening to its last key, with room for a loaded
+// machine (eight lanes of Windows tests beside the native builds), where a few seconds are not enough.
 constexpr DWORD kMenuWaitMs = 10000;
 
 std::vector<int>& Chosen()
@@ -158,8 +158,8 @@ TEST_F(PopupMenuTest, KeysChooseAnItemOfTheTakenOverMenu)
             stage = 1;
         }
         // Down, one key at a time, until the third item is highlighted: reached by looking, not by
-        // counting keys, since the highlight may move other than by them (on loaded machines three keys
-        // posted at once now and then left the third item unreached).
+        // counting keys, since the highlight may move other than by them (on a loaded machine three keys
+        // posted at once may leave the third item unreached).
         const DWORD now = GetTickCount();
         if (highlighted() != 2) {
             if (now - keyPostedAt >= 150) {

@@ -110,7 +110,7 @@ TEST_F(SkinFormLifetimeTest, FormsLeaveNothingBehind)
         SendMessageA(window, WM_MOUSELEAVE, 0, 0);
         Steps(window, 8);
 
-        // A maximised form covers the whole screen, which costs Wine most of a second per paint.
+        // A maximised form covers the whole screen, which makes every paint slow under Wine.
         if (cycle % 25 == 0) {
             ClickButton(window, form, 2);
             UpdateWindow(window);

@@ -283,8 +283,8 @@ RECT InkBox(HDC dc, const RECT& area)
 
 TEST_F(SkinnedDialogTest, TheTitleKeepsItsTopStrokesAndAGlow)
 {
-    // "示" begins with a short stroke over a long one; taken as an outline at the title's small size
-    // the short one was lost, and the long one became the character's top.
+    // "示" begins with a short stroke over a long one; taken as an outline at the title's small size the
+    // short one is lost, and the long one becomes the character's top.
     ScopedWindow dialog(ShowSkinnedDialog());
     SetWindowTextA(dialog, "示");
     PaintDialogFrame(dialog);
