@@ -61,9 +61,9 @@ struct FormControlHooks {
 };
 
 template <class Record>
-class FormControlListOf final : public FormControlList {
+class TypedFormControlList final : public FormControlList {
 public:
-    explicit FormControlListOf(const FormControlHooks<Record>& hooks) : hooks_(hooks) {}
+    explicit TypedFormControlList(const FormControlHooks<Record>& hooks) : hooks_(hooks) {}
 
     RecordList<Record> records;
 
@@ -103,7 +103,7 @@ public:
 
     std::unique_ptr<FormControlList> MakeList() const override
     {
-        return std::make_unique<FormControlListOf<Record>>(hooks_);
+        return std::make_unique<TypedFormControlList<Record>>(hooks_);
     }
 
 private:

@@ -168,7 +168,7 @@ FormControlList& FormControlListOfKind(SkinFormRecord& form, const FormControlKi
 template <class Record>
 RecordList<Record>& FormControls(SkinFormRecord& form, const FormControlKind<Record>& kind)
 {
-    return static_cast<FormControlListOf<Record>&>(FormControlListOfKind(form, kind)).records;
+    return static_cast<TypedFormControlList<Record>&>(FormControlListOfKind(form, kind)).records;
 }
 
 // The same for reading: empty for a kind the form has no list of. Safe on the animation threads.
@@ -178,7 +178,7 @@ const RecordList<Record>& FormControls(const SkinFormRecord& form, const FormCon
     static const RecordList<Record> none;
     if (kind.slot() >= form.controlLists.size())
         return none;
-    return static_cast<const FormControlListOf<Record>&>(*form.controlLists[kind.slot()]).records;
+    return static_cast<const TypedFormControlList<Record>&>(*form.controlLists[kind.slot()]).records;
 }
 
 // Record `index` (1-based) of the form's list of the kind; nullptr when there is no form or the index
