@@ -3,13 +3,20 @@
 // through SendInput, and text pasted from the clipboard as an input method's commit would arrive.
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 namespace journey {
 
 enum class MouseButton { Left, Right };
 
+// Called with the point before every press of a button or turn of the wheel, until set again (empty:
+// none). The journey runner waits there until the window at the point takes input.
+void SetPressGate(std::function<void(POINT)> gate);
+
 void MovePointer(POINT screen);
+// The pointer is moved there first; each press and its release are given to the system at once, one
+// after the other, so that nothing can come between them (see ClickAt in real_input.cpp).
 void ClickAt(POINT screen, MouseButton button = MouseButton::Left, int clicks = 1);
 // Presses the left button at a point, holds it for the given time and lets go (an arrow that repeats).
 void HoldAt(POINT screen, int milliseconds);
