@@ -267,6 +267,13 @@ WalkReport Walk(const WalkOptions& options)
         std::printf("[%s] %04u %s%s\n", name.c_str(), static_cast<unsigned>(report.steps), action.Line().c_str(),
                     done ? "" : ("   (not taken: " + reason + ")").c_str());
         std::fflush(stdout);
+        // A replay takes every saved step, or it no longer shows what its list was saved for.
+        if (options.replay && !done) {
+            tell({"replay-takes-every-step", "a saved step cannot be taken",
+                  "step " + std::to_string(replayed) + " of " + std::to_string(options.replay->steps.size()) + ", " +
+                      action.Line() + ": " + reason});
+            break;
+        }
 
         // A main window closed on purpose plays its closing effect, and then the program ends.
         if (done && ClosesProgram(action, before, program.main) && !program.process->WaitForExit(kLaunchMilliseconds / 4)) {
