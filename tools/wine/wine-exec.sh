@@ -32,11 +32,16 @@ wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver64
 
 # Run by hand without a display: a private Xvfb for this program (and the prefix's making), ended with
-# it; the program then runs as on a lane, its crash recognised the same way.
+# it; the program then runs as on a lane, its crash recognised the same way. The prefix's wineserver, when
+# this run starts it, has ended before the display goes: a run made right after would otherwise find a
+# server whose desktop lies on a display that is gone. (Two such runs at once in one prefix share one
+# server and one desktop, which the second's display cannot show: give each its own prefix.)
 BN_XVFB_PIDS=
 said= errs=
+own_server=0
 finish() {
   rm -f "$said" "$errs"
+  [ "$own_server" = 0 ] || timeout 20 "$wineserver" -w
   [ -z "$BN_XVFB_PIDS" ] || kill $BN_XVFB_PIDS 2>/dev/null
   return 0
 }
@@ -45,6 +50,7 @@ if [ -z "${DISPLAY:-}" ]; then
   source "$here/display.sh"
   bn_wine_start_display || { echo "wine-exec: no private display could be started" >&2; exit 1; }
   export DISPLAY="$bn_display"
+  timeout 0.5 "$wineserver" -w && own_server=1
 fi
 
 # Ready: the prefix is marked with the checksum of the settings it took (make-prefix.sh). A session
