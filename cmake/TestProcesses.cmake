@@ -6,8 +6,8 @@
 # A process passes only when its output ends with GoogleTest's summary that all of its tests ran and
 # passed ("[==========] 10 tests from 3 test suites ran. (...)", then "[  PASSED  ] 10 tests."), so a test
 # that ends its program halfway fails its process, even one that printed the line of a pass first, and so
-# does a filter that ran fewer tests than it names. A test named ALONE (a long one, with a cost of its own) runs in a process of its own under
-# its own name.
+# does a filter that ran fewer tests than it names. A test named ALONE (a long one, with a cost of its
+# own) runs in a process of its own under its own name.
 
 cmake_policy(VERSION 3.25)
 
