@@ -143,9 +143,12 @@ function(bn_add_test_process name tests)
   endif()
   add_test("${name}" ${P_EXECUTOR} "${P_EXECUTABLE}" "--gtest_filter=${filter}" --gtest_also_run_disabled_tests)
   # The output ends with GoogleTest's own summary of the run: the count of tests run, then their pass.
-  # A test that prints the line of a pass and ends the program has printed no count before it.
+  # A test that prints the line of a pass and ends the program has printed no count before it. Only
+  # Wine's own lines may follow (a thread's "wine client error" as the process ends, after the tests).
   set(suites "[0-9]+ test suites? ran\\.[^\r\n]*")
+  set(wine_lines "([\r\n]+wine[ :][^\r\n]*)*")
   set_tests_properties("${name}" PROPERTIES WORKING_DIRECTORY "${P_WORKING_DIRECTORY}" LABELS "${P_LABELS}"
-                       PASS_REGULAR_EXPRESSION "\\[==========\\] ${said} from ${suites}[\r\n]+\\[  PASSED  \\] ${said}\\.[\r\n]*$"
+                       PASS_REGULAR_EXPRESSION
+                         "\\[==========\\] ${said} from ${suites}[\r\n]+\\[  PASSED  \\] ${said}\\.${wine_lines}[\r\n]*$"
                        FAIL_REGULAR_EXPRESSION "${P_FAILED}" ${P_PROPERTIES})
 endfunction()
