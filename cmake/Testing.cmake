@@ -79,12 +79,13 @@ endfunction()
 # The program's tests run up to TESTS_PER_PROCESS (10) to a process, each process a test of ctest's
 # named <name>.part<n> (cmake/TestProcesses.cmake); one that bn_test_costs names runs alone, under its
 # own name. A process passes only when its output ends with GoogleTest's summary that all its tests ran
-# and passed ("[==========] 10 tests from 3 test suites ran. (...)", "[  PASSED  ] 10 tests."), so a test
-# that ends its program halfway (exit(0), ExitProcess(0)) fails it, also after printing a pass line of its
-# own. Once a pass is read from the output ctest no longer reads the exit code, so a process fails on the
-# line its wrapper prints when the program crashed or ended with another exit code than 0
-# (tools/wine/wine-exec.sh, tools/testing/native-exec.sh), on "[  FAILED  ]" and, with the sanitizers,
-# on a report of the undefined-behaviour sanitizer, which lets the program go on. Each program also has
+# and passed ("[==========] 10 tests from 3 test suites ran. (...)", "[  PASSED  ] 10 tests."; only
+# Wine's own lines may follow), so a test that ends its program halfway (exit(0), ExitProcess(0)) fails
+# it, also after printing a pass line of its own. Once a pass is read from the output ctest no longer
+# reads the exit code, so a process fails on the line its wrapper prints when the program crashed or
+# ended with another exit code than 0 (tools/wine/wine-exec.sh, tools/testing/native-exec.sh), on
+# "[  FAILED  ]" and, with the sanitizers, on a report of the undefined-behaviour sanitizer, which lets
+# the program go on. Each program also has
 # the test <name>.ListsTests, which fails when the program lists no test (all its tests compiled out) or
 # no test from one of its sources named *_test.cpp (that source's tests compiled out, or defined in
 # another file); it reads GoogleTest's JSON list of the tests, which names each test's source and which
