@@ -863,6 +863,12 @@ Step CloseWindow(const std::string& caption, CloseWay way, const std::string& na
         if (!session.Aim(caption, way == CloseWay::CloseButton ? CaptionButton("关闭") : FreeCaption(), at, unit, reason))
             return false;
         ClickAt(at);
+        if (way != CloseWay::CloseButton) {
+            // The keys go to the window the click made the foreground one.
+            std::string ignored;
+            WaitUntilForeground(window, kAnswerMilliseconds);
+            WaitUntilIdle(*session.program, kAnswerMilliseconds, ignored);
+        }
         if (way == CloseWay::AltF4)
             PressKey(VK_F4, VK_MENU);
         else if (way == CloseWay::Escape)

@@ -22,7 +22,8 @@ void ClickAt(POINT screen, MouseButton button = MouseButton::Left, int clicks = 
 void HoldAt(POINT screen, int milliseconds);
 // Turns the mouse wheel at a point: positive notches away from the user (up), negative towards.
 void WheelAt(POINT screen, int notches);
-// Presses a key with the given modifiers held (VK_SHIFT, VK_CONTROL, VK_MENU; 0 for none).
+// Presses a key with the given modifiers held (VK_SHIFT, VK_CONTROL, VK_MENU; 0 for none), the whole
+// chord given at once (see PressKey in real_input.cpp).
 void PressKey(WORD key, WORD modifier = 0, WORD secondModifier = 0);
 // Puts GBK text on the clipboard as Unicode text; false when the clipboard could not be set.
 bool SetClipboardGbk(const std::string& gbk);
