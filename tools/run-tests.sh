@@ -310,6 +310,12 @@ if [ "$native_ok" = 0 ]; then
   echo "== the native lane failed (above)" >&2
   exit 1
 fi
+# Every test source of the tree is one of a test program of the builds whose tests the command runs; one
+# that no build compiles would never run.
+if ! bash tools/testing/check-test-sources.sh . "$build_root/win64" "$build_root/native-asan"; then
+  echo "== a test source belongs to no test program (above)" >&2
+  exit 1
+fi
 if [ "$benchmarks_ok" = 0 ]; then
   echo "== a benchmark failed, printed nothing, or a comparison is missing or has no number (above)" >&2
   exit 1

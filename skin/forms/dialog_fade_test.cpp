@@ -18,7 +18,9 @@ TEST(DialogFadeTest, EachDialogFadesInOnItsOwnThread)
     InvalidateRect(second, nullptr, TRUE);
     UpdateWindow(second);
     EXPECT_EQ(OpenDialogFadeThreads(), open + 2) << "a later paint starts none";
-    PumpFor(300);
+    // The fades' ten steps take a quarter of a second, longer on a busy machine.
+    for (DWORD waited = 0; waited < 20000 && (LayeredAlpha(first) != 240 || LayeredAlpha(second) != 240); waited += 50)
+        PumpFor(50);
     EXPECT_EQ(LayeredAlpha(first), 240);
     EXPECT_EQ(LayeredAlpha(second), 240);
 

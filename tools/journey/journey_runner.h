@@ -79,6 +79,11 @@ public:
     std::string MessageBoxText(HWND box) const;
     // Finds a unit of a window; false with a reason.
     bool Resolve(const std::string& caption, const Target& target, POINT& screen, HWND& unit, std::string& reason);
+    // Finds a unit of a window once the window takes input at the unit's point: the window is shown and
+    // enabled, nothing lies in front of it there and the program answers. A pointer step waits for that
+    // whatever the step before did (a window that closed and gave its place to this one, a box answered,
+    // a page switched); false with a reason when it does not come within 5 s.
+    bool Aim(const std::string& caption, const Target& target, POINT& screen, HWND& unit, std::string& reason);
 };
 
 // How long the windows may take to answer after the main window is maximised or restored: every page

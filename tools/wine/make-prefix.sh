@@ -14,20 +14,24 @@ wineserver=/usr/lib/wine/wineserver64
 settings="$here/prefix-settings.reg"
 checksum=$(sha1sum "$settings" | cut -d' ' -f1)
 
-run_headless() {
-  if [ -n "${DISPLAY:-}" ]; then "$@"; else xvfb-run -a "$@"; fi
-}
+# Without a display, a private one for the making (wine-exec.sh gives it one of its own).
+if [ -z "${DISPLAY:-}" ]; then
+  source "$here/display.sh"
+  trap 'kill ${BN_XVFB_PIDS:-} 2>/dev/null' EXIT
+  bn_wine_start_display
+  export DISPLAY="$bn_display"
+fi
 if [ ! -f "$WINEPREFIX/.bn-ready" ]; then
   # A half-made prefix from an interrupted run is made again from nothing.
   [ -f "$WINEPREFIX/system.reg" ] && rm -rf "$WINEPREFIX"
-  run_headless "$wine" wineboot -i >/dev/null 2>&1 </dev/null
+  "$wine" wineboot -i >/dev/null 2>&1 </dev/null
   fonts="$WINEPREFIX/drive_c/windows/Fonts"
   mkdir -p "$fonts"
   for f in /usr/share/wine/fonts/*.ttf; do ln -sf "$f" "$fonts/"; done
 fi
 reg="$WINEPREFIX/drive_c/bn-settings.reg"
 iconv -f UTF-8 -t UTF-16LE "$settings" | { printf '\xff\xfe'; cat; } > "$reg"
-run_headless "$wine" regedit /S 'C:\bn-settings.reg' >/dev/null 2>&1 </dev/null
+"$wine" regedit /S 'C:\bn-settings.reg' >/dev/null 2>&1 </dev/null
 rm -f "$reg"
 "$wineserver" -w
 echo "$checksum" > "$WINEPREFIX/.bn-ready"

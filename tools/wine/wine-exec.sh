@@ -31,6 +31,28 @@ fi
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver64
 
+# Run by hand without a display: a private Xvfb for this program (and the prefix's making), ended with
+# it; the program then runs as on a lane, its crash recognised the same way. The prefix's wineserver, when
+# this run starts it, has ended before the display goes: a run made right after would otherwise find a
+# server whose desktop lies on a display that is gone. (Two such runs at once in one prefix share one
+# server and one desktop, which the second's display cannot show: give each its own prefix.)
+BN_XVFB_PIDS=
+said= errs=
+own_server=0
+finish() {
+  rm -f "$said" "$errs"
+  [ "$own_server" = 0 ] || timeout 20 "$wineserver" -w
+  [ -z "$BN_XVFB_PIDS" ] || kill $BN_XVFB_PIDS 2>/dev/null
+  return 0
+}
+trap finish EXIT
+if [ -z "${DISPLAY:-}" ]; then
+  source "$here/display.sh"
+  bn_wine_start_display || { echo "wine-exec: no private display could be started" >&2; exit 1; }
+  export DISPLAY="$bn_display"
+  timeout 0.5 "$wineserver" -w && own_server=1
+fi
+
 # Ready: the prefix is marked with the checksum of the settings it took (make-prefix.sh). A session
 # (session.sh) works the checksum out once for all its programs.
 prefix_ready() {
@@ -53,10 +75,6 @@ if ! prefix_ready; then
   exec 9>&-
 fi
 
-if [ -z "${DISPLAY:-}" ]; then
-  # Run by hand without a display: one private Xvfb for this program only.
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$wine" "$@"
-fi
 # What the run should hear of: crashes and starts made again, one line each, read by the test command's
 # summary (tools/run-tests.sh). A caller may name its own file (the wrapper's self-test does).
 events="${BN_WINE_EVENTS:-}"
@@ -76,7 +94,6 @@ retry_silent_start=0
 case "$program" in *_test.exe) retry_silent_start=1 ;; esac
 said="${TMPDIR:-/tmp}/wine-exec.$$.said"
 errs="${TMPDIR:-/tmp}/wine-exec.$$.errs"
-trap 'rm -f "$said" "$errs"' EXIT
 # The pipelines' status is the program's exit code (tee ends with 0).
 set -o pipefail
 for attempt in 1 2 3; do
