@@ -161,13 +161,13 @@ bool ProgramAnswers(const ProgramProcess& program, std::string& reason)
 
 // Why the window takes no input at the point, or nothing when it does: it is shown and enabled, no
 // other window lies in front of it there (a tooltip lets the pointer through) and the program answers.
-std::string WhyNoInput(const Session& session, HWND window, POINT at)
+std::string WhyNoInput(const Session& session, HWND window, POINT at, bool disabledToo = false)
 {
     if (!IsWindow(window))
         return "it is gone";
     if (!IsWindowVisible(window))
         return "it is hidden";
-    if (!IsWindowEnabled(window))
+    if (!disabledToo && !IsWindowEnabled(window))
         return "it is disabled";
     HWND front = GetAncestor(WindowFromPoint(at), GA_ROOT);
     if (front != window && WindowClass(front) != "tooltips_class32")
@@ -206,7 +206,7 @@ void AwaitWindowAtPoint(const Session& session, POINT at)
     while (static_cast<int>(end - GetTickCount()) > 0) {
         HWND front = GetAncestor(WindowFromPoint(at), GA_ROOT);
         std::string reason;
-        if (front && WindowClass(front) != "tooltips_class32" ? WhyNoInput(session, front, at).empty()
+        if (front && WindowClass(front) != "tooltips_class32" ? WhyNoInput(session, front, at, session.pressOnDisabled).empty()
                                                               : ProgramAnswers(*session.program, reason))
             return;
         Sleep(30);
@@ -231,7 +231,9 @@ Step PointerStep(const std::string& caption, const Target& target, const std::st
         HWND unit = nullptr;
         if (!session.Aim(caption, target, at, unit, reason))
             return false;
+        session.pressOnDisabled = target.disabledToo;
         ClickAt(at, button, clicks);
+        session.pressOnDisabled = false;
         return true;
     };
     return step;
@@ -299,6 +301,11 @@ Target GridCell(const std::string& className, SIZE cell, int row, int column)
 Target DrawnItem(const std::string& name) { return Target{Target::Kind::DrawnItem, name}; }
 Target CaptionButton(const std::string& tip) { return Target{Target::Kind::CaptionButton, tip}; }
 Target FreeCaption() { return Target{Target::Kind::FreeCaption, ""}; }
+Target WhileDisabled(Target target)
+{
+    target.disabledToo = true;
+    return target;
+}
 Target SliderThumb(const std::string& labelText) { return Target{Target::Kind::SliderThumb, labelText}; }
 
 HWND Session::WaitForWindow(const std::string& caption, int milliseconds)
@@ -351,7 +358,7 @@ bool Session::Aim(const std::string& caption, const Target& target, POINT& scree
         // The point is found again each time: the window may still be laying itself out.
         if (!Resolve(caption, target, screen, unit, reason))
             return false;
-        const std::string why = WhyNoInput(*this, handles[caption], screen);
+        const std::string why = WhyNoInput(*this, handles[caption], screen, target.disabledToo);
         if (why.empty())
             return true;
         if (static_cast<int>(end - GetTickCount()) <= 0) {

@@ -28,6 +28,7 @@ struct Target {
     std::string text;  // the unit's text, the label's text, a class name, a tab header or an item's name
     int x = 0, y = 0;  // class index; list and row; a grid cell's column and row
     SIZE cell = {};    // the size of a grid's cells
+    bool disabledToo = false;  // the window may be disabled: the step sees what a click there does
 };
 Target WholeWindow();
 Target UnitWithText(const std::string& text);
@@ -48,6 +49,8 @@ Target DrawnItem(const std::string& name);
 Target CaptionButton(const std::string& tip);
 // An empty part of a skinned window's caption, in line with its caption buttons.
 Target FreeCaption();
+// The same point of a window that a modal window has disabled: a person clicks it all the same.
+Target WhileDisabled(Target target);
 // The thumb of the slider below the label: a click there takes the slider without moving it.
 Target SliderThumb(const std::string& labelText);
 
@@ -64,6 +67,7 @@ public:
     std::string lastText;                   // what a step read, for later steps
     std::string boxText;                    // the last message box answered: "[caption] text"
     size_t mark = 0;                        // a row count a step noted, for later steps
+    bool pressOnDisabled = false;           // the press under way is meant for a disabled window
     std::string picturePath;                // the current step's picture
     // Pictures the windows as the current step's picture (set by the runner, for a step that pictures
     // itself); false when nothing could be read.

@@ -266,7 +266,7 @@ std::vector<Journey> WindowJourneys()
                             // on it brings 生辰八字 back, in front and with the keyboard.
                             ClickOn(kMain, NavItem("生辰八字"), "open-chart").Shows(kChart),
                             MinimiseBy(kChart, "minimise-chart"),
-                            ClickOn(kMain, FreeCaption(), "click-disabled-main"),
+                            ClickOn(kMain, WhileDisabled(FreeCaption()), "click-disabled-main"),
                             Verify("chart-back", [](Session& session, std::string& reason) {
                                 HWND chart = session.WaitForWindow(kChart);
                                 const DWORD end = GetTickCount() + 3000;
