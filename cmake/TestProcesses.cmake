@@ -1,7 +1,7 @@
 # Read by ctest, through each test program's <program>_processes.cmake (bn_add_test, Testing.cmake): the
-# program's tests, as GoogleTest's discovery lists them, run a few to a process. Under Wine a process
-# start costs about a second, more than most tests take; one process per test made the starts most of
-# the Windows tests' time.
+# program's tests, as the program lists them, run a few to a process. Under Wine a process start costs
+# about a second, more than most tests take: one process per test would make the starts most of the
+# Windows tests' time.
 #
 # A process passes only when its output ends with GoogleTest's summary that all of its tests ran and
 # passed ("[==========] 10 tests from 3 test suites ran. (...)", then "[  PASSED  ] 10 tests."), so a test
@@ -11,65 +11,52 @@
 
 cmake_policy(VERSION 3.25)
 
-# The tests of the program, in the order the program lists them, into <program>_TESTS. The listing also
-# writes GoogleTest's JSON list of the tests to the file json (in the working folder), which names the
-# source file of each test; a list made without it is made again.
-function(bn_list_program_tests program executable listing list_file json)
+# The program's tests, in the order it lists them, into <program>_TESTS, and the sources that define no
+# test of them, by name, into <program>_SOURCES_WITHOUT_TESTS. The program lists them as GoogleTest's
+# JSON list in the file json (in the working folder), which names each test's source; the list is made
+# again when the program is newer. A listing that fails makes the failing test <program>.Listing.
+function(bn_list_program_tests program executor executable working_directory json sources)
   set(tests)
-  if(EXISTS "${executable}")
-    if(NOT EXISTS "${json}" OR NOT "${json}" IS_NEWER_THAN "${executable}")
-      file(REMOVE "${list_file}")
-    endif()
-    # GoogleTest's include file lists the program when its list is older than the program, then makes a
-    # test of each; here it only lists.
-    file(READ "${listing}" code)
-    set(make_tests "include(\"${list_file}\")")
-    string(FIND "${code}" "${make_tests}" at)
-    if(at EQUAL -1)
-      add_test("${program}.Listing" "${CMAKE_COMMAND}" -E echo
-               "GoogleTest's include file ${listing} no longer ends with ${make_tests}")
-      set_tests_properties("${program}.Listing" PROPERTIES WILL_FAIL TRUE)
-    endif()
-    string(REPLACE "${make_tests}" "" code "${code}")
-    string(REPLACE "\${CMAKE_CURRENT_LIST_FILE}" "${listing}" code "${code}")
-    # Only the listing's run of the program sees it: ctest's environment passes on to every test.
-    set(had_output 0)
-    if(DEFINED ENV{GTEST_OUTPUT})
-      set(had_output 1)
-      set(output "$ENV{GTEST_OUTPUT}")
-    endif()
+  set(named)
+  if(EXISTS "${executable}" AND NOT "${json}" IS_NEWER_THAN "${executable}")
+    file(REMOVE "${json}")
     get_filename_component(json_name "${json}" NAME)
+    # Only the listing's run of the program sees it: ctest's environment passes on to every test.
+    set(output_before "$ENV{GTEST_OUTPUT}")
     set(ENV{GTEST_OUTPUT} "json:${json_name}")
-    cmake_language(EVAL CODE "${code}")
-    if(had_output)
-      set(ENV{GTEST_OUTPUT} "${output}")
-    else()
-      unset(ENV{GTEST_OUTPUT})
-    endif()
-    if(EXISTS "${list_file}")
-      file(STRINGS "${list_file}" lines REGEX "--gtest_filter=")
-      foreach(line IN LISTS lines)
-        if(line MATCHES "--gtest_filter=([A-Za-z0-9_./-]+)")
-          list(APPEND tests "${CMAKE_MATCH_1}")
-        endif()
-      endforeach()
+    execute_process(COMMAND ${executor} "${executable}" --gtest_list_tests
+                    WORKING_DIRECTORY "${working_directory}" TIMEOUT 60
+                    RESULT_VARIABLE result OUTPUT_VARIABLE said ERROR_VARIABLE said)
+    set(ENV{GTEST_OUTPUT} "${output_before}")
+    if(NOT result EQUAL 0 OR NOT EXISTS "${json}")
+      string(REPLACE "\n" " / " said "${said}")
+      add_test("${program}.Listing" "${CMAKE_COMMAND}" -E echo "${program} did not list its tests (${result}): ${said}")
+      set_tests_properties("${program}.Listing" PROPERTIES WILL_FAIL TRUE)
+      file(REMOVE "${json}")
     endif()
   endif()
-  set(${program}_TESTS ${tests} PARENT_SCOPE)
-endfunction()
-
-# The test sources (absolute paths) that define no test the JSON list names, into the variable out.
-# GoogleTest writes a test's file as the compiler saw it: the absolute path a build gives each source.
-function(bn_sources_without_tests json sources out)
-  set(named)
-  file(STRINGS "${json}" lines REGEX "^ *\"file\": \"")
-  foreach(line IN LISTS lines)
-    if(line MATCHES "^ *\"file\": \"(.*)\",?$")
-      string(REPLACE "\\/" "/" file "${CMAKE_MATCH_1}")
-      list(APPEND named "${file}")
+  if(EXISTS "${json}")
+    file(READ "${json}" list)
+    string(JSON suites ERROR_VARIABLE error LENGTH "${list}" testsuites)
+    if(error)
+      set(suites 0)
     endif()
-  endforeach()
-  list(REMOVE_DUPLICATES named)
+    set(suite 0)
+    while(suite LESS suites)
+      string(JSON suite_name GET "${list}" testsuites ${suite} name)
+      string(JSON count LENGTH "${list}" testsuites ${suite} testsuite)
+      set(test 0)
+      while(test LESS count)
+        string(JSON test_name GET "${list}" testsuites ${suite} testsuite ${test} name)
+        string(JSON file GET "${list}" testsuites ${suite} testsuite ${test} file)
+        list(APPEND tests "${suite_name}.${test_name}")
+        list(APPEND named "${file}")
+        math(EXPR test "${test} + 1")
+      endwhile()
+      math(EXPR suite "${suite} + 1")
+    endwhile()
+  endif()
+  # GoogleTest writes a test's file as the compiler saw it: the absolute path a build gives each source.
   set(missing)
   foreach(source IN LISTS sources)
     if(NOT source IN_LIST named)
@@ -77,7 +64,8 @@ function(bn_sources_without_tests json sources out)
       list(APPEND missing "${source_name}")
     endif()
   endforeach()
-  set(${out} ${missing} PARENT_SCOPE)
+  set(${program}_TESTS ${tests} PARENT_SCOPE)
+  set(${program}_SOURCES_WITHOUT_TESTS ${missing} PARENT_SCOPE)
 endfunction()
 
 # <program>.ListsTests: passes when the program lists a test of each of its test sources. It reads the
@@ -88,11 +76,8 @@ function(bn_add_lists_tests_check)
     set(said "no test: it was not built")
   elseif(count EQUAL 0)
     set(said "0 tests: are they compiled out?")
-  elseif(NOT EXISTS "${P_JSON}")
-    set(said "no JSON list of its tests, ${P_JSON}, to name their sources")
   else()
-    bn_sources_without_tests("${P_JSON}" "${P_SOURCES}" missing)
-    list(JOIN missing ", " missing)
+    list(JOIN ${P_PROGRAM}_SOURCES_WITHOUT_TESTS ", " missing)
     set(said "${count} tests")
     if(missing)
       set(said "no test of ${missing}: compiled out?")
@@ -102,14 +87,15 @@ function(bn_add_lists_tests_check)
   set_tests_properties("${P_PROGRAM}.ListsTests" PROPERTIES LABELS "${P_LABELS}" PASS_REGULAR_EXPRESSION " lists [1-9]")
 endfunction()
 
-# bn_test_processes(PROGRAM p EXECUTABLE exe EXECUTOR wrapper WORKING_DIRECTORY dir LISTING include
-#   LIST_FILE tests.cmake JSON list.json SOURCES "a_test.cpp;b_test.cpp" PER_PROCESS n LABELS "a;b"
-#   FAILED regex CMAKE cmake [ALONE test...] [PROPERTIES key value...])
+# bn_test_processes(PROGRAM p EXECUTABLE exe EXECUTOR wrapper WORKING_DIRECTORY dir JSON list.json
+#   SOURCES "a_test.cpp;b_test.cpp" PER_PROCESS n LABELS "a;b" FAILED regex CMAKE cmake [ALONE test...]
+#   [PROPERTIES key value...])
 function(bn_test_processes)
   cmake_parse_arguments(P ""
-                        "PROGRAM;EXECUTABLE;EXECUTOR;WORKING_DIRECTORY;LISTING;LIST_FILE;JSON;PER_PROCESS;LABELS;FAILED;CMAKE"
+                        "PROGRAM;EXECUTABLE;EXECUTOR;WORKING_DIRECTORY;JSON;PER_PROCESS;LABELS;FAILED;CMAKE"
                         "SOURCES;ALONE;PROPERTIES" ${ARGN})
-  bn_list_program_tests("${P_PROGRAM}" "${P_EXECUTABLE}" "${P_LISTING}" "${P_LIST_FILE}" "${P_JSON}")
+  bn_list_program_tests("${P_PROGRAM}" "${P_EXECUTOR}" "${P_EXECUTABLE}" "${P_WORKING_DIRECTORY}" "${P_JSON}"
+                        "${P_SOURCES}")
   set(tests ${${P_PROGRAM}_TESTS})
   set(${P_PROGRAM}_TESTS ${tests} PARENT_SCOPE)
   bn_add_lists_tests_check()

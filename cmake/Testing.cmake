@@ -13,7 +13,6 @@ if(NOT BN_BUILD_TESTS)
 endif()
 
 enable_testing()
-include(GoogleTest)
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
@@ -70,11 +69,17 @@ function(bn_use_test_program_headers target)
   endif()
 endfunction()
 
-# bn_add_test(name SOURCES a.cpp b.cpp LIBS lib1 lib2 [LABELS l] [SERIAL | ONE_AT_A_TIME] [PROBE]
-#             [TESTS_PER_PROCESS n])
+# The resource lock of the tests run through tools/wine/without-songti.sh: the copy of the test prefix
+# without 宋体 has one wineserver, which the tests run there must not share.
+set(BN_WITHOUT_SONGTI_LOCK wineprefix_without_songti)
+
+# bn_add_test(name SOURCES a.cpp b.cpp LIBS lib1 lib2 [LABELS l] [SERIAL | ONE_AT_A_TIME | WITHOUT_SONGTI]
+#             [PROBE] [TESTS_PER_PROCESS n])
 # SERIAL: the tests run while no other test runs (they move the real mouse pointer, for example).
 # ONE_AT_A_TIME: the program's tests run one after another, beside other programs' tests (they share one
 # program folder, which would make each wait for the others).
+# WITHOUT_SONGTI: the program runs on a Windows without 宋体 (tools/wine/without-songti.sh), one test at
+# a time with the other tests run there.
 #
 # The program's tests run up to TESTS_PER_PROCESS (10) to a process, each process a test of ctest's
 # named <name>.part<n> (cmake/TestProcesses.cmake); one that bn_test_costs names runs alone, under its
@@ -89,15 +94,13 @@ endfunction()
 # the test <name>.ListsTests, which fails when the program lists no test (all its tests compiled out) or
 # no test from one of its sources named *_test.cpp (that source's tests compiled out, or defined in
 # another file); it reads GoogleTest's JSON list of the tests, which names each test's source and which
-# the discovery's listing writes, and starts no program. A source left out of every program's SOURCES
+# the listing writes, and starts no program. A source left out of every program's SOURCES
 # is caught by the test command instead (bn_write_test_sources).
-# A process may take 300 s, a bound no busy machine reaches: the longest test (a hundred window
-# lifetimes under Wine) took about 80 s beside other tests on a loaded machine, and more than 120 s with
-# more load; those run alone.
+# A process may take 300 s, a bound no busy machine reaches; the longest tests run alone (bn_test_costs).
 # PROBE: a program of the test command's own self-tests, registered in <build folder>/<name>-ctest
 # instead of with the tests of the build.
 function(bn_add_test name)
-  cmake_parse_arguments(T "SERIAL;ONE_AT_A_TIME;PROBE" "TESTS_PER_PROCESS" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "SERIAL;ONE_AT_A_TIME;WITHOUT_SONGTI;PROBE" "TESTS_PER_PROCESS" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} gtest_main gtest Threads::Threads)
   bn_use_test_program_headers(${name})
@@ -123,22 +126,19 @@ function(bn_add_test name)
   endif()
   if(T_SERIAL)
     string(APPEND more " RUN_SERIAL TRUE")
-  elseif(T_ONE_AT_A_TIME)
+  elseif(T_WITHOUT_SONGTI AND WIN32)
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${CMAKE_SOURCE_DIR}/tools/wine/without-songti.sh")
+    string(APPEND more " RESOURCE_LOCK ${BN_WITHOUT_SONGTI_LOCK}")
+  elseif(T_ONE_AT_A_TIME OR T_WITHOUT_SONGTI)
     string(APPEND more " RESOURCE_LOCK ${name}")
   endif()
   set(failed [==[\[  FAILED  \]|ended with exit code|crashed \(exception]==])
   if(BN_SANITIZE)
     string(APPEND failed "|runtime error: ")
   endif()
-  # GoogleTest's discovery lists the program's tests when ctest first needs them (and when the program
-  # is newer than its list); its include file is read by the program's own (TestProcesses.cmake), which
-  # runs the tests a few to a process. The long ones, named by bn_test_costs, run alone.
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
-  get_property(includes DIRECTORY PROPERTY TEST_INCLUDE_FILES)
-  list(POP_BACK includes listing)
-  set_property(DIRECTORY PROPERTY TEST_INCLUDE_FILES ${includes})
-  string(REGEX REPLACE "_include\\.cmake$" "_tests.cmake" list_file "${listing}")
+  # The program lists its tests when ctest first needs them (and when the program is newer than its
+  # list); its processes file (TestProcesses.cmake) runs the tests a few to a process. The long ones,
+  # named by bn_test_costs, run alone.
   if(NOT T_TESTS_PER_PROCESS)
     set(T_TESTS_PER_PROCESS 10)
   endif()
@@ -157,7 +157,6 @@ function(bn_add_test name)
     "bn_test_processes(PROGRAM ${name} EXECUTABLE [==[$<TARGET_FILE:${name}>]==]\n"
     "  EXECUTOR [==[$<TARGET_PROPERTY:${name},CROSSCOMPILING_EMULATOR>]==]\n"
     "  WORKING_DIRECTORY [==[${CMAKE_CURRENT_BINARY_DIR}]==]\n"
-    "  LISTING [==[${listing}]==] LIST_FILE [==[${list_file}]==]\n"
     "  JSON [==[${CMAKE_CURRENT_BINARY_DIR}/${name}_list.json]==] SOURCES [==[${test_sources}]==]\n"
     "  PER_PROCESS ${T_TESTS_PER_PROCESS} LABELS [==[${labels}]==] FAILED [==[${failed}]==]\n"
     "  CMAKE [==[${CMAKE_COMMAND}]==]\n"

@@ -7,29 +7,9 @@
 set -u
 here="${BASH_SOURCE[0]%/*}"
 [ "$here" = "${BASH_SOURCE[0]}" ] && here=.
-here=$(cd "$here" && pwd)
-root="${here%/tools/wine}"
-
-# BN_BUILD_ROOT may be relative to the checkout or absolute.
-build_dir="${BN_BUILD_ROOT:-build}"
-[ "${build_dir#/}" = "$build_dir" ] && build_dir="$root/$build_dir"
-export WINEPREFIX="${BN_WINEPREFIX:-$build_dir/wineprefix}"
-export WINEARCH=win64
-export WINEDEBUG="${WINEDEBUG:--all}"
-export LC_ALL=zh_CN.UTF-8
-export WINEDLLOVERRIDES="mscoree,mshtml="
-# A test that ctest gave a lane of the session (tools/wine/session.sh) runs on that lane's display and
-# wineserver. ctest names the lane as "id:N,slots:1".
-if [ -n "${CTEST_RESOURCE_GROUP_0_LANES:-}" ] && [ -n "${BN_WINE_LANES_DIR:-}" ]; then
-  lane="${CTEST_RESOURCE_GROUP_0_LANES#id:}"
-  lane="${lane%%,*}"
-  if ! source "$BN_WINE_LANES_DIR/lane-$lane.env"; then
-    echo "wine-exec: no lane $lane in $BN_WINE_LANES_DIR" >&2
-    exit 1
-  fi
-fi
-wine=/usr/lib/wine/wine64
-wineserver=/usr/lib/wine/wineserver64
+source "$here/env.sh"
+export LC_ALL="$bn_wine_locale"
+bn_wine_enter_lane || exit 1
 
 # Run by hand without a display: a private Xvfb for this program (and the prefix's making), ended with
 # it; the program then runs as on a lane, its crash recognised the same way. The prefix's wineserver, when
@@ -41,16 +21,16 @@ said= errs=
 own_server=0
 finish() {
   rm -f "$said" "$errs"
-  [ "$own_server" = 0 ] || timeout 20 "$wineserver" -w
+  [ "$own_server" = 0 ] || timeout 20 "$bn_wineserver" -w
   [ -z "$BN_XVFB_PIDS" ] || kill $BN_XVFB_PIDS 2>/dev/null
   return 0
 }
 trap finish EXIT
 if [ -z "${DISPLAY:-}" ]; then
-  source "$here/display.sh"
+  source "$bn_wine_here/display.sh"
   bn_wine_start_display || { echo "wine-exec: no private display could be started" >&2; exit 1; }
   export DISPLAY="$bn_display"
-  timeout 0.5 "$wineserver" -w && own_server=1
+  timeout 0.5 "$bn_wineserver" -w && own_server=1
 fi
 
 # Ready: the prefix is marked with the checksum of the settings it took (make-prefix.sh). A session
@@ -58,10 +38,7 @@ fi
 prefix_ready() {
   local mark="" settings="${BN_WINE_SETTINGS_SUM:-}"
   [ -r "$WINEPREFIX/.bn-ready" ] && read -r mark <"$WINEPREFIX/.bn-ready"
-  if [ -z "$settings" ]; then
-    settings=$(sha1sum "$here/prefix-settings.reg")
-    settings="${settings%% *}"
-  fi
+  [ -n "$settings" ] || settings=$(bn_wine_settings_sum)
   [ -n "$mark" ] && [ "$mark" = "$settings" ]
 }
 if ! prefix_ready; then
@@ -69,7 +46,7 @@ if ! prefix_ready; then
   exec 9>"$WINEPREFIX.lock"
   flock 9
   if ! prefix_ready; then
-    "$here/make-prefix.sh" >&2 || { echo "wine-exec: could not make the Wine prefix $WINEPREFIX" >&2; exit 1; }
+    "$bn_wine_here/make-prefix.sh" >&2 || { echo "wine-exec: could not make the Wine prefix $WINEPREFIX" >&2; exit 1; }
   fi
   flock -u 9
   exec 9>&-
@@ -100,7 +77,7 @@ for attempt in 1 2 3; do
   started=${EPOCHREALTIME//[.,]/}
   # Both streams still go out as they come; copies tell what the program said. Both copies are whole
   # once the pipelines have ended.
-  { "$wine" "$@" 2>&1 1>&3 3>&- | tee "$errs" >&2; } 3>&1 | tee "$said"
+  { "$bn_wine" "$@" 2>&1 1>&3 3>&- | tee "$errs" >&2; } 3>&1 | tee "$said"
   rc=$?
   took=$(( (${EPOCHREALTIME//[.,]/} - started) / 1000 ))
   # A program that faults ends at once (the test prefix shows no crash dialog) and Wine says so on

@@ -31,12 +31,8 @@ check() {
 
 check "in its lane" env
 # By hand: no display and no lane, in the prefix the lane gave (or the build's own).
-prefix="${BN_WINEPREFIX:-}"
-if [ -n "${CTEST_RESOURCE_GROUP_0_LANES:-}" ] && [ -n "${BN_WINE_LANES_DIR:-}" ]; then
-  lane="${CTEST_RESOURCE_GROUP_0_LANES#id:}"
-  prefix=$(source "$BN_WINE_LANES_DIR/lane-${lane%%,*}.env" && echo "$WINEPREFIX")
-fi
+prefix=$(source "$here/env.sh" && bn_wine_enter_lane && echo "$WINEPREFIX")
 for run in 1 2 3; do
   check "by hand without a display ($run of 3)" \
-    env -u DISPLAY -u CTEST_RESOURCE_GROUP_0_LANES -u BN_WINE_LANES_DIR ${prefix:+BN_WINEPREFIX="$prefix"}
+    env -u DISPLAY -u CTEST_RESOURCE_GROUP_0_LANES -u BN_WINE_LANES_DIR BN_WINEPREFIX="$prefix"
 done
