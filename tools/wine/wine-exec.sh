@@ -63,7 +63,7 @@ note_event() {
 program="${1##*/}"
 what="$program${2:+ $2}"
 
-# Now and then (about once in 1500 starts while several run at once) wine64 ends at once with exit code 1
+# Rarely, while several run at once, wine64 ends at once with exit code 1
 # and not a word on either stream, before the program ever ran. Such a start of a test program (which
 # always prints first) is made again; the program itself and the journey runner print nothing by design,
 # so for them a silent end is their own answer.
