@@ -84,9 +84,13 @@ Step ExpectMaximised(const std::string& name)
 {
     return Verify(name, [](Session& session, std::string& reason) {
         HWND window = session.WaitForWindow(kMain);
-        Sleep(300);
-        const RECT r = WindowRect(window);
         const RECT work = WorkAreaOf(window);
+        // The program takes the new size as it gets to it: on a loaded machine later than at once.
+        RECT r = WindowRect(window);
+        for (const DWORD end = GetTickCount() + 3000; !EqualRect(&r, &work) && static_cast<int>(end - GetTickCount()) > 0;
+             r = WindowRect(window))
+            Sleep(50);
+        Sleep(300);  // the units laid out for the size
         if (!EqualRect(&r, &work)) {
             reason = "the maximised window is at " + Describe(r) + ", the work area is " + Describe(work);
             return false;
@@ -106,9 +110,15 @@ Step ExpectRestored(const std::string& name)
 {
     return Verify(name, [](Session& session, std::string& reason) {
         HWND window = session.WaitForWindow(kMain);
-        Sleep(300);
-        const RECT r = WindowRect(window);
-        if (r.right - r.left != kDesignedWidth || r.bottom - r.top != kDesignedHeight || r.top < 0) {
+        const auto restored = [](const RECT& r) {
+            return r.right - r.left == kDesignedWidth && r.bottom - r.top == kDesignedHeight && r.top >= 0;
+        };
+        RECT r = WindowRect(window);
+        for (const DWORD end = GetTickCount() + 3000; !restored(r) && static_cast<int>(end - GetTickCount()) > 0;
+             r = WindowRect(window))
+            Sleep(50);
+        Sleep(300);  // the units laid out for the size
+        if (!restored(r)) {
             reason = "the restored window is at " + Describe(r);
             return false;
         }
