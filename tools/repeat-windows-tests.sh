@@ -3,8 +3,9 @@
 # and lists every test that failed at least once, with how often (a test that fails once in ten is a fault
 # to find): tools/repeat-windows-tests.sh [--runs N] [ctest arguments, e.g. -R Calendar]
 # Not part of the test command: it takes the whole machine for about an hour. Each run is
-# tools/busy-machine.sh around tools/test-wine.sh (the Windows tests in the lanes of a Wine session, no
-# test run again after a time-out); the runs' ctest output goes to build/logs/repeat/run-<n>.log.
+# tools/busy-machine.sh around tools/test-wine.sh (the Windows tests in the lanes of a Wine session, as the
+# test command runs them); a test that timed out counts as failed in that run even when its second run
+# passed. The runs' ctest output goes to build/logs/repeat/run-<n>.log.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -25,7 +26,11 @@ for ((run = 1; run <= runs; run++)); do
   bash tools/busy-machine.sh bash tools/test-wine.sh "$@" >"$logs/run-$run.log" 2>&1
   rc=$?
   # ctest's list at the end: "<tab> 123 - name (Failed)", "(Timeout)", "(Not Run)", ...
-  failed=$(sed -n '/^The following tests FAILED:/,$ s/^[[:space:]]*[0-9]* - \([^ ]*\) (\(.*\))$/\1 (\2)/p' "$logs/run-$run.log")
+  # and each result line of a time-out, "n/m Test #k: name ....***Timeout", also one run again.
+  failed=$( {
+    sed -n '/^The following tests FAILED:/,$ s/^[[:space:]]*[0-9]* - \([^ ]*\) (\(.*\))$/\1 (\2)/p' "$logs/run-$run.log"
+    sed -nE 's/^ *([0-9]+\/[0-9]+ +)?Test +#[0-9]+: ([^ ]+) .*\*\*\*Timeout.*/\2 (Timeout)/p' "$logs/run-$run.log"
+  } | sort -u)
   summary=$(grep -a 'tests passed, ' "$logs/run-$run.log" | tail -1)
   echo "== run $run of $runs: ${summary:-no summary (exit code $rc)} in $(( $(date +%s) - started )) s"
   [ -n "$failed" ] && printf '%s\n' "$failed" | sed 's/^/   /' && printf "%s\n" "$failed" | sed "s/^/$run /" >>"$failures"
