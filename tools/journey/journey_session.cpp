@@ -142,7 +142,7 @@ bool Session::Resolve(const std::string& caption, const Target& target, POINT& s
         reason = "no window \"" + caption + "\"";
         return false;
     }
-    return FindTarget(window, caption, target, screen, unit, reason);
+    return FindTarget(ShownUnits(window, caption), target, screen, unit, reason);
 }
 
 }  // namespace journey

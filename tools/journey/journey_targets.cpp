@@ -1,5 +1,8 @@
 #include "tools/journey/journey_targets.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "skin/core/item_place_question.h"
 #include "tools/journey/program_process.h"
 #include "tools/journey/remote_controls.h"
@@ -41,6 +44,11 @@ bool FreeCaptionPoint(HWND window, POINT& screen, std::string& reason)
     return true;
 }
 
+HWND Nth(const std::vector<HWND>& units, int n)
+{
+    return n >= 0 && static_cast<size_t>(n) < units.size() ? units[static_cast<size_t>(n)] : nullptr;
+}
+
 }  // namespace
 
 Target WholeWindow() { return Target{}; }
@@ -64,16 +72,33 @@ Target WhileDisabled(Target target)
 }
 Target SliderThumb(const std::string& labelText) { return Target{Target::Kind::SliderThumb, labelText}; }
 
-bool FindTarget(HWND window, const std::string& caption, const Target& target, POINT& screen, HWND& unit,
-                std::string& reason)
+ShownUnits::ShownUnits(HWND window, std::string caption) : window_(window), caption_(std::move(caption)) {}
+
+HWND ShownUnits::WithText(const std::string& text) const
 {
+    return FindByText(window_, text);
+}
+
+std::vector<HWND> ShownUnits::OfClass(const std::string& className) const
+{
+    std::vector<HWND> units;
+    for (HWND unit : VisibleDescendants(window_))
+        if (WindowClass(unit) == className)
+            units.push_back(unit);
+    return units;
+}
+
+bool FindTarget(const WindowUnits& units, const Target& target, POINT& screen, HWND& unit, std::string& reason)
+{
+    HWND window = units.Window();
+    const std::string caption = units.Caption();
     unit = nullptr;
     switch (target.kind) {
     case Target::Kind::Window:
         unit = window;
         break;
     case Target::Kind::Text:
-        unit = FindByText(window, target.text);
+        unit = units.WithText(target.text);
         break;
     case Target::Kind::RightOf:
         unit = FindRightOf(window, target.text);
@@ -82,13 +107,13 @@ bool FindTarget(HWND window, const std::string& caption, const Target& target, P
         unit = FindBelow(window, target.text);
         break;
     case Target::Kind::Class:
-        unit = FindByClass(window, target.text, target.x);
+        unit = Nth(units.OfClass(target.text), target.x);
         break;
     case Target::Kind::GridCell:
         unit = FindGridCell(window, target.text, target.cell, target.y, target.x);
         break;
     case Target::Kind::ListRow: {
-        HWND list = FindByClass(window, target.text, target.x);
+        HWND list = Nth(units.OfClass(target.text), target.x);
         RECT row;
         const int index = list && target.y < 0 ? TopVisibleRow(list) - target.y - 1 : target.y;
         if (!list || !ListViewRowRect(list, index, row)) {
@@ -96,13 +121,13 @@ bool FindTarget(HWND window, const std::string& caption, const Target& target, P
             return false;
         }
         unit = list;
-        screen = POINT{row.left + 12, (row.top + row.bottom) / 2};
+        screen = POINT{std::min(row.left + 12, row.right - 1), (row.top + row.bottom) / 2};
         return true;
     }
     case Target::Kind::TabHeader: {
-        for (HWND tabs : VisibleDescendants(window)) {
+        for (HWND tabs : units.OfClass("SysTabControl32")) {
             RECT header;
-            if (WindowClass(tabs) == "SysTabControl32" && TabHeaderRect(tabs, target.text, header)) {
+            if (TabHeaderRect(tabs, target.text, header)) {
                 unit = tabs;
                 screen = CentreOf(header);
                 return true;

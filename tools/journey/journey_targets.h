@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 namespace journey {
 
@@ -44,9 +45,39 @@ Target WhileDisabled(Target target);
 // The thumb of the slider below the label: a click there takes the slider without moving it.
 Target SliderThumb(const std::string& labelText);
 
-// Finds the target's unit in the window and the screen point a person aims at there; false with a
-// reason (which names the window by its caption) when the window does not show it.
-bool FindTarget(HWND window, const std::string& caption, const Target& target, POINT& screen, HWND& unit,
-                std::string& reason);
+// The shown units of one window that a target is sought among, parents before their children. The
+// journeys read them from the window as it is now (ShownUnits); the explorer from what it saw of the
+// window (explore_units.h). The targets a person finds by a label or a place (RightOf, Below,
+// GridCell, SliderThumb), an item drawn or the caption are always read from the window as it is now.
+class WindowUnits {
+public:
+    virtual ~WindowUnits() = default;
+    virtual HWND Window() const = 0;
+    // The window's caption, as a reason names the window.
+    virtual std::string Caption() const = 0;
+    // The first unit with this text, or null.
+    virtual HWND WithText(const std::string& text) const = 0;
+    // The units of this class.
+    virtual std::vector<HWND> OfClass(const std::string& className) const = 0;
+};
+
+// A window's units as it shows them now, their texts asked of them; a text that ends in '*' finds the
+// first unit whose text starts with the rest.
+class ShownUnits final : public WindowUnits {
+public:
+    ShownUnits(HWND window, std::string caption);
+    HWND Window() const override { return window_; }
+    std::string Caption() const override { return caption_; }
+    HWND WithText(const std::string& text) const override;
+    std::vector<HWND> OfClass(const std::string& className) const override;
+
+private:
+    HWND window_;
+    std::string caption_;
+};
+
+// Finds the target's unit among the window's units and the screen point a person aims at there; false
+// with a reason when the window does not show it.
+bool FindTarget(const WindowUnits& units, const Target& target, POINT& screen, HWND& unit, std::string& reason);
 
 }  // namespace journey
