@@ -122,7 +122,7 @@ Step WheelOn(const std::string& caption, const Target& target, int notches, cons
     return PointerActionStep(caption, target, name, [notches](POINT at) { WheelAt(at, notches); });
 }
 
-Step DoubleClickOn(const std::string& caption, const std::string& name, const Target& target)
+Step DoubleClickOn(const std::string& caption, const Target& target, const std::string& name)
 {
     return PointerStep(caption, target, name, MouseButton::Left, 2);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The steps a journey is written with. Each acts through real input only (tools/journey/real_input.h);
-// a pointer step aims at its target once the window takes input there.
+// a pointer step aims at its target once the window takes input there. A builder takes where the step
+// acts (a window's caption, then a target in it), what it does there, and last the step's name; Verify,
+// whose check follows as code, takes the name first.
 #include <windows.h>
 
 #include <functional>
@@ -19,7 +21,7 @@ Step ClickOn(const std::string& caption, const Target& target, const std::string
 Step RightClickOn(const std::string& caption, const Target& target, const std::string& name);
 Step HoldOn(const std::string& caption, const Target& target, int milliseconds, const std::string& name);
 Step WheelOn(const std::string& caption, const Target& target, int notches, const std::string& name);
-Step DoubleClickOn(const std::string& caption, const std::string& name, const Target& target);
+Step DoubleClickOn(const std::string& caption, const Target& target, const std::string& name);
 // Clicks into a field, selects what it holds and pastes the text over it.
 Step TypeInto(const std::string& caption, const Target& field, const std::string& text, const std::string& name);
 Step Press(WORD key, WORD modifier, const std::string& name);

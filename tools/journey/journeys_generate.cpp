@@ -348,7 +348,7 @@ std::vector<Journey> GenerateJourneys()
         combination.insert(combination.end(), run.begin(), run.end());
     const std::vector<Step> favourites = {
         RememberRow(-1, "read-row"),
-        DoubleClickOn(kMain, "double-click-row", ListRow(0, -1)).Shows(kReport).Hides(kMain),
+        DoubleClickOn(kMain, ListRow(0, -1), "double-click-row").Shows(kReport).Hides(kMain),
         ReportShowsName("", "report-shows-name"),
         CloseWindow(kReport, CloseWay::CloseButton, "close-report").Shows(kMain),
         RightClickOn(kMain, ListRow(0, -1), "right-click-add"),
