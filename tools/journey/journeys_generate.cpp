@@ -401,4 +401,6 @@ std::vector<Journey> GenerateJourneys()
     return journeys;
 }
 
+const JourneyFile kGenerateFile("01-generate", GenerateJourneys);
+
 }  // namespace journey

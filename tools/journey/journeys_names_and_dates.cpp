@@ -479,4 +479,6 @@ std::vector<Journey> NameAndDateJourneys()
     return journeys;
 }
 
+const JourneyFile kNameAndDateFile("10-names-and-dates", NameAndDateJourneys);
+
 }  // namespace journey

@@ -520,4 +520,6 @@ std::vector<Journey> WindowKeyJourneys()
     return journeys;
 }
 
+const JourneyFile kWindowKeyFile("06-window-keys", WindowKeyJourneys);
+
 }  // namespace journey
