@@ -44,6 +44,7 @@ bool FreeCaptionPoint(HWND window, POINT& screen, std::string& reason)
     return true;
 }
 
+// The n-th (0-based) of the units, or null.
 HWND Nth(const std::vector<HWND>& units, int n)
 {
     return n >= 0 && static_cast<size_t>(n) < units.size() ? units[static_cast<size_t>(n)] : nullptr;
