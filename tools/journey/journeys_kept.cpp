@@ -623,4 +623,6 @@ std::vector<Journey> KeptJourneys()
     return journeys;
 }
 
+const JourneyFile kKeptFile("17-kept", KeptJourneys);
+
 }  // namespace journey
