@@ -40,7 +40,7 @@ bool WaitUntilForeground(HWND window, int milliseconds);
 bool WaitUntilGone(HWND window, int milliseconds);
 enum class CloseWay { CloseButton, AltF4, Escape };
 // How long a window that was told to close may take to be destroyed: the main window hides at once, then
-// ends the program's workers, which beside a heavy build took more than 3 s.
+// ends the program's workers, which on a loaded machine take seconds.
 constexpr int kCloseMilliseconds = 10000;
 // Closes a window as a person does and waits until it is destroyed.
 Step CloseWindow(const std::string& caption, CloseWay way, const std::string& name);
