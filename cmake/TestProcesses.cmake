@@ -18,7 +18,7 @@ cmake_policy(VERSION 3.25)
 function(bn_list_program_tests program executor executable working_directory json sources)
   set(tests)
   set(named)
-  if(EXISTS "${executable}" AND NOT "${json}" IS_NEWER_THAN "${executable}")
+  if(EXISTS "${executable}" AND (NOT EXISTS "${json}" OR NOT "${json}" IS_NEWER_THAN "${executable}"))
     file(REMOVE "${json}")
     get_filename_component(json_name "${json}" NAME)
     # Only the listing's run of the program sees it: ctest's environment passes on to every test.
