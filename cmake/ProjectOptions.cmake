@@ -22,6 +22,12 @@ add_compile_options(-finput-charset=UTF-8 -fexec-charset=GBK -Wall -Wextra -Wno-
 
 if(WIN32)
   add_compile_definitions(NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601)
+  # No caller counts on a callee to leave alone a register the calling convention lets it use, as
+  # -fipa-ra (on at -O2) does for a callee compiled before it in the same source. Of an inline function
+  # or a template each source that uses it compiles a copy and the linker keeps the first it reads: in a
+  # test program that of a test source, built with other optimisation (cmake/Testing.cmake), which may
+  # use such a register. The program is built so too, so that the tests run its code as shipped.
+  add_compile_options(-fno-ipa-ra)
   # A self-contained executable: no MinGW runtime DLL beside it.
   add_link_options(-static -static-libgcc -static-libstdc++)
 else()

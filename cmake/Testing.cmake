@@ -27,9 +27,11 @@ endif()
 # do not include them themselves see them too; the portable code is checked by the native builds.
 # A precompiled header is made with the flags of the sources that use it, so there are two:
 # - bn_test_headers for the test programs' own sources, optimised for debugging (-Og), with GoogleTest:
-#   they are most of the build's compile time, and compile in a sixth less time so; the code they test
-#   keeps the build's -O2. (Without any optimisation two skin tests no longer found an edit box's
-#   record, a difference not yet understood.)
+#   they are most of the build's compile time, and compile in a sixth less time so; without any
+#   optimisation their objects, every inline function out of line, grow so much larger that the test
+#   programs take longer to build. The code they test keeps the build's -O2; the linker may give it a
+#   test source's copy of an inline function, which the Windows builds' -fno-ipa-ra makes safe
+#   (cmake/ProjectOptions.cmake, tools/testing/mixed_optimisation_test.cpp).
 # - bn_support_headers, with the build's optimisation, for the test-support libraries, which the
 #   benchmarks link as well: a benchmark's figures come from code built as the program is.
 if(WIN32)
