@@ -57,7 +57,7 @@ Step Launch()
         session.windows.clear();
         session.handles.clear();
         if (!session.program->Start(session.folder + "\\BabyName.exe", session.folder)) {
-            reason = "the program could not be started";
+            reason = "the program could not be started (error " + std::to_string(GetLastError()) + ")";
             return false;
         }
         if (!session.WaitForWindow(kMainCaption, 20000)) {
