@@ -128,6 +128,14 @@ bool ClosesProgram(const Action& action, const ProgramView& before, HWND main)
            (action.Verb() == "key" && action.Field(1) == "Alt+F4" && mainInFront);
 }
 
+// The main window's question before it closes (names collected and not exported): a message box of the
+// program in front.
+bool AsksBeforeClosing(const ProgramView& view)
+{
+    const WindowView* front = view.Front();
+    return front && front->kind == "#32770";
+}
+
 // The findings of the rules once they have had the time to hold again (a window closing with its
 // animation, a page being painted), leaving out faults already told.
 std::vector<Finding> SettledFindings(RunningProgram& program, StepSeen seen, const std::set<std::string>& told,
@@ -299,8 +307,10 @@ WalkReport Walk(const WalkOptions& options)
             break;
         }
 
-        // A main window closed on purpose plays its closing effect, and then the program ends.
-        if (done && ClosesProgram(action, before, program.main) && !program.process->WaitForExit(kLaunchMilliseconds / 4)) {
+        // A main window closed on purpose plays its closing effect, and then the program ends; one that
+        // holds collected names not exported asks first, and the walk goes on with the question.
+        if (done && ClosesProgram(action, before, program.main) && !program.process->WaitForExit(kLaunchMilliseconds / 4) &&
+            !AsksBeforeClosing(LookAt(*program.process))) {
             tell({"program-runs", "the program does not end when its main window is closed", "still running after 5 s"});
             if (options.replay || !relaunch())
                 break;
