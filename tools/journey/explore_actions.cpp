@@ -42,8 +42,8 @@ bool PartInView(HWND control, const RECT& item, RECT& shown)
 
 // The n-th entry of an open menu. The entries of the skin's menus are drawn by the program; the
 // system knows their places only inside the program's process, so they are taken as equal bands of
-// the menu's client area, one per entry the menu holds.
-bool MenuEntryPoint(HWND menuWindow, int n, POINT& screen, std::string& reason)
+// the menu's client area, one per entry the menu holds (`entries` when the system does not tell).
+bool MenuEntryPoint(HWND menuWindow, int n, int entries, POINT& screen, std::string& reason)
 {
     HMENU menu = reinterpret_cast<HMENU>(SendMessageA(menuWindow, MN_GETHMENU, 0, 0));
     RECT item = {};
@@ -51,7 +51,8 @@ bool MenuEntryPoint(HWND menuWindow, int n, POINT& screen, std::string& reason)
         screen = CentreOf(item);
         return true;
     }
-    const int count = menu ? GetMenuItemCount(menu) : -1;
+    const int told = menu ? GetMenuItemCount(menu) : -1;
+    const int count = told > 0 ? told : entries;
     if (count <= 0 || n < 0 || n >= count) {
         reason = "the menu has no entry " + std::to_string(n);
         return false;
@@ -150,6 +151,7 @@ const std::vector<KeyChord>& KeyChords()
         {"Ctrl+Shift+Tab", VK_TAB, VK_CONTROL, VK_SHIFT},
         {"Ctrl+PageDown", VK_NEXT, VK_CONTROL, 0},
         {"Ctrl+PageUp", VK_PRIOR, VK_CONTROL, 0},
+        {"F10", VK_F10, 0, 0},
         {"Shift+F10", VK_F10, VK_SHIFT, 0},
         {"Apps", VK_APPS, 0, 0},
         {"F4", VK_F4, 0, 0},
@@ -249,7 +251,8 @@ bool AimAt(const WindowView& window, const Action& action, size_t at, POINT& scr
         return true;
     } else if (how == "entry") {
         control = window.window;
-        return window.kind == "#32768" ? MenuEntryPoint(window.window, Number(action.Field(at + 1)), screen, reason)
+        return window.kind == "#32768" ? MenuEntryPoint(window.window, Number(action.Field(at + 1)),
+                                                        Number(action.Field(at + 2)), screen, reason)
                                        : DropEntryPoint(window.window, Number(action.Field(at + 1)), screen, reason);
     }
     if (!control) {

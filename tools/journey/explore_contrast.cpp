@@ -59,6 +59,13 @@ TextContrast MeasureTextContrast(const std::vector<COLORREF>& pixels, int width,
                         around.push_back({Luminance(at(nx, ny)), at(nx, ny)});
                 }
         }
+    // Text covers a small part of its place; a place nearly all of the ink's colour is its ground.
+    if (measured.textPixels >= kLeastTextPixels && measured.textPixels * 10 >= width * height * 9) {
+        measured.invisible = true;
+        measured.around = ink;
+        measured.ratio = 1;
+        return measured;
+    }
     if (measured.textPixels < kLeastTextPixels || around.empty()) {
         measured.textPixels = std::min(measured.textPixels, kLeastTextPixels - 1);
         return measured;
@@ -69,10 +76,11 @@ TextContrast MeasureTextContrast(const std::vector<COLORREF>& pixels, int width,
     return measured;
 }
 
-std::vector<InkedText> InkedTexts(const ProgramView& view, const WindowView& window)
+std::vector<InkedText> InkedTexts(const ProgramView& view, const WindowView& window, HWND asker, bool& answered)
 {
     std::vector<InkedText> texts;
-    const RemoteBlock block(window.window, sizeof(TextInkQuestion));
+    answered = true;
+    const RemoteBlock block(asker, sizeof(TextInkQuestion));
     std::vector<std::pair<HWND, RECT>> shown = ShownParts(window);
     for (const ControlView& control : window.controls) {
         if (!control.enabled)
@@ -83,8 +91,10 @@ std::vector<InkedText> InkedTexts(const ProgramView& view, const WindowView& win
             control.kind != "ComboBox" && control.kind != "SysTabControl32")
             continue;
         TextInkQuestion answer;
-        if (!AskTextInk(block, window.window, control.window, answer))
-            return texts;  // the program does not answer the question
+        if (!AskTextInk(block, asker, control.window, answer)) {
+            answered = false;
+            return texts;
+        }
         RECT part = {};
         for (const auto& [w, area] : shown)
             if (w == control.window)

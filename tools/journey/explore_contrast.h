@@ -4,7 +4,8 @@
 // result. The text's pixels are its colour, their edges blended into what lies under them: two and
 // three pixels away lies its background, whatever the skin drew there (a colour, a picture, a glow).
 // The contrast is the one of the Web's accessibility guidelines, between the text's colour and the
-// middle brightness of those pixels.
+// middle brightness of those pixels. A place of text nearly all of the text's colour (nine pixels in
+// ten) is invisible text, drawn in the colour of its ground: its contrast is 1.
 #include <windows.h>
 
 #include <string>
@@ -22,6 +23,7 @@ struct TextContrast {
     COLORREF around = 0;  // the background of middle brightness next to the text's pixels
     double ratio = 21;
     int textPixels = 0;   // too few: the text does not show there (covered, scrolled, stale)
+    bool invisible = false;  // the place is all but of the text's colour
 };
 
 // The contrast of text in `ink` inside `box` (screen pixels read row by row, `width` wide).
@@ -32,8 +34,9 @@ struct InkedText {
     RECT box;  // on the screen, inside what shows of the control
     COLORREF ink;
 };
-// Where the skin says it drew text on the window's shown, enabled controls; empty when the program
-// does not answer the question.
-std::vector<InkedText> InkedTexts(const ProgramView& view, const WindowView& window);
+// Where the skin says it drew text on the window's shown, enabled controls, as the program's form
+// `asker` answers (it tells of every control of the program, the message boxes' too); `answered` false
+// when it does not answer the question.
+std::vector<InkedText> InkedTexts(const ProgramView& view, const WindowView& window, HWND asker, bool& answered);
 
 }  // namespace journey
