@@ -563,10 +563,13 @@ void NoteTaken(WalkMemory& memory, const Action& action, const std::string& plac
     }
     if (!menuOpened.empty())
         memory.menuHighlight = -1;
-    memory.captionMoves += memory.inCaption && (key == "Left" || key == "Right") ? 1 : 0;
-    memory.inCaption = key == "F10" ? true : memory.inCaption && (key == "Left" || key == "Right");
-    if (key == "F10")
-        memory.captionMoves = 0;
+    // F10 gives the keys to the caption buttons, which the window itself holds while they have them; any
+    // key but F10 may move them on (the program decides which), so only the first button, 换皮肤, is
+    // known to be chosen until they leave.
+    const WindowView* frontAfter = after.Front();
+    const bool formHolds = frontAfter && after.focus == frontAfter->window;
+    memory.captionMoves = key == "F10" ? 0 : memory.captionMoves + (memory.inCaption && !key.empty() ? 1 : 0);
+    memory.inCaption = formHolds && (key == "F10" || (memory.inCaption && !key.empty()));
     if (after.focus != memory.itemControl || before.focus != after.focus) {
         memory.itemControl = after.focus;
         memory.item = -1;

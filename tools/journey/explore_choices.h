@@ -50,14 +50,14 @@ struct WalkMemory {
     int item = -1;
     int menuHighlight = -1;
     bool inCaption = false;
-    int captionMoves = 0;  // Left and Right since F10: 0 while 换皮肤, the first button, is chosen
+    int captionMoves = 0;  // keys since F10: 0 while 换皮肤, the first button, is chosen
 };
 
 // The steps a person could take in the view. The mouse walk clicks what shows and presses keys too;
 // the keys walk only presses keys and types into the focused box. Boxes get one input each, drawn here.
 // An open menu whose entries the system does not tell holds as many as the explorer knows
-// (explore_program.h, MenuEntryCount); the keys press no caption button but 换皮肤 and 最大化 of the main
-// window (the others would end the program or hide it).
+// (explore_program.h, MenuEntryCount); the keys press no caption button of the main window but 换皮肤
+// (the others would end the program or hide it).
 std::vector<Choice> ChoicesIn(const ProgramView& view, HWND main, WalkMode mode, SeededDraw& draw,
                               const WalkMemory& memory);
 

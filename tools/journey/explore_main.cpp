@@ -81,6 +81,9 @@ int main(int argc, char** argv)
         options.seed = replay.seed;
         options.mode = replay.mode == "keys" ? WalkMode::Keys : WalkMode::Mouse;
     }
+    // Two minutes unless a length is given.
+    if (options.seconds == 0 && options.steps == 0)
+        options.seconds = 120;
     const std::string screens = WindowsPath(BN_SCREENSHOT_DIR);
     options.outFolder = screens + "\\explore";
     CreateDirectoryA(screens.c_str(), nullptr);

@@ -273,9 +273,10 @@ bool IsTextBox(const std::string& kind)
     return kind == "Edit" || kind.rfind("RichEdit", 0) == 0;
 }
 
-// One window is active, the program's, in front of the system; a control in it has the keyboard focus,
-// and a text box with the focus shows the caret.
-void CheckActiveAndFocus(const ProgramView& view, std::vector<Finding>& found)
+// One window is active, the program's, in front of the system; a control in it has the keyboard focus
+// (or the window itself, while F10 has given the keys to its caption buttons), and a text box with the
+// focus shows the caret.
+void CheckActiveAndFocus(const ProgramView& view, bool captionKeys, std::vector<Finding>& found)
 {
     if (view.windows.empty() || view.inMenu)
         return;
@@ -292,14 +293,14 @@ void CheckActiveAndFocus(const ProgramView& view, std::vector<Finding>& found)
         return;
     }
     const ControlView* focus = active->Of(view.focus);
-    if (!focus) {
+    if (!focus && !(captionKeys && view.focus == active->window)) {
         found.push_back({"focus-in-active-window",
                          "no control of " + WindowNamed(*active) + " has the keyboard focus",
                          view.focus ? "the focus is on " + WindowClass(view.focus) + " \"" + WindowText(view.focus) + "\""
                                     : "nothing has the focus"});
         return;
     }
-    if (IsTextBox(focus->kind) && view.caret != view.focus)
+    if (focus && IsTextBox(focus->kind) && view.caret != view.focus)
         found.push_back({"focus-in-active-window",
                          Named(*focus) + " of " + WindowNamed(*active) + " has the focus and shows no caret", ""});
 }
@@ -550,7 +551,7 @@ std::vector<Finding> CheckRules(const StepSeen& step)
     CheckEscape(step, found);
     CheckNavigationClick(step, found);
     CheckModalInFront(view, found);
-    CheckActiveAndFocus(view, found);
+    CheckActiveAndFocus(view, step.captionKeys, found);
     CheckFocusShown(step, found);
     CheckOnScreen(view, found);
     CheckControlsInView(view, found);

@@ -45,6 +45,7 @@ struct StepSeen {
     LONG sideListTopBefore = LONG_MIN;  // where the side list's first row lay before the step
     const ScreenShot* frontBefore = nullptr;  // the window in front before a key step, as it showed
     const SurnamesByPage* surnames = nullptr;
+    bool captionKeys = false;  // a key after F10: the window itself may hold the keys for its caption buttons
 };
 
 // The main window's tab control and its page (-1 when it is not shown).

@@ -213,7 +213,7 @@ WalkReport Walk(const WalkOptions& options)
     size_t replayed = 0;
     for (;;) {
         if (options.replay ? replayed >= options.replay->steps.size()
-                           : static_cast<int>(GetTickCount() - started) >= options.seconds * 1000 ||
+                           : (options.seconds > 0 && static_cast<int>(GetTickCount() - started) >= options.seconds * 1000) ||
                                  (options.steps > 0 && report.steps >= static_cast<size_t>(options.steps)))
             break;
         ProgramView before = LookAt(*program.process);
@@ -243,6 +243,7 @@ WalkReport Walk(const WalkOptions& options)
         seen.generatorIdleBefore = GeneratorIdle(before, program.main);
         seen.sideListTopBefore = SideListFirstRowTop(before, program.main);
         seen.surnames = &surnames;
+        seen.captionKeys = action.Verb() == "key" && (action.Field(1) == "F10" || memory.inCaption);
         NoteGenerating(before, action, program.main, surnames);
         ScreenShot frontBefore;
         if (action.Verb() == "key" && before.Front()) {
