@@ -411,7 +411,8 @@ std::string KeyDestination(const ProgramView& view, HWND main, const std::string
             return MenuEntryLeadsTo(memory.openMenu, memory.menuHighlight);
         return key == "Down" ? MenuEntryLeadsTo(memory.openMenu, memory.menuHighlight + 1) : std::string();
     }
-    if (front->window == main && (key == "F10" || (memory.inCaption && memory.captionMoves == 0 && (key == "Enter" || key == "Space"))))
+    if (front->window == main && ((key == "F10" && !memory.inCaption) ||
+                                  (memory.inCaption && memory.captionMoves == 0 && (key == "Enter" || key == "Space"))))
         return WindowLine(kSkinSettingsCaption);
     const ControlView* focus = front->Of(view.focus);
     HWND mainTabs = MainTabs(view, main);
@@ -506,8 +507,41 @@ std::string DestinationOf(const ProgramView& view, HWND main, const Action& acti
     return {};
 }
 
-Action Draw(const std::vector<Choice>& choices, const ProgramView& view, HWND main, const WalkMemory& memory,
-            const ReachLog& reach, SeededDraw& draw)
+namespace {
+
+// Whether a key at another control of the window in front than the one with the focus would lead to
+// something not reached yet, while no key at the focused one does: then the keys move the focus on.
+bool KeysLeadOnElsewhere(const ProgramView& view, HWND main, const WalkMemory& memory, const ReachLog& reach)
+{
+    static const char* const keys[] = {"Enter", "Space", "Down", "Right", "Left", "Home", "End", "Shift+F10"};
+    const WindowView* front = view.Front();
+    if (!front || IsMenuWindow(*front))
+        return false;
+    const auto leads = [&](const ProgramView& at) {
+        for (const char* key : keys) {
+            const std::string destination = KeyDestination(at, main, key, memory);
+            if (!destination.empty() && !reach.Has(destination))
+                return true;
+        }
+        return false;
+    };
+    if (leads(view))
+        return false;
+    ProgramView elsewhere = view;
+    for (const ControlView& control : front->controls) {
+        if (control.window == view.focus || !control.enabled)
+            continue;
+        elsewhere.focus = control.window;
+        if (leads(elsewhere))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+Action Draw(const std::vector<Choice>& choices, const ProgramView& view, HWND main, WalkMode mode,
+            const WalkMemory& memory, const ReachLog& reach, SeededDraw& draw)
 {
     std::vector<std::string> places;
     int least = INT_MAX;
@@ -518,6 +552,7 @@ Action Draw(const std::vector<Choice>& choices, const ProgramView& view, HWND ma
     }
     const WindowView* front = view.Front();
     const bool stayedLong = front && front->window != main && !IsMenuWindow(*front) && memory.stepsAway >= 5;
+    const bool tabAhead = mode == WalkMode::Keys && KeysLeadOnElsewhere(view, main, memory, reach);
     std::vector<int> weights;
     int total = 0;
     for (size_t i = 0; i < choices.size(); ++i) {
@@ -534,9 +569,10 @@ Action Draw(const std::vector<Choice>& choices, const ProgramView& view, HWND ma
         bool ahead = false;
         for (const std::string& beyond : destination.empty() ? std::vector<std::string>() : ThingsBeyond(destination))
             ahead = ahead || !reach.Has(beyond);
+        const bool tabs = action.Verb() == "key" && (action.Field(1) == "Tab" || action.Field(1) == "Shift+Tab");
         if ((unreached && !tried) || (stayedLong && leaves))
             weight *= kUnreachedWeight;
-        else if (ahead && !tried)
+        else if ((ahead && !tried) || (tabAhead && tabs))
             weight *= kAheadWeight;
         weights.push_back(weight);
         total += weight;

@@ -74,9 +74,11 @@ std::string DestinationOf(const ProgramView& view, HWND main, const Action& acti
 // weighs 8 times as much, one taken once more 3 times; a step to a page, window or menu not reached
 // yet weighs 24 times more, as do the steps that leave a window other than the main one after five
 // steps there, and one from which something not reached yet lies in reach (explore_program.h,
-// ThingsBeyond) 4 times more (both until two steps towards it reached nothing new).
-Action Draw(const std::vector<Choice>& choices, const ProgramView& view, HWND main, const WalkMemory& memory,
-            const ReachLog& reach, SeededDraw& draw);
+// ThingsBeyond) 4 times more (both until two steps towards it reached nothing new). The keys walk's Tab
+// and Shift+Tab weigh 4 times more when a key at another control would lead to something not reached
+// yet and none at the focused one does.
+Action Draw(const std::vector<Choice>& choices, const ProgramView& view, HWND main, WalkMode mode,
+            const WalkMemory& memory, const ReachLog& reach, SeededDraw& draw);
 // Notes a step taken for the draw: its place and destination and whether it reached something new, the
 // menu it left open, where the walk and the keys stand.
 void NoteTaken(WalkMemory& memory, const Action& action, const std::string& place, const std::string& destination,

@@ -230,7 +230,7 @@ WalkReport Walk(const WalkOptions& options)
         const Action action = options.replay ? options.replay->steps[replayed++]
                               : probe        ? *probe
                                              : Draw(ChoicesIn(before, program.main, options.mode, draw, memory), before,
-                                                    program.main, memory, reach, draw);
+                                                    program.main, options.mode, memory, reach, draw);
         const std::string place = PlaceOf(before, program.main, action);
         const std::string destination = DestinationOf(before, program.main, action, memory);
         sinceLaunch.steps.push_back(action);
