@@ -95,3 +95,15 @@ TEST_F(TextInkTest, TextOfAReleasedContextIsForgottenAndAnAnswerHoldsAtMostItsRo
     EXPECT_EQ(answer.inks[0].box.left, 0) << "the first strings drawn";
     EXPECT_EQ(Ask(nullptr).count, 0) << "no control";
 }
+
+TEST_F(TextInkTest, TextTheSystemDrawsInTheSkinsColourIsToldAsTheSkinTellsIt)
+{
+    PaintText(picture_, "旧", 0xFF000000, RectF{0, 0, 20, 20});
+    TakeTextInk(control_, picture_);
+    TellTextInk(control_, RECT{0, 0, 60, 18}, RGB(0x20, 0x40, 0x60));
+    const TextInkQuestion answer = Ask(control_);
+    ASSERT_EQ(answer.count, 1) << "in place of what was known";
+    EXPECT_EQ(answer.inks[0].box.right, 60);
+    EXPECT_EQ(answer.inks[0].box.bottom, 18);
+    EXPECT_EQ(answer.inks[0].colour, static_cast<uint32_t>(RGB(0x20, 0x40, 0x60)));
+}

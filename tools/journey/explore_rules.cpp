@@ -344,10 +344,10 @@ void CheckFocusShown(const StepSeen& step, std::vector<Finding>& found)
                      "after " + step.action->Line() + " its pixels at " + RectText(area) + " are those it showed before"});
 }
 
-// The skin's text stands out from what lies around it, in the window in front: the text's colour, as
-// the program tells it (skin/core/text_ink_question.h, asked of the main window, which tells of every
-// control), against the ground the screen shows around its strokes. Text the ground hides entirely is
-// invisible text. A program that does not answer breaks the rule: it cannot be checked.
+// The skin's text stands out from its ground, in the window in front: the text's colour, as the program
+// tells it (skin/core/text_ink_question.h, asked of the main window, which tells of every control),
+// against the ground the screen shows in its place. Text in its ground's colour is invisible text. A
+// program that does not answer breaks the rule: it cannot be checked.
 void CheckTextContrast(const ProgramView& view, HWND main, std::vector<Finding>& found)
 {
     const WindowView* front = view.Front();
@@ -367,8 +367,8 @@ void CheckTextContrast(const ProgramView& view, HWND main, std::vector<Finding>&
         if (contrast.textPixels == 0 || contrast.ratio >= kLeastContrast)
             continue;
         char numbers[128];
-        std::snprintf(numbers, sizeof numbers, "ink %06lX next to %06lX: contrast %.2f",
-                      static_cast<unsigned long>(contrast.ink), static_cast<unsigned long>(contrast.around), contrast.ratio);
+        std::snprintf(numbers, sizeof numbers, "ink %06lX on a ground of %06lX: contrast %.2f",
+                      static_cast<unsigned long>(contrast.ink), static_cast<unsigned long>(contrast.ground), contrast.ratio);
         found.push_back({"text-contrast",
                          "text of a " + text.control->kind + " of " + WindowNamed(*front) +
                              (contrast.invisible ? " is invisible: it has the colour of its ground" : " does not stand out"),

@@ -772,7 +772,7 @@ std::vector<COLORREF> TextPicture(COLORREF ink, COLORREF background, COLORREF ed
     return pixels;
 }
 
-TEST(ExploreContrast, TextIsMeasuredAgainstWhatLiesAroundIt)
+TEST(ExploreContrast, TextIsMeasuredAgainstItsGround)
 {
     struct ContrastCase {
         const char* what;
@@ -790,6 +790,9 @@ TEST(ExploreContrast, TextIsMeasuredAgainstWhatLiesAroundIt)
         {"a speck of the ink's colour, no text", RGB(0, 0, 0), RGB(255, 255, 255), RGB(255, 255, 255), 0, false, 0, 21},
         // Drawn in its ground's colour, the text leaves no pixel of another colour: invisible.
         {"white text on its white ground", RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255), 5, true, 1.0, 1.0},
+        // A glow around the strokes outlines them, and still the text has its ground's colour.
+        {"green text on its green ground in a dark glow", RGB(160, 210, 150), RGB(160, 210, 150), RGB(20, 40, 20), 5, true,
+         1.0, 1.0},
     };
     for (const ContrastCase& c : cases) {
         int width = 0;
@@ -800,7 +803,7 @@ TEST(ExploreContrast, TextIsMeasuredAgainstWhatLiesAroundIt)
             continue;
         EXPECT_GE(measured.ratio, c.least) << c.what;
         EXPECT_LE(measured.ratio, c.most) << c.what;
-        EXPECT_EQ(measured.around, c.background) << c.what;
+        EXPECT_EQ(measured.ground, c.background) << c.what;
         EXPECT_EQ(measured.invisible, c.ink == c.background) << c.what;
     }
     EXPECT_NEAR(ContrastRatio(RGB(0, 0, 0), RGB(255, 255, 255)), 21.0, 0.01);
