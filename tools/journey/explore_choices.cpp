@@ -538,6 +538,27 @@ bool KeysLeadOnElsewhere(const ProgramView& view, HWND main, const WalkMemory& m
     return false;
 }
 
+// Whether the keys stand in the navigation bar or the side list at an item not known, while an item of it
+// leads to something not reached yet: Home or End make the item known.
+bool ItemsLeadOn(const ProgramView& view, HWND main, const WalkMemory& memory, const ReachLog& reach)
+{
+    const WindowView* front = view.Front();
+    const ControlView* focus = front ? front->Of(view.focus) : nullptr;
+    const DrawnKind drawn = focus ? KindOfDrawing(focus->window) : DrawnKind::None;
+    if ((drawn != DrawnKind::NavigationBar && drawn != DrawnKind::SideList) ||
+        (memory.itemControl == focus->window && memory.item >= 0))
+        return false;
+    for (const std::string& name : DrawnItemNames(drawn)) {
+        const NavEntry* entry = drawn == DrawnKind::NavigationBar ? FindNavEntry(name) : nullptr;
+        const std::string destination = drawn == DrawnKind::SideList ? RowDestination(name)
+                                        : entry                      ? NavDestination(view, main, *entry)
+                                                                     : std::string();
+        if (!destination.empty() && !reach.Has(destination))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 Action Draw(const std::vector<Choice>& choices, const ProgramView& view, HWND main, WalkMode mode,
@@ -553,6 +574,7 @@ Action Draw(const std::vector<Choice>& choices, const ProgramView& view, HWND ma
     const WindowView* front = view.Front();
     const bool stayedLong = front && front->window != main && !IsMenuWindow(*front) && memory.stepsAway >= 5;
     const bool tabAhead = mode == WalkMode::Keys && KeysLeadOnElsewhere(view, main, memory, reach);
+    const bool endsAhead = mode == WalkMode::Keys && ItemsLeadOn(view, main, memory, reach);
     std::vector<int> weights;
     int total = 0;
     for (size_t i = 0; i < choices.size(); ++i) {
@@ -570,9 +592,10 @@ Action Draw(const std::vector<Choice>& choices, const ProgramView& view, HWND ma
         for (const std::string& beyond : destination.empty() ? std::vector<std::string>() : ThingsBeyond(destination))
             ahead = ahead || !reach.Has(beyond);
         const bool tabs = action.Verb() == "key" && (action.Field(1) == "Tab" || action.Field(1) == "Shift+Tab");
+        const bool ends = action.Verb() == "key" && (action.Field(1) == "Home" || action.Field(1) == "End");
         if ((unreached && !tried) || (stayedLong && leaves))
             weight *= kUnreachedWeight;
-        else if ((ahead && !tried) || (tabAhead && tabs))
+        else if ((ahead && !tried) || (tabAhead && tabs) || (endsAhead && ends))
             weight *= kAheadWeight;
         weights.push_back(weight);
         total += weight;

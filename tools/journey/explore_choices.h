@@ -76,7 +76,8 @@ std::string DestinationOf(const ProgramView& view, HWND main, const Action& acti
 // steps there, and one from which something not reached yet lies in reach (explore_program.h,
 // ThingsBeyond) 4 times more (both until two steps towards it reached nothing new). The keys walk's Tab
 // and Shift+Tab weigh 4 times more when a key at another control would lead to something not reached
-// yet and none at the focused one does.
+// yet and none at the focused one does, and Home and End when the keys stand in the navigation bar or
+// the side list at an item not known while one of its items leads to something not reached yet.
 Action Draw(const std::vector<Choice>& choices, const ProgramView& view, HWND main, WalkMode mode,
             const WalkMemory& memory, const ReachLog& reach, SeededDraw& draw);
 // Notes a step taken for the draw: its place and destination and whether it reached something new, the

@@ -234,10 +234,12 @@ void CheckMainWindowShown(const StepSeen& step, std::vector<Finding>& found)
 }
 
 // Escape closes the window in front: an open menu or drop-down list, else a window other than the
-// main window. It never closes the main window nor a window behind.
+// main window. It never closes the main window nor a window behind. (After F10 it gives the keys back
+// from the caption buttons.)
 void CheckEscape(const StepSeen& step, std::vector<Finding>& found)
 {
-    if (!step.action || step.action->Verb() != "key" || step.action->Field(1) != "Escape")
+    // While F10 has given the keys to the caption buttons, Escape gives them back instead.
+    if (!step.action || step.action->Verb() != "key" || step.action->Field(1) != "Escape" || step.captionKeys)
         return;
     // A menu open without a window of its own (the system's window menu opened by the keys) is what
     // lies in front.

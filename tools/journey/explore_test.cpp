@@ -377,6 +377,30 @@ TEST(ExploreRules, EachRuleBreaksOnWindowsMadeToBreakItAndHoldsOnTheSameWindowsM
     }
 }
 
+// After F10 the keys are with the caption buttons: Escape gives them back and closes nothing.
+TEST(ExploreRules, EscapeAfterF10GivesTheKeysBackAndClosesNothing)
+{
+    Scene scene;
+    HWND front = scene.Window("生辰八字", RECT{100, 100, 400, 300});
+    scene.Activate(front, scene.Control(front, "Edit", RECT{10, 10, 200, 40}));
+    const ProgramView before = LookAt(GetCurrentProcessId());
+    StepSeen seen;
+    seen.before = &before;
+    seen.action = &kEscape;
+    const ProgramView after = LookAt(GetCurrentProcessId());
+    seen.after = &after;
+    seen.main = scene.main;
+    const auto broken = [&] {
+        std::vector<std::string> rules;
+        for (const Finding& finding : CheckRules(seen))
+            rules.push_back(finding.rule);
+        return rules;
+    };
+    EXPECT_TRUE(Has(broken(), "escape-closes-front")) << "Escape left the window in front shown";
+    seen.captionKeys = true;
+    EXPECT_FALSE(Has(broken(), "escape-closes-front")) << "Escape gave the keys back from the caption buttons";
+}
+
 TEST(ExploreRules, EscapeMustCloseTheWindowInFrontAndNoWindowBehind)
 {
     struct EscapeCase {
