@@ -30,13 +30,15 @@ constexpr int kCloseMainWeight = 1;
 constexpr int kRowsTried = 6;
 constexpr int kMenuEntries = 6;
 // How often a step to a page or window with something not reached yet weighs more when it reaches
-// nothing new: a step the explorer takes for one that leads there may not (a list without a menu, an
-// entry that needs a selected row).
+// nothing new there: a step the explorer takes for one that leads there may not (a list without a menu,
+// an entry that needs a selected row); another step towards it, at another place, still may.
 constexpr int kDestinationTries = 2;
 // How much more a step to something not reached yet weighs, and a step from which something not reached
 // yet lies in reach.
 constexpr int kUnreachedWeight = 24;
 constexpr int kAheadWeight = 4;
+// The keys walk's steps lead somewhere only at the right control: once there, the step weighs more.
+constexpr int kKeysUnreachedWeight = 96;
 
 const char* const kMouseKeys[] = {"Tab", "Shift+Tab", "Enter", "Space", "Escape", "Ctrl+Tab", "Ctrl+PageDown",
                                   "Shift+F10", "Down", "Up"};
@@ -399,7 +401,7 @@ int ItemAfterKey(const std::string& key, int item, int count)
 
 // Where a key leads, as far as the explorer knows: the page a tab control's arrows or Ctrl+Tab show,
 // the menu of the help label or of a result list, the rows 生成 makes, the report Enter opens in a result
-// list, the entry of a menu, the skin settings of F10 and Enter, the item of the navigation bar or the
+// list with a row selected (an arrow selecting one on the way), the entry of a menu, the skin settings of F10 and Enter, the item of the navigation bar or the
 // side list the keys stand on.
 std::string KeyDestination(const ProgramView& view, HWND main, const std::string& key, const WalkMemory& memory)
 {
@@ -440,8 +442,14 @@ std::string KeyDestination(const ProgramView& view, HWND main, const std::string
     if (front->window == main && focus->kind == "Button" && focus->text == "生成" && press && page != "自选列表")
         return ResultListName(page).empty() ? std::string() : RowsLine(ResultListName(page));
     if (front->window == main && focus->kind == "SysListView32" && ControlName(*front, *focus) == ResultListName(page)) {
-        if (key == "Enter" && ListViewRowCount(focus->window) > 0)
+        // Enter opens the report of the selected row; an arrow selects one first, on the way to it.
+        const bool rows = ListViewRowCount(focus->window) > 0;
+        const bool selected = SelectedListRow(focus->window) >= 0;
+        const bool arrow = key == "Down" || key == "Up" || key == "Home" || key == "End";
+        if (rows && selected && key == "Enter")
             return WindowLine(kReportCaption);
+        if (rows && !selected && arrow)
+            return RowsLine(ControlName(*front, *focus));
         return key == "Shift+F10" || key == "Apps" ? MenuLine(*front, *focus) : std::string();
     }
     const DrawnKind drawn = KindOfDrawing(focus->window);
@@ -472,6 +480,15 @@ std::string DestinationOf(const ProgramView& view, HWND main, const Action& acti
     const std::string how = action.Field(2);
     if (window->kind == "#32768")
         return how == "entry" ? MenuEntryLeadsTo(memory.openMenu, std::atoi(action.Field(3).c_str())) : std::string();
+    if (window->kind == "ComboLBox") {
+        // The entry of a drop-down list of a few entries that would show chosen.
+        const std::vector<std::string> entries =
+            memory.openComboWindow ? ComboEntries(memory.openComboWindow) : std::vector<std::string>();
+        const int entry = static_cast<int>(SendMessageA(window->window, LB_GETTOPINDEX, 0, 0)) + std::atoi(action.Field(3).c_str());
+        return how == "entry" && entry >= 0 && entry < static_cast<int>(entries.size())
+                   ? ValueLine(memory.openCombo, entries[static_cast<size_t>(entry)])
+                   : std::string();
+    }
     if (verb == "click" && how == "item") {
         const std::string& item = action.Field(3);
         if (const NavEntry* entry = window->window == main ? FindNavEntry(item) : nullptr)
@@ -538,6 +555,22 @@ bool KeysLeadOnElsewhere(const ProgramView& view, HWND main, const WalkMemory& m
     return false;
 }
 
+// Whether the step opens a drop-down list of a few entries one of which has not shown chosen yet.
+bool ComboLeadsOn(const ProgramView& view, const Action& action, const ReachLog& reach)
+{
+    const WindowView* window = action.Verb() == "click" && action.Field(2) == "kind" && action.Field(3) == "ComboBox"
+                                   ? StepWindow(view, action.Field(1))
+                                   : nullptr;
+    const ControlView* combo = window ? window->OfKind("ComboBox", std::atoi(action.Field(4).c_str())) : nullptr;
+    if (!combo)
+        return false;
+    const std::string name = ControlName(*window, *combo);
+    for (const std::string& entry : ComboEntries(combo->window))
+        if (!reach.Has(ValueLine(name, entry)))
+            return true;
+    return false;
+}
+
 // Whether the keys stand in the navigation bar or the side list at an item not known, while an item of it
 // leads to something not reached yet: Home or End make the item known.
 bool ItemsLeadOn(const ProgramView& view, HWND main, const WalkMemory& memory, const ReachLog& reach)
@@ -585,17 +618,20 @@ Action Draw(const std::vector<Choice>& choices, const ProgramView& view, HWND ma
         const std::string destination = DestinationOf(view, main, action, memory);
         const bool leaves = (action.Verb() == "key" && action.Field(1) == "Escape") ||
                             (action.Verb() == "click" && action.Field(2) == "caption" && action.Field(3) == "关闭");
-        const auto tries = memory.destinationTries.find(destination);
+        const auto tries = memory.destinationTries.find(places[i] + "|" + destination);
         const bool tried = tries != memory.destinationTries.end() && tries->second >= kDestinationTries;
         const bool unreached = !destination.empty() && !reach.Has(destination);
-        bool ahead = false;
+        bool ahead = ComboLeadsOn(view, action, reach);
         for (const std::string& beyond : destination.empty() ? std::vector<std::string>() : ThingsBeyond(destination))
             ahead = ahead || !reach.Has(beyond);
-        const bool tabs = action.Verb() == "key" && (action.Field(1) == "Tab" || action.Field(1) == "Shift+Tab");
+        // One way round the window: a walk both ways would come back as often as it goes on.
+        const bool tabs = action.Verb() == "key" && action.Field(1) == "Tab";
         const bool ends = action.Verb() == "key" && (action.Field(1) == "Home" || action.Field(1) == "End");
         if ((unreached && !tried) || (stayedLong && leaves))
+            weight *= mode == WalkMode::Keys ? kKeysUnreachedWeight : kUnreachedWeight;
+        else if (tabAhead && tabs)
             weight *= kUnreachedWeight;
-        else if ((ahead && !tried) || (tabAhead && tabs) || (endsAhead && ends))
+        else if ((ahead && !tried) || (endsAhead && ends))
             weight *= kAheadWeight;
         weights.push_back(weight);
         total += weight;
@@ -622,6 +658,18 @@ void NoteTaken(WalkMemory& memory, const Action& action, const std::string& plac
     }
     if (!menuOpened.empty())
         memory.menuHighlight = -1;
+    // A click on a drop-down list's box opens its entries.
+    const WindowView* clicked = action.Verb() == "click" && action.Field(2) == "kind" && action.Field(3) == "ComboBox"
+                                    ? StepWindow(before, action.Field(1))
+                                    : nullptr;
+    const ControlView* combo = clicked ? clicked->OfKind("ComboBox", std::atoi(action.Field(4).c_str())) : nullptr;
+    if (combo && after.OfKindShown("ComboLBox")) {
+        memory.openCombo = ControlName(*clicked, *combo);
+        memory.openComboWindow = combo->window;
+    } else if (!after.OfKindShown("ComboLBox")) {
+        memory.openCombo.clear();
+        memory.openComboWindow = nullptr;
+    }
     // F10 gives the keys to the caption buttons, which the window itself holds while they have them; any
     // key but F10 may move them on (the program decides which), so only the first button, 换皮肤, is
     // known to be chosen until they leave.
@@ -638,7 +686,7 @@ void NoteTaken(WalkMemory& memory, const Action& action, const std::string& plac
         memory.item = ItemAfterKey(key, memory.item, static_cast<int>(DrawnItemNames(drawn).size()));
     ++memory.places[place];
     if (!destination.empty() && !reachedMore)
-        ++memory.destinationTries[destination];
+        ++memory.destinationTries[place + "|" + destination];
     const WindowView* front = after.Front();
     if (!front || !IsMenuWindow(*front))
         memory.openMenu.clear();

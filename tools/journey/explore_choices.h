@@ -40,7 +40,7 @@ private:
 // how many steps the main window has not been in front.
 struct WalkMemory {
     std::map<std::string, int> places;
-    std::map<std::string, int> destinationTries;  // steps towards a page or window that reached nothing new
+    std::map<std::string, int> destinationTries;  // by place and destination: steps that reached nothing new
     std::string openMenu;  // the reach line of the menu open now (explore_reach.h), "" when none
     int stepsAway = 0;
     // Where the keys stand inside what shows no focus of its own to an outside tool, as far as the keys
@@ -51,6 +51,9 @@ struct WalkMemory {
     int menuHighlight = -1;
     bool inCaption = false;
     int captionMoves = 0;  // keys since F10: 0 while 换皮肤, the first button, is chosen
+    // The drop-down list whose entries show now, by its name (explore_reach.h), and its window.
+    std::string openCombo;
+    HWND openComboWindow = nullptr;
 };
 
 // The steps a person could take in the view. The mouse walk clicks what shows and presses keys too;
@@ -72,12 +75,13 @@ std::string DestinationOf(const ProgramView& view, HWND main, const Action& acti
 
 // Draws one choice, the places taken least first: a place taken as seldom as the least taken choice's
 // weighs 8 times as much, one taken once more 3 times; a step to a page, window or menu not reached
-// yet weighs 24 times more, as do the steps that leave a window other than the main one after five
-// steps there, and one from which something not reached yet lies in reach (explore_program.h,
-// ThingsBeyond) 4 times more (both until two steps towards it reached nothing new). The keys walk's Tab
-// and Shift+Tab weigh 4 times more when a key at another control would lead to something not reached
-// yet and none at the focused one does, and Home and End when the keys stand in the navigation bar or
-// the side list at an item not known while one of its items leads to something not reached yet.
+// yet weighs 24 times more (the keys walk's 96 times), as do the steps that leave a window other than
+// the main one after five steps there, and one from which something not reached yet lies in reach (explore_program.h,
+// ThingsBeyond) 4 times more (both until two steps towards it from the same place reached nothing new). The keys walk's Tab
+// weighs 24 times more when a key at another control would lead to something not reached yet and none
+// at the focused one does (Shift+Tab not: a walk both ways round the window would come back as often as
+// it goes on), and Home and End 4 times more when the keys stand in the navigation bar or the side list
+// at an item not known while one of its items leads to something not reached yet.
 Action Draw(const std::vector<Choice>& choices, const ProgramView& view, HWND main, WalkMode mode,
             const WalkMemory& memory, const ReachLog& reach, SeededDraw& draw);
 // Notes a step taken for the draw: its place and destination and whether it reached something new, the

@@ -4,6 +4,8 @@
 
 #include "skin/core/item_place_question.h"
 #include "tools/journey/explore_program.h"
+#include "tools/journey/explore_reach.h"
+#include "tools/journey/remote_controls.h"
 #include "tools/journey/explore_objects.h"
 #include "tools/journey/explore_side_list.h"
 
@@ -84,6 +86,57 @@ std::optional<Action> NavigationProbe(const ProgramView& view, HWND main, ProbeM
     return Action{{"click", kMainCaption, "item", entry->caption}};
 }
 
+// The keys' way to a name's report (explore_probes.h).
+std::optional<Action> ReportKeysProbe(const ProgramView& view, HWND main, ProbeMemory& memory)
+{
+    const WindowView* window = view.Of(main);
+    HWND tabs = MainTabs(view, main);
+    if (memory.reportSeen || !window || !tabs || memory.reportTabs >= kMostTabs || memory.reportEnters >= 2)
+        return std::nullopt;
+    const std::string page = PageShown(tabs);
+    if (page == "自选列表" || ResultListName(page).empty())
+        return std::nullopt;
+    const ControlView* list = nullptr;
+    const ControlView* generate = nullptr;
+    for (const ControlView& control : window->controls) {
+        if (control.kind == "SysListView32" && ControlName(*window, control) == ResultListName(page))
+            list = &control;
+        if (control.kind == "Button" && control.text == "生成" && control.enabled)
+            generate = &control;
+    }
+    if (!list)
+        return std::nullopt;
+    const ControlView* target = ListViewRowCount(list->window) > 0 ? list : memory.generatePressed ? nullptr : generate;
+    if (!target)
+        return std::nullopt;
+    if (view.focus != target->window) {
+        ++memory.reportTabs;
+        return Key("Tab");
+    }
+    memory.reportTabs = 0;
+    if (target == generate) {
+        memory.generatePressed = true;
+        return Key("Enter");
+    }
+    if (SelectedListRow(list->window) < 0)
+        return Key("Down");
+    ++memory.reportEnters;
+    return Key("Enter");
+}
+
+// The keys' way to the calendar (explore_probes.h).
+std::optional<Action> CalendarKeysProbe(const SideListState& list, const ProgramView& view, ProbeMemory& memory)
+{
+    if (memory.calendarSeen || !list.list || memory.calendarTabs >= kMostTabs || memory.calendarPresses >= 4)
+        return std::nullopt;
+    if (view.focus != list.list && !IsChild(list.list, view.focus)) {
+        ++memory.calendarTabs;
+        return Key("Tab");
+    }
+    memory.calendarTabs = 0;
+    return Key(memory.calendarPresses++ % 2 == 0 ? "End" : "Enter");
+}
+
 // The windows a parent opens besides the main window and the message boxes.
 const std::vector<std::string>& CycledWindows()
 {
@@ -136,8 +189,11 @@ std::optional<Action> ProbeFor(const ProgramView& view, HWND main, WalkMode mode
     const SideListState list = ReadSideList(view, main);
     if (std::optional<Action> probe = KeysProbe(view, list, memory, concluded))
         return probe;
-    if (mode == WalkMode::Keys)
-        return std::nullopt;
+    if (mode == WalkMode::Keys) {
+        if (std::optional<Action> probe = CalendarKeysProbe(list, view, memory))
+            return probe;
+        return ReportKeysProbe(view, main, memory);
+    }
     if (std::optional<Action> probe = ArrowProbe(list, memory))
         return probe;
     return NavigationProbe(view, main, memory, draw);
@@ -172,6 +228,8 @@ void NoteStepForProbes(ProbeMemory& memory, const Action& action, const ProgramV
         ++memory.closings;
     }
     memory.lastStep = action;
+    memory.reportSeen = memory.reportSeen || after.Find(kReportCaption);
+    memory.calendarSeen = memory.calendarSeen || after.Find(kCalendarCaption);
     if (IsNavigationClick(action)) {
         memory.lastNavigationItem = action.Field(3);
         memory.pageAfterNavigation = MainPage(after, main);

@@ -12,6 +12,11 @@
 //   it the first time, it opens it again by the steps that first opened it and closes it with Escape,
 //   until it has closed kClosingsCounted times; the walk counts the program's objects after each
 //   closing (tools/journey/explore_objects.h).
+// - the keys walk and a name's report: while it has not opened the report, on a page whose result list
+//   shows rows it tabs to the list, selects a row with Down and presses Enter; on such a page without
+//   rows it tabs to 生成 and presses Enter, once a walk; and while it has not opened the calendar, on
+//   趣味工具 it tabs to the side list and presses End and Enter (these windows are where the keys must
+//   reach, and the ways there are long for a walk by chance).
 // Probes are steps like any other: the step list holds them, so a replay takes them too.
 #include <windows.h>
 
@@ -48,6 +53,12 @@ struct ProbeMemory {
     bool escaped = false;     // Escape was pressed to close it
     std::set<std::string> cycled;
     std::map<std::string, std::vector<Action>> openings;  // the steps that first opened each window
+    // The keys' way to a name's report: seen, 生成 pressed, the presses of Tab and Enter on the way.
+    bool reportSeen = false, generatePressed = false;
+    int reportTabs = 0, reportEnters = 0;
+    // The keys' way to the calendar: seen, the presses of Tab and of End and Enter on the way.
+    bool calendarSeen = false;
+    int calendarTabs = 0, calendarPresses = 0;
     std::optional<Action> lastStep;
 };
 

@@ -107,21 +107,55 @@ std::string MenuLine(const WindowView& window, const ControlView& opener)
     return "menu " + ControlName(window, opener);
 }
 
+std::vector<std::string> ComboEntries(HWND combo)
+{
+    constexpr int kMostValues = 8;
+    DWORD_PTR count = 0;
+    if (!SendMessageTimeoutA(combo, CB_GETCOUNT, 0, 0, SMTO_ABORTIFHUNG, 2000, &count) || count == 0 ||
+        count > static_cast<DWORD_PTR>(kMostValues))
+        return {};
+    std::vector<std::string> entries;
+    for (WPARAM i = 0; i < count; ++i) {
+        // The system carries the text of a list's entry across processes.
+        wchar_t text[64] = {};
+        DWORD_PTR length = 0;
+        if (!SendMessageTimeoutW(combo, CB_GETLBTEXTLEN, i, 0, SMTO_ABORTIFHUNG, 2000, &length) || length >= 64 ||
+            !SendMessageTimeoutW(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000, &length))
+            return {};
+        char gbk[160] = {};
+        WideCharToMultiByte(936, 0, text, -1, gbk, sizeof gbk, nullptr, nullptr);
+        entries.push_back(gbk);
+    }
+    return entries;
+}
+
+std::string ValueLine(const std::string& comboName, const std::string& entry)
+{
+    return "value " + comboName + " " + entry;
+}
+
 void ReachLog::NoteView(const ProgramView& view, HWND)
 {
     for (const WindowView& window : view.windows) {
         if (IsPopupWindow(window) || IsSystemDialog(window))
             continue;
-        Add(WindowLine(window.caption));
+        // A message box is reached by its kind, whatever its caption says.
         const std::string box = MessageBoxLine(window);
-        if (!box.empty())
-            Add(box);
+        Add(box.empty() ? WindowLine(window.caption) : box);
         std::vector<std::string> texts;
         for (const ControlView& control : window.controls) {
             if (control.kind == "SysTabControl32" && !PageShown(control.window).empty())
                 Add(PageLine(window.caption, PageShown(control.window)));
             if (control.kind == "SysListView32" && ListViewRowCount(control.window) > 0)
                 Add(RowsLine(ControlName(window, control)));
+            if (control.kind == "ComboBox") {
+                DWORD_PTR chosen = 0;
+                const std::vector<std::string> entries = ComboEntries(control.window);
+                if (!entries.empty() &&
+                    SendMessageTimeoutA(control.window, CB_GETCURSEL, 0, 0, SMTO_ABORTIFHUNG, 2000, &chosen) &&
+                    chosen < entries.size())
+                    Add(ValueLine(ControlName(window, control), entries[chosen]));
+            }
             texts.push_back(control.text);
         }
         if (window.caption == kSkinSettingsCaption && !SkinSettingsPage(texts).empty())

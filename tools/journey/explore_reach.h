@@ -1,11 +1,12 @@
 #pragma once
 // What a walk reached, one line a thing, in the words of tools/journey/explore_required.txt:
-//   window "<caption>"                  a window it saw
+//   window "<caption>"                  a window it saw (but a message box)
 //   page "<window>" <header>            a page a tab control of the window showed (the feature pages of
 //                                       趣味工具 and the skin settings' pages too)
 //   menu <control>                      a menu the control opened (a list's menu, the help menu)
 //   message box <buttons>               a message box, by its buttons from the left (确定; 是 否)
 //   rows <control>                      a list that showed rows
+//   value <control> <entry>             an entry a drop-down list of a few entries showed chosen
 //   kind <class>                        a kind of control it acted on or gave the focus to
 //   control "<window>" [page <p>] <class> "<text>" | #<n>   a control it acted on (the mouse walk: what
 //                                       it clicked or typed into; both walks: what held the focus)
@@ -15,6 +16,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "tools/journey/explore_actions.h"
 #include "tools/journey/explore_view.h"
@@ -35,6 +37,10 @@ std::string MessageBoxLine(const WindowView& window);
 // the controls of its kind on that page.
 std::string ControlName(const WindowView& window, const ControlView& control);
 std::string MenuLine(const WindowView& window, const ControlView& opener);
+// The entries of a drop-down list of a few entries (at most eight: the name's length, which character,
+// a colour scheme), in their order; none for a longer list (the dates') or one that does not answer.
+std::vector<std::string> ComboEntries(HWND combo);
+std::string ValueLine(const std::string& comboName, const std::string& entry);
 
 class ReachLog {
 public:
