@@ -3,11 +3,11 @@
 #include <climits>
 
 #include "skin/core/item_place_question.h"
+#include "tools/journey/explore_objects.h"
 #include "tools/journey/explore_program.h"
 #include "tools/journey/explore_reach.h"
-#include "tools/journey/remote_controls.h"
-#include "tools/journey/explore_objects.h"
 #include "tools/journey/explore_side_list.h"
+#include "tools/journey/remote_controls.h"
 
 namespace journey {
 namespace {
