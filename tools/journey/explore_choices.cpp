@@ -618,10 +618,12 @@ Action Draw(const std::vector<Choice>& choices, const ProgramView& view, HWND ma
         const std::string destination = DestinationOf(view, main, action, memory);
         const bool leaves = (action.Verb() == "key" && action.Field(1) == "Escape") ||
                             (action.Verb() == "click" && action.Field(2) == "caption" && action.Field(3) == "关闭");
-        const auto tries = memory.destinationTries.find(places[i] + "|" + destination);
+        const auto tries = memory.destinationTries.find(places[i] + "|" + (destination.empty() ? "entries" : destination));
         const bool tried = tries != memory.destinationTries.end() && tries->second >= kDestinationTries;
-        const bool unreached = !destination.empty() && !reach.Has(destination);
-        bool ahead = ComboLeadsOn(view, action, reach);
+        // A short drop-down list with an entry not chosen yet weighs as a page not shown yet: its entry
+        // changes what the other steps do (the name's length, which character).
+        const bool unreached = (!destination.empty() && !reach.Has(destination)) || ComboLeadsOn(view, action, reach);
+        bool ahead = false;
         for (const std::string& beyond : destination.empty() ? std::vector<std::string>() : ThingsBeyond(destination))
             ahead = ahead || !reach.Has(beyond);
         // One way round the window: a walk both ways would come back as often as it goes on.
@@ -685,8 +687,10 @@ void NoteTaken(WalkMemory& memory, const Action& action, const std::string& plac
     if (!key.empty() && (drawn == DrawnKind::NavigationBar || drawn == DrawnKind::SideList) && before.focus == after.focus)
         memory.item = ItemAfterKey(key, memory.item, static_cast<int>(DrawnItemNames(drawn).size()));
     ++memory.places[place];
-    if (!destination.empty() && !reachedMore)
-        ++memory.destinationTries[place + "|" + destination];
+    // Opening a drop-down list reaches nothing by itself: its tries count under its entries.
+    const bool opensList = action.Verb() == "click" && action.Field(2) == "kind" && action.Field(3) == "ComboBox";
+    if ((!destination.empty() || opensList) && !reachedMore)
+        ++memory.destinationTries[place + "|" + (destination.empty() ? "entries" : destination)];
     const WindowView* front = after.Front();
     if (!front || !IsMenuWindow(*front))
         memory.openMenu.clear();
