@@ -11,8 +11,8 @@ endif()
 option(BN_BUILD_TESTS "Build the tests and benchmarks" ${BN_BUILD_TESTS_DEFAULT})
 
 # Up to eight sources of a target compile as one unit (CMake's unity build): a unit's fixed cost, the
-# headers every source reads (the standard library, GoogleTest; under Windows the precompiled header,
-# about 3 s), is paid once for them. Names a source keeps to itself (an unnamed namespace, static) must
+# headers every source reads (the standard library, GoogleTest; under Windows the precompiled header),
+# is paid once for them. Names a source keeps to itself (an unnamed namespace, static) must
 # differ from those of the other sources of its target.
 set(CMAKE_UNITY_BUILD ON)
 set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
@@ -37,7 +37,7 @@ endif()
 find_package(Threads REQUIRED)
 
 # The Windows layers' sources share one precompiled header: windows.h, commctrl.h and the standard
-# headers most of them use, which made up most of each source's compile time. Their targets ask for it
+# headers most of them use, which are most of each source's compile time. Their targets ask for it
 # with bn_use_windows_headers; the portable layers do not (the native builds check that they need no
 # windows.h, and they must not see it).
 if(WIN32)

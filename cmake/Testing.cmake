@@ -13,7 +13,6 @@ if(NOT BN_BUILD_TESTS)
 endif()
 
 enable_testing()
-include(GoogleTest)
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
@@ -70,29 +69,38 @@ function(bn_use_test_program_headers target)
   endif()
 endfunction()
 
-# bn_add_test(name SOURCES a.cpp b.cpp LIBS lib1 lib2 [LABELS l] [SERIAL | ONE_AT_A_TIME] [PROBE]
-#             [TESTS_PER_PROCESS n])
+# The resource lock of the tests run through tools/wine/without-songti.sh: the copy of the test prefix
+# without 宋体 has one wineserver, which the tests run there must not share.
+set(BN_WITHOUT_SONGTI_LOCK wineprefix_without_songti)
+
+# bn_add_test(name SOURCES a.cpp b.cpp LIBS lib1 lib2 [LABELS l] [SERIAL | ONE_AT_A_TIME | WITHOUT_SONGTI]
+#             [PROBE] [TESTS_PER_PROCESS n])
 # SERIAL: the tests run while no other test runs (they move the real mouse pointer, for example).
 # ONE_AT_A_TIME: the program's tests run one after another, beside other programs' tests (they share one
 # program folder, which would make each wait for the others).
+# WITHOUT_SONGTI: the program runs on a Windows without 宋体 (tools/wine/without-songti.sh), one test at
+# a time with the other tests run there.
 #
 # The program's tests run up to TESTS_PER_PROCESS (10) to a process, each process a test of ctest's
 # named <name>.part<n> (cmake/TestProcesses.cmake); one that bn_test_costs names runs alone, under its
-# own name. A process passes only when its output says all its tests passed ("[  PASSED  ] 10 tests."),
-# so a test that ends its program halfway (exit(0), ExitProcess(0)) fails it. Once a pass is read from
-# the output ctest no longer reads the exit code, so a process fails on the line its wrapper prints when
-# the program crashed or ended with another exit code than 0 (tools/wine/wine-exec.sh,
-# tools/testing/native-exec.sh), on "[  FAILED  ]" and, with the sanitizers, on a report of the
-# undefined-behaviour sanitizer, which lets the program go on. Each program also has the test
-# <name>.ListsTests, which fails when the program lists no test (its tests compiled out, a source left
-# out of its list); it reads the list the discovery made and starts no program.
-# A process may take 300 s, a bound no busy machine reaches: the longest test (a hundred window
-# lifetimes under Wine) took about 80 s beside other tests on a loaded machine, and more than 120 s with
-# more load; those run alone.
+# own name. A process passes only when its output ends with GoogleTest's summary that all its tests ran
+# and passed ("[==========] 10 tests from 3 test suites ran. (...)", "[  PASSED  ] 10 tests."; only
+# Wine's own lines may follow), so a test that ends its program halfway (exit(0), ExitProcess(0)) fails
+# it, also after printing a pass line of its own. Once a pass is read from the output ctest no longer
+# reads the exit code, so a process fails on the line its wrapper prints when the program crashed or
+# ended with another exit code than 0 (tools/wine/wine-exec.sh, tools/testing/native-exec.sh), on
+# "[  FAILED  ]" and, with the sanitizers, on a report of the undefined-behaviour sanitizer, which lets
+# the program go on. Each program also has
+# the test <name>.ListsTests, which fails when the program lists no test (all its tests compiled out) or
+# no test from one of its sources named *_test.cpp (that source's tests compiled out, or defined in
+# another file); it reads GoogleTest's JSON list of the tests, which names each test's source and which
+# the listing writes, and starts no program. A source left out of every program's SOURCES
+# is caught by the test command instead (bn_write_test_sources).
+# A process may take 300 s, a bound no busy machine reaches; the longest tests run alone (bn_test_costs).
 # PROBE: a program of the test command's own self-tests, registered in <build folder>/<name>-ctest
 # instead of with the tests of the build.
 function(bn_add_test name)
-  cmake_parse_arguments(T "SERIAL;ONE_AT_A_TIME;PROBE" "TESTS_PER_PROCESS" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "SERIAL;ONE_AT_A_TIME;WITHOUT_SONGTI;PROBE" "TESTS_PER_PROCESS" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} gtest_main gtest Threads::Threads)
   bn_use_test_program_headers(${name})
@@ -118,44 +126,42 @@ function(bn_add_test name)
   endif()
   if(T_SERIAL)
     string(APPEND more " RUN_SERIAL TRUE")
-  elseif(T_ONE_AT_A_TIME)
+  elseif(T_WITHOUT_SONGTI AND WIN32)
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${CMAKE_SOURCE_DIR}/tools/wine/without-songti.sh")
+    string(APPEND more " RESOURCE_LOCK ${BN_WITHOUT_SONGTI_LOCK}")
+  elseif(T_ONE_AT_A_TIME OR T_WITHOUT_SONGTI)
     string(APPEND more " RESOURCE_LOCK ${name}")
   endif()
   set(failed [==[\[  FAILED  \]|ended with exit code|crashed \(exception]==])
   if(BN_SANITIZE)
     string(APPEND failed "|runtime error: ")
   endif()
-  # GoogleTest's discovery lists the program's tests when ctest first needs them (and when the program
-  # is newer than its list); its include file is read by the program's own (TestProcesses.cmake), which
-  # runs the tests a few to a process. The long ones, named by bn_test_costs, run alone.
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
-  get_property(includes DIRECTORY PROPERTY TEST_INCLUDE_FILES)
-  list(POP_BACK includes listing)
-  set_property(DIRECTORY PROPERTY TEST_INCLUDE_FILES ${includes})
-  string(REGEX REPLACE "_include\\.cmake$" "_tests.cmake" list_file "${listing}")
+  # The program lists its tests when ctest first needs them (and when the program is newer than its
+  # list); its processes file (TestProcesses.cmake) runs the tests a few to a process. The long ones,
+  # named by bn_test_costs, run alone.
   if(NOT T_TESTS_PER_PROCESS)
     set(T_TESTS_PER_PROCESS 10)
   endif()
+  # The test sources, each of which must define a test the program lists (<name>.ListsTests).
+  set(test_sources)
+  foreach(source IN LISTS T_SOURCES)
+    if(source MATCHES "_test\\.cpp$")
+      get_filename_component(source "${source}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+      list(APPEND test_sources "${source}")
+    endif()
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY BN_TEST_SOURCES ${test_sources})
   set(processes "${CMAKE_CURRENT_BINARY_DIR}/${name}_processes.cmake")
   string(CONCAT content
     "include([==[${CMAKE_SOURCE_DIR}/cmake/TestProcesses.cmake]==])\n"
     "bn_test_processes(PROGRAM ${name} EXECUTABLE [==[$<TARGET_FILE:${name}>]==]\n"
     "  EXECUTOR [==[$<TARGET_PROPERTY:${name},CROSSCOMPILING_EMULATOR>]==]\n"
     "  WORKING_DIRECTORY [==[${CMAKE_CURRENT_BINARY_DIR}]==]\n"
-    "  LISTING [==[${listing}]==] LIST_FILE [==[${list_file}]==] PER_PROCESS ${T_TESTS_PER_PROCESS}\n"
-    "  LABELS [==[${labels}]==] FAILED [==[${failed}]==]\n"
+    "  JSON [==[${CMAKE_CURRENT_BINARY_DIR}/${name}_list.json]==] SOURCES [==[${test_sources}]==]\n"
+    "  PER_PROCESS ${T_TESTS_PER_PROCESS} LABELS [==[${labels}]==] FAILED [==[${failed}]==]\n"
+    "  CMAKE [==[${CMAKE_COMMAND}]==]\n"
     "  ALONE $<TARGET_PROPERTY:${name},BN_TESTS_ALONE>\n"
-    "  PROPERTIES TIMEOUT 300${more})\n"
-    "list(LENGTH ${name}_TESTS listed)\n"
-    "if(NOT EXISTS [==[$<TARGET_FILE:${name}>]==])\n"
-    "  set(listed \"no test: it was not built\")\n"
-    "elseif(listed EQUAL 0)\n"
-    "  set(listed \"0 tests: are they compiled out, or a source left out of its list?\")\n"
-    "endif()\n"
-    "add_test(${name}.ListsTests [==[${CMAKE_COMMAND}]==] -E echo \"${name} lists \${listed}\")\n"
-    "set_tests_properties(${name}.ListsTests PROPERTIES LABELS [==[${labels}]==]\n"
-    "  PASS_REGULAR_EXPRESSION [==[ lists [1-9]]==])\n")
+    "  PROPERTIES TIMEOUT 300${more})\n")
   file(GENERATE OUTPUT "${processes}" CONTENT "${content}")
   if(T_PROBE)
     # Registered in a folder of its own, where the self-test runs ctest.
@@ -164,6 +170,17 @@ function(bn_add_test name)
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${processes}")
   endif()
 endfunction()
+
+# Every test source of the build's test programs, one a line, in <build>/test_sources.txt, written once the
+# build is configured: the test command checks that each *_test.cpp of the tree is a source of a test
+# program of one of its builds (tools/testing/check-test-sources.sh).
+function(bn_write_test_sources)
+  get_property(sources GLOBAL PROPERTY BN_TEST_SOURCES)
+  list(SORT sources)
+  list(JOIN sources "\n" text)
+  file(CONFIGURE OUTPUT "${CMAKE_BINARY_DIR}/test_sources.txt" CONTENT "${text}\n" @ONLY)
+endfunction()
+cmake_language(DEFER CALL bn_write_test_sources)
 
 # bn_tests_alone(program test...): tests that each need a process of their own: the long ones
 # (bn_test_costs), and those that use up for the rest of the run what the process has (the skin's menu

@@ -21,8 +21,22 @@ struct DbConnection::Query {
 namespace {
 
 // How long a statement waits for another connection (another copy of the program) to finish with the
-// file before it fails.
+// file before it fails, unless the connection is told otherwise.
 constexpr int kBusyWaitMs = 5000;
+
+// The VFS that takes the "\\?\" form of paths longer than Windows' old limit; the platform's
+// default elsewhere.
+#ifdef _WIN32
+constexpr const char* kVfs = "win32-longpath";
+#else
+constexpr const char* kVfs = nullptr;
+#endif
+
+bool IsBusyCode(int code)
+{
+    const int primary = code & 0xFF;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
 
 // The UTF-8 SQL of a quoted identifier ("name" with inner quotes doubled). Converted first, then
 // quoted, so no byte of a GBK character can pair with a quote; false for a name that is not GBK or holds
@@ -91,33 +105,47 @@ private:
 
 }  // namespace
 
-DbConnection::DbConnection() = default;
+DbConnection::DbConnection() : busyWaitMs_(kBusyWaitMs) {}
 
 DbConnection::~DbConnection() { Close(); }
 
-bool DbConnection::Open(const std::string& path, const std::string& password)
+void DbConnection::Fail(const std::string& why, int code)
+{
+    lastError_ = why;
+    lastFailureBusy_ = IsBusyCode(code);
+}
+
+void DbConnection::FailWithDatabaseError()
+{
+    Fail(Utf8ToGbk(sqlite3_errmsg(db_)), sqlite3_extended_errcode(db_));
+}
+
+bool DbConnection::Open(const FilePath& path, const std::string& password)
 {
     std::lock_guard<std::recursive_mutex> guard(lock_);
+    lastFailureBusy_ = false;
     if (!password.empty()) {
-        lastError_ = "password-protected databases are not supported";
+        Fail("password-protected databases are not supported", SQLITE_ERROR);
         return false;
     }
     if (db_ && path == path_)
         return true;
     Close();
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(GbkToUtf8(path).c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr);
+    const std::string systemPath = SystemPathUtf8(path);
+    int rc = sqlite3_open_v2(systemPath.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, kVfs);
     if (rc != SQLITE_OK) {
-        lastError_ = Utf8ToGbk(db ? sqlite3_errmsg(db) : "out of memory");
+        Fail(Utf8ToGbk(db ? sqlite3_errmsg(db) : "out of memory"), rc);
         sqlite3_close(db);
         return false;
     }
     // Another copy of the program may be writing the file: every read and write, the first one
     // included, waits for it as long as the busy wait allows.
-    sqlite3_busy_timeout(db, kBusyWaitMs);
+    sqlite3_busy_timeout(db, busyWaitMs_);
     // A file that is not a database only shows itself at the first read.
-    if (sqlite3_exec(db, "select count(*) from sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        lastError_ = Utf8ToGbk(sqlite3_errmsg(db));
+    rc = sqlite3_exec(db, "select count(*) from sqlite_master", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        Fail(Utf8ToGbk(sqlite3_errmsg(db)), sqlite3_extended_errcode(db));
         sqlite3_close(db);
         return false;
     }
@@ -136,6 +164,7 @@ bool DbConnection::IsOpen() const
 bool DbConnection::IsIntact()
 {
     std::lock_guard<std::recursive_mutex> guard(lock_);
+    lastFailureBusy_ = false;
     if (!db_)
         return false;
     // Each query gives one row with one text: "ok", and the number of tables.
@@ -148,7 +177,7 @@ bool DbConnection::IsIntact()
             text = value ? reinterpret_cast<const char*>(value) : "";
             read = true;
         } else {
-            lastError_ = Utf8ToGbk(sqlite3_errmsg(db_));
+            FailWithDatabaseError();
         }
         sqlite3_finalize(statement);
         return read;
@@ -171,7 +200,7 @@ void DbConnection::Close()
         return;
     sqlite3_close_v2(db_);
     db_ = nullptr;
-    path_.clear();
+    path_ = FilePath();
     ++generation_;
 }
 
@@ -185,16 +214,31 @@ void DbConnection::TakeOver(DbConnection& other)
         return;
     db_ = other.db_;
     path_ = std::move(other.path_);
+    sqlite3_busy_timeout(db_, busyWaitMs_);
     other.db_ = nullptr;
-    other.path_.clear();
+    other.path_ = FilePath();
     ++other.generation_;
     ++generation_;
 }
 
-std::string DbConnection::Path() const
+FilePath DbConnection::Path() const
 {
     std::lock_guard<std::recursive_mutex> guard(lock_);
     return path_;
+}
+
+void DbConnection::SetBusyWait(int milliseconds)
+{
+    std::lock_guard<std::recursive_mutex> guard(lock_);
+    busyWaitMs_ = milliseconds;
+    if (db_)
+        sqlite3_busy_timeout(db_, busyWaitMs_);
+}
+
+bool DbConnection::LastFailureWasBusy() const
+{
+    std::lock_guard<std::recursive_mutex> guard(lock_);
+    return lastFailureBusy_;
 }
 
 std::string DbConnection::LastError() const
@@ -207,7 +251,7 @@ bool DbConnection::SqlToUtf8(const std::string& gbkSql, std::string& utf8Sql)
 {
     if (!IsValidGbk(gbkSql)) {
         std::lock_guard<std::recursive_mutex> guard(lock_);
-        lastError_ = "the statement is not GBK text";
+        Fail("the statement is not GBK text", SQLITE_ERROR);
         return false;
     }
     utf8Sql = GbkToUtf8(gbkSql);
@@ -223,21 +267,23 @@ bool DbConnection::Execute(const std::string& sql, const std::vector<std::string
 bool DbConnection::RunInTransaction(const std::function<bool()>& work)
 {
     std::lock_guard<std::recursive_mutex> guard(lock_);
+    lastFailureBusy_ = false;
     if (!db_) {
-        lastError_ = "the database is not open";
+        Fail("the database is not open", SQLITE_ERROR);
         return false;
     }
     // Immediate: the write lock is taken (waited for) before anything is read, so what work reads
     // stays true until its writes are committed.
     if (sqlite3_exec(db_, "begin immediate", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        lastError_ = Utf8ToGbk(sqlite3_errmsg(db_));
+        FailWithDatabaseError();
         return false;
     }
     if (work() && sqlite3_exec(db_, "commit", nullptr, nullptr, nullptr) == SQLITE_OK)
         return true;
     const std::string why = Utf8ToGbk(sqlite3_errmsg(db_));
+    const int code = sqlite3_extended_errcode(db_);
     sqlite3_exec(db_, "rollback", nullptr, nullptr, nullptr);
-    lastError_ = why;
+    Fail(why, code);
     return false;
 }
 
@@ -245,14 +291,17 @@ bool DbConnection::RunStatement(const std::string& utf8Sql, const std::vector<st
                                 const std::function<int(sqlite3_stmt*)>& run)
 {
     std::lock_guard<std::recursive_mutex> guard(lock_);
+    lastFailureBusy_ = false;
     if (!db_) {
-        lastError_ = "the database is not open";
+        Fail("the database is not open", SQLITE_ERROR);
         return false;
     }
     Statement statement(db_, utf8Sql);
     if (!statement.ok() || !statement.Bind(params) || run(statement.get()) != SQLITE_DONE) {
-        lastError_ = statement.ok() || sqlite3_errcode(db_) != SQLITE_OK ? Utf8ToGbk(sqlite3_errmsg(db_))
-                                                                         : "the text holds more than one statement, or a NUL";
+        if (statement.ok() || sqlite3_errcode(db_) != SQLITE_OK)
+            FailWithDatabaseError();
+        else
+            Fail("the text holds more than one statement, or a NUL", SQLITE_ERROR);
         return false;
     }
     return true;

@@ -7,14 +7,17 @@
 // be GBK text without NUL.
 // A connection may be used from the UI thread and a worker: its calls are serialised by a lock.
 // One record set belongs to one thread at a time. Several connections, in one process or in several
-// (two copies of the program), may share the file: a statement waits up to 5 s for another
-// connection's write to end before it fails.
+// (two copies of the program), may share the file: a statement waits for another connection's write to
+// end (5 s unless SetBusyWait says otherwise) before it fails, and LastFailureWasBusy tells such a
+// failure from others, so that the caller can try again later.
 #include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
+
+#include "runtime/file_path.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -26,10 +29,10 @@ public:
     DbConnection(const DbConnection&) = delete;
     DbConnection& operator=(const DbConnection&) = delete;
 
-    // Opens an existing database file (GBK path). The password is accepted for the callers' sake and
-    // must be empty. Opening again on the file already open succeeds and keeps attached record sets
-    // valid; opening another file closes the first. A missing file fails.
-    bool Open(const std::string& path, const std::string& password = "");
+    // Opens an existing database file. The password is accepted for the callers' sake and must be
+    // empty. Opening again on the file already open succeeds and keeps attached record sets valid;
+    // opening another file closes the first. A missing file fails.
+    bool Open(const FilePath& path, const std::string& password = "");
     bool IsOpen() const;
     // True when the open file holds at least one table and passes SQLite's quick check of its pages:
     // a truncated or overwritten file may open and fail only at the read of a page it lost.
@@ -39,7 +42,14 @@ public:
     // file opened and checked on another thread serves the record sets attached here; the other is
     // left closed. Taking over from a closed connection leaves this one closed.
     void TakeOver(DbConnection& other);
-    std::string Path() const;
+    FilePath Path() const;
+    // How long a statement waits for another connection's write, from now on (also for the database
+    // this one takes over). A thread that must answer its user at once waits briefly and tries again
+    // at its next use.
+    void SetBusyWait(int milliseconds);
+    // True when the last call on the connection failed for another connection holding the file longer
+    // than the wait.
+    bool LastFailureWasBusy() const;
     // Changes on every open of another file and on every close; read without the lock, so callers
     // that keep what they read from a file can tell cheaply whether it is still the same file.
     unsigned long Generation() const { return generation_.load(std::memory_order_acquire); }
@@ -67,10 +77,16 @@ private:
     bool RunStatement(const std::string& utf8Sql, const std::vector<std::string>& params,
                       const std::function<int(sqlite3_stmt*)>& run);
 
+    // Records the failure's text (GBK) and whether it was the busy wait running out.
+    void Fail(const std::string& why, int code);
+    void FailWithDatabaseError();
+
     mutable std::recursive_mutex lock_;
     sqlite3* db_ = nullptr;
-    std::string path_;
+    FilePath path_;
     std::string lastError_;
+    bool lastFailureBusy_ = false;
+    int busyWaitMs_;
     std::atomic<unsigned long> generation_{0};  // bumped on every open of a different file and on close
 };
 

@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -319,24 +323,58 @@ TEST_F(DatabaseTest, OpeningWaitsForAnotherConnectionsWrite)
 }
 
 // A transaction holds the file's write lock from its start: another connection's write waits until it
-// has ended. Work that fails is rolled back.
+// has ended. The other connection is SQLite's own, whose busy handler tells when its write has to wait;
+// the transaction writes only once it has. Work that fails is rolled back.
 TEST_F(DatabaseTest, ATransactionKeepsOtherConnectionsWritesOutUntilItEnds)
 {
     DbConnection second;
     ASSERT_TRUE(second.Open(path_));
-    std::atomic<bool> inserted{false};
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path_.c_str(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    struct Waits {
+        std::mutex lock;
+        std::condition_variable changed;
+        bool waited = false;
+        bool inserted = false;
+    } waits;
+    // Called while the other connection's write waits for the lock: it goes on waiting (up to 20 s).
+    sqlite3_busy_handler(
+        other,
+        [](void* data, int calls) {
+            auto* w = static_cast<Waits*>(data);
+            {
+                std::lock_guard<std::mutex> hold(w->lock);
+                w->waited = true;
+            }
+            w->changed.notify_all();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            return calls < 2000 ? 1 : 0;
+        },
+        &waits);
     std::thread writer;
+    bool writerWaited = false, insertedMeanwhile = true;
     EXPECT_TRUE(second.RunInTransaction([&] {
         writer = std::thread([&] {
-            EXPECT_TRUE(db_.Execute("insert into mz (名字) values (?)", {"李四"}));
-            inserted = true;
+            EXPECT_EQ(sqlite3_exec(other, u8"insert into mz values (null, '李四')", nullptr, nullptr, nullptr), SQLITE_OK)
+                << sqlite3_errmsg(other);
+            {
+                std::lock_guard<std::mutex> hold(waits.lock);
+                waits.inserted = true;
+            }
+            waits.changed.notify_all();
         });
-        const bool added = second.Execute("insert into mz (名字) values (?)", {"张三丰"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        return added && !inserted;
+        std::unique_lock<std::mutex> hold(waits.lock);
+        waits.changed.wait_for(hold, std::chrono::seconds(20), [&] { return waits.waited || waits.inserted; });
+        writerWaited = waits.waited;
+        insertedMeanwhile = waits.inserted;
+        hold.unlock();
+        return second.Execute("insert into mz (名字) values (?)", {"张三丰"});
     }));
     writer.join();
-    EXPECT_TRUE(inserted);
+    sqlite3_close(other);
+    EXPECT_TRUE(writerWaited) << "the other connection's write did not wait for the transaction";
+    EXPECT_FALSE(insertedMeanwhile) << "the other connection wrote during the transaction";
+    EXPECT_TRUE(waits.inserted);
     EXPECT_FALSE(second.RunInTransaction([&] { return second.Execute("insert into mz (名字) values (?)", {"王五"}) && false; }));
     DbRecordSet rs;
     ASSERT_TRUE(rs.Attach(&db_));

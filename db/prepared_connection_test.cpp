@@ -141,4 +141,29 @@ TEST_F(PreparedConnectionTest, HelperAndTakerRacingLeaveOneConnectionWithTheFile
     }
 }
 
+// Another copy of the program holding the file past the busy wait, at the start and after it: the take
+// fails as busy, whoever opens, and a take once the file is free opens it (the program's next use).
+TEST_F(PreparedConnectionTest, AFileHeldByAnotherIsBusyAndTakenOnceFree)
+{
+    for (const bool helper : {true, false}) {
+        SCOPED_TRACE(helper ? "prepared by the helper" : "opened by the taker");
+        DbConnection other;
+        ASSERT_TRUE(other.Open(paths_[0]));
+        ASSERT_TRUE(other.Execute("begin exclusive"));
+        PreparedConnection prepared;
+        prepared.SetBusyWait(100);
+        if (helper)
+            prepared.Prepare(paths_[0]);
+        DbConnection taker;
+        taker.SetBusyWait(100);
+        EXPECT_FALSE(prepared.Take(taker, paths_[0]));
+        EXPECT_TRUE(prepared.FoundBusy());
+        EXPECT_FALSE(taker.IsOpen());
+        ASSERT_TRUE(other.Execute("rollback"));
+        EXPECT_TRUE(prepared.Take(taker, paths_[0]));
+        EXPECT_FALSE(prepared.FoundBusy());
+        EXPECT_EQ("第一", NameIn(taker));
+    }
+}
+
 }  // namespace

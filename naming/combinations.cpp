@@ -8,19 +8,29 @@
 #include "services/codepage/codepage.h"
 #include "services/hanzi/pinyin.h"
 
-std::string CleanCombinationPool(const std::string& pool)
+const char kPoolBoundWord[] = "备选的字超过 256 个，这次只用前 256 个。";
+
+std::string CleanCombinationPool(const std::string& pool, bool* cut)
 {
     // Walked character by character, so a separator is only ever matched as a whole character.
     static const char* const separators[] = {"，", "。", "；", "？"};
     std::string cleaned;
-    for (size_t at = 0; at < pool.size() && cleaned.size() < 2 * kMostCombinationPoolChars;) {
+    if (cut)
+        *cut = false;
+    for (size_t at = 0; at < pool.size();) {
         const size_t length = static_cast<size_t>(GbkCharLengthAt(pool, at));
         const std::string character = pool.substr(at, length);
         at += length;
         const bool separator = std::any_of(std::begin(separators), std::end(separators),
                                            [&](const char* mark) { return character == mark; });
-        if (length == 2 && !separator && !TextRemoveBlanks(character).empty())
-            cleaned += character;
+        if (length != 2 || separator || TextRemoveBlanks(character).empty())
+            continue;
+        if (cleaned.size() >= 2 * kMostCombinationPoolChars) {
+            if (cut)
+                *cut = true;
+            break;
+        }
+        cleaned += character;
     }
     return cleaned;
 }

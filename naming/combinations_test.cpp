@@ -90,8 +90,13 @@ TEST(CombinationRows, AHugePoolIsReadToItsBoundAndItsNamesMadeInBatches)
     std::string pool;
     for (int i = 0; pool.size() < 2 * 65536; ++i)
         pool += static_cast<char>(0xB0 + i / 94 % 0x27) + std::string(1, static_cast<char>(0xA1 + i % 94)) + (i % 7 ? "" : "，");
-    const std::string cleaned = CleanCombinationPool(pool);
+    bool cut = false;
+    const std::string cleaned = CleanCombinationPool(pool, &cut);
     ASSERT_EQ(2 * kMostCombinationPoolChars, cleaned.size());
+    EXPECT_TRUE(cut);
+    // Exactly the bound, separators after it included, leaves nothing out.
+    EXPECT_EQ(cleaned, CleanCombinationPool(cleaned + "，， ", &cut));
+    EXPECT_FALSE(cut);
     EXPECT_EQ(pool.substr(0, 2), cleaned.substr(0, 2));
     EXPECT_TRUE(IsValidGbk(cleaned));
 

@@ -35,13 +35,36 @@ TEST(EnglishNames, TwoCharacterSurnamesMatchByTheFirstCharacter)
     EXPECT_FALSE(MatchEnglishNames(BoyEnglishNames, "司马").empty());
 }
 
-TEST(EnglishNames, ToneMarkedInitialsAndNoReadingListNothing)
+// A reading that starts with a vowel matches by the vowel's letter, its tone mark left out.
+TEST(EnglishNames, ToneMarkedInitialsMatchTheirPlainLetter)
 {
-    EXPECT_EQ("\xA8", EnglishNameInitial("安"));  // ān: the lead byte of a tone-marked vowel
-    EXPECT_TRUE(MatchEnglishNames(BoyEnglishNames, "安").empty());
-    EXPECT_TRUE(MatchEnglishNames(GirlEnglishNames, "欧阳").empty());
+    const struct {
+        const char* surname;
+        const char* initial;
+    } cases[] = {{"安", "A"}, {"艾", "A"}, {"敖", "A"}, {"欧阳", "O"}, {"鄂", "E"}, {"张", "Z"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.initial, EnglishNameInitial(c.surname)) << c.surname;
+        for (const char* list : {BoyEnglishNames, GirlEnglishNames}) {
+            const std::vector<std::string> names = MatchEnglishNames(list, c.surname);
+            EXPECT_EQ(LinesStartingWith(list, c.initial[0]), names) << c.surname;
+            EXPECT_FALSE(names.empty()) << c.surname;
+        }
+    }
+    EXPECT_EQ(1, TextFind(MatchEnglishNames(GirlEnglishNames, "欧阳")[0], "O"));
+}
+
+TEST(EnglishNames, NoReadingListsNothing)
+{
     EXPECT_EQ("", EnglishNameInitial(""));
+    EXPECT_EQ("", EnglishNameInitial("Ａ"));  // a full-width letter has no reading
     EXPECT_TRUE(MatchEnglishNames(BoyEnglishNames, "").empty());
+}
+
+TEST(EnglishNames, ALineGivesItsFourCells)
+{
+    EXPECT_EQ((std::vector<std::string>{"Aaron", "艾伦", "希伯来", "巍然的高山；受神启示的"}),
+              EnglishNameCells("Aaron\t艾伦\t希伯来\t巍然的高山；受神启示的"));
+    EXPECT_EQ((std::vector<std::string>{"Zoe", "佐伊", "", ""}), EnglishNameCells("Zoe\t佐伊"));
 }
 
 }  // namespace

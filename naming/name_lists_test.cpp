@@ -39,7 +39,8 @@ TEST(NameLists, CharacterListsHoldEveryCharacterOnceWithItsFacts)
     EXPECT_EQ(778u, std::set<std::string>(all.begin(), all.end()).size());
 }
 
-TEST(NameLists, EnglishListsAreAlphabeticalLinesOfNameAndChineseText)
+// Each line: the English name, its Chinese form, its origin and its meaning, a tab between each two.
+TEST(NameLists, EnglishListsAreAlphabeticalLinesOfNameAndThreeChineseFields)
 {
     struct Case {
         const char* text;
@@ -53,20 +54,24 @@ TEST(NameLists, EnglishListsAreAlphabeticalLinesOfNameAndChineseText)
         ASSERT_EQ(c.lines, lines.size());
         std::string previous;
         for (const std::string& line : lines) {
-            size_t letters = 0;
-            while (letters < line.size() && isalpha(static_cast<unsigned char>(line[letters])))
-                ++letters;
-            ASSERT_GT(letters, 1u) << line;
-            EXPECT_TRUE(isupper(static_cast<unsigned char>(line[0]))) << line;
-            EXPECT_GT(line.size(), letters + 6) << line;  // transliteration, origin and meaning follow
-            EXPECT_GE(static_cast<unsigned char>(line[letters]), 0x80) << line;
-            const std::string name = line.substr(0, letters);
+            const std::vector<std::string> fields = TextSplit(line, "\t");
+            ASSERT_EQ(4u, fields.size()) << line;
+            const std::string& name = fields[0];
+            ASSERT_GT(name.size(), 1u) << line;
+            EXPECT_TRUE(isupper(static_cast<unsigned char>(name[0]))) << line;
+            for (char letter : name)
+                EXPECT_TRUE(isalpha(static_cast<unsigned char>(letter))) << line;
+            for (size_t f = 1; f < fields.size(); ++f) {
+                ASSERT_GE(fields[f].size(), 2u) << line;
+                for (size_t at = 0; at < fields[f].size(); at += 2)
+                    EXPECT_EQ(2, GbkCharLengthAt(fields[f], at)) << line << ": Chinese text only";
+            }
             EXPECT_LT(previous, name);
             previous = name;
         }
     }
-    EXPECT_EQ(0, TextFind(BoyEnglishNames, "Aaron亚伦") + TextFind(BoyEnglishNames, "\r\n\r\n"));
-    EXPECT_EQ(1, TextFind(BoyEnglishNames, "Aaron艾伦希伯来"));
+    EXPECT_EQ(0, TextFind(BoyEnglishNames, "Aaron\t亚伦") + TextFind(BoyEnglishNames, "\r\n\r\n"));
+    EXPECT_EQ(1, TextFind(BoyEnglishNames, "Aaron\t艾伦\t希伯来\t"));
 }
 
 }  // namespace

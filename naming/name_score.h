@@ -46,6 +46,9 @@ GridDigits ReduceGridsToDigits(const std::string& heaven, const std::string& ear
 // 1-2 木, 3-4 火, 5-6 土, 7-8 金, 9-10 水, anything else the empty text.
 std::string DigitToElement(int digit);
 
+// The most a name scores: nothing deducted.
+inline constexpr int kTopScore = 100;
+
 // 100 minus the deductions for 人格, 地格, 总格 and (names not of two characters) 外格 by their luck, and
 // for the three-talents luck read through talents. Worked out on numbers (stroke counts, grid numbers,
 // luck classes, the talents' luck by element numbers), with the answers the texts above give. The surname

@@ -59,7 +59,7 @@ TEST(ScoringThreads, ScoresFollowTheConnectionWhileAWorkerScores)
     ScFixture first, second;
     ASSERT_TRUE(first.Create(UniqueDatabasePath(::testing::TempDir(), "scoring_first"), {{"木火土", "吉", ""}}));
     ASSERT_TRUE(second.Create(UniqueDatabasePath(::testing::TempDir(), "scoring_second"), {{"木火土", "凶", ""}}));
-    const std::string secondPath = second.db.Path();
+    const FilePath secondPath = second.db.Path();
     second.db.Close();
     ThreeTalentsTable talents(&first.db);
     const std::string name = "张三二";  // 木火土, 人格 14 凶: 88 with 吉, 59 with 凶
@@ -74,7 +74,7 @@ TEST(ScoringThreads, ScoresFollowTheConnectionWhileAWorkerScores)
                 ++others;
         }
     });
-    const std::string firstPath = first.db.Path();
+    const FilePath firstPath = first.db.Path();
     for (int i = 0; i < 20; ++i) {
         ASSERT_TRUE(first.db.Open(i % 2 == 0 ? secondPath : firstPath));
         EXPECT_EQ(i % 2 == 0 ? 59 : 88, ScoreNameValue(talents, name)) << i;

@@ -65,9 +65,22 @@ std::string ApplyFixedChar(const std::string& fullName, const std::string& fixed
     return name;
 }
 
+double MinimumScoreValue(const std::string& minimum)
+{
+    return TextToNumber(TextToHalfWidth(minimum));
+}
+
 bool PassesMinimumScore(const std::string& score, bool minimumOn, const std::string& minimum)
 {
-    return !minimumOn || TextToNumber(score) > TextToNumber(minimum);
+    return !minimumOn || TextToNumber(score) > MinimumScoreValue(minimum);
+}
+
+const char kMinimumNoNamePassesWord[] =
+    "满分是 100 分，只列出评分高过所填分数的名字：请填一个小于 100 的分数。";
+
+bool SomeNameCanPassMinimum(const std::string& minimum)
+{
+    return MinimumScoreValue(minimum) < kTopScore;
 }
 
 bool ChooseNameTimer(bool boyChecked, bool girlChecked, const std::string& lengthText, NameTimer& timer)
@@ -102,7 +115,8 @@ NameTickResult RunNameTick(NameTimer timer, const NameTickInputs& inputs, std::s
         result.fullName = ApplyFixedChar(result.fullName, inputs.fixedChar, inputs.fixedPosition, surnameBytes);
         result.fixedApplied = true;
     }
-    result.score = ScoreName(talents, result.fullName, SurnameCharsOfName(result.fullName, inputs.surname));
+    result.surnameChars = SurnameCharsOfName(result.fullName, inputs.surname);
+    result.score = ScoreName(talents, result.fullName, result.surnameChars);
     result.tag = ScoreTag(result.score);
     if (!PassesMinimumScore(result.score, inputs.minimumOn, inputs.minimum))
         return result;

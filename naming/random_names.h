@@ -45,9 +45,17 @@ std::string GenerateOneCharGivenName(const std::string& chars, const GivenNameLi
 std::string ApplyFixedChar(const std::string& fullName, const std::string& fixedChar, const std::string& positionText,
                            size_t surnameBytes);
 
+// The number the minimum score box holds, its full-width digits read as digits ("８５" is 85); a text
+// that is no number counts as 0.
+double MinimumScoreValue(const std::string& minimum);
 // Whether a scored name survives the minimum: always when the minimum is off, else only with a score
-// strictly above it (a minimum that is no number counts as 0).
+// strictly above it.
 bool PassesMinimumScore(const std::string& score, bool minimumOn, const std::string& minimum);
+// Whether some name can pass the minimum: a score is at most 100, so a minimum of 100 or more lets none
+// pass, and a run would list nothing without end.
+bool SomeNameCanPassMinimum(const std::string& minimum);
+// What the generator says when it refuses such a minimum.
+extern const char kMinimumNoNamePassesWord[];
 
 // The four generation timers: sex and length of the full name.
 enum class NameTimer { Boy2, Boy3, Girl2, Girl3 };
@@ -71,6 +79,7 @@ struct NameTickResult {
     std::string fullName;
     std::string score;
     std::string tag;               // the score's ScoreTag
+    int surnameChars = 0;          // the characters of fullName the score took for the surname
     bool fixedApplied = false;     // the fixed character went in (g_fixedNameChar is its text)
     bool listed = false;           // the row to append is fullName + tag
 };

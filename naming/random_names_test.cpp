@@ -84,6 +84,25 @@ TEST(MinimumScore, OnlyScoresStrictlyAboveTheMinimumSurvive)
     EXPECT_TRUE(PassesMinimumScore("5", false, "80"));
     EXPECT_TRUE(PassesMinimumScore("1", true, "abc"));  // no number: 0
     EXPECT_FALSE(PassesMinimumScore("0", true, ""));
+    // Full-width digits are digits.
+    EXPECT_FALSE(PassesMinimumScore("48", true, "８５"));
+    EXPECT_FALSE(PassesMinimumScore("85", true, "８５"));
+    EXPECT_TRUE(PassesMinimumScore("86", true, "８５"));
+    EXPECT_FALSE(PassesMinimumScore("86", true, "８６．５"));
+}
+
+// No score is above 100: a minimum of 100 or more lets no name pass.
+TEST(MinimumScore, AMinimumOfAHundredOrMoreLetsNoNamePass)
+{
+    const struct {
+        const char* minimum;
+        bool somePass;
+    } cases[] = {{"99", true}, {"99.5", true}, {"-5", true}, {"abc", true}, {"", true}, {"100", false},
+                 {"１００", false}, {"250", false}, {"1e3", false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.somePass, SomeNameCanPassMinimum(c.minimum)) << c.minimum;
+        EXPECT_EQ(c.somePass, PassesMinimumScore(IntToText(kTopScore), true, c.minimum)) << c.minimum;
+    }
 }
 
 TEST(NameTimers, SexAndLengthChooseTheTimer)

@@ -5,6 +5,7 @@
 #include "services/codepage/codepage.h"
 
 std::string g_reportInput;
+std::string g_reportSurname;
 
 bool IsGbkHanzi(const std::string& text)
 {
@@ -45,6 +46,7 @@ TypedNameScore ScoreTypedName(ThreeTalentsTable& talents, const std::string& sur
     const std::string fullName = surname + givenName;
     TypedNameScore result;
     result.reportInput = fullName + ScoreTag(ScoreName(talents, fullName, SurnameCharsOfName(fullName, surname)));
+    result.surname = surname;
     result.opensReport = IsOneOrTwoHanzi(surname) && IsOneOrTwoHanzi(givenName);
     if (!result.opensReport)
         result.refusal = kScorableNameWord;

@@ -7,6 +7,10 @@ class ThreeTalentsTable;
 
 // The line the next report is built from; replaced by every writer, kept for the whole run.
 extern std::string g_reportInput;
+// The surname of that line's name, as the row or window that wrote the line made the name: the report
+// splits the name there, whatever the surname box holds by then. Every writer of g_reportInput writes
+// it too; empty leaves the split to the surname of the settings file.
+extern std::string g_reportSurname;
 
 // True when the text is exactly two bytes forming a character of the GBK Chinese blocks, tested in
 // this order: lead 81-A0 with trail 40-FE, lead AA-FE with trail 40-A0, lead B0-F7 with trail A1-FE.
@@ -34,6 +38,7 @@ inline constexpr int kMostGivenNameChars = 4;
 // as one).
 struct TypedNameScore {
     std::string reportInput;
+    std::string surname;  // the report's surname (g_reportSurname)
     bool opensReport = false;
     std::string refusal;
 };

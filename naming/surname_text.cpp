@@ -35,10 +35,20 @@ int SurnameCharsOfName(const std::string& fullName, const std::string& surname)
     return nameChars == 4 ? 2 : 1;
 }
 
+int SurnameCharsBeforeTwoGivenChars(const std::string& fullName)
+{
+    return CountChars(fullName) >= 4 ? 2 : 1;
+}
+
 size_t SurnameBytesOfName(const std::string& fullName, const std::string& surname)
 {
+    return LeadingChars(fullName, SurnameCharsOfName(fullName, surname)).size();
+}
+
+std::string LeadingChars(const std::string& fullName, int surnameChars)
+{
     size_t at = 0;
-    for (int chars = SurnameCharsOfName(fullName, surname); chars > 0 && at < fullName.size(); --chars)
+    for (int chars = surnameChars; chars > 0 && at < fullName.size(); --chars)
         at += static_cast<size_t>(GbkCharLengthAt(fullName, at));
-    return at;
+    return fullName.substr(0, at);
 }

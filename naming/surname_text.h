@@ -15,5 +15,12 @@ std::string CleanSurname(const std::string& text);
 // characters) and one or two characters follow; otherwise the name's length decides, two for a
 // four-character name and one for any other.
 int SurnameCharsOfName(const std::string& fullName, const std::string& surname);
+// How many leading characters of a name with a two-character given name are its surname: two for a name
+// of four characters or more, one for a shorter one. Every name of the combination mode and of poem
+// mode, and so every favourite, is such a name, whatever surname the box holds later.
+int SurnameCharsBeforeTwoGivenChars(const std::string& fullName);
 // The same in bytes.
 size_t SurnameBytesOfName(const std::string& fullName, const std::string& surname);
+// The first surnameChars characters of the name (a lone lead byte counts as one): the surname of a
+// name whose surname length is known.
+std::string LeadingChars(const std::string& fullName, int surnameChars);

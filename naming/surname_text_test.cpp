@@ -53,3 +53,20 @@ TEST(SurnameCharsOfName, TheCleanedSurnameDecidesWhereTheGivenNameStarts)
                   SurnameBytesOfName(c.name, c.surname)) << c.name << " " << c.surname;
     }
 }
+
+// A name of the combination mode or poem mode ends in two given characters, whatever surname the box
+// holds: 王小明 is 王 + 小明 even beside a box holding 王小.
+TEST(SurnameCharsBeforeTwoGivenChars, AllButTheLastTwoCharacters)
+{
+    const struct {
+        const char* name;
+        int chars;
+        const char* surname;
+    } cases[] = {{"王小明", 1, "王"}, {"欧阳小明", 2, "欧阳"}, {"小明", 1, "小"}, {"", 1, ""}, {"a明月", 1, "a"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.chars, SurnameCharsBeforeTwoGivenChars(c.name)) << c.name;
+        EXPECT_EQ(c.surname, LeadingChars(c.name, c.chars)) << c.name;
+    }
+    EXPECT_EQ(2, SurnameCharsOfName("王小明", "王小")) << "the box's surname alone splits it wrongly";
+    EXPECT_EQ("欧阳", LeadingChars("欧阳", 5));
+}

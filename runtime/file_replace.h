@@ -3,8 +3,10 @@
 // the bytes go to a temporary file beside it, reach the disk, and then take its place in one step.
 #include <string>
 
+#include "runtime/file_path.h"
+
 // The temporary file a replacement of `path` writes first (same folder, so the final step is a rename).
-std::string ReplacementPath(const std::string& path);
+FilePath ReplacementPath(const FilePath& path);
 // False when the bytes could not be written whole or could not take the file's place; the old file
 // is then untouched.
-bool ReplaceFileWhole(const std::string& path, const std::string& bytes);
+bool ReplaceFileWhole(const FilePath& path, const std::string& bytes);

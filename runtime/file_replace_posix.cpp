@@ -3,23 +3,25 @@
 #include <cstdio>
 #include <unistd.h>
 
-std::string ReplacementPath(const std::string& path)
+#include "runtime/file_open.h"
+
+FilePath ReplacementPath(const FilePath& path)
 {
-    return path + ".saving";
+    return path.WithEnding(".saving");
 }
 
-bool ReplaceFileWhole(const std::string& path, const std::string& bytes)
+bool ReplaceFileWhole(const FilePath& path, const std::string& bytes)
 {
-    const std::string temporary = ReplacementPath(path);
-    std::FILE* f = std::fopen(temporary.c_str(), "wb");
+    const FilePath temporary = ReplacementPath(path);
+    std::FILE* f = OpenFileStream(temporary, "wb");
     if (!f)
         return false;
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     ok = std::fflush(f) == 0 && ok;
     ok = fsync(fileno(f)) == 0 && ok;
     ok = std::fclose(f) == 0 && ok;
-    ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
+    ok = ok && std::rename(SystemPathUtf8(temporary).c_str(), SystemPathUtf8(path).c_str()) == 0;
     if (!ok)
-        std::remove(temporary.c_str());
+        std::remove(SystemPathUtf8(temporary).c_str());
     return ok;
 }

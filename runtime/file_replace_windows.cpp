@@ -4,15 +4,20 @@
 
 #include <algorithm>
 
-std::string ReplacementPath(const std::string& path)
+#include "runtime/wide_path.h"
+
+FilePath ReplacementPath(const FilePath& path)
 {
-    return path + ".saving";
+    return path.WithEnding(".saving");
 }
 
-bool ReplaceFileWhole(const std::string& path, const std::string& bytes)
+bool ReplaceFileWhole(const FilePath& path, const std::string& bytes)
 {
-    const std::string temporary = ReplacementPath(path);
-    HANDLE file = CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const std::wstring temporary = WidePath(ReplacementPath(path));
+    const std::wstring target = WidePath(path);
+    if (target.empty())
+        return false;
+    HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return false;
     bool ok = true;
@@ -24,8 +29,8 @@ bool ReplaceFileWhole(const std::string& path, const std::string& bytes)
     }
     ok = FlushFileBuffers(file) && ok;
     ok = CloseHandle(file) && ok;
-    ok = ok && MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    ok = ok && MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
     if (!ok)
-        DeleteFileA(temporary.c_str());
+        DeleteFileW(temporary.c_str());
     return ok;
 }

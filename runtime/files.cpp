@@ -1,5 +1,6 @@
 #include "files.h"
 
+#include "runtime/file_open.h"
 #include "runtime/file_replace.h"
 
 #include <cstdio>
@@ -17,10 +18,10 @@ bool LongerThan(std::FILE* f, size_t most)
     return longer;
 }
 
-bool ReadBounded(const std::string& path, size_t most, std::string& bytes)
+bool ReadBounded(const FilePath& path, size_t most, std::string& bytes)
 {
     bytes.clear();
-    std::FILE* f = std::fopen(path.c_str(), "rb");
+    std::FILE* f = OpenFileStream(path, "rb");
     if (!f)
         return false;
     bool ok = !LongerThan(f, most);
@@ -40,24 +41,24 @@ bool ReadBounded(const std::string& path, size_t most, std::string& bytes)
 
 }  // namespace
 
-bool ReadFileBytes(const std::string& path, std::string& bytes)
+bool ReadFileBytes(const FilePath& path, std::string& bytes)
 {
     return ReadBounded(path, static_cast<size_t>(-1), bytes);
 }
 
-bool ReadFileBytesAtMost(const std::string& path, size_t most, std::string& bytes)
+bool ReadFileBytesAtMost(const FilePath& path, size_t most, std::string& bytes)
 {
     return ReadBounded(path, most, bytes);
 }
 
-bool WriteFileBytes(const std::string& path, const std::string& bytes)
+bool WriteFileBytes(const FilePath& path, const std::string& bytes)
 {
     return ReplaceFileWhole(path, bytes);
 }
 
-bool FileExists(const std::string& path)
+bool FileExists(const FilePath& path)
 {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
+    std::FILE* f = OpenFileStream(path, "rb");
     if (!f)
         return false;
     std::fclose(f);

@@ -65,11 +65,17 @@ bool KeyOf(const std::string& line, std::string& key, std::string& value)
 
 }  // namespace
 
-std::string IniRead(const std::string& path, const std::string& section, const std::string& key,
+bool IniTooLarge(const FilePath& path)
+{
+    std::string content;
+    return !ReadFileBytesAtMost(path, kIniMostBytes, content) && FileExists(path);
+}
+
+std::string IniRead(const FilePath& path, const std::string& section, const std::string& key,
                     const std::string& defaultValue)
 {
     std::string content;
-    if (!ReadFileBytes(path, content))
+    if (!ReadFileBytesAtMost(path, kIniMostBytes, content))
         return defaultValue;
     bool inSection = false;
     for (const IniLine& line : SplitLines(content)) {
@@ -100,12 +106,14 @@ bool CanBeWritten(const std::string& section, const std::string& key, const std:
 
 }  // namespace
 
-bool IniWrite(const std::string& path, const std::string& section, const std::string& key, const std::string& value)
+bool IniWrite(const FilePath& path, const std::string& section, const std::string& key, const std::string& value)
 {
     if (!CanBeWritten(section, key, value))
         return false;
     std::string content;
-    ReadFileBytes(path, content);  // a missing file starts empty
+    // A missing file starts empty; one that cannot be read whole is left as it is.
+    if (!ReadFileBytesAtMost(path, kIniMostBytes, content) && FileExists(path))
+        return false;
     std::vector<IniLine> lines = SplitLines(content);
     const std::string newline = content.find("\r\n") != std::string::npos || content.empty() ? "\r\n" : "\n";
     const std::string entry = key + "=" + value;

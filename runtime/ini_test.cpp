@@ -58,6 +58,26 @@ TEST_F(IniTest, WriteIntoAMissingFolderFails)
     EXPECT_FALSE(IniWrite(::testing::TempDir() + "no_such_folder/x.ini", "a", "b", "c"));
 }
 
+// A file past the bound (a settings file grown to gigabytes) is passed over whole: its keys read as the
+// default and a write leaves it as it is, without reading or copying its bytes; up to the bound it is
+// read and written as any other.
+TEST_F(IniTest, AFileLargerThanTheBoundIsNeitherReadNorRewritten)
+{
+    const std::string head = "[编辑框]\r\n编辑框_姓1=张\r\n";
+    for (const size_t size : {kIniMostBytes, kIniMostBytes + 1}) {
+        const bool tooLarge = size > kIniMostBytes;
+        const std::string content = head + std::string(size - head.size(), ';');
+        ASSERT_TRUE(WriteFileBytes(path_, content));
+        EXPECT_EQ(IniTooLarge(path_), tooLarge) << size;
+        EXPECT_EQ(IniRead(path_, "编辑框", "编辑框_姓1", "none"), tooLarge ? "none" : "张") << size;
+        EXPECT_EQ(IniWrite(path_, "编辑框", "编辑框_姓1", "王"), !tooLarge) << size;
+        std::string after;
+        ASSERT_TRUE(ReadFileBytes(path_, after));
+        EXPECT_EQ(after == content, tooLarge) << size;
+    }
+    EXPECT_FALSE(IniTooLarge(path_ + ".none")) << "a missing file is no large one";
+}
+
 // Keys and sections holding the euro sign (0x80, one character) are found and rewritten in place.
 TEST_F(IniTest, EuroSignInNamesIsOneCharacter)
 {

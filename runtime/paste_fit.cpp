@@ -58,3 +58,26 @@ std::string FitPaste(const std::string& pasted, const PasteSite& site, size_t li
     }
     return fitted;
 }
+
+EditedLine LineAfterEdit(const PasteSite& site, size_t inserted)
+{
+    const std::string& box = site.text;
+    const size_t start = std::min(site.selectionStart, box.size());
+    const size_t end = std::clamp(site.selectionEnd, start, box.size());
+    const size_t breakBefore = start >= 2 ? box.rfind(kLineBreak, start - 2) : std::string::npos;
+    const size_t lineStart = breakBefore == std::string::npos ? 0 : breakBefore + 2;
+    const size_t breakAfter = box.find(kLineBreak, end);
+    const size_t lineEnd = breakAfter == std::string::npos ? box.size() : breakAfter;
+    EditedLine line;
+    line.after = (start - lineStart) + inserted + (lineEnd - end);
+    // The lines from the one the selection starts in to the one it ends in.
+    for (size_t from = lineStart; from <= lineEnd;) {
+        const size_t next = box.find(kLineBreak, from);
+        const size_t to = next == std::string::npos || next > lineEnd ? lineEnd : next;
+        line.longestBefore = std::max(line.longestBefore, to - from);
+        if (to >= lineEnd)
+            break;
+        from = to + 2;
+    }
+    return line;
+}

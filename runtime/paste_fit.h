@@ -19,3 +19,14 @@ struct PasteSite {
 // whole keeps its first whole characters that leave the box's text at most `limit` bytes long. The
 // result equals `pasted` when everything fits.
 std::string FitPaste(const std::string& pasted, const PasteSite& site, size_t limit, size_t longestLine);
+
+// What an edit of a box of several lines does to the line where it happens: the site's selection
+// replaced by `inserted` bytes that hold no line break (typing; 0 for a deletion, the selection being
+// what goes). The line the edit leaves, and the longest of the lines it takes part of, in bytes.
+struct EditedLine {
+    size_t after = 0;
+    size_t longestBefore = 0;
+    // The edit makes a line longer than `longestLine` bytes that was not so long before.
+    bool Lengthens(size_t longestLine) const { return after > longestLine && after > longestBefore; }
+};
+EditedLine LineAfterEdit(const PasteSite& site, size_t inserted);

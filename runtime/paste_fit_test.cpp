@@ -54,4 +54,35 @@ TEST(FitPaste, AMegabyteLineIsCutToTheLine)
     EXPECT_EQ(std::string(1024, 'a') + "\r\n李" + std::string(1022, 'a'), kept);
 }
 
+// Typing and deleting in a box of lines: the line the edit leaves, and the longest it took part of.
+TEST(LineAfterEdit, MeasuresTheLineAnEditLeaves)
+{
+    const struct {
+        const char* what;
+        std::string box;
+        size_t selectionStart, selectionEnd, inserted;
+        size_t after, longestBefore;
+        bool lengthensPast4;
+    } cases[] = {
+        {"a letter typed inside a line", "ab\r\ncd", 1, 1, 1, 3, 2, false},
+        {"a letter typed onto a full line", "abcd\r\nx", 4, 4, 1, 5, 4, true},
+        {"a character of two bytes", "abc", 3, 3, 2, 5, 3, true},
+        {"the line break deleted joins two lines", "abc\r\nde", 3, 5, 0, 5, 3, true},
+        {"joined lines that fit", "ab\r\nc", 2, 4, 0, 3, 2, false},
+        {"a selection over three lines typed over", "abc\r\nxyzzy\r\nde", 1, 12, 1, 4, 5, false},
+        {"a selection's ends joined", "abc\r\nxy\r\nde", 3, 9, 0, 5, 3, true},
+        {"a line too long already, shortened", "abcdefg", 2, 3, 0, 6, 7, false},
+        {"a line too long already, lengthened", "abcdefg", 7, 7, 1, 8, 7, true},
+        {"an empty box", "", 0, 0, 1, 1, 0, false},
+        {"a selection past the end", "ab", 5, 9, 1, 3, 2, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const EditedLine line = LineAfterEdit(PasteSite{c.box, c.selectionStart, c.selectionEnd}, c.inserted);
+        EXPECT_EQ(line.after, c.after);
+        EXPECT_EQ(line.longestBefore, c.longestBefore);
+        EXPECT_EQ(line.Lengthens(4), c.lengthensPast4);
+    }
+}
+
 }  // namespace

@@ -40,6 +40,18 @@ bool AreaWithinCap(uint64_t width, uint64_t height)
     return width > 0 && height > 0 && width * height <= kPictureMostPixels;
 }
 
+// The same, noting the largest sides claimed so far.
+bool Claim(PictureSides& sides, uint64_t width, uint64_t height)
+{
+    if (!AreaWithinCap(width, height))
+        return false;
+    if (width * height > static_cast<uint64_t>(sides.width) * static_cast<uint64_t>(sides.height)) {
+        sides.width = static_cast<uint32_t>(width);
+        sides.height = static_cast<uint32_t>(height);
+    }
+    return true;
+}
+
 // --- JPEG: markers, segment lengths, the tables and headers a decoder sizes its reads by, end marker.
 
 bool IsFrameMarker(unsigned marker)
@@ -47,7 +59,7 @@ bool IsFrameMarker(unsigned marker)
     return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
 }
 
-bool JpegFrameSound(const Bytes& b, size_t at, size_t length)
+bool JpegFrameSound(const Bytes& b, size_t at, size_t length, PictureSides& sides)
 {
     if (length < 6)
         return false;
@@ -56,7 +68,7 @@ bool JpegFrameSound(const Bytes& b, size_t at, size_t length)
     const unsigned width = b.Be16(at + 3);
     const unsigned components = b.At(at + 5);
     // A height of 0 defers the height to a later marker, which the decoder does not take.
-    if (precision < 2 || precision > 16 || !AreaWithinCap(width, height) || components < 1 || components > 4 ||
+    if (precision < 2 || precision > 16 || !Claim(sides, width, height) || components < 1 || components > 4 ||
         length != 6 + 3 * static_cast<size_t>(components))
         return false;
     for (unsigned c = 0; c < components; ++c) {
@@ -142,7 +154,7 @@ bool SkipScanData(const Bytes& b, size_t& at)
     return false;
 }
 
-bool JpegSound(const Bytes& b)
+bool JpegSound(const Bytes& b, PictureSides& sides)
 {
     size_t at = 2;
     bool frame = false;
@@ -170,7 +182,7 @@ bool JpegSound(const Bytes& b)
         const size_t bodyLength = length - 2;
         at += length;
         if (IsFrameMarker(marker)) {
-            if (!JpegFrameSound(b, body, bodyLength))
+            if (!JpegFrameSound(b, body, bodyLength, sides))
                 return false;
             frame = true;
         } else if (marker == 0xC4) {
@@ -192,13 +204,13 @@ bool JpegSound(const Bytes& b)
 
 // --- PNG: chunks inside the bytes, the header first, image data, the end chunk.
 
-bool PngHeaderSound(const Bytes& b, size_t at)
+bool PngHeaderSound(const Bytes& b, size_t at, PictureSides& sides)
 {
     const uint32_t width = b.Be32(at);
     const uint32_t height = b.Be32(at + 4);
     const unsigned depth = b.At(at + 8);
     const unsigned colour = b.At(at + 9);
-    if (width > 0x7FFFFFFF || height > 0x7FFFFFFF || !AreaWithinCap(width, height))
+    if (width > 0x7FFFFFFF || height > 0x7FFFFFFF || !Claim(sides, width, height))
         return false;
     if (b.At(at + 10) != 0 || b.At(at + 11) != 0 || b.At(at + 12) > 1)
         return false;
@@ -224,7 +236,7 @@ bool IsChunkType(const Bytes& b, size_t at, const char* type)
     return true;
 }
 
-bool PngSound(const Bytes& b)
+bool PngSound(const Bytes& b, PictureSides& sides)
 {
     size_t at = 8;
     bool first = true;
@@ -246,7 +258,7 @@ bool PngSound(const Bytes& b)
         if (first != IsChunkType(b, at + 4, "IHDR"))
             return false;
         if (first) {
-            if (length != 13 || !PngHeaderSound(b, body))
+            if (length != 13 || !PngHeaderSound(b, body, sides))
                 return false;
             paletteNeeded = b.At(body + 9) == 3;
             first = false;
@@ -286,9 +298,9 @@ size_t GifColourTableSize(unsigned flags)
     return (flags & 0x80) ? 3 * (static_cast<size_t>(2) << (flags & 7)) : 0;
 }
 
-bool GifSound(const Bytes& b)
+bool GifSound(const Bytes& b, PictureSides& sides)
 {
-    if (!b.Has(0, 13) || !AreaWithinCap(b.Le16(6), b.Le16(8)))
+    if (!b.Has(0, 13) || !Claim(sides, b.Le16(6), b.Le16(8)))
         return false;
     size_t at = 13 + GifColourTableSize(b.At(10));
     int images = 0;
@@ -322,7 +334,7 @@ bool GifSound(const Bytes& b)
 
 // --- BMP: the headers inside the bytes, a known pixel layout, the palette and the pixel rows inside.
 
-bool BmpSound(const Bytes& b)
+bool BmpSound(const Bytes& b, PictureSides& sides)
 {
     if (!b.Has(0, 26))
         return false;
@@ -353,7 +365,7 @@ bool BmpSound(const Bytes& b)
     }
     if (height < 0)
         height = -height;  // top-down rows
-    if (!AreaWithinCap(width > 0 ? width : 0, height) || planes != 1)
+    if (!Claim(sides, width > 0 ? width : 0, height) || planes != 1)
         return false;
     if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
         return false;
@@ -382,11 +394,11 @@ bool BmpSound(const Bytes& b)
 // device-independent bitmap whose header fits; the sides a directory entry gives (a byte each) are
 // not what the decoder sizes by, the image's own header is.
 
-bool IcoImageSound(const std::string& image)
+bool IcoImageSound(const std::string& image, PictureSides& sides)
 {
     const Bytes b(image);
     if (b.Starts("\x89PNG\r\n\x1A\n", 8))
-        return PngSound(b);
+        return PngSound(b, sides);
     if (!b.Has(0, 16))
         return false;
     const uint32_t header = b.Le32(0);
@@ -396,10 +408,10 @@ bool IcoImageSound(const std::string& image)
     int64_t height = static_cast<int32_t>(b.Le32(8));
     if (height < 0)
         height = -height;
-    return AreaWithinCap(width > 0 ? width : 0, height / 2 > 0 ? height / 2 : height);
+    return Claim(sides, width > 0 ? width : 0, height / 2 > 0 ? height / 2 : height);
 }
 
-bool IcoSound(const std::string& bytes)
+bool IcoSound(const std::string& bytes, PictureSides& sides)
 {
     const Bytes b(bytes);
     const unsigned count = b.Le16(4);
@@ -409,7 +421,7 @@ bool IcoSound(const std::string& bytes)
         const size_t entry = 6 + 16 * static_cast<size_t>(i);
         const size_t size = b.Le32(entry + 8);
         const size_t offset = b.Le32(entry + 12);
-        if (size == 0 || !b.Has(offset, size) || !IcoImageSound(bytes.substr(offset, size)))
+        if (size == 0 || !b.Has(offset, size) || !IcoImageSound(bytes.substr(offset, size), sides))
             return false;
     }
     return true;
@@ -435,23 +447,39 @@ PictureKind PictureKindOf(const std::string& bytes)
 
 bool PictureOutlineSound(const std::string& bytes)
 {
+    PictureSides sides;
+    return PictureOutlineSound(bytes, sides);
+}
+
+bool PictureOutlineSound(const std::string& bytes, PictureSides& sides)
+{
+    sides = PictureSides{};
     if (bytes.empty() || bytes.size() > kPictureMostBytes)
         return false;
     const Bytes b(bytes);
+    bool sound = false;
     switch (PictureKindOf(bytes)) {
     case PictureKind::Jpeg:
-        return JpegSound(b);
+        sound = JpegSound(b, sides);
+        break;
     case PictureKind::Png:
-        return PngSound(b);
+        sound = PngSound(b, sides);
+        break;
     case PictureKind::Gif:
-        return GifSound(b);
+        sound = GifSound(b, sides);
+        break;
     case PictureKind::Bmp:
-        return BmpSound(b);
+        sound = BmpSound(b, sides);
+        break;
     case PictureKind::Ico:
-        return IcoSound(bytes);
+        sound = IcoSound(bytes, sides);
+        break;
     default:
         // TIFF, EMF, WMF and the rest: nothing of the program is a picture of another kind, and the
         // decoder's reading of them is not looked at.
         return false;
     }
+    if (!sound)
+        sides = PictureSides{};
+    return sound;
 }

@@ -24,3 +24,12 @@ PictureKind PictureKindOf(const std::string& bytes);
 // True when the bytes can go to the decoder: not empty, no larger than kPictureMostBytes, of one of
 // the checked kinds, and an outline that holds together with sides under kPictureMostPixels.
 bool PictureOutlineSound(const std::string& bytes);
+
+// The sides in pixels a picture claims (of several images, the largest): what decoding it costs.
+struct PictureSides {
+    uint32_t width = 0;
+    uint32_t height = 0;
+    uint64_t Pixels() const { return static_cast<uint64_t>(width) * height; }
+};
+// The same check, giving the sides of a sound picture (zero sides otherwise).
+bool PictureOutlineSound(const std::string& bytes, PictureSides& sides);

@@ -131,29 +131,40 @@ std::string JpegHeaderAndNoise(unsigned seed, size_t count)
     return bytes;
 }
 
-TEST(PictureStructureTest, WholePicturesOfEachKindPass)
+TEST(PictureStructureTest, WholePicturesOfEachKindPassWithTheSidesTheyClaim)
 {
     const struct {
         const char* name;
         std::string bytes;
         PictureKind kind;
+        uint32_t width, height;
     } cases[] = {
-        {"jpeg", Jpeg(), PictureKind::Jpeg},
-        {"jpeg with trailing bytes", Jpeg() + "tail", PictureKind::Jpeg},
-        {"png rgba", Png(), PictureKind::Png},
-        {"png with palette", Png(3), PictureKind::Png},
-        {"gif", Gif(), PictureKind::Gif},
-        {"bmp 24-bit", Bmp(), PictureKind::Bmp},
-        {"bmp 8-bit, 16 colours used", Bmp(8, 16), PictureKind::Bmp},
-        {"an icon of a bitmap", Icon(IconBitmap()), PictureKind::Ico},
-        {"an icon of a png", Icon(Png()), PictureKind::Ico},
-        {"jpeg of 8192 x 8192", Replace(Jpeg(), Jpeg().find("\xFF\xC0") + 5, Be16(8192) + Be16(8192)), PictureKind::Jpeg},
+        {"jpeg", Jpeg(), PictureKind::Jpeg, 16, 8},
+        {"jpeg with trailing bytes", Jpeg() + "tail", PictureKind::Jpeg, 16, 8},
+        {"png rgba", Png(), PictureKind::Png, 4, 3},
+        {"png with palette", Png(3), PictureKind::Png, 4, 3},
+        {"gif", Gif(), PictureKind::Gif, 2, 2},
+        {"bmp 24-bit", Bmp(), PictureKind::Bmp, 3, 2},
+        {"bmp 8-bit, 16 colours used", Bmp(8, 16), PictureKind::Bmp, 3, 2},
+        {"an icon of a bitmap", Icon(IconBitmap()), PictureKind::Ico, 16, 16},
+        {"an icon of a png", Icon(Png()), PictureKind::Ico, 4, 3},
+        {"jpeg of 8192 x 8192", Replace(Jpeg(), Jpeg().find("\xFF\xC0") + 5, Be16(8192) + Be16(8192)), PictureKind::Jpeg,
+         8192, 8192},
+        {"jpeg of 8000 x 6000", Replace(Jpeg(), Jpeg().find("\xFF\xC0") + 5, Be16(6000) + Be16(8000)), PictureKind::Jpeg,
+         8000, 6000},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(PictureKindOf(c.bytes), c.kind);
         EXPECT_TRUE(PictureOutlineSound(c.bytes));
+        PictureSides sides;
+        EXPECT_TRUE(PictureOutlineSound(c.bytes, sides));
+        EXPECT_EQ(sides.width, c.width);
+        EXPECT_EQ(sides.height, c.height);
     }
+    PictureSides sides{7, 7};
+    EXPECT_FALSE(PictureOutlineSound(GiantFrameJpeg(), sides));
+    EXPECT_EQ(sides.Pixels(), 0u) << "a picture held back claims nothing";
 }
 
 TEST(PictureStructureTest, DamagedPicturesAreHeldBack)

@@ -10,54 +10,22 @@
 
 #include "runtime/files.h"
 #include "runtime/ini.h"
+#include "runtime/testing/child_process.h"
 #include "runtime/testing/unique_temp_path.h"
 
 namespace {
-
-std::string ChildProgram()
-{
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    const std::string self = path;
-    return self.substr(0, self.rfind('\\')) + "\\settings_save_kill_child.exe";
-}
 
 // Starts the child on the file, lets it finish `saves` saves, kills it after `pauseMs` more and waits
 // for it to end; false when it could not be started or ended early.
 bool KillChildDuringSaves(const std::string& path, int saves, int pauseMs)
 {
-    SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
-    HANDLE readEnd = nullptr, writeEnd = nullptr;
-    if (!CreatePipe(&readEnd, &writeEnd, &inherit, 0))
-        return false;
-    SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdOutput = writeEnd;
-    startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
-    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-    PROCESS_INFORMATION child = {};
-    std::string commandLine = "\"" + ChildProgram() + "\" \"" + path + "\"";
-    const BOOL started = CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr,
-                                        nullptr, &startup, &child);
-    CloseHandle(writeEnd);
-    bool running = started != FALSE;
-    for (int done = 0; running && done < saves;) {
-        char buffer[64];
-        DWORD got = 0;
-        running = ReadFile(readEnd, buffer, sizeof buffer, &got, nullptr) && got > 0;
-        done += static_cast<int>(got);
-    }
-    bool killed = false;
-    if (started) {
-        Sleep(static_cast<DWORD>(pauseMs));
-        killed = TerminateProcess(child.hProcess, 9) && WaitForSingleObject(child.hProcess, 10000) == WAIT_OBJECT_0;
-        CloseHandle(child.hProcess);
-        CloseHandle(child.hThread);
-    }
-    CloseHandle(readEnd);
-    return running && killed;
+    ChildProcess child("settings_save_kill_child.exe", Quoted(path));
+    std::string said;  // a byte for each finished save
+    bool running = child.Started();
+    while (running && said.size() < static_cast<size_t>(saves))
+        running = child.ReadSome(said);
+    Sleep(static_cast<DWORD>(pauseMs));
+    return running && child.Kill();
 }
 
 // Empty when the file holds one whole save; otherwise what is wrong with it.

@@ -31,8 +31,8 @@ flags_of() {
   echo "-DCMAKE_CXX_FLAGS_$1=$2"
 }
 # Debug information: line tables only (-g1), which name the file and line in sanitizer reports and
-# backtraces; none in the Windows builds, whose objects and statically linked programs it made ten times
-# larger and slow to link (BabyName.exe was over 100 MB).
+# backtraces; none in the Windows builds, whose objects and statically linked programs it makes ten times
+# larger and slow to link.
 for b in "${builds[@]}"; do
   source_dir=.
   case "$b" in

@@ -58,7 +58,7 @@ with zipfile.ZipFile(zip_path) as z:
 EOF
 
 exe="$unpacked/BabyName/BabyName.exe"
-if ! out=$(/usr/lib/wine/wine64 "$build_root/win64/tools/wine/bn_launch_program.exe" "$(bn_wine_path "$exe")" 2>&1 </dev/null); then
+if ! out=$(LC_ALL="$bn_wine_locale" "$bn_wine" "$build_root/win64/tools/wine/bn_launch_program.exe" "$(bn_wine_path "$exe")" 2>&1 </dev/null); then
   echo "check-package: the unpacked program did not start and end cleanly:" >&2
   echo "$out" | iconv -f GBK -t UTF-8 -c >&2
   exit 1

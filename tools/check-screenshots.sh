@@ -13,6 +13,8 @@ folder="${1:-$build_dir/screenshots}"
 black_by_design=(
   skinned-containers-toolbars.png  # the containers' test form has a black theme
   'colour-skin-black-*.png'        # the journey of the black colour skin: its ground is pure black
+  'black-skin-frames-*.png'        # the black colour skin's frames and arrows, on its pure black ground
+  'skin-change-repaints-fun-tools-*.png'  # the black colour skin before 确定 turns it white
 )
 [ -d "$folder" ] || { echo "check-screenshots: no folder $folder" >&2; exit 1; }
 # Each picture's share of pure black pixels, read by bn_black_share of the native build (built here,

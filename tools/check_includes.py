@@ -6,6 +6,10 @@
   same name; tests, benchmarks and testing/ folders are left out (they sit above what they test).
 - No include up a layer, tests included: runtime/, services/, db/ and naming/ include nothing from
   gdiplus/, skin/ or app/; gdiplus/ nothing from skin/ or app/; skin/ nothing from app/.
+- Inside skin/, no include up a layer either: core/ includes nothing from controls/, custom/ or forms/;
+  controls/ nothing from custom/ or forms/; custom/ nothing from forms/ (testing/ folders included).
+  Tests and benchmarks are left out of this rule: a control's test works on a form skinned as the
+  program skins it, which is the top layer's work.
 
 Prints every fault with the includes that make it and exits with 1. A circle in ALLOWED is no fault
 while it stays exactly as listed; a listed circle that is gone or has grown is a fault too (the entry
@@ -16,18 +20,23 @@ import os
 import re
 import sys
 
-# Circles that stay for now, each with its reason.
+# Circles allowed to stay, each with its reason.
 ALLOWED = {
 }
 
 # The program's folders, each with its layer (higher may include lower, never the other way).
 LAYERS = {'services': 0, 'runtime': 0, 'db': 0, 'naming': 0, 'gdiplus': 1, 'skin': 2, 'app': 3}
+# The layers inside skin/, for the files that are not tests (higher may include lower). Form skinning
+# installs the standard and the custom-drawn controls on a form, and the custom-drawn controls paint
+# with the standard controls' helpers; all of them stand on the core.
+SKIN_LAYERS = {'core': 0, 'controls': 1, 'custom': 2, 'forms': 3}
 # Folders whose headers are included without the folder's name (their libraries' include directories).
 INCLUDE_ROOTS = ['', 'services']
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 SOURCE = re.compile(r'\.(cpp|h|inc)$')
 TEST = re.compile(r'(_test|_benchmark)\.cpp$|(^|/)testing/')
+TEST_SOURCE = re.compile(r'(_test|_benchmark)\.cpp$')
 
 
 def program_files(root):
@@ -64,6 +73,12 @@ def module_of(path):
 
 def layer_of(path):
     return LAYERS.get(path.split('/')[0])
+
+
+def skin_layer_of(path):
+    """The layer inside skin/ of a file there; None for any other file."""
+    parts = path.split('/')
+    return SKIN_LAYERS.get(parts[1]) if parts[0] == 'skin' and len(parts) > 2 else None
 
 
 def circles(graph):
@@ -121,6 +136,10 @@ def main():
         for number, target in includes_of(root, path):
             if layer_of(target) is not None and layer_of(target) > layer_of(path):
                 faults.append(f'{path}:{number}: includes {target}, a layer up')
+            inner, included_inner = skin_layer_of(path), skin_layer_of(target)
+            if not TEST_SOURCE.search(path) and inner is not None and included_inner is not None and \
+                    included_inner > inner:
+                faults.append(f'{path}:{number}: includes {target}, a layer of skin/ up')
             if TEST.search(path):
                 continue
             source, included = module_of(path), module_of(target)

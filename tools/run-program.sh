@@ -32,7 +32,7 @@ trap bn_wine_session_stop EXIT
 bn_wine_session_start "$build_root/win64/tools/wine/bn_keep_desktop.exe"
 place="$build_root/win64/main-window-place.txt"
 rm -f "$place"
-/usr/lib/wine/wine64 "$build_root/win64/tools/wine/bn_launch_program.exe" "$(bn_wine_path "$exe")" --stay \
+LC_ALL="$bn_wine_locale" "$bn_wine" "$build_root/win64/tools/wine/bn_launch_program.exe" "$(bn_wine_path "$exe")" --stay \
   >"$place" 2>"$place.errors" </dev/null &
 launcher=$!
 # The launcher prints the window's place once the window shows and has handled its messages.

@@ -21,8 +21,10 @@ rm -rf "$build_root/screenshots"
 bash tools/install-deps.sh
 jobs=$(nproc)
 logs="$build_root/logs"
+wine_log="$logs/ctest-wine.log"
 mkdir -p "$logs"
 rm -f "$logs"/*.log
+source tools/wine/session.sh
 
 # Each step writes its output to a log of its own and says in one line how it went; a failed step's
 # log is shown (the builds' errors, the failed tests, the fuzz findings) where it cannot mix with another
@@ -64,49 +66,43 @@ run_step() {  # run_step <what> <log> command...: the command's output in the lo
   fi
 }
 
-# The native lane: the sanitizer builds and their tests and the fuzz targets. Its builds run at a lower
-# priority than the Windows lane, whose build and tests are the longest chain of the run; not at the
-# lowest, which on a machine busy with other work left them next to nothing (no native build had ended
-# after 19 minutes beside a busy process per core). Its tests and fuzz targets too: at the run's own
-# priority the native-asan tests, which run beside the win64 build, slowed it. A step that fails is
-# noted in native-lane-failures.log and the lane goes on; the run fails at the end.
+# build_then_run <failures> <build> <what> <log> command...: the build, then the step, at the native
+# lane's priority; each failure's log is noted in the file <failures>.
+build_then_run() {
+  local failures=$1 b=$2 what=$3 log=$4
+  shift 4
+  if ! build_niceness=5 build "$b"; then
+    echo "$logs/build-$b.log" >>"$failures"
+    return
+  fi
+  run_step "$what" "$log" nice -n 5 "$@" || echo "$log" >>"$failures"
+}
+
+# The native lane: the sanitizer builds and their tests and the fuzz targets. Its builds, tests and fuzz
+# targets run at a lower priority than the Windows lane, whose build and tests are the longest chain of
+# the run (at the run's own priority the native-asan tests slow the win64 build beside them); not at the
+# lowest, which on a machine busy with other work leaves them next to nothing. A step that fails is noted
+# in native-lane-failures.log and the lane goes on; the run fails at the end.
 native_lane() {
-  local failed=() build_niceness=5
-  # build_then_run <build> <what> <log> command...: the build, then the step; each failure is noted.
-  build_then_run() {
-    local b=$1 what=$2 log=$3
-    shift 3
-    if ! build "$b"; then
-      failed+=("$logs/build-$b.log")
-      return
-    fi
-    run_step "$what" "$log" nice -n "$build_niceness" "$@" || failed+=("$log")
-  }
-  build_then_run native-asan "native-asan tests" "$logs/ctest-native-asan.log" \
+  local failures="$logs/native-lane-failures.log"
+  build_then_run "$failures" native-asan "native-asan tests" "$logs/ctest-native-asan.log" \
     ctest --test-dir "$build_root/native-asan" -LE benchmark -j "$jobs" --output-on-failure --no-tests=error
-  build_then_run native-tsan "native-tsan tests (threads)" "$logs/ctest-native-tsan.log" \
+  build_then_run "$failures" native-tsan "native-tsan tests (threads)" "$logs/ctest-native-tsan.log" \
     ctest --test-dir "$build_root/native-tsan" -L threads -j "$jobs" --output-on-failure --no-tests=error
-  build_then_run fuzz "fuzz targets, 20 s each" "$logs/fuzz.log" \
+  build_then_run "$failures" fuzz "fuzz targets, 20 s each" "$logs/fuzz.log" \
     bash tools/fuzz/run-fuzz.sh --seconds 20 --jobs all
-  [ ${#failed[@]} -eq 0 ] && return 0
-  printf '%s\n' "${failed[@]}" >"$logs/native-lane-failures.log"
-  return 1
+  [ ! -s "$failures" ]
 }
 
 # The win32 program and the plain native build's benchmarks (and the reader of the pictures' check at the
 # end), at the native lane's priority, started once the win64 build has ended: beside the Windows tests,
-# which leave most cores free, rather than beside the win64 build, which they slowed (at the end of the
-# native lane they ended some 40 s after the Windows tests on eight cores). Failures are noted in
+# which leave most cores free, rather than beside the win64 build, which they slow. Failures are noted in
 # program-builds-failures.log.
 program_builds() {
-  local failed=() build_niceness=5
-  build win32 --target BabyName ||
-    failed+=("$logs/build-win32.log")
-  build native --target bn_benchmarks --target bn_black_share ||
-    failed+=("$logs/build-native.log")
-  [ ${#failed[@]} -eq 0 ] && return 0
-  printf '%s\n' "${failed[@]}" >"$logs/program-builds-failures.log"
-  return 1
+  local failures="$logs/program-builds-failures.log"
+  build_niceness=5 build win32 --target BabyName || echo "$logs/build-win32.log" >>"$failures"
+  build_niceness=5 build native --target bn_benchmarks --target bn_black_share || echo "$logs/build-native.log" >>"$failures"
+  [ ! -s "$failures" ]
 }
 
 # The Wine prefixes the Windows lane needs (the test prefix, its copies for the lanes of the tests and the
@@ -114,14 +110,12 @@ program_builds() {
 # is not made here is made where it is first used.
 prepare_wine_prefixes() (
   t0=$(date +%s)
-  source tools/wine/session.sh
   trap bn_wine_session_stop EXIT
   bn_wine_start_display || exit 1
   export DISPLAY="$bn_display"
   tools/wine/wine-exec.sh cmd /c exit </dev/null || exit 1
-  /usr/lib/wine/wineserver64 -w
-  lanes=$(bn_wine_lanes_wanted)
-  for ((lane = 1; lane < lanes; lane++)); do
+  "$bn_wineserver" -w
+  for ((lane = 1; lane < $(bn_wine_lanes_wanted); lane++)); do
     bn_wine_copy_prefix "$WINEPREFIX-lane$lane" || break
   done
   # The run command's own, so that it runs beside the Windows tests.
@@ -130,116 +124,10 @@ prepare_wine_prefixes() (
   echo "== Wine prefixes ready in $(took "$t0")"
 )
 
-# The run ends with every lane it started: a step of the Windows lane that fails waits for the others.
-background=()
-session_up=0
-finish_lanes() {
-  local pid
-  [ "$session_up" = 1 ] && bn_wine_session_stop
-  for pid in "${background[@]}"; do wait "$pid" 2>/dev/null || true; done
-  background=()
-}
-trap finish_lanes EXIT
-prepare_wine_prefixes >"$logs/wine-prefixes.log" 2>&1 &
-prefixes=$!
-native_lane &
-native=$!
-background=("$prefixes" "$native")
-
-# The Windows lane: the win64 build, the package, the run command, then the Windows tests. The Wine
-# session of the tests starts while the win64 build runs; the run command (on a display and a prefix of
-# its own) runs beside the package check, the tests' listing and the tests. A failed step before the
-# tests ends the lane (and the run, once the native lane has ended); failed tests are counted at the end.
-wine_rc=0
-program_builds_pid=
-run_program_pid=
-windows_lane() {
-  local built=1 win64_build lanes
-  build win64 &
-  win64_build=$!
-  # The Windows tests run in lanes, one test at a time in each: a lane is a display and a wineserver of
-  # its own, so tests never take each other's focus, clipboard or pointer (tools/wine/session.sh). The
-  # session sets Wine's environment (and the Chinese locale) from here on only: the builds' messages
-  # stay in English, which the warnings check reads. Its prefixes are those made ahead, and each lane's
-  # desktop keeper, a program of the build, starts once the build has ended.
-  if wait "$prefixes"; then
-    tail -1 "$logs/wine-prefixes.log"
-  else
-    echo "== the Wine prefixes were not made ahead (log: $logs/wine-prefixes.log); they are made on first use"
-  fi
-  local build_locale="${LC_ALL-unset}" session=1
-  source tools/wine/session.sh
-  lanes=$(bn_wine_lanes_wanted)
-  session_up=1
-  bn_wine_session_start "" "$lanes" || session=0
-  wait "$win64_build" || built=0
-  # In the builds' own locale, which the session changed.
-  (
-    if [ "$build_locale" = unset ]; then unset LC_ALL; else export LC_ALL="$build_locale"; fi
-    program_builds
-  ) &
-  program_builds_pid=$!
-  background+=("$program_builds_pid")
-  if [ "$built" = 0 ]; then
-    show_failure "$logs/build-win64.log"
-    return 1
-  fi
-  if [ "$session" = 0 ]; then
-    echo "== the Wine session of the tests did not start" >&2
-    return 1
-  fi
-  bn_wine_start_lane_keepers "$build_root/win64/tools/wine/bn_keep_desktop.exe"
-  # The run command as a person without a display meets it, beside what follows (checked at the end of
-  # the lane); without a prefix of its own it runs after the tests, once the session has ended.
-  if [ -f "$WINEPREFIX-run/.bn-ready" ]; then
-    run_program_check "$WINEPREFIX-run" &
-    run_program_pid=$!
-    background+=("$run_program_pid")
-  fi
-  # The package, then its check, which shows a program in the first lane, beside the tests' listing; the
-  # tests wait for both. What they say is shown once they have ended.
-  (
-    run_step "package" "$logs/package.log" bash tools/package.sh --no-build || exit 1
-    sed -n 's/^package: /   /p' "$logs/package.log"
-    bash tools/check-package.sh
-  ) >"$logs/package-steps.log" 2>&1 &
-  local package_steps=$!
-  # Every Windows test of the win64 build, those that run one at a time (ONE_AT_A_TIME) included.
-  # A test that outlives its time limit runs once more: Wine itself can stall a process now and then,
-  # which a hang of the test's own would not survive twice. A crash is no time-out: the test prefix shows
-  # no crash dialog, so a crashing test ends at once and fails (tools/wine/wine-exec.sh says "crashed").
-  # Every rerun, crash and start made again is listed at the end of the command.
-  rm -f "$BN_WINE_LANES_DIR/events.log"
-  # The test programs list their tests in all lanes at once before ctest reads them (ctest would ask
-  # them one after another); a list not made here is made by ctest.
-  local listed
-  listed=$(date +%s)
-  bn_wine_discover_tests "$build_root/win64"
-  echo "== the Windows test programs listed their tests in $(took "$listed")"
-  if ! wait "$package_steps"; then
-    cat "$logs/package-steps.log"
-    if grep -q '^== package FAILED' "$logs/package-steps.log"; then show_failure "$logs/package.log"; fi
-    return 1
-  fi
-  cat "$logs/package-steps.log"
-  ctest --test-dir "$build_root/win64" -LE benchmark -j "$lanes" --resource-spec-file "$BN_WINE_LANES_DIR/lanes.json" \
-    --repeat after-timeout:2 --output-on-failure --no-tests=error 2>&1 | tee "$wine_log" || wine_rc=${PIPESTATUS[0]}
-  cp "$BN_WINE_LANES_DIR/events.log" "$logs/wine-events.log" 2>/dev/null || : >"$logs/wine-events.log"
-  if [ -z "$run_program_pid" ]; then
-    bn_wine_session_stop
-    session_up=0
-    run_program_check "$WINEPREFIX"
-  else
-    wait "$run_program_pid"
-  fi
-  local said=$?
-  cat "$logs/run-program-check.log"
-  return "$said"
-}
-
-# The run command without a display: it says what it does and where the picture goes, and the picture
-# is the main window alone, not the screen around it. Its output goes to run-program.log, the verdict
-# (with what it said to a person when it failed) to run-program-check.log, which the lane shows.
+# The run command as a person without a display meets it, in the given prefix: it says what it does and
+# where the picture goes, and the picture is the main window alone, not the screen around it. Its output
+# goes to run-program.log, the verdict (with what it said to a person when it failed) to
+# run-program-check.log.
 run_program_check() {
   local prefix=$1 rc=0 shot said picture
   env -u BN_WINE_LANES_DIR BN_WINEPREFIX="$prefix" DISPLAY= bash tools/run-program.sh >"$logs/run-program.log" 2>&1 ||
@@ -256,15 +144,93 @@ run_program_check() {
   fi
   echo "== the run command without a display saved the main window alone ($picture)" >"$logs/run-program-check.log"
 }
-wine_log="$logs/ctest-wine.log"
-windows_ok=1
-windows_lane || windows_ok=0
+
+# The Windows tests, in the session's lanes once the win64 build has ended, with the package and the run
+# command beside them: 0 when all passed, 1 when a step before the tests failed, 2 when tests failed (the
+# ctest log is ctest-wine.log), 3 when only the run command failed. The run command runs in a prefix of its own made ahead; without one it runs
+# after the tests, once the session has ended.
+windows_tests() {
+  local run_program= package_steps listed tests_rc=0
+  bn_wine_start_lane_keepers "$build_root/win64/tools/wine/bn_keep_desktop.exe"
+  if [ -f "$WINEPREFIX-run/.bn-ready" ]; then
+    run_program_check "$WINEPREFIX-run" &
+    run_program=$!
+  fi
+  # The package, then its check, which shows a program in the first lane, beside the tests' listing; the
+  # tests wait for both. What they say is shown once they have ended.
+  (
+    run_step "package" "$logs/package.log" bash tools/package.sh --no-build || exit 1
+    sed -n 's/^package: /   /p' "$logs/package.log"
+    bash tools/check-package.sh
+  ) >"$logs/package-steps.log" 2>&1 &
+  package_steps=$!
+  rm -f "$BN_WINE_LANES_DIR/events.log"
+  # The test programs list their tests in all lanes at once before ctest reads them (ctest would ask
+  # them one after another); a list not made here is made by ctest.
+  listed=$(date +%s)
+  bn_wine_discover_tests "$build_root/win64"
+  echo "== the Windows test programs listed their tests in $(took "$listed")"
+  if ! wait "$package_steps"; then
+    cat "$logs/package-steps.log"
+    if grep -q '^== package FAILED' "$logs/package-steps.log"; then show_failure "$logs/package.log"; fi
+    [ -z "$run_program" ] || wait "$run_program"
+    return 1
+  fi
+  cat "$logs/package-steps.log"
+  # Every rerun, crash and start made again is listed at the end of the command.
+  bn_wine_ctest "$build_root/win64" 2>&1 | tee "$wine_log" || tests_rc=2
+  cp "$BN_WINE_LANES_DIR/events.log" "$logs/wine-events.log" 2>/dev/null || : >"$logs/wine-events.log"
+  if [ -z "$run_program" ]; then
+    bn_wine_session_stop
+    run_program_check "$WINEPREFIX"
+  else
+    wait "$run_program"
+  fi || { [ "$tests_rc" != 0 ] || tests_rc=3; }
+  cat "$logs/run-program-check.log"
+  return "$tests_rc"
+}
+
+# The run ends with every process it started.
+trap 'bn_wine_session_stop; wait' EXIT
+prepare_wine_prefixes >"$logs/wine-prefixes.log" 2>&1 &
+prefixes=$!
+native_lane &
+native=$!
+
+# The Windows lane: the win64 build, then the tests. The Wine session of the tests starts while the win64
+# build runs. The tests run in lanes, one test at a time in each: a lane is a display and a wineserver of
+# its own, so tests never take each other's focus, clipboard or pointer (tools/wine/session.sh). Its
+# prefixes are those made ahead, and each lane's desktop keeper, a program of the build, starts once the
+# build has ended. A failed step before the tests ends the lane (and the run, once the native lane has
+# ended); failed tests are counted at the end.
+build win64 &
+win64=$!
+if wait "$prefixes"; then
+  tail -1 "$logs/wine-prefixes.log"
+else
+  echo "== the Wine prefixes were not made ahead (log: $logs/wine-prefixes.log); they are made on first use"
+fi
+session=1
+bn_wine_session_start "" "$(bn_wine_lanes_wanted)" || session=0
+built=1
+wait "$win64" || built=0
+program_builds &
+programs=$!
+windows=0
+if [ "$built" = 0 ]; then
+  show_failure "$logs/build-win64.log"
+  windows=1
+elif [ "$session" = 0 ]; then
+  echo "== the Wine session of the tests did not start" >&2
+  windows=1
+else
+  windows_tests || windows=$?
+fi
 
 # The native lane's failures, shown now that no other step writes.
 native_ok=1
 wait "$native" || native_ok=0
-[ -z "$program_builds_pid" ] || wait "$program_builds_pid" || native_ok=0
-background=("$prefixes")
+wait "$programs" || native_ok=0
 if [ "$native_ok" = 0 ]; then
   echo "== the native lane failed:" >&2
   while read -r log; do
@@ -272,7 +238,7 @@ if [ "$native_ok" = 0 ]; then
     show_failure "$log" >&2
   done < <(cat "$logs/native-lane-failures.log" "$logs/program-builds-failures.log" 2>/dev/null)
 fi
-if [ "$windows_ok" = 0 ]; then
+if [ "$windows" = 1 ]; then
   echo "== the Windows lane stopped before its tests (above)" >&2
   exit 1
 fi
@@ -298,16 +264,22 @@ echo "== Windows test programs that crashed: $(printf '%s' "$crashes" | grep -c 
 [ -n "$crashes" ] && printf '%s\n' "$crashes" | sed 's/^/   /'
 echo "== Wine starts made again (ended at once, silent): $(printf '%s' "$restarts" | grep -c . || true)"
 [ -n "$restarts" ] && printf '%s\n' "$restarts" | sed 's/^/   /'
-if [ "$wine_rc" != 0 ]; then
-  echo "== the Windows tests failed (ctest exit code $wine_rc; log: $wine_log)" >&2
-  exit 1
-fi
+case "$windows" in
+  2) echo "== the Windows tests failed (log: $wine_log)" >&2; exit 1 ;;
+  3) echo "== the run command without a display failed (above)" >&2; exit 1 ;;
+esac
 if [ -n "$crashes" ]; then
   echo "== a Windows test program crashed: the run fails whatever a rerun said" >&2
   exit 1
 fi
 if [ "$native_ok" = 0 ]; then
   echo "== the native lane failed (above)" >&2
+  exit 1
+fi
+# Every test source of the tree is one of a test program of the builds whose tests the command runs; one
+# that no build compiles would never run.
+if ! bash tools/testing/check-test-sources.sh . "$build_root/win64" "$build_root/native-asan"; then
+  echo "== a test source belongs to no test program (above)" >&2
   exit 1
 fi
 if [ "$benchmarks_ok" = 0 ]; then

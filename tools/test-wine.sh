@@ -11,8 +11,6 @@ build_root="${BN_BUILD_ROOT:-build}"
 BN_BUILD_ROOT="$build_root" bash tools/build.sh --target bn_keep_desktop win64 >/dev/null
 source tools/wine/session.sh
 trap bn_wine_session_stop EXIT
-lanes=$(bn_wine_lanes_wanted)
-bn_wine_session_start "$build_root/win64/tools/wine/bn_keep_desktop.exe" "$lanes"
+bn_wine_session_start "$build_root/win64/tools/wine/bn_keep_desktop.exe" "$(bn_wine_lanes_wanted)"
 bn_wine_discover_tests "$build_root/win64"
-ctest --test-dir "$build_root/win64" -LE benchmark -j "$lanes" --resource-spec-file "$BN_WINE_LANES_DIR/lanes.json" \
-  --output-on-failure "$@"
+bn_wine_ctest "$build_root/win64" "$@"

@@ -1,12 +1,13 @@
 #include "app/about/about_window.h"
 
 #include "app/about/about_window_units.h"
+#include "app/common/main_window_stand_in.h"
 #include "app/scoring/report_window_main_units.h"
 #include "runtime/forms/form.h"
 #include "runtime/forms/form_runtime.h"
 #include "runtime/forms/platform_actions.h"
-#include "skin/core/form_skinning.h"
-#include "skin/core/form_window_proc.h"
+#include "skin/forms/form_skinning.h"
+#include "skin/forms/form_window_proc.h"
 
 // The program has no site of its own: the addresses are placeholders of the reserved example domain.
 const char kHomePageUrl[] = "http://www.example.org/babyname/";
@@ -46,10 +47,11 @@ forms::FormDef MakeAboutWindow()
             .Flags(forms::kCentred),
         label(kMessengerLabel, "透明标签2", {136, 112, 272, 40}, "客服QQ：暂无"),
         label(kPhoneLabel, "透明标签3", {128, 172, 368, 48}, "客服电话：暂无"),
-        label(kHomeLabel, "透明标签4", {24, 232, 136, 48}, "官方主页："),
+        // A label draws its text at its top: 官方主页 and 下载地址 lie in the line of their links.
+        label(kHomeLabel, "透明标签4", {24, 248, 128, 24}, "官方主页："),
         Define(UnitKind::HyperlinkLabel, kHomeLink, kAboutHomeLink, {152, 248, 352, 24}, kHomePageUrl)
             .Link(kHomePageUrl),
-        Define(UnitKind::TransparentLabel, kDownloadLabel, kAboutDownloadLabel, {24, 280, 136, 48}, "下载地址："),
+        Define(UnitKind::TransparentLabel, kDownloadLabel, kAboutDownloadLabel, {24, 296, 128, 24}, "下载地址："),
         Define(UnitKind::HyperlinkLabel, kDownloadLink, kAboutDownloadLink, {152, 296, 312, 24}, kDownloadUrl)
             .Link(kDownloadUrl),
         // The window opens with the focus on 关闭, which Enter presses.
@@ -57,6 +59,7 @@ forms::FormDef MakeAboutWindow()
     };
     d.bindings = {
         {0, forms::EventKind::Created, OnAboutWindowCreated},
+        {0, forms::EventKind::MayClose, OnAboutWindowMayClose},
         {0, forms::EventKind::Destroying, OnAboutWindowDestroy},
         {kDownloadLabel, forms::EventKind::Click, OpenDownloadPage},
         {kCloseButton, forms::EventKind::Click, CloseAboutWindow},
@@ -74,7 +77,8 @@ const forms::FormDef& AboutWindowDef()
 
 bool OpenAboutWindow()
 {
-    return forms::OpenModal(AboutWindowDef());
+    // Owned by the main window, which takes the activation back when it closes.
+    return forms::OpenModal(AboutWindowDef(), FindMainWindow());
 }
 
 void OnMenuContactUs(forms::Event&)
@@ -84,7 +88,6 @@ void OnMenuContactUs(forms::Event&)
 
 void OnAboutWindowCreated(forms::Event& event)
 {
-    SetMainWindowVisible(false);
     SkinFormOptions options;
     options.captionHeight = 100;
     options.captionGradient = 1;
@@ -93,11 +96,17 @@ void OnAboutWindowCreated(forms::Event& event)
     SkinForm(event.form.Window(), options);
     SetFormCloseEffect(event.form.Window(), 1);  // shrink and fade
     SetSkinOptions(true, 0);
+    StandInForMainWindow(event.form);
+}
+
+void OnAboutWindowMayClose(forms::Event&)
+{
+    GiveWayToMainWindow();
 }
 
 void OnAboutWindowDestroy(forms::Event&)
 {
-    // Both ways of closing (the button and the caption's close button) end here.
+    // Every way of closing ends here; the main window has come back before the window hid.
     SetMainWindowVisible(true);
 }
 
@@ -108,5 +117,6 @@ void OpenDownloadPage(forms::Event& event)
 
 void CloseAboutWindow(forms::Event& event)
 {
+    GiveWayToMainWindow();
     event.form.Destroy();
 }

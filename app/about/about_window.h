@@ -10,14 +10,15 @@ extern const char kDownloadUrl[];
 
 const forms::FormDef& AboutWindowDef();
 
-// Opens the window modal, without an owner; returns once it has closed. False when it could not be
-// made.
+// Opens the window modal, owned by the main window; returns once it has closed. False when it could
+// not be made.
 bool OpenAboutWindow();
 
 // Item 联系我们 of the main window's menu 使用帮助.
 void OnMenuContactUs(forms::Event& event);
 
 void OnAboutWindowCreated(forms::Event& event);
+void OnAboutWindowMayClose(forms::Event& event);
 void OnAboutWindowDestroy(forms::Event& event);
 // Click on the label beside the download link: opens the home page.
 void OpenDownloadPage(forms::Event& event);

@@ -13,6 +13,9 @@ void ToggleLunarEssay(forms::Event& e);
 void ToggleSolarEssay(forms::Event& e);
 void ShowTodayLunarMonth(forms::Event& e);
 void ShowTodaySolarMonth(forms::Event& e);
+// The month list 组合框2 shows the month 月历1 shows, and choosing a month in it shows that month.
+void OnSolarCalendarChanged(forms::Event& e);
+void OnMonthListChosen(forms::Event& e);
 void SetLunarCalendarView(forms::Event& e);
 void ShowCalendarPage(forms::Event& e);
 void ToggleFourPillarCalculators(forms::Event& e);

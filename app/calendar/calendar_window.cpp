@@ -12,7 +12,9 @@
 #include "app/calendar/calendar_handlers.h"
 #include "app/calendar/calendar_texts.h"
 #include "app/calendar/calendar_units.h"
+#include "app/common/main_window_stand_in.h"
 #include "app/common/tinted_window_skin.h"
+#include "skin/controls/card_frame.h"
 #include "calendar/calendar.h"
 #include "runtime/datetime.h"
 #include "runtime/forms/form_runtime.h"
@@ -23,16 +25,9 @@ using namespace calendar_units;
 
 namespace {
 
-constexpr char kMainWindowName[] = "MainWindow";
 constexpr long kRed = 0x0000FF;
 constexpr long kTeal = 0x808000;
 constexpr long kBlack = 0;
-
-void ShowMainWindow(bool visible)
-{
-    if (forms::Form* main = forms::FindForm(kMainWindowName))
-        main->Self().SetVisible(visible);
-}
 
 void MoveOnto(forms::Unit& unit, const forms::Unit& place)
 {
@@ -217,6 +212,14 @@ int TabStripWidth(forms::Unit& tabs)
     return static_cast<int>(last.right - first.left) + 2 * static_cast<int>(first.left) + 4;
 }
 
+// The month list shows the month the month calendar shows.
+void ShowCalendarMonthInList(forms::Form& form)
+{
+    const DateTimeParts shown = SplitDateTime(form.Get(kSolarCalendar).Date());
+    if (shown.month >= 1 && shown.month <= 12)
+        form.Get(kMonthCombo).SetCurrentIndex(shown.month - 1);
+}
+
 }  // namespace
 
 forms::Form* OpenPerpetualCalendar(forms::Form* owner)
@@ -233,15 +236,19 @@ forms::Form* OpenPerpetualCalendar(forms::Form* owner)
 void OnCalendarWindowCreated(forms::Event& e)
 {
     forms::Form& form = e.form;
-    ShowMainWindow(false);
     SkinForm(form.Window(), TintedWindowSkin(100));
     SetFormCloseEffect(form.Window(), kCloseEffectShrinkFade);
     SetSkinOptions(true, 0);
     NarrowTabHeaders(form.Get(kTabs));
     FitSolarCalendar(form);
     WidenZoneList(form.Get(kZoneCombo));
+    // The world clocks' labels lie on the window's ground, as the chart's boxes do.
+    SkinBodyGroupBox(form.Get(kWorldClocks).Window());
     SkinControl(form.Get(kTabs).Window());
     PaintBoxesOpaque(form);
+    // The months, the board, the calculators and the clock face are light cards on every skin.
+    for (forms::UnitName card : {kLunarCalendar, kSolarCalendar, kBoard, kCalculators, kClockPanel})
+        SkinCardFrame(form.Get(card).Window());
     const double now = CalendarNow();
     const DateTimeParts parts = SplitDateTime(now);
     form.Get(kLunarCalendar).SetDate(now);
@@ -252,17 +259,19 @@ void OnCalendarWindowCreated(forms::Event& e)
         form.Get(name).SetText(IntToText(parts.minute));
     for (forms::UnitName name : {kSolarSecond, kLunarSecond})
         form.Get(name).SetText(IntToText(parts.second));
+    ShowCalendarMonthInList(form);
     FillEssay(form.Get(kLunarEssay), LunarEssayParagraphs());
     FillEssay(form.Get(kSolarEssay), SolarEssayParagraphs());
     LayoutCalendarTabs(e);
     RefreshTodayPanel(e);
     SetUpClockTools(form);
+    StandInForMainWindow(form);
 }
 
 void OnCalendarWindowQueryClose(forms::Event& e)
 {
     EndClockTools();
-    ShowMainWindow(true);
+    GiveWayToMainWindow();
 }
 
 void LayoutCalendarTabs(forms::Event& e)
@@ -359,8 +368,12 @@ void ToggleSolarEssay(forms::Event& e)
     const DateTimeParts now = SplitDateTime(CalendarNow());
     form.Get(kBoardYearMonth).SetText("公元" + IntToText(now.year) + "年" + IntToText(now.month) + "月");
     forms::Unit& essay = form.Get(kSolarEssay);
-    MoveOnto(essay, form.Get(kSolarCalendar));
+    forms::Unit& calendar = form.Get(kSolarCalendar);
+    MoveOnto(essay, calendar);
     const bool wasShown = essay.Visible();
+    // The essay lies where the month shows, which would show through it: the month goes first, as the
+    // lunar month does for its essay.
+    calendar.SetVisible(wasShown);
     essay.SetVisible(!wasShown);
     form.Get(kSolarEdit).SetVisible(wasShown);
     form.Get(kMonthCombo).SetVisible(wasShown);
@@ -373,8 +386,29 @@ void ShowTodayLunarMonth(forms::Event& e)
 
 void ShowTodaySolarMonth(forms::Event& e)
 {
+    // The essay goes, and what it hid comes back.
     e.form.Get(kSolarEssay).SetVisible(false);
+    for (forms::UnitName shown : {kSolarCalendar, kSolarEdit, kMonthCombo})
+        e.form.Get(shown).SetVisible(true);
     e.form.Get(kSolarCalendar).SetDate(CalendarNow());
+    ShowCalendarMonthInList(e.form);
+}
+
+void OnSolarCalendarChanged(forms::Event& e)
+{
+    ShowCalendarMonthInList(e.form);
+}
+
+void OnMonthListChosen(forms::Event& e)
+{
+    forms::Unit& calendar = e.form.Get(kSolarCalendar);
+    const int month = e.form.Get(kMonthCombo).CurrentIndex() + 1;
+    const DateTimeParts shown = SplitDateTime(calendar.Date());
+    double date = 0;
+    if (month < 1 || month > 12 ||
+        !MakeDateTime(shown.year, month, std::min(shown.day, DaysInMonth(shown.year, month)), 0, 0, 0, date))
+        return;
+    calendar.SetDate(date);
 }
 
 void SetLunarCalendarView(forms::Event& e)

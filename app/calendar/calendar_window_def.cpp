@@ -208,6 +208,8 @@ forms::FormDef MakeDefinition()
         {kSolarEssayButton, EventKind::Click, ToggleSolarEssay},
         {kLunarTodayButton, EventKind::Click, ShowTodayLunarMonth},
         {kSolarTodayButton, EventKind::Click, ShowTodaySolarMonth},
+        {kSolarCalendar, EventKind::SelectionChanged, OnSolarCalendarChanged},
+        {kMonthCombo, EventKind::SelectionChanged, OnMonthListChosen},
         {kSolarViewRadio, EventKind::Click, SetLunarCalendarView},
         {kLunarViewRadio, EventKind::Click, SetLunarCalendarView},
         {kRefreshButton, EventKind::Click, ShowCalendarPage},

@@ -5,11 +5,13 @@
 #include <commctrl.h>
 
 #include <cstdio>
+#include <string>
 
 #include "app/calendar/calendar_texts.h"
 #include "app/testing/tinted_window_skin_test_support.h"
 #include "calendar/calendar.h"
 #include "runtime/text.h"
+#include "skin/controls/control_records.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/skin_registry.h"
 
@@ -48,8 +50,8 @@ TEST_F(CalendarWindowTest, OpensModelessInPlaceOfTheMainWindow)
     const SkinFormRecord* skinned = SkinFormOfWindow(calendar.Window());
     ASSERT_NE(skinned, nullptr);
     bool tabsHandedOver = false;
-    for (int i = 1; i <= RecordCount(skinned->kjControls); ++i)
-        tabsHandedOver = tabsHandedOver || RecordAt(skinned->kjControls, i)->hwnd == U(kTabs).Window();
+    for (int i = 1; i <= RecordCount(FormControls(*skinned, kKjControls)); ++i)
+        tabsHandedOver = tabsHandedOver || RecordAt(FormControls(*skinned, kKjControls), i)->hwnd == U(kTabs).Window();
     EXPECT_TRUE(tabsHandedOver);
 
     EXPECT_TRUE(calendar.Close());
@@ -72,8 +74,9 @@ DWORD LiveGdiObjects()
 
 // After the first openings have made what stays (classes, the shared fonts, the system's caches) the
 // count of the process's GDI objects comes back to the same number after every opening (under Wine it
-// is exact). An opening costs more than a second under Wine, so a dozen are counted: an object left
-// behind by every opening, or by one in four, ends above the slack of two.
+// is exact). Each opening paints its first page and the month calendar's, as a person sees them, so
+// what only painting makes is counted too. An opening costs about a second under Wine: eight are
+// counted, and an object left behind by any of them fails the test.
 TEST_F(CalendarWindowTest, OpeningsLeaveNoGdiObjectBehind)
 {
     forms::Form* main = forms::OpenModeless(StandInMainWindow());
@@ -86,16 +89,20 @@ TEST_F(CalendarWindowTest, OpeningsLeaveNoGdiObjectBehind)
     }
     const DWORD before = LiveGdiObjects();
     ASSERT_GT(before, 0u);
-    constexpr int kOpenings = 12;
+    constexpr int kOpenings = 8;
+    std::string counts;  // after each opening
     for (int i = 0; i < kOpenings; ++i) {
-        Open();
+        Open();  // on the lunar month's page
+        ASSERT_TRUE(forms_test::PumpUntilPainted(form_->Window())) << i;
         U(kTabs).SetCurrentPage(1);  // the month calendar's page
+        ASSERT_TRUE(forms_test::PumpUntilPainted(form_->Window())) << i;
         ASSERT_TRUE(form_->Close()) << i;
         forms::ProcessPendingMessages();
+        counts += " " + std::to_string(LiveGdiObjects());
     }
-    const DWORD after = LiveGdiObjects();
-    std::printf("calendar window, %d openings: GDI objects %lu before, %lu after\n", kOpenings, before, after);
-    EXPECT_LE(after, before + 2) << "objects left behind by the openings";
+    std::printf("calendar window, %d openings: GDI objects %lu before, after each:%s\n", kOpenings, before,
+                counts.c_str());
+    EXPECT_EQ(LiveGdiObjects(), before) << "objects left behind by the openings; after each:" << counts;
     main->Destroy();
 }
 

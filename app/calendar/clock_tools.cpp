@@ -17,7 +17,7 @@
 #include "runtime/forms/form.h"
 #include "runtime/forms/platform_actions.h"
 #include "runtime/text.h"
-#include "skin/core/message_box.h"
+#include "skin/forms/message_box.h"
 
 using namespace calendar_units;
 
@@ -26,6 +26,13 @@ namespace {
 constexpr unsigned long kHandColour = 0x000000;
 constexpr unsigned long kOrange = 0x0080FF;
 constexpr unsigned long kDialColour = 0xC8C8C8;
+
+// What the window says when the system refused a change of the computer itself: an ordinary account
+// may neither set the clock nor power the computer off.
+constexpr char kClockRefusedText[] = "电脑的时间没有改：系统不让本程序修改时间。\n（以管理员身份运行本程序才能改。）";
+constexpr char kFreezeRefusedText[] =
+    "“时间定身法”停下了：系统不让本程序修改时间。\n（以管理员身份运行本程序才能改。）";
+constexpr char kShutdownRefusedText[] = "电脑没有关机：系统不让本程序关机。\n（以管理员身份运行本程序才能关机。）";
 
 // The ticks of the open window (there is at most one).
 ClockTaskTicks g_calendarTicks;
@@ -272,10 +279,19 @@ void OnCalendarClockTimer(forms::Event& e)
         forms::ShowPlainMessageBox(form.Window(), form.Get(kMemoText).Text(), "别忘了！", MB_ICONINFORMATION);
         form.Get(kMemoProgress).SetPosition(0);
     }
-    if (act.shutDown)
-        forms::ShutDownWindows();
-    if (act.setClock)
-        forms::SetSystemClock(act.clockTime);
+    // A task the system refuses ends with a word, its box unticked: the page shows only what goes on.
+    // Its flag is cleared before the box shows, as the timer keeps ticking inside it.
+    if (act.shutDown && !forms::ShutDownWindows()) {
+        g_timedShutdownOn = 0;
+        form.Get(kShutdownCheck).SetChecked(false);
+        form.Get(kShutdownProgress).SetPosition(0);
+        ShowMessageBox(form.Window(), kShutdownRefusedText, MB_OK | MB_ICONWARNING);
+    }
+    if (act.setClock && !forms::SetSystemClock(act.clockTime) && g_timeFreezeOn) {
+        g_timeFreezeOn = 0;
+        form.Get(kFreezeCheck).SetChecked(false);
+        ShowMessageBox(form.Window(), kFreezeRefusedText, MB_OK | MB_ICONWARNING);
+    }
 }
 
 void OnModifyTimeClicked(forms::Event& e)
@@ -309,13 +325,15 @@ void OnSetSystemTimeClicked(forms::Event& e)
     }
     const DateTimeParts day = SplitDateTime(form.Get(kSetDate).Date());
     double chosen = 0;
-    if (MakeDateTime(day.year, day.month, day.day, typed.hour, typed.minute, typed.second, chosen))
-        forms::SetSystemClock(chosen);
+    const bool set = MakeDateTime(day.year, day.month, day.day, typed.hour, typed.minute, typed.second, chosen) &&
+                     forms::SetSystemClock(chosen);
     ClockFollowsNowAgain(form);
     const DateTimeParts now = SplitDateTime(CalendarNow());
     g_clockHour = now.hour;
     g_clockMinute = now.minute;
     g_clockSecond = now.second;
+    if (!set)
+        ShowMessageBox(form.Window(), kClockRefusedText, MB_OK | MB_ICONWARNING);
 }
 
 void TrackTypedClockTime(forms::Event& e)

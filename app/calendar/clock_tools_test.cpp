@@ -92,19 +92,36 @@ TEST_F(ClockToolsTest, TypedTimeMovesTheClockUntilCancelled)
     EXPECT_TRUE(Log().clockSets.empty());
 }
 
-TEST_F(ClockToolsTest, SettingTheTimeGoesThroughThePlatform)
+// The time goes to the system; when the system refuses it (an ordinary account), the window says so
+// instead of passing the refusal off as done.
+TEST_F(ClockToolsTest, SettingTheTimeGoesThroughThePlatformAndARefusalIsSaid)
 {
     U(kTabs).SetCurrentPage(3);
-    Click(kModifyButton);
-    U(kSetDate).SetDate(TestDateTime(2013, 2, 10));
-    U(kSetHour).SetText("8");
-    U(kSetMinute).SetText("30");
-    U(kSetSecond).SetText("5");
-    Click(kConfirmButton);
-    ASSERT_EQ(Log().clockSets.size(), 1u);
-    EXPECT_EQ(Log().clockSets[0], TestDateTime(2013, 2, 10, 8, 30, 5));
-    EXPECT_TRUE(U(kModifyButton).Enabled());
-    EXPECT_FALSE(U(kConfirmButton).Enabled());
+    app_test::MessageBoxAnswerer boxes;
+    for (const bool allows : {true, false}) {
+        SCOPED_TRACE(allows ? "allowed" : "refused");
+        Log().clockSets.clear();
+        Log().systemAllows = allows;
+        boxes.Clear();
+        Click(kModifyButton);
+        U(kSetDate).SetDate(TestDateTime(2013, 2, 10));
+        U(kSetHour).SetText("8");
+        U(kSetMinute).SetText("30");
+        U(kSetSecond).SetText("5");
+        Click(kConfirmButton);
+        ASSERT_EQ(Log().clockSets.size(), 1u);
+        EXPECT_EQ(Log().clockSets[0], TestDateTime(2013, 2, 10, 8, 30, 5));
+        EXPECT_TRUE(U(kModifyButton).Enabled());
+        EXPECT_FALSE(U(kConfirmButton).Enabled());
+        if (allows) {
+            EXPECT_TRUE(boxes.Boxes().empty());
+        } else {
+            ASSERT_EQ(boxes.Boxes().size(), 1u);
+            EXPECT_EQ(boxes.Boxes()[0].text, "电脑的时间没有改：系统不让本程序修改时间。\n（以管理员身份运行本程序才能改。）");
+            EXPECT_TRUE(boxes.Boxes()[0].skinned);
+            EXPECT_EQ(boxes.Boxes()[0].owner, form_->Window());
+        }
+    }
 }
 
 // A box that holds no time of day never reaches the system's clock (read as 0, "ab" would have set
@@ -176,6 +193,7 @@ TEST_F(ClockToolsTest, MemoFiresOnceThoughItsSecondWasSkipped)
 
 TEST_F(ClockToolsTest, ShutdownComesAtItsMomentUnlessCancelled)
 {
+    Log().systemAllows = true;
     U(kShutdownTime).SetText(DateTimeToText(PlusSeconds(start_, 5)));
     U(kShutdownCheck).SetChecked(true);
     Click(kStartTasksButton);
@@ -195,8 +213,31 @@ TEST_F(ClockToolsTest, ShutdownComesAtItsMomentUnlessCancelled)
     EXPECT_EQ(Log().shutdowns, 1);
 }
 
+// A shutdown or a time freeze the system refuses ends with a word, once, its box unticked; nothing
+// asks the system again.
+TEST_F(ClockToolsTest, TasksTheSystemRefusesEndWithAWord)
+{
+    app_test::MessageBoxAnswerer boxes;
+    U(kShutdownTime).SetText(DateTimeToText(PlusSeconds(start_, 2)));
+    U(kFreezeTime).SetText(DateTimeToText(TestDateTime(2012, 1, 1, 8, 0, 0)));
+    U(kShutdownCheck).SetChecked(true);
+    U(kFreezeCheck).SetChecked(true);
+    Click(kStartTasksButton);
+    TickAt(SecondsFromTo(1, 6));
+    EXPECT_EQ(Log().shutdowns, 1);
+    EXPECT_EQ(Log().clockSets.size(), 1u) << "the refused freeze is not tried every second";
+    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{
+                                 "“时间定身法”停下了：系统不让本程序修改时间。\n（以管理员身份运行本程序才能改。）",
+                                 "电脑没有关机：系统不让本程序关机。\n（以管理员身份运行本程序才能关机。）"}));
+    EXPECT_FALSE(U(kShutdownCheck).Checked());
+    EXPECT_FALSE(U(kFreezeCheck).Checked());
+    EXPECT_EQ(g_timedShutdownOn, 0);
+    EXPECT_EQ(g_timeFreezeOn, 0);
+}
+
 TEST_F(ClockToolsTest, TimeFreezeSetsTheClockEveryTick)
 {
+    Log().systemAllows = true;
     const double frozen = TestDateTime(2012, 1, 1, 8, 0, 0);
     U(kFreezeTime).SetText(DateTimeToText(frozen));
     U(kFreezeCheck).SetChecked(true);
@@ -231,6 +272,7 @@ TEST_F(ClockToolsTest, TaskBoxesLieAboveTheirSentences)
 
 TEST_F(ClockToolsTest, TasksEndWithTheWindowThatStartedThem)
 {
+    Log().systemAllows = true;
     U(kShutdownTime).SetText(DateTimeToText(PlusSeconds(start_, 600)));
     U(kFreezeTime).SetText(DateTimeToText(start_));
     U(kShutdownCheck).SetChecked(true);

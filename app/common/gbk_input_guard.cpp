@@ -2,7 +2,7 @@
 
 #include "codepage/codepage.h"
 #include "runtime/forms/form.h"
-#include "skin/core/message_box.h"
+#include "skin/forms/message_box.h"
 
 const char kOutsideGbkWord[] = "程序用不了GBK以外的字（少见的生僻字、表情符号）和“?”，已从框里去掉。";
 

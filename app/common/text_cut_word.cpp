@@ -1,6 +1,6 @@
 #include "app/common/text_cut_word.h"
 
-#include "skin/core/message_box.h"
+#include "skin/forms/message_box.h"
 
 void OnBoxTextCut(forms::Event& event)
 {

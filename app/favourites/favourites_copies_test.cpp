@@ -11,87 +11,19 @@
 #include "app/main_window/main_window_navigation.h"
 #include "app/testing/shell_test_support.h"
 #include "db/database.h"
+#include "runtime/testing/child_process.h"
 
 namespace app_test {
 namespace {
 
 using FavouritesCopiesTest = ShellTest;
 
-// The other copy (favourites_copy_child.exe) with the arguments, its standard output read line by line.
-class OtherCopy {
+// The other copy of the program: favourites_copy_child.exe with the arguments, its standard output read
+// line by line.
+class OtherCopy : public ChildProcess {
 public:
-    explicit OtherCopy(const std::string& arguments)
-    {
-        char path[MAX_PATH] = {};
-        GetModuleFileNameA(nullptr, path, MAX_PATH);
-        std::string program = path;
-        program = program.substr(0, program.rfind('\\')) + "\\favourites_copy_child.exe";
-        SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
-        HANDLE writeEnd = nullptr;
-        if (!CreatePipe(&readEnd_, &writeEnd, &inherit, 0))
-            return;
-        SetHandleInformation(readEnd_, HANDLE_FLAG_INHERIT, 0);
-        STARTUPINFOA startup = {};
-        startup.cb = sizeof startup;
-        startup.dwFlags = STARTF_USESTDHANDLES;
-        startup.hStdOutput = writeEnd;
-        startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
-        startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-        std::string commandLine = "\"" + program + "\" " + arguments;
-        started_ = CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr, nullptr,
-                                  &startup, &process_) != 0;
-        CloseHandle(writeEnd);
-    }
-    ~OtherCopy()
-    {
-        if (started_) {
-            if (WaitForSingleObject(process_.hProcess, 0) != WAIT_OBJECT_0)
-                TerminateProcess(process_.hProcess, 9);
-            CloseHandle(process_.hProcess);
-            CloseHandle(process_.hThread);
-        }
-        if (readEnd_)
-            CloseHandle(readEnd_);
-    }
-    OtherCopy(const OtherCopy&) = delete;
-    OtherCopy& operator=(const OtherCopy&) = delete;
-
-    bool Started() const { return started_; }
-    // The next line it said; false once it has ended without one.
-    bool ReadLine(std::string& line)
-    {
-        size_t end;
-        while ((end = said_.find('\n')) == std::string::npos) {
-            char buffer[512];
-            DWORD got = 0;
-            if (!ReadFile(readEnd_, buffer, sizeof buffer, &got, nullptr) || got == 0)
-                return false;
-            said_.append(buffer, got);
-        }
-        line = said_.substr(0, end);
-        said_.erase(0, end + 1);
-        return true;
-    }
-    // Its exit code once it has ended (within 20 s), or -1.
-    int ExitCode()
-    {
-        DWORD code = 0;
-        if (WaitForSingleObject(process_.hProcess, 20000) != WAIT_OBJECT_0 || !GetExitCodeProcess(process_.hProcess, &code))
-            return -1;
-        return static_cast<int>(code);
-    }
-
-private:
-    HANDLE readEnd_ = nullptr;
-    PROCESS_INFORMATION process_ = {};
-    bool started_ = false;
-    std::string said_;
+    explicit OtherCopy(const std::string& arguments) : ChildProcess("favourites_copy_child.exe", arguments) {}
 };
-
-std::string Quoted(const std::string& path)
-{
-    return "\"" + path + "\"";
-}
 
 }  // namespace
 

@@ -12,60 +12,31 @@
 #include "app/main_window/main_window_navigation.h"
 #include "app/testing/shell_test_support.h"
 #include "db/database.h"
+#include "runtime/testing/child_process.h"
 
 namespace app_test {
 namespace {
 
 using FavouritesKillTest = ShellTest;
 
-std::string ChildProgram()
-{
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder = path;
-    return folder.substr(0, folder.rfind('\\')) + "\\favourites_kill_child.exe";
-}
-
 // Runs the child on the database until it reported `wanted` adds, kills it after a random pause and
 // returns every name it reported.
 std::vector<std::string> KillChildDuringAdds(const std::string& database, int round, size_t wanted, int pauseMs)
 {
-    SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
-    HANDLE readEnd = nullptr, writeEnd = nullptr;
-    EXPECT_TRUE(CreatePipe(&readEnd, &writeEnd, &inherit, 0));
-    SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdOutput = writeEnd;
-    startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
-    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-    PROCESS_INFORMATION child = {};
-    std::string commandLine = "\"" + ChildProgram() + "\" \"" + database + "\" " + std::to_string(round);
-    const BOOL started = CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr,
-                                        nullptr, &startup, &child);
-    CloseHandle(writeEnd);
-    EXPECT_TRUE(started) << GetLastError();
+    ChildProcess child("favourites_kill_child.exe", Quoted(database) + " " + std::to_string(round));
+    EXPECT_TRUE(child.Started()) << GetLastError();
     std::string reported;
-    char buffer[4096];
-    DWORD got = 0;
-    while (started && static_cast<size_t>(std::count(reported.begin(), reported.end(), '\n')) < wanted) {
-        if (!ReadFile(readEnd, buffer, sizeof buffer, &got, nullptr) || got == 0) {
+    while (child.Started() && static_cast<size_t>(std::count(reported.begin(), reported.end(), '\n')) < wanted) {
+        if (!child.ReadSome(reported)) {
             ADD_FAILURE() << "the child ended early";
             break;
         }
-        reported.append(buffer, got);
     }
-    if (started) {
+    if (child.Started()) {
         Sleep(pauseMs);
-        EXPECT_TRUE(TerminateProcess(child.hProcess, 9));
-        EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(child.hProcess, 10000));
-        CloseHandle(child.hProcess);
-        CloseHandle(child.hThread);
+        EXPECT_TRUE(child.Kill());
     }
-    while (ReadFile(readEnd, buffer, sizeof buffer, &got, nullptr) && got > 0)
-        reported.append(buffer, got);
-    CloseHandle(readEnd);
+    child.ReadToEnd(reported);
     std::vector<std::string> names;
     for (size_t start = 0, end; (end = reported.find('\n', start)) != std::string::npos; start = end + 1)
         names.push_back(reported.substr(start, end - start));

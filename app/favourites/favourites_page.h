@@ -1,6 +1,6 @@
 #pragma once
 // The favourites of MainWindow: the names kept in the database table mz (through 记录集3) and their
-// list 超级列表框3 on page 3, and the export of the names collected in 超级编辑框1 on page 0.
+// list 超级列表框3 on 自选列表, and the export of the names collected in 超级编辑框1 on 宝宝取名.
 //
 // The favourites are a set of names; the list shows what the table holds, each name once, in table
 // order, and a refresh lays it out afresh. Deleting a row deletes its name (every record of it).
@@ -17,16 +17,25 @@ struct Event;
 FavouriteStoreResult StoreFavouriteName(forms::Form& window, const std::string& name);
 
 // Lists the stored names again: per row column 0 its serial (the row's index + 1), then the cells of
-// its ScoredNameRow. g_loopIndex is left at the last row's index.
-void RefreshFavouritesList(forms::Form& window);
-// Page 3, and the refresh.
+// its ScoredNameRow. g_loopIndex is left at the last row's index. When the table cannot be read the
+// list stays as it was; Busy when another program holds the database (a later refresh tries again).
+enum class FavouritesListed { Listed, Busy, Failed };
+FavouritesListed RefreshFavouritesList(forms::Form& window);
+// The 自选列表 page, and the refresh.
 void ShowFavourites(forms::Form& window);
 // 删除此名: every record of the selected row's name; 删除全部: every record, once the skinned box
-// 是/否 was answered 是. A deletion that fails says "删除失败". Both refresh the list afterwards.
+// 是/否 was answered 是. A deletion that fails says "删除失败", or that another program holds the
+// database. Both refresh the list afterwards.
 void OnMenuDeleteSavedName(forms::Form& window);
 void OnMenuDeleteAllSaved(forms::Form& window);
 
 // 按钮导出: the text of 超级编辑框1, as its bytes without a terminating zero, over the file chosen in
 // 通用对话框保存, and a message with the file's path. With nothing collected it says so and asks for
-// no file; nothing is written when the dialog is cancelled; a failed write says "导出失败".
+// no file; nothing is written when the dialog is cancelled; a failed write says "导出失败". True when
+// the names were written.
+bool ExportCollectedNames(forms::Form& window);
 void OnExportButtonClicked(forms::Event& event);
+// The collected names live only in the box: closing the main window while it holds names not written
+// by the last export asks first, 是 to export them (the window stays when they are not written), 否 to
+// close without them, 取消 to keep the window. True when the window may close.
+bool MayCloseWithCollectedNames(forms::Form& window);

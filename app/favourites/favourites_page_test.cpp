@@ -9,7 +9,8 @@
 
 #include <cstdio>
 
-#include "app/common/clipboard_text.h"
+#include "app/main_window/main_window_pages.h"
+#include "runtime/forms/clipboard_text.h"
 #include "app/favourites/favourites_page.h"
 #include "app/common/gbk_input_guard.h"
 #include "app/common/text_cut_word.h"
@@ -27,9 +28,9 @@
 #include "runtime/forms/edit_counting.h"
 #include "runtime/ini.h"
 #include "runtime/text.h"
-#include "skin/core/testing/dialog_test_support.h"
+#include "skin/forms/testing/dialog_test_support.h"
 #include "skin/core/testing/screenshot.h"
-#include "skin/core/skin_menus.h"
+#include "skin/forms/skin_menus.h"
 
 namespace app_test {
 namespace {
@@ -56,16 +57,16 @@ protected:
 
 TEST_F(FavouritesPageTest, AddToListStoresTheSelectedNameOnceAndSaysWhetherItWasStored)
 {
-    for (int page : {1, 6}) {
+    for (int page : {kCombinationPage, kPoemPage}) {
         SCOPED_TRACE(page);
-        const forms::UnitName list = page == 1 ? kCombinationList : kPoemNamesList;
+        const forms::UnitName list = page == kCombinationPage ? kCombinationList : kPoemNamesList;
         Unit(kMainTabs).SetCurrentPage(page);
-        AppendScoredRows(list, {page == 1 ? "张子轩" : "张明月", "张浩然"});
+        AppendScoredRows(list, {page == kCombinationPage ? "张子轩" : "张明月", "张浩然"});
         boxes_.Clear();
         Unit(list).SelectRow(1);
         Choose("右键菜单加入列表");
-        // 张浩然 goes in from page 1; from page 6 it is there already and is not stored twice.
-        EXPECT_EQ(Texts{page == 1 ? "增加成功" : "自选列表中已有这个名字"}, Messages());
+        // 张浩然 goes in from 组合模式; from 诗词模式 it is there already and is not stored twice.
+        EXPECT_EQ(Texts{page == kCombinationPage ? "增加成功" : "自选列表中已有这个名字"}, Messages());
         // Given no caption, the box says 提示, not the system's default title (错误 in Chinese).
         EXPECT_EQ("提示", LastBoxTitle());
 
@@ -93,7 +94,7 @@ TEST_F(FavouritesPageTest, ListShowsTheStoredNamesOnceAndDeletesANameWithAllItsR
     ASSERT_TRUE(g_seenTexts.Add("王五"));
 
     OnNavBarClicked(3);
-    ASSERT_EQ(3, MainPage());
+    ASSERT_EQ(kFavouritesPage, MainPage());
     forms::Unit& list = Unit(kFavouritesList);
     const Texts names = {"张三丰", "王五", "李四", "赵六"};
     ASSERT_EQ(4, list.RowCount());
@@ -145,13 +146,13 @@ TEST_F(FavouritesPageTest, ListShowsTheStoredNamesOnceAndDeletesANameWithAllItsR
     EXPECT_EQ(0, list.RowCount());
 
     // A name stored again after its delete is listed again, though the run has seen it.
-    Unit(kMainTabs).SetCurrentPage(1);
+    Unit(kMainTabs).SetCurrentPage(kCombinationPage);
     AppendScoredRows(kCombinationList, {"王五"});
     Unit(kCombinationList).SelectRow(0);
     boxes_.SetAnswer(IDOK);
     Choose("右键菜单加入列表");
     Choose("右键菜单查看自选");
-    EXPECT_EQ(3, MainPage());
+    EXPECT_EQ(kFavouritesPage, MainPage());
     EXPECT_EQ(Texts{"王五"}, StoredFavourites());
     EXPECT_EQ(Texts{"王五"}, Column(kFavouritesList, 1));
 }
@@ -187,27 +188,27 @@ TEST_F(FavouritesPageTest, PageZeroMenuCopiesAndCollectsTheRowWithItsTag)
     EXPECT_TRUE(CloseOpenedReport());
     EXPECT_TRUE(IsWindowVisible(window_->Window()));
     Choose("右键菜单查看自选");
-    EXPECT_EQ(3, MainPage());
-    EXPECT_TRUE(StoredFavourites().empty()) << "page 0 collects, it does not store";
+    EXPECT_EQ(kFavouritesPage, MainPage());
+    EXPECT_TRUE(StoredFavourites().empty()) << "宝宝取名 collects, it does not store";
 }
 
 TEST_F(FavouritesPageTest, PagesOneAndSixReportByTheirScoreColumnAndCopyTheName)
 {
     ASSERT_TRUE(SetClipboardText(window_->Window(), "旧"));
-    Unit(kMainTabs).SetCurrentPage(1);
+    Unit(kMainTabs).SetCurrentPage(kCombinationPage);
     AppendScoredRows(kCombinationList, {"张子轩"}, "77");
     Unit(kCombinationList).SelectRow(0);
     Choose("右键菜单名字评分");
     EXPECT_EQ("张子轩【 77分】", g_reportInput);
     EXPECT_TRUE(CloseOpenedReport());
     boxes_.Clear();
-    Choose("右键菜单复制此名");  // on page 1 as on the others: the name, and no report
+    Choose("右键菜单复制此名");  // on 组合模式 as on the others: the name, and no report
     EXPECT_FALSE(CloseOpenedReport());
     EXPECT_EQ("张子轩", GetClipboardText(window_->Window()));
     EXPECT_EQ(Texts{"复制成功"}, Messages());
     boxes_.Clear();
 
-    Unit(kMainTabs).SetCurrentPage(6);
+    Unit(kMainTabs).SetCurrentPage(kPoemPage);
     AppendScoredRows(kPoemNamesList, {"张明月"}, "100");
     forms::Unit& poemNames = Unit(kPoemNamesList);
     poemNames.SelectRow(0);
@@ -254,7 +255,7 @@ TEST_F(FavouritesPageTest, DoubleClicksOpenTheReportOfTheRowAndNoneWithoutARow)
     EXPECT_EQ("张三丰【 95分】", g_reportInput);
     EXPECT_TRUE(CloseOpenedReport());
 
-    Unit(kMainTabs).SetCurrentPage(1);
+    Unit(kMainTabs).SetCurrentPage(kCombinationPage);
     AppendScoredRows(kCombinationList, {"张子轩", "张浩然"}, "12");
     DoubleClickRow(Unit(kCombinationList).Window(), 1);
     EXPECT_EQ("张浩然" + FreshTag("张浩然"), g_reportInput);

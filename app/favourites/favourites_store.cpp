@@ -33,7 +33,9 @@ FavouriteStoreResult StoreFavouriteOnce(DbRecordSet& records, const std::string&
         result = FavouriteStoreResult::Stored;
         return true;
     });
-    return done ? result : FavouriteStoreResult::Failed;
+    if (done)
+        return result;
+    return connection && connection->LastFailureWasBusy() ? FavouriteStoreResult::Busy : FavouriteStoreResult::Failed;
 }
 
 bool ListFavourites(DbRecordSet& records, std::vector<FavouriteRecord>& out)
@@ -80,4 +82,25 @@ bool DeleteFavouriteName(DbRecordSet& records, const std::string& name)
 bool DeleteAllFavourites(DbRecordSet& records)
 {
     return records.OpenTable(kFavouritesTable) && records.DeleteAll();
+}
+
+bool CarryOverFavourites(DbRecordSet& from, DbRecordSet& into, FavouritesCarried& carried)
+{
+    carried = FavouritesCarried();
+    std::vector<FavouriteRecord> names;
+    if (!ListFavouriteNames(from, names))
+        return false;
+    for (const FavouriteRecord& record : names) {
+        switch (StoreFavouriteOnce(into, record.name)) {
+        case FavouriteStoreResult::Stored:
+            ++carried.stored;
+            break;
+        case FavouriteStoreResult::AlreadyStored:
+            ++carried.already;
+            break;
+        default:
+            return false;
+        }
+    }
+    return true;
 }

@@ -21,9 +21,10 @@ struct FavouriteRecord {
 // Appends a record holding the name. True only when the record was stored.
 bool AppendFavouriteName(DbRecordSet& records, const std::string& name);
 
-enum class FavouriteStoreResult { Stored, AlreadyStored, Failed };
+enum class FavouriteStoreResult { Stored, AlreadyStored, Busy, Failed };
 // Appends a record for the name unless a record already holds it: the look and the add are one
-// transaction, so two copies of the program storing the same name store it once.
+// transaction, so two copies of the program storing the same name store it once. Busy when another
+// connection held the file past the busy wait (nothing was stored; a later try may store it).
 FavouriteStoreResult StoreFavouriteOnce(DbRecordSet& records, const std::string& name);
 
 // Every record in table order, empty names included. False when the table cannot be read.
@@ -38,3 +39,12 @@ bool DeleteFavouriteName(DbRecordSet& records, const std::string& name);
 
 // Deletes every record. False when the table cannot be opened or the delete failed.
 bool DeleteAllFavourites(DbRecordSet& records);
+
+// The favourites of another table (an older version's database) carried into this one: each name the
+// table does not hold yet is stored, in the other table's order. False when the other table cannot be
+// read or a name could not be stored; the names stored before it stay, and the counts say what was done.
+struct FavouritesCarried {
+    int stored = 0;
+    int already = 0;  // held before
+};
+bool CarryOverFavourites(DbRecordSet& from, DbRecordSet& into, FavouritesCarried& carried);

@@ -122,6 +122,50 @@ TEST_F(FavouritesStoreTest, DeleteAllEmptiesTheTable)
     EXPECT_FALSE(DeleteAllFavourites(records_));
 }
 
+// An older version's favourites carried into this table: the names it lacks are stored in the older
+// table's order, those it holds are counted and stored no second time; an older table that cannot be
+// read carries nothing.
+TEST_F(FavouritesStoreTest, AnOlderTablesNamesAreCarriedOverOnce)
+{
+    ScFixture older;
+    ASSERT_TRUE(older.Create(UniqueDatabasePath(::testing::TempDir(), "favourites_older"), {}));
+    ASSERT_TRUE(older.db.Execute(kCreateFavourites));
+    DbRecordSet olderRecords;
+    ASSERT_TRUE(olderRecords.Attach(&older.db));
+    for (const char* name : {"李白", "张三丰", "", "杜甫", "李白"})
+        ASSERT_TRUE(AppendFavouriteName(olderRecords, name));
+    ASSERT_EQ(FavouriteStoreResult::Stored, StoreFavouriteOnce(records_, "张三丰"));
+
+    FavouritesCarried carried;
+    ASSERT_TRUE(CarryOverFavourites(olderRecords, records_, carried));
+    EXPECT_EQ(carried.stored, 2);
+    EXPECT_EQ(carried.already, 1);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"张三丰", "李白", "杜甫"}));
+    ASSERT_TRUE(CarryOverFavourites(olderRecords, records_, carried));
+    EXPECT_EQ(carried.stored, 0);
+    EXPECT_EQ(carried.already, 3);
+
+    ASSERT_TRUE(older.db.Execute("drop table mz"));
+    EXPECT_FALSE(CarryOverFavourites(olderRecords, records_, carried));
+    EXPECT_EQ(carried.stored + carried.already, 0);
+}
+
+// Another connection holding the file past the busy wait: the store fails as busy, stores nothing, and
+// the next store, once the file is free, stores the name.
+TEST_F(FavouritesStoreTest, AStoreWhileAnotherHoldsTheFileIsBusyAndTheNextOneStores)
+{
+    DbConnection other;
+    ASSERT_TRUE(other.Open(fixture_.db.Path()));
+    ASSERT_TRUE(other.Execute("begin exclusive"));
+    fixture_.db.SetBusyWait(100);
+    EXPECT_EQ(FavouriteStoreResult::Busy, StoreFavouriteOnce(records_, "张三丰"));
+    EXPECT_TRUE(fixture_.db.LastFailureWasBusy());
+    ASSERT_TRUE(other.Execute("rollback"));
+    EXPECT_EQ(FavouriteStoreResult::Stored, StoreFavouriteOnce(records_, "张三丰"));
+    EXPECT_FALSE(fixture_.db.LastFailureWasBusy());
+    EXPECT_EQ(Names(), (std::vector<std::string>{"张三丰"}));
+}
+
 // What keeps a committed add when the process dies: the rollback journal with full sync, SQLite's
 // defaults, which the database layer leaves as they are.
 TEST_F(FavouritesStoreTest, ConnectionKeepsTheDurableDefaults)

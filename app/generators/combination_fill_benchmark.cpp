@@ -3,8 +3,8 @@
 //   and the list has painted, against the worker alone making and scoring the same rows plus one
 //   paint of a plain unskinned list view filled with them in the same run;
 // - 100,000 rows: the resident memory above the idle window's once they are listed. A run lists 65,536
-//   names at most (a pool keeps 256 characters); the rest are appended after the run as the generators
-//   of page 0, which list for as long as they run, append theirs (copies of the run's first rows).
+//   names at most (a pool of 256 characters); the rest are appended after the run as the generators
+//   of 宝宝取名, which list for as long as they run, append theirs (copies of the run's first rows).
 // Medians of five runs.
 #include <windows.h>
 #include <commctrl.h>
@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/main_window/main_window_definition.h"
+#include "app/main_window/main_window_pages.h"
 #include "app/main_window/main_window_scoring.h"
 #include "app/main_window/main_window_units.h"
 #include "naming/combinations.h"
@@ -134,7 +135,7 @@ int main()
     }
     const std::string surname = "张";
     window->Get(kSurnameBox).SetText(surname);
-    window->Get(kMainTabs).SetCurrentPage(1);
+    window->Get(kMainTabs).SetCurrentPage(kCombinationPage);
     forms::Unit& button = window->Get(kGenerateButton);
     forms::Unit& list = window->Get(kCombinationList);
     forms::ProcessPendingMessages();
@@ -177,7 +178,8 @@ int main()
     list.DeleteAllRows();
     forms_test::PumpUntilPainted(window->Window());
     const double idleMb = ResidentMb();
-    const std::string pool100k = PoolOf(317);
+    // The largest pool a run combines whole (a longer one stops for its word first).
+    const std::string pool100k = PoolOf(static_cast<int>(kMostCombinationPoolChars));
     std::vector<double> aboveIdleMb;
     int listed100k = 0;
     for (int i = 0; i < kRuns; ++i) {

@@ -1,4 +1,4 @@
-// Page 1 (组合模式): every name of the surname and two of the user's own characters, made and listed
+// 组合模式: every name of the surname and two of the user's own characters, made and listed
 // with its score by a worker thread.
 #include "app/generators/generator_handlers.h"
 
@@ -7,25 +7,27 @@
 #include "app/generators/generator_workers.h"
 #include "app/main_window/main_window_scoring.h"
 #include "app/main_window/main_window_units.h"
+#include "app/main_window/result_list_menus.h"
 #include "naming/combinations.h"
 #include "naming/generation_state.h"
 #include "naming/surname_text.h"
 #include "naming/three_talents.h"
 #include "runtime/forms/form_runtime.h"
+#include "skin/forms/message_box.h"
 
 namespace {
 
 constexpr size_t kRowsPerCall = 2000;
 
-// Lists rows [first, end) of a batch; the part that ends the batch also gives the work box the batch's
-// candidate lines. The list view learns the batch's count once, after its last part.
+// Lists rows [first, end) of a batch, each keeping its surname as it was scored; the part that ends the batch also
+// gives the work box the batch's candidate lines. The list view learns the batch's count once, after its last part.
 void ListBatchPart(forms::Form& form, const std::vector<TextRow>& rows, size_t first, size_t end,
                    const std::string& lines)
 {
     forms::Unit& list = form.Get(kCombinationList);
     list.HoldRowCount(true);
     for (size_t i = first; i < end; ++i)
-        list.AppendRow(rows[i]);
+        KeepRowSurname(list, list.AppendRow(rows[i]), SurnameCharsBeforeTwoGivenChars(rows[i][1]));
     if (end == rows.size()) {
         list.HoldRowCount(false);
         form.Get(kCombinationWorkBox).AppendText(lines);
@@ -68,7 +70,10 @@ void StartCombinationNaming(forms::Form& form)
     form.Get(kCombinationList).DeleteAllRows();
     form.Get(kCombinationWorkBox).SetText("");
     // The worker gets the cleaned pool and the surname as they are now; it makes the lines itself.
-    const std::string pool = CleanCombinationPool(g_combinationPool);
+    bool cut = false;
+    const std::string pool = CleanCombinationPool(g_combinationPool, &cut);
+    if (cut)
+        ShowMessageBox(form.Window(), kPoolBoundWord, MB_OK);
     const std::string surname = g_surname;
     const forms::FormRef window(form);
     // The table lives until the window's workers have ended.

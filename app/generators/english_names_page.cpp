@@ -1,4 +1,4 @@
-// Page 5 (取英文名): the English names whose initial is the surname's.
+// 取英文名: the English names whose initial is the surname's.
 #include "app/generators/generator_handlers.h"
 
 #include "app/main_window/main_window_units.h"
@@ -10,15 +10,15 @@
 
 namespace {
 
-// A surname whose reading starts with no consonant (安 ān, 欧阳 ōu) matches no English name: the list
-// says so in its one row instead of standing empty.
+// Each name in a row of its own cells (name, Chinese form, origin, meaning). A surname with no English
+// name of its initial (a reading the list has no letter for) gets a word in the list's one row instead.
 void ListEnglishNames(forms::Form& form, const char* list)
 {
     forms::Unit& rows = form.Get(kEnglishNamesList);
     rows.DeleteAllRows();
     const std::vector<std::string> matches = MatchEnglishNames(list, CleanSurname(form.Get(kSurnameBox).Text()));
     for (const std::string& line : matches)
-        rows.AppendRow({line});
+        rows.AppendRow(EnglishNameCells(line));
     if (matches.empty())
         rows.AppendRow({kNoEnglishNameFits});
 }

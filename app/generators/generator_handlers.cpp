@@ -1,19 +1,23 @@
-// The 生成 button's dispatch by page and the random-name generator of page 0: start, pause and resume
+// The 生成 button's dispatch by page and the random-name generator of 宝宝取名: start, pause and resume
 // of the four timers, their ticks, the option check boxes and 停止.
 #include "app/generators/generator_handlers.h"
 
 #include <iterator>
 
+#include "app/main_window/main_window_pages.h"
 #include "app/main_window/main_window_scoring.h"
 #include "app/main_window/main_window_units.h"
+#include "app/main_window/result_list_menus.h"
 #include "app/main_window/settings_file.h"
+#include "app/main_window/start_database.h"
+#include "app/poems/poem_mode_page.h"
 #include "naming/generation_state.h"
 #include "naming/name_lists.h"
 #include "naming/random_names.h"
 #include "naming/report_input.h"
 #include "naming/surname_text.h"
 #include "runtime/forms/form_runtime.h"
-#include "skin/core/message_box.h"
+#include "skin/forms/message_box.h"
 
 namespace {
 
@@ -93,7 +97,7 @@ void RunNameTimerTick(forms::Event& event, NameTimer timer)
         g_fixedNameChar = inputs.fixedChar;
     forms::Unit& list = form.Get(kRandomNamesList);
     if (result.listed)
-        list.AppendRow({result.fullName + result.tag});
+        KeepRowSurname(list, list.AppendRow({result.fullName + result.tag}), result.surnameChars);
     if (timer == NameTimer::Boy2)
         list.EnsureRowVisible(g_loopIndex);
     forms::ProcessPendingMessages();
@@ -114,10 +118,11 @@ void OnGenerateButtonClick(forms::Event& event)
     const bool present = !surname.empty();
     const int page = form.Get(kMainTabs).CurrentPage();
     // The scored pages start nothing for a surname the scorer cannot read (Latin letters, three
-    // characters and more): they say what it needs. A running page 0 still pauses and goes on.
-    const bool starts = page == 1 || page == 6 || (page == 0 && form.Get(kGenerateButton).Text() == "生成");
+    // characters and more): they say what it needs. A running 宝宝取名 still pauses and goes on.
+    const bool starts = page == kCombinationPage || page == kPoemPage ||
+                        (page == kBabyNamingPage && form.Get(kGenerateButton).Text() == "生成");
     // Neither they nor the English names go anywhere without a surname: they say so.
-    if (!present && (starts || page == 5)) {
+    if (!present && (starts || page == kEnglishNamesPage)) {
         ShowMessageBox(form.Window(), kMissingSurnameWord, MB_OK);
         FocusSurname(form);
         return;
@@ -128,6 +133,19 @@ void OnGenerateButtonClick(forms::Event& event)
         FocusSurname(form);
         return;
     }
+    // A start or a resume with a minimum no name can pass would list nothing without end.
+    const std::string caption = form.Get(kGenerateButton).Text();
+    if (page == kBabyNamingPage && (caption == "生成" || caption == "继续") && form.Get(kMinimumScoreCheck).Checked() &&
+        !SomeNameCanPassMinimum(form.Get(kMinimumScoreBox).Text())) {
+        ShowMessageBox(form.Window(), kMinimumNoNamePassesWord, MB_OK);
+        if (HWND box = form.Get(kMinimumScoreBox).Window())
+            SetFocus(box);
+        return;
+    }
+    // The score reads the three talents from the database: opened now when another program held it
+    // at the start.
+    if (starts)
+        EnsureMainDatabase(form);
     switch (page) {
     case 0:
         form.Get(kRandomNamesList).SetVisible(true);
@@ -160,7 +178,8 @@ void OnGenerateButtonClick(forms::Event& event)
     // Saved once the page's work has started, which need not wait for the file. A settings file that
     // cannot be written costs only the remembered surname.
     SaveSurnameSetting(surname);
-    if (!present && (page == 0 || page == 1 || page == 5 || page == 6))
+    if (!present &&
+        (page == kBabyNamingPage || page == kCombinationPage || page == kEnglishNamesPage || page == kPoemPage))
         FocusSurname(form);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The handlers of MainWindow's generators: the 生成 button's dispatch by page, the start, pause and
-// resume of the random-name timers and their ticks (page 0), the combination mode (page 1), the
-// English names (page 5), poem mode (page 6) and the nicknames (page 7). They run on the user-interface thread and read
-// their inputs from the window's units when they need them.
+// resume of the random-name timers and their ticks (宝宝取名), the combination mode (组合模式), the
+// English names (取英文名) and the nicknames (取小名); poem mode (诗词模式) is app/poems/poem_mode_page.h.
+// They run on the user-interface thread and read their inputs from the window's units when they need them.
 namespace forms {
 class Form;
 struct Event;
@@ -11,7 +11,7 @@ struct Event;
 // 按钮生成 and 按钮停止.
 void OnGenerateButtonClick(forms::Event& event);
 void OnStopButton(forms::Event& event);
-// Page 0.
+// 宝宝取名.
 void ToggleNameGeneration(forms::Form& form);
 void OnBoyName2Timer(forms::Event& event);
 void OnBoyName3Timer(forms::Event& event);
@@ -22,18 +22,11 @@ void OnThirdCharCheckClicked(forms::Event& event);
 // A choice of 组合框设置名字个数: "二字" greys the third-character limit, "三字" gives it back.
 void OnNameLengthChanged(forms::Event& event);
 void OnCustomNameOptionChanged(forms::Event& event);
-// Page 1.
+// 组合模式.
 void StartCombinationNaming(forms::Form& form);
-// Page 5.
+// 取英文名.
 void ShowEnglishNames(forms::Form& form);
-// Page 6: with characters in 编辑框诗内容, the names of the picked characters (below).
-void StartPoemModeNaming(forms::Form& form);
-// The characters of 编辑框诗内容 not used before in the run, sorted by element into the element boxes,
-// and every ordered pair of them after the surname as a scored row of 超级列表框诗词模式, from serial 1.
-// 按钮生成 is disabled meanwhile. 停止 ends the run, keeping the rows and emptying the poet and title
-// lists and 编辑框诗内容; closing the window ends it too.
-void GeneratePoemModeNames(forms::Form& form);
-// Page 7.
+// 取小名.
 void StartNicknameGeneration(forms::Form& form);
 void OnCustomTestClicked(forms::Event& event);
 void OnNicknameListDoubleClick(forms::Event& event);

@@ -1,4 +1,4 @@
-// Pages 1, 5 and 7 of MainWindow under Wine: combination rows and nickname rows come from workers in
+// 组合模式, 取英文名 and 取小名 of MainWindow under Wine: combination rows and nickname rows come from workers in
 // order with 生成 disabled until the last; English names by the surname; copying a nickname row; and
 // closing the window while workers run.
 #include <gtest/gtest.h>
@@ -12,7 +12,8 @@
 #include <set>
 #include <thread>
 
-#include "app/common/clipboard_text.h"
+#include "app/main_window/main_window_pages.h"
+#include "runtime/forms/clipboard_text.h"
 #include "app/generators/generator_handlers.h"
 #include "app/generators/generator_workers.h"
 #include "app/main_window/main_window_scoring.h"
@@ -20,6 +21,7 @@
 #include "app/testing/skin_modal_test_support.h"
 #include "app/common/text_cut_word.h"
 #include "naming/char_data.h"
+#include "naming/combinations.h"
 #include "naming/english_names.h"
 #include "naming/generation_state.h"
 #include "naming/name_lists.h"
@@ -67,7 +69,7 @@ protected:
 TEST_F(GeneratorListsTest, PoolOfThreeGivesNineScoredRowsThenEnablesTheButton)
 {
     Unit(kSurnameBox).SetText("张");
-    SelectPage(1);
+    SelectPage(kCombinationPage);
     Unit(kCombinationPoolBox).SetText("子，轩 浩");
     Watch(kCombinationList);
     Click(kGenerateButton);
@@ -102,17 +104,17 @@ TEST_F(GeneratorListsTest, PoolOfThreeGivesNineScoredRowsThenEnablesTheButton)
     EXPECT_EQ(0, Unit(kCombinationList).RowCount());
 }
 
-// A pool of 65,536 characters: read to its first 256, whose 65,536 names are made and listed by the
-// worker in batches while the window keeps answering; before, the run crashed.
+// A pool of 65,536 characters: read to its first 256, with a word, whose 65,536 names are made and
+// listed by the worker in batches while the window keeps answering, and the run ends whole.
 TEST_F(GeneratorListsTest, AHugePoolListsItsBoundedPoolInBatches)
 {
     Unit(kSurnameBox).SetText("张");
-    SelectPage(1);
+    SelectPage(kCombinationPage);
     std::string pool, text;
     for (int i = 0; i < 65536; ++i) {
         pool += std::string(BoyNameChars).substr(static_cast<size_t>(i % 540) * 2, 2);
         // In lines of 256 characters, as a paste leaves a long text (line breaks are no pool characters):
-        // one line of 65,536 took Wine's edit box 15 s to lay out, a minute on a busy machine.
+        // Wine's edit box lays out a line in time that grows with the square of its length.
         text += pool.substr(pool.size() - 2) + (i % 256 == 255 ? "\r\n" : "");
     }
     Unit(kCombinationPoolBox).SetText(text);  // set by the program: the box's typing limit does not apply
@@ -131,8 +133,10 @@ TEST_F(GeneratorListsTest, AHugePoolListsItsBoundedPoolInBatches)
         }
     });
     const DWORD start = GetTickCount();
+    MessageBoxAnswerer boxes;
     Click(kGenerateButton);
     const DWORD handler = GetTickCount() - start;
+    EXPECT_EQ(std::vector<std::string>{kPoolBoundWord}, boxes.Texts()) << "the pool's bound, said once";
     const bool finished = forms_test::PumpUntil([&] { return Finished(); }, 100000);
     done = true;
     forms_test::PumpUntil([&] { return false; }, 100);  // the probe's last message is answered
@@ -150,7 +154,7 @@ TEST_F(GeneratorListsTest, AHugePoolListsItsBoundedPoolInBatches)
 }
 
 // A paste of 1 MB into the side box or the pool box: the box keeps what fits its limit and the window
-// says once that the rest was cut; before, the window froze for minutes.
+// says once that the rest was cut, answering all the while.
 TEST_F(GeneratorListsTest, AMegabytePasteIsCutAtTheBoxLimitWithAWord)
 {
     std::string megabyte;
@@ -185,7 +189,7 @@ TEST_F(GeneratorListsTest, AMegabytePasteIsCutAtTheBoxLimitWithAWord)
 TEST_F(GeneratorListsTest, PoolTypedWithAsciiCommasListsWholeCharactersOnly)
 {
     Unit(kSurnameBox).SetText("王");
-    SelectPage(1);
+    SelectPage(kCombinationPage);
     Unit(kCombinationPoolBox).SetText("宇,小,朗, 然");
     Click(kGenerateButton);
     ASSERT_TRUE(forms_test::PumpUntil([&] { return Finished(); }));
@@ -201,18 +205,28 @@ TEST_F(GeneratorListsTest, PoolTypedWithAsciiCommasListsWholeCharactersOnly)
     ASSERT_TRUE(SaveScreenshot(window_->Window(), "combinations-tone-marks.png"));
 }
 
-TEST_F(GeneratorListsTest, EnglishNamesFollowTheSurnameAndSex)
+// Each listed name in four cells: English name, Chinese form, origin, meaning.
+TEST_F(GeneratorListsTest, EnglishNamesFollowTheSurnameAndSexInCellsOfTheirOwn)
 {
-    SelectPage(5);
+    SelectPage(kEnglishNamesPage);
     Unit(kSurnameBox).SetText("张");
     Click(kGenerateButton);
-    EXPECT_EQ(MatchEnglishNames(BoyEnglishNames, "张"), Column(kEnglishNamesList, 0));
-    EXPECT_EQ(4, Unit(kEnglishNamesList).RowCount());
+    const std::vector<std::string> zhang = MatchEnglishNames(BoyEnglishNames, "张");
+    ASSERT_EQ(4, Unit(kEnglishNamesList).RowCount());
+    for (int column = 0; column < kEnglishNameCells; ++column)
+        for (int row = 0; row < 4; ++row)
+            EXPECT_EQ(EnglishNameCells(zhang[static_cast<size_t>(row)])[static_cast<size_t>(column)],
+                      Unit(kEnglishNamesList).Cell(row, column));
+    EXPECT_EQ("Zachary", Unit(kEnglishNamesList).Cell(0, 0));
     Click(kGirlRadio);
     Unit(kSurnameBox).SetText("王");
     Click(kGenerateButton);
-    EXPECT_EQ(MatchEnglishNames(GirlEnglishNames, "王"), Column(kEnglishNamesList, 0));
+    std::vector<std::string> wang;
+    for (const std::string& line : MatchEnglishNames(GirlEnglishNames, "王"))
+        wang.push_back(EnglishNameCells(line)[0]);
+    EXPECT_EQ(wang, Column(kEnglishNamesList, 0));
     EXPECT_TRUE(forms_test::Log().messages.empty());
+    ASSERT_TRUE(SaveScreenshot(window_->Window(), "english-names-in-columns.png"));
 
     // Asked without a surname, the list says so in a box titled 提示, not the system's 错误.
     Unit(kSurnameBox).SetText("");
@@ -220,13 +234,17 @@ TEST_F(GeneratorListsTest, EnglishNamesFollowTheSurnameAndSex)
     EXPECT_EQ(std::vector<std::string>{"提示|请输入姓名"}, forms_test::Log().messages);
 }
 
-TEST_F(GeneratorListsTest, SurnamesWithoutAConsonantInitialAreToldNoEnglishNameFits)
+// A reading that starts with a vowel lists the names of that vowel's letter; a letter without names
+// in the sex's list (no boy's name starts with Y, no girl's with X) is told so in the list's one row.
+TEST_F(GeneratorListsTest, VowelInitialsListTheirLetterAndALetterWithoutNamesIsToldSo)
 {
-    SelectPage(5);
+    SelectPage(kEnglishNamesPage);
     const struct {
         const char* surname;
         bool girl;
-    } cases[] = {{"欧阳", false}, {"安", true}, {"敖", false}, {"鄂", true}};
+        const char* firstName;  // empty: none fits
+    } cases[] = {{"欧阳", false, "Oliver"}, {"安", true, "Abigail"}, {"艾", false, "Aaron"}, {"鄂", true, "Edith"},
+                 {"杨", false, ""}, {"徐", true, ""}};
     for (const auto& c : cases) {
         Click(c.girl ? kGirlRadio : kBoyRadio);
         Unit(kSurnameBox).SetText("张");
@@ -234,8 +252,15 @@ TEST_F(GeneratorListsTest, SurnamesWithoutAConsonantInitialAreToldNoEnglishNameF
         ASSERT_GT(Unit(kEnglishNamesList).RowCount(), 0) << c.surname;
         Unit(kSurnameBox).SetText(c.surname);
         Click(kGenerateButton);
-        // The rows of 张 are gone; one row says that no name fits.
-        EXPECT_EQ(std::vector<std::string>{"没有找到适合的英文名"}, Column(kEnglishNamesList, 0)) << c.surname;
+        const std::vector<std::string> names = Column(kEnglishNamesList, 0);
+        ASSERT_FALSE(names.empty()) << c.surname;
+        if (*c.firstName) {
+            EXPECT_EQ(c.firstName, names[0]) << c.surname;
+            EXPECT_EQ(MatchEnglishNames(c.girl ? GirlEnglishNames : BoyEnglishNames, c.surname).size(), names.size());
+        } else {
+            // The rows of 张 are gone; one row says that no name fits.
+            EXPECT_EQ(std::vector<std::string>{kNoEnglishNameFits}, names) << c.surname;
+        }
     }
     EXPECT_TRUE(forms_test::Log().messages.empty());
     ASSERT_TRUE(SaveScreenshot(window_->Window(), "english-names-no-initial.png"));
@@ -243,7 +268,7 @@ TEST_F(GeneratorListsTest, SurnamesWithoutAConsonantInitialAreToldNoEnglishNameF
 
 TEST_F(GeneratorListsTest, NicknamesAAListAllRowsThenEnableTheButton)
 {
-    SelectPage(7);
+    SelectPage(kNicknamesPage);
     g_surname = "张";
     Watch(kNicknameList);
     Click(kGenerateButton);
@@ -283,7 +308,7 @@ TEST_F(GeneratorListsTest, NicknamesAAListAllRowsThenEnableTheButton)
 
 TEST_F(GeneratorListsTest, NoPatternEmptiesTheListAndGivesTheButtonBack)
 {
-    SelectPage(7);
+    SelectPage(kNicknamesPage);
     for (forms::UnitName radio : {kNicknameAARadio, kNicknameXiaoARadio, kNicknameAErRadio})
         Unit(radio).SetChecked(false);
     Unit(kNicknameList).AppendRow({"1", "旧"});
@@ -318,14 +343,14 @@ TEST_F(GeneratorListsTest, TheButtonStaysDisabledUntilTheLastOfOverlappingRunsEn
     SetWindowSubclass(button, RecordEnableWithWorkers, 2, reinterpret_cast<DWORD_PTR>(&log));
 
     // A nickname run: disabled at the click, before its worker has written anything.
-    SelectPage(7);
+    SelectPage(kNicknamesPage);
     Click(kGenerateButton);
     EXPECT_FALSE(Unit(kGenerateButton).Enabled());
     EXPECT_EQ(0, Unit(kNicknameList).RowCount());
 
     // A long combination run overlapping it (as the handler allows it when called): the short
     // nickname run ends first and must not give the button back while the combination run appends.
-    SelectPage(1);
+    SelectPage(kCombinationPage);
     Unit(kCombinationPoolBox).SetText(std::string(BoyNameChars).substr(0, 120));  // 3,600 rows
     StartCombinationNaming(*window_);
     ASSERT_TRUE(forms_test::PumpUntil([&] { return Finished(); }, 60000));
@@ -342,7 +367,7 @@ TEST_F(GeneratorListsTest, TheButtonStaysDisabledUntilTheLastOfOverlappingRunsEn
 
 TEST_F(GeneratorListsTest, CustomTestShowsItsBoxThenScoresTheText)
 {
-    SelectPage(7);
+    SelectPage(kNicknamesPage);
     Unit(kSurnameBox).SetText("张");
     EXPECT_FALSE(Unit(kCustomTestBox).Visible());
     Click(kCustomTestButton);
@@ -365,9 +390,9 @@ TEST_F(GeneratorListsTest, ClosingWhileBothWorkersRunEndsCleanly)
         }
         Unit(kSurnameBox).SetText("张");
         g_surname = "张";
-        SelectPage(7);
+        SelectPage(kNicknamesPage);
         Click(kGenerateButton);  // the nickname dispatcher starts
-        SelectPage(1);
+        SelectPage(kCombinationPage);
         Unit(kCombinationPoolBox).SetText(std::string(BoyNameChars).substr(0, 160));
         StartCombinationNaming(*window_);  // 6,400 combination rows
         ASSERT_GE(RunningGeneratorWorkers(), 2);

@@ -1,8 +1,8 @@
-// Page 7 (取小名): nicknames of the chosen pattern listed by worker threads, the test of one typed
+// 取小名: nicknames of the chosen pattern listed by worker threads, the test of one typed
 // nickname, and copying a row.
 #include "app/generators/generator_handlers.h"
 
-#include "app/common/clipboard_text.h"
+#include "runtime/forms/clipboard_text.h"
 #include "app/generators/generator_workers.h"
 #include "app/main_window/main_window_units.h"
 #include "naming/char_data.h"

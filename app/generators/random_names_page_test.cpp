@@ -1,4 +1,4 @@
-// Page 0 of MainWindow under Wine: 生成 starts, pauses and resumes the timers, 停止 stops them, ticks
+// 宝宝取名 of MainWindow under Wine: 生成 starts, pauses and resumes the timers, 停止 stops them, ticks
 // list scored names once per run and only above the minimum, and the option boxes enable their units.
 #include <gtest/gtest.h>
 
@@ -6,6 +6,7 @@
 #include <set>
 
 #include "app/generators/generator_handlers.h"
+#include "app/main_window/main_window_pages.h"
 #include "app/main_window/main_window_scoring.h"
 #include "app/main_window/testing/main_window_test_support.h"
 #include "app/testing/skin_modal_test_support.h"
@@ -18,6 +19,7 @@
 #include "runtime/text.h"
 #include "runtime/textset.h"
 #include "skin/controls/control_framework.h"
+#include "skin/controls/control_records.h"
 
 namespace app_test {
 namespace {
@@ -215,7 +217,7 @@ TEST_F(RandomNamesPageTest, TheResultListShowsItsScrollBarOnceItsRowsOverflow)
 {
     forms::Unit& list = Unit(kRandomNamesList);
     HWND listWindow = list.Window();
-    const SkinListControlRecord* record = FindOwnRecord(listWindow, &SkinFormRecord::listControls);
+    const SkinListControlRecord* record = FindOwnRecord(listWindow, kListControls);
     ASSERT_NE(nullptr, record);
     HWND bar = record->verticalScrollBar;
     ASSERT_NE(nullptr, bar);
@@ -237,9 +239,9 @@ TEST_F(RandomNamesPageTest, TheResultListShowsItsScrollBarOnceItsRowsOverflow)
         {"the list repainted", [&] { RedrawWindow(listWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); }},
         {"another page and back",
          [&] {
-             SelectPage(1);
+             SelectPage(kCombinationPage);
              forms::ProcessPendingMessages();
-             SelectPage(0);
+             SelectPage(kBabyNamingPage);
          }},
         {"the window resized", [&] { window_->Self().Move(30, 20, 900, 640); }},
     };
@@ -255,19 +257,19 @@ TEST_F(RandomNamesPageTest, TheResultListShowsItsScrollBarOnceItsRowsOverflow)
     ASSERT_TRUE(SaveScreenshot(shown, "result-list-scroll-bar.png"));
 
     // On any other page the list is hidden, and so is its bar: it must not stand over that page.
-    for (int page : {1, 4, 6, 7}) {
+    for (int page : {kCombinationPage, kFunToolsPage, kPoemPage, kNicknamesPage}) {
         SelectPage(page);
         forms_test::PumpUntil([] { return false; }, 150);
         EXPECT_FALSE(IsWindowVisible(bar)) << "page " << page;
     }
     // A new run empties the list: the bar goes with the rows, and does not come back on other pages.
-    SelectPage(0);
+    SelectPage(kBabyNamingPage);
     forms_test::PumpUntil([] { return false; }, 150);
     ASSERT_TRUE(IsWindowVisible(bar));
     ASSERT_TRUE(list.DeleteAllRows());
     forms_test::PumpUntil([] { return false; }, 150);
     EXPECT_FALSE(IsWindowVisible(bar)) << "no bar over an empty list";
-    SelectPage(6);
+    SelectPage(kPoemPage);
     forms_test::PumpUntil([] { return false; }, 150);
     EXPECT_FALSE(IsWindowVisible(bar)) << "no bar over the poem page";
 }
@@ -351,7 +353,7 @@ TEST_F(RandomNamesPageTest, FixedCharacterAndSurnamesThatStartNothing)
     // missing.
     MessageBoxAnswerer boxes;
     Unit(kSurnameBox).SetText("");
-    for (int page : {0, 1, 5, 6}) {
+    for (int page : {kBabyNamingPage, kCombinationPage, kEnglishNamesPage, kPoemPage}) {
         SelectPage(page);
         boxes.Clear();
         SetFocus(Unit(kGenerateButton).Window());
@@ -360,7 +362,7 @@ TEST_F(RandomNamesPageTest, FixedCharacterAndSurnamesThatStartNothing)
         EXPECT_EQ(std::vector<std::string>{kMissingSurnameWord}, boxes.Texts()) << page;
         EXPECT_EQ(Unit(kSurnameBox).Window(), GetFocus()) << page;
     }
-    SelectPage(0);
+    SelectPage(kBabyNamingPage);
 
     // A surname the scorer cannot read starts nothing either, and the box says what it needs.
     for (const char* surname : {"Smith", "诸葛亮明", "王a"}) {

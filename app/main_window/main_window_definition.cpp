@@ -11,7 +11,8 @@
 #include "app/main_window/main_window_fun_page.h"
 #include "app/main_window/main_window_layout.h"
 #include "app/main_window/main_window_navigation.h"
-#include "app/main_window/main_window_poem_page.h"
+#include "app/main_window/main_window_pages.h"
+#include "app/poems/poem_page_definition.h"
 #include "app/main_window/main_window_units.h"
 #include "app/remote/main_window_remote.h"
 #include "app/main_window/persisted_inputs.h"
@@ -171,7 +172,7 @@ void AddInputGroup(std::vector<forms::UnitDef>& units, int& id)
     in(Define(UnitKind::Button, kGenerateButtonId, kGenerateButton, {800, 30, 96, 34}, "生成")
            .Flags(forms::kDefaultButton));
     in(Define(UnitKind::Button, kStopButtonId, kStopButton, {800, 80, 96, 34}, "停止"));
-    // The export of the names collected on page 0, and its dialog.
+    // The export of the names collected on 宝宝取名, and its dialog.
     in(Define(UnitKind::Button, kExportButtonId, kExportButton, {690, 80, 96, 34}, "导出自选"));
     units.push_back(Define(UnitKind::SaveDialog, id++, kExportDialog).Filter("*.txt", "txt"));
     for (const forms::UnitName& pool : kElementPoolBoxes)
@@ -185,54 +186,65 @@ void AddPages(std::vector<forms::UnitDef>& units, std::vector<forms::Binding>& b
     units.push_back(Define(UnitKind::TabControl, kMainTabsId, kMainTabs, {0, kMainTabsTop, W, H})
                         .Items({"宝宝取名", "组合模式", "名字评分", "自选列表", "趣味工具", "取英文名", "诗词模式", "取小名"}));
     auto on = [&](int page, forms::UnitDef def) { units.push_back(def.In(kMainTabsId, page)); };
-    // Page 0: the random names, one cell per row (name and score tag), and the names collected by hand.
+    // 宝宝取名: the random names, one cell per row (name and score tag), and the names collected by hand.
     constexpr int listWidth = W - kCollectedGroupWidth - 28;
-    on(0, Define(UnitKind::ListView, kRandomNamesListId, kRandomNamesList, {6, 30, listWidth, H - 45})
-              .Columns({{"宝宝名字", 240}}));
+    on(kBabyNamingPage, Define(UnitKind::ListView, kRandomNamesListId, kRandomNamesList, {6, 30, listWidth, H - 45})
+                            .Columns({{"宝宝名字", 240}}));
     // The group's caption below the page headers, the box below the caption.
-    on(0, Define(UnitKind::GroupBox, kCollectedGroupId, kCollectedGroup,
-                 {listWidth + 16, 30, kCollectedGroupWidth, H - 44}, "自选列表"));
+    on(kBabyNamingPage, Define(UnitKind::GroupBox, kCollectedGroupId, kCollectedGroup,
+                               {listWidth + 16, 30, kCollectedGroupWidth, H - 44}, "自选列表"));
     // Thousands of collected names; far more makes the platform's box take minutes over a paste.
     units.push_back(Define(UnitKind::Edit, id++, kCollectedNamesBox, {6, 18, kCollectedGroupWidth - 12, H - 44 - 24})
                         .Flags(forms::kMultiLine | forms::kVScroll)
                         .Limit(kCollectedNamesMostBytes)
                         .In(kCollectedGroupId));
-    // Page 1: the user's own characters in all combinations.
-    on(1, Define(UnitKind::Label, id++, "标签名字", {8, 32, 200, 18}, "请输入备选汉字（可用逗号分开）："));
+    // 组合模式: the user's own characters in all combinations.
+    on(kCombinationPage,
+       Define(UnitKind::Label, id++, "标签名字", {8, 32, 200, 18}, "请输入备选汉字（可用逗号分开）："));
     // The pool a run combines, with room for separators between its characters.
-    on(1, Define(UnitKind::Edit, id++, kCombinationPoolBox, {8, 52, 200, H - 72})
-              .Flags(forms::kMultiLine | forms::kVScroll)
-              .Limit(4 * static_cast<int>(kMostCombinationPoolChars)));
-    on(1, Define(UnitKind::ListView, kCombinationListId, kCombinationList, {214, 30, W - 200 - 30, H - 50})
-              .Columns(ScoredNameColumns()));
-    on(1, Define(UnitKind::Edit, id++, kCombinationWorkBox, {8, 300, 20, 20}).Flags(forms::kHidden));
-    // Page 2: shown while the name-scoring window is open.
-    on(2, Define(UnitKind::GroupBox, kScoringPageGroupId, kScoringPageGroup, {4, 26, 740, 110}, "姓名评测"));
+    on(kCombinationPage, Define(UnitKind::Edit, id++, kCombinationPoolBox, {8, 52, 200, H - 72})
+                             .Flags(forms::kMultiLine | forms::kVScroll)
+                             .Limit(4 * static_cast<int>(kMostCombinationPoolChars)));
+    on(kCombinationPage,
+       Define(UnitKind::ListView, kCombinationListId, kCombinationList, {214, 30, W - 200 - 30, H - 50})
+           .Columns(ScoredNameColumns()));
+    on(kCombinationPage, Define(UnitKind::Edit, id++, kCombinationWorkBox, {8, 300, 20, 20}).Flags(forms::kHidden));
+    // 名字评分: shown while the name-scoring window is open.
+    on(kNameScoringPage,
+       Define(UnitKind::GroupBox, kScoringPageGroupId, kScoringPageGroup, {4, 26, 740, 110}, "姓名评测"));
     units.push_back(Define(UnitKind::Label, id++, "标签分组框3", {12, 26, 716, 60},
                            "在“姓名评测”窗口中输入宝宝的名字，即可得到它的评分和详细的名字报告。")
                         .In(kScoringPageGroupId));
-    // Page 3: the favourite names kept in the database.
-    on(3, Define(UnitKind::ListView, kFavouritesListId, kFavouritesList, {4, 28, W - 10, H - 50})
-              .Columns(ScoredNameColumns()));
-    // Page 4: the side list and the feature pages.
+    // 自选列表: the favourite names kept in the database.
+    on(kFavouritesPage, Define(UnitKind::ListView, kFavouritesListId, kFavouritesList, {4, 28, W - 10, H - 50})
+                            .Columns(ScoredNameColumns()));
+    // 趣味工具: the side list and the feature pages.
     static_assert(SideListFits(H - 36), "the side list's rows fit its panel on the designed window");
-    AddFunToolsPage(units, {kMainTabsId, 4, W, H, kSideListPanelId, kFeatureTabsId}, id);
-    // Page 5: English names.
-    on(5, Define(UnitKind::GroupBox, kEnglishGroupId, kEnglishGroup, {4, 28, W - 10, H - 50}, "英文名字（英文名、中文译名、来源、含义）"));
+    AddFunToolsPage(units, {kMainTabsId, kFunToolsPage, W, H, kSideListPanelId, kFeatureTabsId}, id);
+    // 取英文名: English names.
+    on(kEnglishNamesPage, Define(UnitKind::GroupBox, kEnglishGroupId, kEnglishGroup, {4, 28, W - 10, H - 50},
+                                 "英文名字（英文名、中文译名、来源、含义）"));
     units.push_back(Define(UnitKind::ListView, id++, kEnglishNamesList, {5, 16, W - 20, H - 70})
-                        .Columns({{"英文名字", 860}}).In(kEnglishGroupId));
-    // Page 6: poems and the names made of their characters.
-    AddPoemPage(units, bindings, {kMainTabsId, 6, W, H}, id);
-    // Page 7: nicknames in three patterns, and the test of one typed nickname.
-    on(7, Define(UnitKind::RadioBox, id++, kNicknameAARadio, {10, 34, 70, 22}, "AA型")
-              .Flags(forms::kGroupStart | forms::kChecked));
-    on(7, Define(UnitKind::RadioBox, id++, kNicknameXiaoARadio, {84, 34, 70, 22}, "小A型"));
-    on(7, Define(UnitKind::RadioBox, id++, kNicknameAErRadio, {158, 34, 70, 22}, "A儿型"));
-    on(7, Define(UnitKind::Button, kCustomTestButtonId, kCustomTestButton, {250, 32, 90, 26}, "自定义测算"));
-    on(7, Define(UnitKind::Edit, id++, kCustomTestBox, {346, 34, 120, 22}).Flags(forms::kHidden));
-    on(7, Define(UnitKind::ListView, kNicknameListId, kNicknameList, {6, 64, W - 15, H - 120})
-              .Columns({{"序号", 50}, {"小名", 70}, {"读音", 100}, {"五行", 70}, {"康熙笔画", 80},
-                        {"评价(双击复制)", 430}, {"吉凶", 60}}));
+                        .Columns({{"英文名字", 110}, {"中文译名", 110}, {"来源", 80}, {"含义", 560}})
+                        .In(kEnglishGroupId));
+    // 诗词模式: poems and the names made of their characters.
+    AddPoemPage(units, bindings, {kMainTabsId, kPoemPage, W, H}, id);
+    // 取小名: nicknames in three patterns, and the test of one typed nickname.
+    on(kNicknamesPage, Define(UnitKind::RadioBox, id++, kNicknameAARadio, {10, 34, 70, 22}, "AA型")
+                           .Flags(forms::kGroupStart | forms::kChecked));
+    on(kNicknamesPage, Define(UnitKind::RadioBox, id++, kNicknameXiaoARadio, {84, 34, 70, 22}, "小A型"));
+    on(kNicknamesPage, Define(UnitKind::RadioBox, id++, kNicknameAErRadio, {158, 34, 70, 22}, "A儿型"));
+    on(kNicknamesPage,
+       Define(UnitKind::Button, kCustomTestButtonId, kCustomTestButton, {250, 32, 90, 26}, "自定义测算"));
+    on(kNicknamesPage, Define(UnitKind::Edit, id++, kCustomTestBox, {346, 34, 120, 22}).Flags(forms::kHidden));
+    on(kNicknamesPage, Define(UnitKind::ListView, kNicknameListId, kNicknameList, {6, 64, W - 15, H - 120})
+                           .Columns({{"序号", 50},
+                                     {"小名", 70},
+                                     {"读音", 100},
+                                     {"五行", 70},
+                                     {"康熙笔画", 80},
+                                     {"评价(双击复制)", 430},
+                                     {"吉凶", 60}}));
 }
 
 // The caption band: the navigation bar's picture box (eight items of 85 pixels and their gaps) and the

@@ -1,8 +1,10 @@
 #include "app/main_window/main_window_events.h"
 
 #include "app/main_window/birth_day_list.h"
+#include "app/favourites/favourites_import.h"
 #include "app/favourites/favourites_page.h"
 #include "app/generators/generator_workers.h"
+#include "app/main_window/main_window_pages.h"
 #include "app/main_window/main_window_units.h"
 #include "app/remote/main_window_remote.h"
 #include "app/main_window/main_window_navigation.h"
@@ -15,23 +17,25 @@
 #include "db/database.h"
 #include "naming/generation_state.h"
 #include "runtime/forms/form_runtime.h"
-#include "skin/core/message_box.h"
+#include "runtime/ini.h"
+#include "runtime/wide_path.h"
+#include "skin/forms/message_box.h"
 
 namespace {
 
 const char kDatabaseUnavailableText[] = "名字数据库无法打开。\n自选列表的名字不会保存。";
+const char kSettingsTooLargeText[] =
+    "设置文件 data\\setsoft.ini 太大，不像是本程序写的。\n"
+    "程序不读它，也不改写它：上次的姓氏没有读出来，\n"
+    "这次填的姓氏也不会留到下次。";
 
-// Opens the database (or takes it from the start-up's helper, which opened it beside the window's
-// making) and attaches 记录集3; false when the file is missing or damaged.
+// Takes the database from the start-up's helper, which opened it beside the window's making, and
+// attaches 记录集3. A file another copy of the program holds is opened again at a later use, without a
+// word now; false when the file is missing or damaged.
 bool OpenMainWindowDatabase(forms::Form& window)
 {
-    forms::Unit& connection = window.Get(kDatabaseConnection);
-    DbConnection* database = connection.Connection();
-    const bool usable = database && StartDatabase().Take(*database, ProgramDatabasePath());
-    if (usable)
-        window.Get(kFavouriteRecords).AttachTo(connection);
-    AttachMainWindowTalents(database);
-    return usable;
+    AttachMainWindowTalents(window.Get(kDatabaseConnection).Connection());
+    return EnsureMainDatabase(window) != MainDatabaseState::Unusable;
 }
 
 }  // namespace
@@ -46,19 +50,24 @@ void OnMainWindowCreated(forms::Event& event)
     forms::Unit& surnameBox = window.Get(kSurnameBox);
     g_surname = ReadSurnameSetting();
     surnameBox.SetText(g_surname);
+    const bool settingsTooLarge = IniTooLarge(SettingsFilePath());
     // The database before the server: the favourites work while a slow server is still asked.
     const bool databaseOpen = OpenMainWindowDatabase(window);
     // Windows ignores the read-only attribute on folders: the program still writes setsoft.ini and
     // data.dll in there.
-    SetFileAttributesA((forms::ProgramFolder() + "\\data").c_str(),
+    SetFileAttributesW(WidePath(FilePath("data")).c_str(),
                        FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
-    window.Get(kMainTabs).SetCurrentPage(0);
+    window.Get(kMainTabs).SetCurrentPage(kBabyNamingPage);
     ShowNavItemOfPage(window);
     // Everything is painted once, when the loop finds nothing else to do: painting here as well would
     // paint every control of the window twice before it answers.
     RedrawWindow(window.Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-    if (!databaseOpen)
+    if (settingsTooLarge)
+        ShowMessageBox(window.Window(), kSettingsTooLargeText, MB_OK, "提示");
+    if (!databaseOpen && window.IsAlive())
         ShowMessageBox(window.Window(), kDatabaseUnavailableText, MB_OK, "提示");
+    if (window.IsAlive())
+        CarryOverOlderFavourites(window);
     // Without the service the program goes on without the server clock. The user may close the
     // window while the server is asked; the exchange then ends at once.
     if (window.IsAlive())
@@ -69,7 +78,11 @@ void OnMainTabChanged(forms::Event& event)
 {
     ShowNavItemOfPage(event.form);
     event.form.Get(kGenerateButton).SetText("生成");
-    RefreshFavouritesList(event.form);
+    // The favourites page that cannot read its names says why, rather than look empty.
+    if (RefreshFavouritesList(event.form) == FavouritesListed::Busy &&
+        event.form.Get(kMainTabs).CurrentPage() == kFavouritesPage)
+        ShowMessageBox(event.form.Window(), "名字数据库正被另一个程序使用，自选列表现在读不出来。\n请过一会儿再打开这一页。",
+                       MB_OK, "提示");
 }
 
 void OnMainWindowQueryClose(forms::Event& event)

@@ -1,6 +1,6 @@
 #pragma once
 // MainWindow's own events: its creation (the skinned interface, the surname, the server, the data
-// folder, page 0 and the database), the page change of 高级选择夹1 (which refreshes the favourites
+// folder, 宝宝取名 and the database), the page change of 高级选择夹1 (which refreshes the favourites
 // list), and its closing, which first stops the generator workers and then closes the record sets and
 // the connection they use; the poem picker's boxes go with the window.
 namespace forms {

@@ -18,10 +18,11 @@ using forms::UnitKind;
 #include "app/main_window/feature_page_texts.inc"
 
 // The program has no content server: its HTML viewers show pages shipped in its folder (pages\), as
-// links that the browser opens.
+// links that the browser opens. The link names the page relative to the folder, so it opens whatever
+// letters the folder's name holds; the text shows where it lies.
 std::string LocalPage(const char* file)
 {
-    return forms::ProgramFolder() + "\\pages\\" + file;
+    return std::string("pages\\") + file;
 }
 
 enum FeaturePage {
@@ -49,10 +50,10 @@ public:
     // An HTML viewer showing a local page: the link says what the page holds and where it lies.
     void Viewer(int page, forms::UnitName name, const char* file, const char* what)
     {
-        const std::string path = LocalPage(file);
+        const std::string local = LocalPage(file);
         units_.push_back(Define(UnitKind::HtmlViewer, id_++, name, {4, kFeatureUnitTop, width_ - 50, FeatureUnitHeight(height_)},
-                                std::string(what) + "（点击用浏览器打开本地页面）\r\n" + path)
-                             .Link(path)
+                                std::string(what) + "（点击用浏览器打开本地页面）\r\n" + forms::ProgramFolder() + "\\" + local)
+                             .Link(local)
                              .In(tabs_, page));
     }
     // A group box with a line or two of text (its label named after the box).

@@ -1,5 +1,7 @@
 #include "app/main_window/main_window_layout.h"
 
+#include <windows.h>
+
 #include <algorithm>
 
 #include "app/main_window/main_window_fun_page.h"
@@ -70,5 +72,10 @@ void LayoutMainWindow(forms::Form& window)
 
 void OnMainWindowResized(forms::Event& event)
 {
+    // A minimised window keeps its units as they are: laid out at the size of a caption strip, the
+    // feature pages' header strip would scroll its last header to its left end and the boxes would
+    // gain scroll bars, and the restore would leave both so.
+    if (IsIconic(event.form.Window()))
+        return;
     LayoutMainWindow(event.form);
 }

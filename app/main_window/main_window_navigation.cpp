@@ -1,6 +1,7 @@
 #include "app/main_window/main_window_navigation.h"
 
 #include "app/about/about_window.h"
+#include "app/main_window/main_window_pages.h"
 #include "app/main_window/main_window_units.h"
 #include "app/scoring/birth_chart_window.h"
 #include "app/calendar/calendar_window.h"
@@ -11,35 +12,43 @@
 #include "app/scoring/scoring_window.h"
 #include "app/remote/update_check.h"
 #include "runtime/forms/form.h"
-#include "skin/core/skin_menus.h"
+#include "skin/forms/skin_menus.h"
 #include "skin/custom/nav_bar.h"
 
 int g_helpMenu = 0;
 
 namespace {
 
+constexpr int kNoPage = -1;
+
 struct NavItem {
     bool guarded;                    // inert while 按钮生成 is disabled
     void (*before)(forms::Form&);    // runs before the page shows, or null
-    int page;                        // page of 高级选择夹1 to show, -1 none
+    int page;                        // page of 高级选择夹1 to show, or kNoPage
     void (*after)(forms::Form&);     // runs once the page shows, or null
     bool (*open)();                  // window to open after that, or null
     bool keepsPage;                  // once its window is closed, the page shown before shows again
-    int standsFor;                   // the page the bar names with this item, -1 none
+    int standsFor;                   // the page the bar names with this item, or kNoPage
 };
 
-// In the bar's order. Item 2's window shows page 2 itself while it is open; item 8 leaves the page as
+// The page's own change says when the names cannot be read.
+void RefreshFavourites(forms::Form& window)
+{
+    RefreshFavouritesList(window);
+}
+
+// In the bar's order. 姓名评测's window shows 名字评分 itself while it is open; 生辰八字 leaves the page as
 // it is. Neither becomes the bar's current item by its click: the highlight names the page shown,
-// whatever showed it, so it is item 2's while page 2 shows.
+// whatever showed it, so it is 姓名评测's while 名字评分 shows.
 const NavItem kNavItems[] = {
-    {true, nullptr, 0, nullptr, nullptr, false, 0},                  // 宝宝取名
-    {false, nullptr, -1, nullptr, OpenNameScoringWindow, true, 2},   // 姓名评测
-    {false, RefreshFavouritesList, 3, nullptr, nullptr, false, 3},   // 自选列表
-    {true, nullptr, 1, nullptr, nullptr, false, 1},                  // 组合模式
-    {true, nullptr, 6, ListTangPoets, nullptr, false, 6},            // 诗词模式
-    {true, nullptr, 5, nullptr, nullptr, false, 5},                  // 取英文名
-    {true, nullptr, 7, nullptr, nullptr, false, 7},                  // 取小名
-    {false, nullptr, -1, nullptr, OpenBirthChartWindow, true, -1},   // 生辰八字
+    {true, nullptr, kBabyNamingPage, nullptr, nullptr, false, kBabyNamingPage},             // 宝宝取名
+    {false, nullptr, kNoPage, nullptr, OpenNameScoringWindow, true, kNameScoringPage},      // 姓名评测
+    {false, RefreshFavourites, kFavouritesPage, nullptr, nullptr, false, kFavouritesPage},  // 自选列表
+    {true, nullptr, kCombinationPage, nullptr, nullptr, false, kCombinationPage},           // 组合模式
+    {true, nullptr, kPoemPage, ListTangPoets, nullptr, false, kPoemPage},                   // 诗词模式
+    {true, nullptr, kEnglishNamesPage, nullptr, nullptr, false, kEnglishNamesPage},         // 取英文名
+    {true, nullptr, kNicknamesPage, nullptr, nullptr, false, kNicknamesPage},               // 取小名
+    {false, nullptr, kNoPage, nullptr, OpenBirthChartWindow, true, kNoPage},                // 生辰八字
 };
 constexpr int kNavItemCount = static_cast<int>(sizeof kNavItems / sizeof kNavItems[0]);
 
@@ -49,11 +58,11 @@ void ActOnNavItem(forms::Form& window, const NavItem& nav)
     if (nav.guarded && !main->Get(kGenerateButton).Enabled())
         return;
     // The item of the page shown: its page shows already, and its list is not filled again.
-    if (nav.page >= 0 && nav.page == main->Get(kMainTabs).CurrentPage())
+    if (nav.page != kNoPage && nav.page == main->Get(kMainTabs).CurrentPage())
         return;
     if (nav.before)
         nav.before(*main);
-    if (nav.page >= 0)
+    if (nav.page != kNoPage)
         main->Get(kMainTabs).SetCurrentPage(nav.page);
     if (nav.after)
         nav.after(*main);

@@ -13,7 +13,7 @@ void OnNavBarClicked(int item);
 // before again once their window is closed, so they never become the bar's current item.
 bool NavItemOpensWindow(int item);
 bool NavItemKeepsPage(int item);
-// The item that names a page of 高级选择夹1 (姓名评测 names page 2, whose window shows it); 0 for a
+// The item that names a page of 高级选择夹1 (姓名评测 names 名字评分, whose window shows it); 0 for a
 // page no item names (趣味工具).
 int NavItemOfPage(int page);
 // The bar highlights the item of the page shown, however the page came (the bar, the page tabs, the

@@ -9,10 +9,12 @@
 
 #include "app/pictures/pictures.h"
 #include "runtime/files.h"
+#include "runtime/forms/sent_messages.h"
+#include "runtime/wide_path.h"
 #include "skin/core/caption_button_pictures.h"
-#include "skin/core/caption_picture.h"
-#include "skin/core/frame_painting.h"
-#include "skin/core/start_pictures.h"
+#include "skin/forms/caption_picture.h"
+#include "skin/forms/frame_painting.h"
+#include "skin/forms/start_pictures.h"
 
 namespace {
 
@@ -20,8 +22,12 @@ struct PictureWork {
     std::mutex lock;
     std::thread thread;
     std::future<PreparedSkin> skin;
+    // Set once the skin is handed over, and once the thread's work is over: the window thread waits
+    // for them answering what is sent to it.
+    HANDLE skinReady = nullptr;
+    HANDLE finished = nullptr;
     // For the file of the next start: where, for what, and the skin this start took.
-    std::string keptFile;
+    FilePath keptFile;
     StartPicturesKey key;
     std::optional<PreparedSkin> taken;
     // The pictures came from the file: nothing was worked out. Set on the thread before it hands the
@@ -39,7 +45,7 @@ PictureWork& Work()
 // by, and the pictures did not come from it.
 bool WritesKeptFile(const PictureWork& work)
 {
-    return !work.keptFile.empty() && !work.key.build.empty() && !work.restored;
+    return !work.keptFile.Empty() && !work.key.build.empty() && !work.restored;
 }
 
 // The program file as linked: its link time, checksum and image size, from its own header.
@@ -59,9 +65,9 @@ std::string BuildOfThisProgram()
 // A file's bytes mapped into memory for reading, unmapped when this goes; empty when it cannot be.
 class MappedFile {
 public:
-    explicit MappedFile(const std::string& path)
+    explicit MappedFile(const FilePath& path)
     {
-        file_ = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+        file_ = CreateFileW(WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
         LARGE_INTEGER size = {};
         if (file_ == INVALID_HANDLE_VALUE || !GetFileSizeEx(file_, &size) || size.QuadPart <= 0 ||
@@ -97,9 +103,9 @@ private:
 
 // What an earlier start kept in the file for this key, now kept by the skin again; nothing when the file
 // is missing or holds pictures for another build, day or size.
-std::optional<PreparedSkin> Restore(const std::string& keptFile, const StartPicturesKey& key)
+std::optional<PreparedSkin> Restore(const FilePath& keptFile, const StartPicturesKey& key)
 {
-    if (keptFile.empty() || key.build.empty())
+    if (keptFile.Empty() || key.build.empty())
         return std::nullopt;
     const MappedFile kept(keptFile);
     return RestoreStartPictures(kept.data(), kept.size(), key, MainWindowSkin());
@@ -126,7 +132,7 @@ SkinPicture MainWindowSkin()
 }
 
 void StartPreparingMainWindowPictures(int windowWidth, int windowHeight, std::function<void()> beside,
-                                      const std::string& keptFile)
+                                      const FilePath& keptFile)
 {
     PictureWork& work = Work();
     std::lock_guard<std::mutex> hold(work.lock);
@@ -134,20 +140,36 @@ void StartPreparingMainWindowPictures(int windowWidth, int windowHeight, std::fu
         return;
     work.keptFile = keptFile;
     work.key = StartPicturesKey{BuildOfThisProgram(), ImageSamplingDay(), windowWidth, windowHeight};
+    work.skinReady = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    work.finished = CreateEventA(nullptr, TRUE, FALSE, nullptr);
     std::promise<PreparedSkin> promise;
     std::future<PreparedSkin> skin = promise.get_future();
     try {
         work.thread = std::thread([promise = std::move(promise), windowWidth, windowHeight, key = work.key, keptFile,
-                                   beside = std::move(beside)]() mutable {
+                                   beside = std::move(beside), skinReady = work.skinReady,
+                                   finished = work.finished]() mutable {
+            struct SetAtEnd {
+                HANDLE skinReady, finished;
+                ~SetAtEnd()
+                {
+                    for (HANDLE event : {skinReady, finished})
+                        if (event)
+                            SetEvent(event);
+                }
+            } atEnd{skinReady, finished};
             if (std::optional<PreparedSkin> kept = Restore(keptFile, key)) {
                 Work().restored = true;
                 promise.set_value(std::move(*kept));
+                if (skinReady)
+                    SetEvent(skinReady);
                 if (beside)
                     beside();
                 return;
             }
             const PreparedSkin skin = PrepareSkin(MainWindowSkin());
             promise.set_value(skin);
+            if (skinReady)
+                SetEvent(skinReady);
             if (skin.hasPicture)
                 PrepareFramePicture(skin.image, skin.skin.imageMode.value_or(0), windowWidth, windowHeight);
             if (beside)
@@ -163,11 +185,15 @@ void StartPreparingMainWindowPictures(int windowWidth, int windowHeight, std::fu
 PreparedSkin TakeMainWindowSkin()
 {
     std::future<PreparedSkin> skin;
+    HANDLE skinReady = nullptr;
     {
         PictureWork& work = Work();
         std::lock_guard<std::mutex> hold(work.lock);
         skin = std::move(work.skin);
+        skinReady = work.skinReady;
     }
+    if (skin.valid() && skinReady)
+        WaitAnsweringSentMessages(skinReady, INFINITE);
     PreparedSkin prepared = skin.valid() ? skin.get() : PrepareSkin(MainWindowSkin());
     PictureWork& work = Work();
     std::lock_guard<std::mutex> hold(work.lock);
@@ -196,8 +222,20 @@ bool KeepMainWindowPicturesForNextStart()
 void FinishPreparingMainWindowPictures()
 {
     PictureWork& work = Work();
+    HANDLE finished = nullptr;
+    {
+        std::lock_guard<std::mutex> hold(work.lock);
+        finished = work.thread.joinable() ? work.finished : nullptr;
+    }
+    if (finished)
+        WaitAnsweringSentMessages(finished, INFINITE);
     std::lock_guard<std::mutex> hold(work.lock);
     if (work.thread.joinable())
         work.thread.join();
     work.skin = {};
+    for (HANDLE* event : {&work.skinReady, &work.finished}) {
+        if (*event)
+            CloseHandle(*event);
+        *event = nullptr;
+    }
 }

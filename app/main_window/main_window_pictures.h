@@ -7,7 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "skin/core/skin_appearance.h"
+#include "runtime/file_path.h"
+#include "skin/forms/skin_appearance.h"
 
 // Starts the work on a thread of its own, for a window whose client area is that large (its first
 // frame); does nothing when it runs already. When `keptFile` holds what an earlier start of this build
@@ -15,7 +16,7 @@
 // `beside`, when given, is more of the start-up's work for the same thread, run once the frame's picture
 // layer is ready.
 void StartPreparingMainWindowPictures(int windowWidth, int windowHeight, std::function<void()> beside = {},
-                                      const std::string& keptFile = {});
+                                      const FilePath& keptFile = {});
 // The built-in skin as the main window applies it at every start, waited for when the work was
 // started, else worked out here.
 PreparedSkin TakeMainWindowSkin();

@@ -13,14 +13,15 @@
 #include "app/main_window/main_window_fun_page.h"
 #include "app/main_window/main_window_layout.h"
 #include "app/main_window/main_window_navigation.h"
+#include "app/main_window/main_window_pages.h"
 #include "app/remote/update_check.h"
 #include "app/testing/modal_test_support.h"
 #include "app/testing/shell_test_support.h"
 #include "runtime/forms/form_runtime.h"
 #include "skin/controls/control_framework.h"
 #include "skin/controls/control_records.h"
-#include "skin/core/skin_appearance.h"
-#include "skin/core/skin_menus.h"
+#include "skin/forms/skin_appearance.h"
+#include "skin/forms/skin_menus.h"
 #include "skin/core/skin_registry.h"
 #include "skin/core/text_colours.h"
 #include "skin/custom/group_list.h"
@@ -70,7 +71,8 @@ TEST_F(MainWindowShellTest, NavigationItemsShowTheirPagesAndResetTheGenerateCapt
     const struct {
         int item;
         int page;
-    } cases[] = {{4, 1}, {6, 5}, {7, 7}, {3, 3}, {5, 6}, {1, 0}};
+    } cases[] = {{4, kCombinationPage}, {6, kEnglishNamesPage}, {7, kNicknamesPage},
+                 {3, kFavouritesPage},  {5, kPoemPage},         {1, kBabyNamingPage}};
     for (const auto& c : cases) {
         Unit(kGenerateButton).SetText("暂停");
         OnNavBarClicked(c.item);
@@ -79,7 +81,7 @@ TEST_F(MainWindowShellTest, NavigationItemsShowTheirPagesAndResetTheGenerateCapt
     }
     for (int outside : {0, 9, -1}) {
         OnNavBarClicked(outside);
-        EXPECT_EQ(0, MainPage());
+        EXPECT_EQ(kBabyNamingPage, MainPage());
     }
 }
 
@@ -120,12 +122,13 @@ TEST_F(MainWindowShellTest, TheBarsItemsReachTheNavigationHandlerAndTheHighlight
         GetClientRect(bar, &client);
         EXPECT_LE(r.right, client.right) << "item " << item << " fits on the bar";
     }
-    EXPECT_EQ(CheckedNavItems(), 1 << 0) << "page 0 shows at the start: 宝宝取名";
+    EXPECT_EQ(CheckedNavItems(), 1 << 0) << "宝宝取名 shows at the start";
 
     const struct {
         int item;
         int page;
-    } cases[] = {{4, 1}, {6, 5}, {7, 7}, {3, 3}, {1, 0}};
+    } cases[] = {
+        {4, kCombinationPage}, {6, kEnglishNamesPage}, {7, kNicknamesPage}, {3, kFavouritesPage}, {1, kBabyNamingPage}};
     for (const auto& c : cases) {
         Unit(kGenerateButton).SetText("暂停");
         ClickNavItem(c.item);
@@ -134,11 +137,12 @@ TEST_F(MainWindowShellTest, TheBarsItemsReachTheNavigationHandlerAndTheHighlight
         EXPECT_EQ(CheckedNavItems(), 1 << (c.item - 1)) << c.item;
     }
 
-    // However the page changes, the bar names it: page 2 by 姓名评测, 趣味工具 by none.
+    // However the page changes, the bar names it: 名字评分 by 姓名评测, 趣味工具 by none.
     const struct {
         int page;
         int item;  // 0: none
-    } pages[] = {{1, 4}, {2, 2}, {3, 3}, {4, 0}, {5, 6}, {6, 5}, {7, 7}, {0, 1}};
+    } pages[] = {{kCombinationPage, 4},  {kNameScoringPage, 2}, {kFavouritesPage, 3}, {kFunToolsPage, 0},
+                 {kEnglishNamesPage, 6}, {kPoemPage, 5},        {kNicknamesPage, 7},  {kBabyNamingPage, 1}};
     for (const auto& p : pages) {
         Unit(kMainTabs).SetCurrentPage(p.page);
         EXPECT_EQ(CheckedNavItems(), p.item ? 1 << (p.item - 1) : 0) << "page " << p.page;
@@ -147,59 +151,59 @@ TEST_F(MainWindowShellTest, TheBarsItemsReachTheNavigationHandlerAndTheHighlight
 
     // After a page changed otherwise, a click on the item that was highlighted before shows its page.
     ClickNavItem(4);
-    Unit(kMainTabs).SetCurrentPage(3);
+    Unit(kMainTabs).SetCurrentPage(kFavouritesPage);
     ClickNavItem(4);
-    EXPECT_EQ(1, MainPage());
+    EXPECT_EQ(kCombinationPage, MainPage());
     EXPECT_EQ(CheckedNavItems(), 1 << 3);
     // The highlighted item clicked again leaves its page as it is.
     ClickNavItem(4);
-    EXPECT_EQ(1, MainPage());
+    EXPECT_EQ(kCombinationPage, MainPage());
 
     // A held-back item leaves the page and the highlight as they were; clicked again once the
     // generator is done, it shows its page.
-    Unit(kMainTabs).SetCurrentPage(4);
+    Unit(kMainTabs).SetCurrentPage(kFunToolsPage);
     Unit(kGenerateButton).SetEnabled(false);
     ClickNavItem(6);
-    EXPECT_EQ(4, MainPage());
+    EXPECT_EQ(kFunToolsPage, MainPage());
     EXPECT_EQ(CheckedNavItems(), 0);
     Unit(kGenerateButton).SetEnabled(true);
     ClickNavItem(6);
-    EXPECT_EQ(5, MainPage());
+    EXPECT_EQ(kEnglishNamesPage, MainPage());
     EXPECT_EQ(CheckedNavItems(), 1 << 5);
 
     // The items that open a window open it on every click; the bar names the page shown meanwhile.
     for (int again = 0; again < 2; ++again) {
         EXPECT_EQ("NameScoringWindow", ModalOpenedBy(ClickNavItem, 2)) << again;
-        EXPECT_EQ(2, pageWhileOpen_) << "the scoring page shows with its window";
-        EXPECT_EQ(5, MainPage()) << "the page of before shows again once it is closed";
+        EXPECT_EQ(kNameScoringPage, pageWhileOpen_) << "the scoring page shows with its window";
+        EXPECT_EQ(kEnglishNamesPage, MainPage()) << "the page of before shows again once it is closed";
         EXPECT_EQ("BirthChartWindow", ModalOpenedBy(ClickNavItem, 8)) << again;
-        EXPECT_EQ(5, MainPage());
+        EXPECT_EQ(kEnglishNamesPage, MainPage());
     }
     EXPECT_EQ(CheckedNavItems(), 1 << 5);
     ClickNavItem(7);
-    EXPECT_EQ(7, MainPage());
+    EXPECT_EQ(kNicknamesPage, MainPage());
     EXPECT_TRUE(MainVisible());
 }
 
 TEST_F(MainWindowShellTest, WhileAGeneratorFillsAListFiveItemsAreInertAndThreeAreNot)
 {
-    Unit(kMainTabs).SetCurrentPage(4);
+    Unit(kMainTabs).SetCurrentPage(kFunToolsPage);
     Unit(kGenerateButton).SetEnabled(false);  // as while a worker fills a list
     for (int item : {1, 4, 5, 6, 7}) {
         OnNavBarClicked(item);
-        EXPECT_EQ(4, MainPage()) << item;
+        EXPECT_EQ(kFunToolsPage, MainPage()) << item;
     }
     EXPECT_EQ("NameScoringWindow", ModalOpenedBy(OnNavBarClicked, 2));
-    EXPECT_EQ(2, pageWhileOpen_) << "the scoring page shows with its window";
-    EXPECT_EQ(4, MainPage()) << "and goes when the window closes";
+    EXPECT_EQ(kNameScoringPage, pageWhileOpen_) << "the scoring page shows with its window";
+    EXPECT_EQ(kFunToolsPage, MainPage()) << "and goes when the window closes";
     EXPECT_EQ("BirthChartWindow", ModalOpenedBy(OnNavBarClicked, 8));
-    EXPECT_EQ(4, MainPage()) << "the birth chart leaves the page";
+    EXPECT_EQ(kFunToolsPage, MainPage()) << "the birth chart leaves the page";
     OnNavBarClicked(3);
-    EXPECT_EQ(3, MainPage());
+    EXPECT_EQ(kFavouritesPage, MainPage());
 
     Unit(kGenerateButton).SetEnabled(true);
     OnNavBarClicked(6);
-    EXPECT_EQ(5, MainPage());
+    EXPECT_EQ(kEnglishNamesPage, MainPage());
     EXPECT_TRUE(MainVisible());
 }
 
@@ -243,7 +247,7 @@ TEST_F(MainWindowShellTest, TheSideListsRowsReachTheSideListHandler)
         EXPECT_EQ(0, g_groupList.GetChildCount(row)) << row;
     }
 
-    Unit(kMainTabs).SetCurrentPage(4);
+    Unit(kMainTabs).SetCurrentPage(kFunToolsPage);
     forms::Unit& pages = Unit(kFeatureTabs);
     for (int row : {3, 9, 1, 14}) {
         const RECT r = RecordAt(list->rows, row)->rect;
@@ -255,7 +259,7 @@ TEST_F(MainWindowShellTest, TheSideListsRowsReachTheSideListHandler)
         SendMessageA(panel, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
         EXPECT_EQ(row - 1, pages.CurrentPage()) << row;
     }
-    EXPECT_EQ(4, MainPage());
+    EXPECT_EQ(kFunToolsPage, MainPage());
 }
 
 TEST_F(MainWindowShellTest, HelpItemsActOnEveryChoice)
@@ -381,7 +385,7 @@ bool Contains(const RECT& outer, const RECT& inner)
 
 TEST_F(MainWindowShellTest, EveryFeaturePageHeaderCanBeReachedAndClicked)
 {
-    Unit(kMainTabs).SetCurrentPage(4);
+    Unit(kMainTabs).SetCurrentPage(kFunToolsPage);
     forms::ProcessPendingMessages();
     HWND tabs = Unit(kFeatureTabs).Window();
     // What a parent sees of the header strip: the part inside the page of 高级选择夹1.
@@ -501,7 +505,7 @@ TEST_F(MainWindowShellTest, ResizeTableHoldsAndNothingGoesNegativeOnASmallWindow
 TEST_F(MainWindowShellTest, FeaturePagesUnitsLieInsideTheirTabControl)
 {
     // Every page shown once, so that its units are made.
-    Unit(kMainTabs).SetCurrentPage(4);
+    Unit(kMainTabs).SetCurrentPage(kFunToolsPage);
     for (int page = 0; page < kFeaturePageCount; ++page)
         Unit(kFeatureTabs).SetCurrentPage(page);
     HWND tabs = Unit(kFeatureTabs).Window();
@@ -574,14 +578,14 @@ TEST_F(MainWindowShellTest, APageMadeAfterAColourChangeTakesTheSkinAndTheColours
     ApplySkin(black);
     forms_test::PumpUntil([&] { return !PaintsPending(window_->Window()); });
     // The page shows and its list gets rows before its first paint, as with the Tang poets.
-    Unit(kMainTabs).SetCurrentPage(6);
+    Unit(kMainTabs).SetCurrentPage(kPoemPage);
     for (int i = 1; i <= 30; ++i)
         Unit(kPoetList).AppendRow({std::to_string(i), "李白"});
     ASSERT_TRUE(forms_test::PumpUntil([&] { return !PaintsPending(window_->Window()); }));
     forms_test::PumpUntil([] { return false; }, 100);
 
     HWND poets = Unit(kPoetList).Window();
-    const SkinListControlRecord* list = FindOwnRecord(poets, &SkinFormRecord::listControls);
+    const SkinListControlRecord* list = FindOwnRecord(poets, kListControls);
     ASSERT_NE(nullptr, list) << "the late list is skinned";
     ASSERT_TRUE(list->verticalScrollBar && IsWindowVisible(list->verticalScrollBar));
     RECT bar = {};

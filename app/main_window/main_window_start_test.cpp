@@ -1,5 +1,5 @@
 // MainWindow's creation and closing under Wine, on a program folder laid out below the test program:
-// skinned and visible on page 0 with the saved surname, the database open and 记录集3 attached; the
+// skinned and visible on 宝宝取名 with the saved surname, the database open and 记录集3 attached; the
 // same without the settings file or the database; the settings file and the database still take writes
 // once the data folder is marked read-only, hidden and system; and closing stops the workers before the
 // record sets and the connection close.
@@ -7,6 +7,7 @@
 
 #include "app/common/text_cut_word.h"
 #include "app/generators/generator_workers.h"
+#include "app/main_window/main_window_pages.h"
 #include "app/remote/testing/http_test_server.h"
 #include "app/main_window/main_window_definition.h"
 #include "app/main_window/main_window_events.h"
@@ -23,6 +24,8 @@
 #include "runtime/files.h"
 #include "runtime/forms/form_runtime.h"
 #include "runtime/ini.h"
+#include "skin/controls/container_records.h"
+#include "skin/controls/control_records.h"
 #include "skin/core/testing/screenshot.h"
 #include "skin/core/skin_form_record.h"
 #include "skin/core/skin_options.h"
@@ -50,7 +53,7 @@ TEST_F(MainWindowStartTest, OpensSkinnedOnPageZeroWithTheSavedSurnameAndTheDatab
     HWND window = window_->Window();
     EXPECT_TRUE(IsWindowVisible(window));
     EXPECT_TRUE(startBoxes_.empty());
-    EXPECT_EQ(0, MainPage());
+    EXPECT_EQ(kBabyNamingPage, MainPage());
     EXPECT_EQ("欧阳", Unit(kSurnameBox).Text());
     EXPECT_EQ("欧阳", g_surname);
     EXPECT_TRUE(Unit(kDatabaseConnection).Connection()->IsOpen());
@@ -86,7 +89,7 @@ TEST_F(MainWindowStartTest, OpensSkinnedOnPageZeroWithTheSavedSurnameAndTheDatab
           kStarSignsGroup, kNumbersGroup, kCollectedGroup, kZodiacPairsGroup, kInputGroup, kSurnameOriginsGroup,
           kCalendarGroup, kZodiacPairsNoteGroup, kStarSignsNoteGroup}) {
         const SkinContainerRecord* container =
-            RecordAt(form->containers, FindContainerIndex(formNumber, Unit(box).Window()));
+            RecordAt(FormControls(*form, kContainers), FindContainerIndex(formNumber, Unit(box).Window()));
         ASSERT_NE(nullptr, container) << box.Text();
         EXPECT_EQ(GetSysColor(COLOR_BTNFACE), container->fillColour) << box.Text();
         EXPECT_EQ(0, container->fillAlpha) << box.Text();
@@ -97,7 +100,8 @@ TEST_F(MainWindowStartTest, OpensSkinnedOnPageZeroWithTheSavedSurnameAndTheDatab
         HWND tabWindow = Unit(tabs).Window();
         EXPECT_GE(GetWindowPropNumber(tabWindow, kPropKjListIndex), 1) << tabs.Text();
         EXPECT_EQ(formNumber, GetWindowPropNumber(tabWindow, kPropKjFormNumber)) << tabs.Text();
-        const SkinContainerRecord* container = RecordAt(form->containers, FindContainerIndex(formNumber, tabWindow));
+        const SkinContainerRecord* container =
+            RecordAt(FormControls(*form, kContainers), FindContainerIndex(formNumber, tabWindow));
         ASSERT_NE(nullptr, container) << tabs.Text();
         EXPECT_EQ(0u, container->fillColour) << tabs.Text();
         EXPECT_EQ(kContainerKindTabControl, container->kind) << tabs.Text();
@@ -163,13 +167,13 @@ TEST_F(MainWindowStartTest, WithoutSettingsOrDatabaseItStillWorks)
     ASSERT_TRUE(OpenMainWindow());
     EXPECT_EQ(1u, startBoxes_.size()) << "the missing database is said";
     EXPECT_TRUE(IsWindowVisible(window_->Window()));
-    EXPECT_EQ(0, MainPage());
+    EXPECT_EQ(kBabyNamingPage, MainPage());
     EXPECT_EQ("", Unit(kSurnameBox).Text());
     EXPECT_EQ("", g_surname);
     EXPECT_FALSE(Unit(kDatabaseConnection).Connection()->IsOpen());
     EXPECT_FALSE(Attached(Unit(kFavouriteRecords)));
 
-    // The generator of page 0 runs all the same.
+    // The generator of 宝宝取名 runs all the same.
     Unit(kSurnameBox).SetText("李");
     SendMessageA(Unit(kGenerateButton).Window(), BM_CLICK, 0, 0);
     EXPECT_EQ("暂停", Unit(kGenerateButton).Text());
@@ -209,7 +213,7 @@ TEST_F(MainWindowStartTest, MayCloseStopsTheWorkersThenClosesRecordSetsAndConnec
     ASSERT_TRUE(OpenMainWindow());
     DbRecordSet* favourites = Unit(kFavouriteRecords).RecordSet();
     ASSERT_TRUE(favourites->OpenSql("select * from SC"));
-    Unit(kMainTabs).SetCurrentPage(1);
+    Unit(kMainTabs).SetCurrentPage(kCombinationPage);
     Unit(kCombinationPoolBox).SetText(std::string(BoyNameChars).substr(0, 160));  // 6,400 rows
     SendMessageA(Unit(kGenerateButton).Window(), BM_CLICK, 0, 0);
     ASSERT_EQ(1, RunningGeneratorWorkers());
@@ -279,10 +283,10 @@ TEST_F(MainWindowStartTest, ADamagedOrMissingDatabaseIsSaidOnceAndLeftAsItWas)
 
 TEST_F(MainWindowStartTest, TheSurnameIsTrimmedAndCutWhereverItComesFrom)
 {
-    // A 10 MB surname line in the settings file.
+    // A surname line of 800 KB in the settings file (a larger file than 1 MB is passed over whole).
     LayOutDataFolder(nullptr, true);
     std::string endless;
-    for (int i = 0; i < (5 << 20); ++i)
+    for (int i = 0; i < (400 << 10); ++i)
         endless += "张";
     ASSERT_TRUE(WriteFileBytes(SettingsPath(), "[编辑框]\r\n编辑框_姓1=" + endless + "\r\n"));
     endless.clear();

@@ -1,19 +1,21 @@
 #include "app/main_window/main_window_ui.h"
 
+#include "app/favourites/favourites_page.h"
 #include "app/main_window/main_window_fun_page.h"
 #include "app/main_window/main_window_navigation.h"
 #include "app/main_window/main_window_pictures.h"
 #include "app/main_window/main_window_units.h"
 #include "app/pictures/pictures.h"
+#include "app/scoring/report_window_main_units.h"
 #include "app/skin_settings/skin_settings_window.h"
 #include "runtime/forms/form.h"
 #include "runtime/forms/form_runtime.h"
-#include "skin/core/caption_buttons.h"
-#include "skin/core/form_skinning.h"
-#include "skin/core/form_window_proc.h"
-#include "skin/core/on_request_skinning.h"
-#include "skin/core/skin_appearance.h"
-#include "skin/core/skin_menus.h"
+#include "skin/forms/caption_buttons.h"
+#include "skin/forms/form_skinning.h"
+#include "skin/forms/form_window_proc.h"
+#include "skin/forms/on_request_skinning.h"
+#include "skin/forms/skin_appearance.h"
+#include "skin/forms/skin_menus.h"
 #include "skin/custom/group_list.h"
 #include "skin/custom/nav_bar.h"
 
@@ -135,6 +137,14 @@ int OpenSkinSettingsFromCaption(const int*, int)
     return 0;
 }
 
+// Asked before the window's close shows anything: names collected and not exported go only with a
+// word.
+bool AskBeforeClosing(HWND window)
+{
+    forms::Form* form = FindMainWindow();
+    return !form || form->Window() != window || MayCloseWithCollectedNames(*form);
+}
+
 }  // namespace
 
 void BuildMainWindowUi(forms::Form& window)
@@ -163,6 +173,7 @@ void BuildMainWindowUi(forms::Form& window)
     AddTitleBarButton(hwnd, PictureBytes(Picture::SkinButton), "换皮肤", OpenSkinSettingsFromCaption);
 
     SetFormCloseEffect(hwnd, 1);  // shrink and fade
+    SetFormCloseQuestion(hwnd, AskBeforeClosing);
     TitleTextStyle title;  // white on a soft black halo, font, size and weight as they are
     title.textColour = 0xFFFFFF;
     title.glowColour = 0x000000;
@@ -180,12 +191,12 @@ void BuildMainWindowUi(forms::Form& window)
     for (forms::UnitName box : kSkinnedGroupBoxes)
         if (window.Get(box).WindowMade())
             SkinPageGroupBox(window.Get(box));
-    // The side list and the feature pages wait for page 4 (趣味工具) when it is not shown yet.
+    // The side list and the feature pages wait for 趣味工具 when it is not shown yet.
     if (window.Get(kSideListPanel).WindowMade())
         BuildSideList(window.Get(kSideListPanel));
     SkinControl(window.Get(kMainTabs).Window());
     if (window.Get(kFeatureTabs).WindowMade())
         SkinControl(window.Get(kFeatureTabs).Window());
-    // The tab controls keep their own page headers beside the bar and the list: page 4 of 高级选择夹1
+    // The tab controls keep their own page headers beside the bar and the list: 趣味工具 of 高级选择夹1
     // is reached only through them.
 }

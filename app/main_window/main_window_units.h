@@ -1,6 +1,6 @@
 #pragma once
 // The names of MainWindow's units that code or tests reach, each written once: the definition
-// (main_window_definition.cpp, main_window_fun_page.cpp, main_window_poem_page.cpp) defines the units
+// (main_window_definition.cpp, main_window_fun_page.cpp, app/poems/poem_page_definition.cpp) defines the units
 // under these constants and every other file reaches them through them. Only unit_name.h comes in, so
 // any folder may include this header.
 #include "runtime/forms/unit_name.h"
@@ -51,22 +51,22 @@ inline constexpr forms::UnitName kExportDialog{"通用对话框保存"};
 
 // The tab control of the eight pages.
 inline constexpr forms::UnitName kMainTabs{"高级选择夹1"};
-// Page 0 (宝宝取名): the random names and the names collected by hand.
+// 宝宝取名: the random names and the names collected by hand.
 inline constexpr forms::UnitName kRandomNamesList{"超级列表框1"};
 inline constexpr forms::UnitName kCollectedGroup{"分组框13"};
 inline constexpr forms::UnitName kCollectedNamesBox{"超级编辑框1"};
-// Page 1 (组合模式): the user's characters, the names of them and the work box of their lines.
+// 组合模式: the user's characters, the names of them and the work box of their lines.
 inline constexpr forms::UnitName kCombinationPoolBox{"编辑框名字"};
 inline constexpr forms::UnitName kCombinationList{"组合模式_超级列表框"};
 inline constexpr forms::UnitName kCombinationWorkBox{"编辑框临时用"};
-// Page 2 (名字评分).
+// 名字评分.
 inline constexpr forms::UnitName kScoringPageGroup{"分组框3"};
-// Page 3 (自选列表).
+// 自选列表.
 inline constexpr forms::UnitName kFavouritesList{"超级列表框3"};
-// Page 5 (取英文名).
+// 取英文名.
 inline constexpr forms::UnitName kEnglishGroup{"分组框5"};
 inline constexpr forms::UnitName kEnglishNamesList{"超级列表框取英文名"};
-// Page 7 (取小名).
+// 取小名.
 inline constexpr forms::UnitName kNicknameAARadio{"单选框AA型"};
 inline constexpr forms::UnitName kNicknameXiaoARadio{"单选框小A型"};
 inline constexpr forms::UnitName kNicknameAErRadio{"单选框A儿型"};
@@ -74,7 +74,7 @@ inline constexpr forms::UnitName kCustomTestButton{"按钮自定义测算"};
 inline constexpr forms::UnitName kCustomTestBox{"编辑框自定义测算"};
 inline constexpr forms::UnitName kNicknameList{"超级列表框取小名"};
 
-// Page 4 (趣味工具): the side list's panel, the feature pages' tab control, and the feature pages'
+// 趣味工具: the side list's panel, the feature pages' tab control, and the feature pages'
 // boxes, viewers and group boxes.
 inline constexpr forms::UnitName kSideListPanel{"画板5"};
 inline constexpr forms::UnitName kFeatureTabs{"高级选择夹2"};
@@ -96,7 +96,7 @@ inline constexpr forms::UnitName kZodiacPairsNoteGroup{"分组框25"};
 inline constexpr forms::UnitName kSurnameOriginsGroup{"分组框23"};
 inline constexpr forms::UnitName kCalendarGroup{"分组框24"};
 
-// Page 6 (诗词模式): the dynasty labels in the order of kDynastyLabels (app/poems/poem_queries.h),
+// 诗词模式: the dynasty labels in the order of kDynastyLabels (app/poems/poem_queries.h),
 // the poet and title lists, the picked characters, the names made of them and their work box, and the
 // character picker with its template box and buttons.
 inline constexpr forms::UnitName kPreQinDynastyLabel{"透明标签_先秦"};
@@ -127,6 +127,8 @@ inline constexpr forms::UnitName kCharCheckTemplate{"选择框X"};
 inline constexpr forms::UnitName kCheckAllCharsButton{"按钮4"};
 inline constexpr forms::UnitName kClearCharsButton{"按钮2"};
 inline constexpr forms::UnitName kConfirmCharsButton{"按钮1"};
+// The picker's scroll bar, shown while a poem has more lines than the picker shows at once.
+inline constexpr forms::UnitName kCharPickerScrollBar{"画板诗词滚动条"};
 
 // The menus 使用帮助 and 托盘菜单 with their items.
 inline constexpr forms::UnitName kUseHelpMenu{"使用帮助"};

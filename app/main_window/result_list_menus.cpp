@@ -2,8 +2,10 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "app/common/clipboard_text.h"
+#include "app/main_window/main_window_pages.h"
+#include "runtime/forms/clipboard_text.h"
 #include "app/favourites/favourites_page.h"
 #include "app/main_window/main_window_scoring.h"
 #include "app/main_window/main_window_units.h"
@@ -14,8 +16,9 @@
 #include "naming/report_input.h"
 #include "naming/surname_text.h"
 #include "runtime/forms/form.h"
-#include "skin/core/message_box.h"
-#include "skin/core/skin_menus.h"
+#include "runtime/text.h"
+#include "skin/forms/message_box.h"
+#include "skin/forms/skin_menus.h"
 
 const char* const kResultListMenuCaptions[4] = {"名字评分", "复制此名", "加入列表", "查看自选"};
 const char* const kSavedListMenuCaptions[3] = {"查看评分", "删除此名", "删除全部"};
@@ -64,16 +67,18 @@ int CurrentPage(forms::Form& window)
     return window.Get(kMainTabs).CurrentPage();
 }
 
-// The scored-name list of pages 1 and 6; null on the other pages.
+// The scored-name list of 组合模式 and 诗词模式; null on the other pages.
 const forms::UnitName* ScoredListOfPage(int page)
 {
-    return page == 1 ? &kCombinationList : page == 6 ? &kPoemNamesList : nullptr;
+    return page == kCombinationPage ? &kCombinationList : page == kPoemPage ? &kPoemNamesList : nullptr;
 }
 
-// Hands the line to the report and opens it, unless the name is empty (no row was selected).
-void OpenReport(const std::string& name, const std::string& reportLine)
+// Hands the line and the name's surname to the report and opens it, unless the name is empty (no row
+// was selected).
+void OpenReport(const std::string& name, const std::string& reportLine, const std::string& surname)
 {
     g_reportInput = reportLine;
+    g_reportSurname = surname;
     if (!name.empty())
         OpenNameReportWindow();
 }
@@ -83,12 +88,11 @@ void ShowMessage(forms::Form& window, const char* text, std::optional<std::strin
     ShowMessageBox(window.Window(), text, 0, caption);
 }
 
-// The report of the name in column 1 of the list's selected row, scored afresh.
-void OpenFreshlyScoredRowReport(forms::Form& window, forms::UnitName list)
+// The report of the name, scored afresh with its surname.
+void OpenFreshlyScoredReport(const std::string& name, const std::string& surname)
 {
-    const std::string name = window.Get(list).SelectedCell(1);
-    const std::string surname = CleanSurname(window.Get(kSurnameBox).Text());
-    OpenReport(name, name + ScoreTag(ScoreName(MainWindowTalents(), name, SurnameCharsOfName(name, surname))));
+    const int surnameChars = SurnameCharsOfName(name, surname);
+    OpenReport(name, name + ScoreTag(ScoreName(MainWindowTalents(), name, surnameChars)), surname);
 }
 
 // The name in column 1 of the list's selected row onto the clipboard.
@@ -112,6 +116,9 @@ void AddSelectedNameToFavourites(forms::Form& window, forms::UnitName list)
     case FavouriteStoreResult::AlreadyStored:
         ShowMessage(window, "自选列表中已有这个名字");
         break;
+    case FavouriteStoreResult::Busy:
+        ShowMessage(window, "名字数据库正被另一个程序使用，这个名字没有收进去。\n请过一会儿再加。");
+        break;
     case FavouriteStoreResult::Failed:
         ShowMessage(window, "增加失败");
         break;
@@ -119,6 +126,20 @@ void AddSelectedNameToFavourites(forms::Form& window, forms::UnitName list)
 }
 
 }  // namespace
+
+void KeepRowSurname(forms::Unit& list, int row, int surnameChars)
+{
+    if (row >= 0)
+        list.SetRowData(row, surnameChars);
+}
+
+std::string RowSurname(forms::Form& window, const forms::Unit& list, int row, const std::string& name)
+{
+    const intptr_t kept = row >= 0 ? list.RowData(row) : 0;
+    if (kept == 1 || kept == 2)
+        return LeadingChars(name, static_cast<int>(kept));
+    return LeadingChars(name, SurnameCharsOfName(name, CleanSurname(window.Get(kSurnameBox).Text())));
+}
 
 void OnResultListMenuItem(forms::Form& window, int item)
 {
@@ -182,36 +203,42 @@ void OnSavedListRightPress(forms::Event& event)
 void OpenSelectedNameReport(forms::Form& window)
 {
     const int page = CurrentPage(window);
-    if (page == 0) {
-        const std::string line = window.Get(kRandomNamesList).SelectedCell(0);
-        OpenReport(line, line);
+    if (page == kBabyNamingPage) {
+        forms::Unit& rows = window.Get(kRandomNamesList);
+        const std::string line = rows.SelectedCell(0);
+        const std::vector<std::string> parts = TextSplit(line, "【");  // as the report splits it
+        const std::string name = parts.empty() ? std::string() : parts[0];
+        OpenReport(line, line, RowSurname(window, rows, rows.SelectedRow(), name));
     } else if (const forms::UnitName* list = ScoredListOfPage(page)) {
         forms::Unit& rows = window.Get(*list);
         const std::string name = rows.SelectedCell(1);
-        OpenReport(name, name + ScoreTag(rows.SelectedCell(7)));
+        OpenReport(name, name + ScoreTag(rows.SelectedCell(7)), RowSurname(window, rows, rows.SelectedRow(), name));
     }
 }
 
 void OpenComboModeRowReport(forms::Form& window)
 {
-    OpenFreshlyScoredRowReport(window, kCombinationList);
+    forms::Unit& rows = window.Get(kCombinationList);
+    const std::string name = rows.SelectedCell(1);
+    OpenFreshlyScoredReport(name, RowSurname(window, rows, rows.SelectedRow(), name));
 }
 
 void ShowFavouriteDetails(forms::Form& window)
 {
-    OpenFreshlyScoredRowReport(window, kFavouritesList);
+    const std::string name = window.Get(kFavouritesList).SelectedCell(1);
+    OpenFreshlyScoredReport(name, LeadingChars(name, SurnameCharsBeforeTwoGivenChars(name)));
 }
 
 void OnMenuCopyName(forms::Form& window)
 {
     const int page = CurrentPage(window);
-    if (page == 0) {
+    if (page == kBabyNamingPage) {
         const std::string text = window.Get(kRandomNamesList).SelectedCell(0);
         if (!text.empty() && SetClipboardText(window.Window(), text))
             ShowMessage(window, "复制成功", "复制");
-    } else if (page == 1) {
+    } else if (page == kCombinationPage) {
         CopySelectedName(window, kCombinationList);
-    } else if (page == 6) {
+    } else if (page == kPoemPage) {
         CopyPoemModeRowName(window);
     }
 }
@@ -219,14 +246,14 @@ void OnMenuCopyName(forms::Form& window)
 void AddToFavourites(forms::Form& window)
 {
     const int page = CurrentPage(window);
-    if (page == 0) {
+    if (page == kBabyNamingPage) {
         // The collected names take each row once for the whole run.
         const std::string text = window.Get(kRandomNamesList).SelectedCell(0);
         if (!text.empty() && g_seenTexts.Add(text))
             window.Get(kCollectedNamesBox).AppendText(text + "\r\n");
-    } else if (page == 1) {
+    } else if (page == kCombinationPage) {
         AddCombinationNameToFavourites(window);
-    } else if (page == 6) {
+    } else if (page == kPoemPage) {
         AddPoemModeNameToFavourites(window);
     }
 }

@@ -1,12 +1,11 @@
 #include "app/main_window/settings_file.h"
 
 #include "naming/surname_text.h"
-#include "runtime/forms/form_runtime.h"
 #include "runtime/ini.h"
 
-std::string SettingsFilePath()
+FilePath SettingsFilePath()
 {
-    return forms::ProgramFolder() + "\\data\\setsoft.ini";
+    return FilePath("data\\setsoft.ini");
 }
 
 std::string ReadSurnameSetting()

@@ -6,20 +6,28 @@
 
 const char* const kPoolElements[5] = {"金", "木", "水", "火", "土"};
 
-void SortPoemCharsByElement(const std::string& text, const CharData& chars, TextSet& seen, ElementPools& pools)
+bool SortPoemCharsByElement(const std::string& text, const CharData& chars, TextSet& seen, ElementPools& pools,
+                            size_t most)
 {
     std::vector<std::string> characters;
     SplitTextIntoChars(TextRemoveBlanks(text), characters);
+    size_t taken = 0;
     for (const std::string& character : characters) {
         std::string element = chars.GetCharElement(character);
         for (size_t e = 0; e < pools.size(); ++e) {
-            if (element == kPoolElements[e]) {
-                if (seen.Add(character))
-                    pools[e] += character;
-                break;
+            if (element != kPoolElements[e])
+                continue;
+            if (taken == most) {
+                if (!seen.Contains(character))
+                    return false;
+            } else if (seen.Add(character)) {
+                pools[e] += character;
+                ++taken;
             }
+            break;
         }
     }
+    return true;
 }
 
 std::string JoinElementPools(const ElementPools& pools)

@@ -15,8 +15,11 @@ extern const char* const kPoolElements[5];
 
 // Appends every character of the text (blanks removed first) to the pool of its element, in picking
 // order, when adding it to seen succeeds; characters without an element and characters already in
-// seen (from an earlier run or from another producer of the run's texts) are skipped.
-void SortPoemCharsByElement(const std::string& text, const CharData& chars, TextSet& seen, ElementPools& pools);
+// seen (from an earlier run or from another producer of the run's texts) are skipped. Once the pools
+// hold `most` characters, further new characters are left out and stay out of seen, for a later run;
+// the result is false when some were left out.
+bool SortPoemCharsByElement(const std::string& text, const CharData& chars, TextSet& seen, ElementPools& pools,
+                            size_t most);
 
 // The pools joined in their order: the pool poem mode pairs.
 std::string JoinElementPools(const ElementPools& pools);

@@ -1,6 +1,4 @@
-// Page 6 (诗词模式): names made of the characters picked from poems, listed on the user-interface
-// thread with pending messages handled after every row, so 停止 and the other handlers run meanwhile.
-#include "app/generators/generator_handlers.h"
+#include "app/poems/poem_mode_page.h"
 
 #include <cmath>
 #include <iterator>
@@ -8,6 +6,7 @@
 
 #include "app/main_window/main_window_scoring.h"
 #include "app/main_window/main_window_units.h"
+#include "app/main_window/result_list_menus.h"
 #include "app/poems/poem_mode.h"
 #include "app/poems/poem_page.h"
 #include "naming/char_data.h"
@@ -17,8 +16,12 @@
 #include "naming/surname_text.h"
 #include "runtime/forms/form_runtime.h"
 #include "runtime/text.h"
+#include "skin/forms/message_box.h"
 
 namespace {
+
+const char kPickPoemCharsWord[] = "请先选一首诗，在诗里勾选要用的字，再按“生成”。";
+const char kNoNewPoemCharsWord[] = "选的字这次都已用过（或查不到五行），没有新的名字，列表照旧：请在诗里另选一些字。";
 
 static_assert(std::size(kElementPoolBoxes) == std::tuple_size_v<ElementPools>);
 
@@ -35,9 +38,12 @@ void StopPoemMode(forms::Form& window)
 
 void StartPoemModeNaming(forms::Form& form)
 {
-    if (form.Get(kPickedCharsBox).Text().empty())
+    // Ticked characters count without 确认选中; with none ticked and none picked before there is
+    // nothing to make names of, and the poem stays as it is shown.
+    if (form.Get(kPickedCharsBox).Text().empty() && !AnyPickerCharChecked(form)) {
+        ShowMessageBox(form.Window(), kPickPoemCharsWord, MB_OK);
         return;
-    form.Get(kPoemNamesList).DeleteAllRows();
+    }
     OnCharPickerOk(form);
     form.Get(kGenerateButton).SetEnabled(false);
     GeneratePoemModeNames(form);
@@ -48,17 +54,27 @@ void GeneratePoemModeNames(forms::Form& window)
     // Handlers run while the rows come, and one of them may close the window: once it is gone the loop
     // ends without touching a unit.
     const std::shared_ptr<forms::Form> keep = window.shared_from_this();
+    forms::Unit& button = window.Get(kGenerateButton);
     ElementPools pools;
-    for (size_t e = 0; e < pools.size(); ++e)
-        window.Get(kElementPoolBoxes[e]).SetText("");
+    const bool allTaken = SortPoemCharsByElement(window.Get(kPickedCharsBox).Text(), ShippedCharData(), g_seenTexts,
+                                                 pools, kMostCombinationPoolChars);
+    const std::string pool = JoinElementPools(pools);
+    // Characters used before in the run make no new names: the names of the last run stay listed.
+    if (pool.empty()) {
+        button.SetEnabled(true);
+        ShowMessageBox(window.Window(), kNoNewPoemCharsWord, MB_OK);
+        return;
+    }
+    if (!allTaken)
+        ShowMessageBox(window.Window(), kPoolBoundWord, MB_OK);
+    if (!keep->IsAlive())
+        return;
+    window.Get(kPoemNamesList).DeleteAllRows();
     window.Get(kPoemWorkBox).SetText("");
-    SortPoemCharsByElement(window.Get(kPickedCharsBox).Text(), ShippedCharData(), g_seenTexts, pools);
     for (size_t e = 0; e < pools.size(); ++e)
         window.Get(kElementPoolBoxes[e]).SetText(pools[e]);
-    const std::string pool = JoinElementPools(pools);
     std::string cleanedPool;
     ExtractChineseChars(pool, cleanedPool);
-    forms::Unit& button = window.Get(kGenerateButton);
     button.SetEnabled(false);
     const std::vector<std::string> givenNames = PoemModeGivenNames(pool, cleanedPool, g_seenTexts);
 
@@ -70,8 +86,11 @@ void GeneratePoemModeNames(forms::Form& window)
         g_loopIndex = static_cast<int>(2 * (k / perFirst) + 1);  // the first character's byte position
         const std::string surname = CleanSurname(window.Get(kSurnameBox).Text());
         const std::string fullName = surname + givenNames[k];
-        list.AppendRow(ScoredNameRowCells(MakeScoredNameRow(MainWindowTalents(), IntToText(k + 1), fullName,
-                                                            SurnameCharsOfName(fullName, surname))));
+        const int surnameChars = SurnameCharsOfName(fullName, surname);
+        KeepRowSurname(list,
+                       list.AppendRow(ScoredNameRowCells(
+                           MakeScoredNameRow(MainWindowTalents(), IntToText(k + 1), fullName, surnameChars))),
+                       surnameChars);
         if (g_stopGeneration) {
             StopPoemMode(window);
             break;

@@ -27,7 +27,7 @@ CharData& FixtureChars()
 Names RunPoemMode(const std::string& picked, TextSet& seen, ElementPools* poolsOut = nullptr)
 {
     ElementPools pools;
-    SortPoemCharsByElement(picked, FixtureChars(), seen, pools);
+    EXPECT_TRUE(SortPoemCharsByElement(picked, FixtureChars(), seen, pools, 256));
     if (poolsOut)
         *poolsOut = pools;
     std::string pool = JoinElementPools(pools);
@@ -54,6 +54,26 @@ TEST(PoemMode, SortsByElementInPickingOrderSkippingUsedAndElementless)
     ElementPools pools;
     RunPoemMode("森张江炎林河坤锦森", seen, &pools);
     EXPECT_EQ(pools, (ElementPools{"锦", "森林", "河", "炎", "坤"}));
+}
+
+// Past the bound, new characters are left out of the pools and of the run's set: a later run takes
+// them. Characters seen before and characters without an element do not count toward the bound.
+TEST(PoemMode, ThePoolStopsAtItsBoundAndLeavesTheRestForALaterRun)
+{
+    TextSet seen;
+    ASSERT_TRUE(seen.Add("江"));
+    ElementPools pools;
+    EXPECT_FALSE(SortPoemCharsByElement("江张林钱森炎", FixtureChars(), seen, pools, 2));
+    EXPECT_EQ(pools, (ElementPools{"钱", "林", "", "", ""}));
+    EXPECT_FALSE(seen.Contains("森"));
+    EXPECT_FALSE(seen.Contains("炎"));
+    ElementPools later;
+    EXPECT_TRUE(SortPoemCharsByElement("江张林钱森炎", FixtureChars(), seen, later, 2));
+    EXPECT_EQ(later, (ElementPools{"", "森", "", "炎", ""}));
+    // Nothing but seen and elementless characters after the bound leaves nothing out.
+    ElementPools none;
+    EXPECT_TRUE(SortPoemCharsByElement("河坤江张林", FixtureChars(), seen, none, 2));
+    EXPECT_EQ(none, (ElementPools{"", "", "河", "", "坤"}));
 }
 
 // The pool text itself goes into the run's set: the same pool a second time (its characters having

@@ -1,15 +1,19 @@
 #include "app/poems/poem_page.h"
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 
 #include "app/main_window/main_window_units.h"
+#include "app/main_window/start_database.h"
 #include "app/poems/poem_picker_layout.h"
 #include "app/poems/poem_queries.h"
 #include "db/database.h"
 #include "runtime/forms/form.h"
+#include "runtime/forms/form_runtime.h"
 #include "runtime/forms/platform_actions.h"
 #include "runtime/text.h"
+#include "skin/custom/scroll_bar.h"
 
 std::vector<PickerBoxRef> g_pickerCheckBoxes;
 
@@ -19,13 +23,23 @@ const long kChosenColour = 0xFF;  // red
 const long kPlainColour = 0;
 
 bool g_poemOdbcOpened = false;
+// Where each box of g_pickerCheckBoxes stands when the picker shows the poem from its first line, in
+// the same order; the first line in view and how many lines show.
+std::vector<PickerBox> g_pickerPlaces;
+int g_pickerFirstLine = 1;
+int g_pickerLinesInView = 1;
+int g_pickerWindowId = 0;
+// The picker's scroll bar on 画板诗词滚动条, made with the first poem that needs it.
+SkinScrollBar g_pickerScrollBar;
 // A click on a title changes the list's item before the list takes the focus: the poem that change
 // showed stays when the focus then arrives.
 bool g_pickerShownBeforeFocus = false;
 
-// 记录集_诗词 attached to the window's connection; null when the window has no such record set.
+// 记录集_诗词 attached to the window's connection (opened again when it could not be at the start);
+// null when the window has no such record set.
 DbRecordSet* PoemRecords(forms::Form& window)
 {
+    EnsureMainDatabase(window);
     forms::Unit& records = window.Get(kPoemRecords);
     records.AttachTo(window.Get(kDatabaseConnection));
     return records.RecordSet();
@@ -99,11 +113,70 @@ void HidePicker(forms::Form& window)
         window.Get(covered).SetVisible(true);
 }
 
+// The boxes of the lines in view in their places, moved up by the lines above the view. A box out of
+// view keeps no room (zero in size): it stays in the Tab order, and its focus brings its line into view.
+void ShowPickerLines(forms::Form& window)
+{
+    forms::Unit& sample = window.Get(kCharCheckTemplate);
+    for (size_t i = 0; i < g_pickerCheckBoxes.size() && i < g_pickerPlaces.size(); ++i) {
+        if (g_pickerCheckBoxes[i].window != window.Id())
+            continue;
+        forms::Unit* box = window.Find(g_pickerCheckBoxes[i].unit);
+        if (!box)
+            continue;
+        const PickerBox& place = g_pickerPlaces[i];
+        int top = place.top;
+        if (PlaceInView(place, g_pickerFirstLine, g_pickerLinesInView, top))
+            box->Move(place.left, top, sample.Width(), sample.Height());
+        else
+            box->Move(place.left, sample.Top(), 0, 0);
+    }
+}
+
+int OnPickerScrolled(const int* arguments, int count)
+{
+    forms::Form* window = forms::FindForm(g_pickerWindowId);
+    if (!window || count < 2)
+        return 0;
+    g_pickerFirstLine = std::max(arguments[1], 1);
+    ShowPickerLines(*window);
+    return 0;
+}
+
+// The scroll bar shows while the poem has more lines than the picker shows, its range the first lines
+// the view can start at.
+void SetUpPickerScrollBar(forms::Form& window, int lines)
+{
+    forms::Unit& panel = window.Get(kCharPickerScrollBar);
+    const int lastFirstLine = lines - g_pickerLinesInView + 1;
+    if (lastFirstLine <= 1 || !panel.Window()) {
+        panel.SetVisible(false);
+        return;
+    }
+    if (g_pickerScrollBar.window != panel.Window() || !g_pickerScrollBar.Refresh()) {
+        ScrollBarOptions options;
+        options.backColour = 0;  // the picker's ground shows around the bar's parts
+        if (g_pickerScrollBar.Create(panel.Window(), true, options) <= 0) {
+            panel.SetVisible(false);
+            return;
+        }
+        g_pickerScrollBar.SetScrollCallback(OnPickerScrolled);
+    }
+    g_pickerScrollBar.SetRange(1, lastFirstLine, 1, g_pickerLinesInView, 1);
+    g_pickerScrollBar.Position(1);
+    panel.SetVisible(true);
+}
+
 void LayOutPoem(forms::Form& window, const std::string& poemText)
 {
     forms::Unit& sample = window.Get(kCharCheckTemplate);
-    const std::vector<PickerBox> places = LayoutPickerBoxes(SplitPoemIntoLines(poemText), sample.Left(), sample.Top());
-    for (const PickerBox& place : places) {
+    const forms::Unit& bar = window.Get(kCharPickerScrollBar);
+    const std::vector<std::string> lines = SplitPoemIntoLines(poemText);
+    g_pickerPlaces = LayoutPickerBoxes(lines, sample.Left(), sample.Top());
+    g_pickerFirstLine = 1;
+    g_pickerWindowId = window.Id();
+    g_pickerLinesInView = PickerLinesInView(sample.Top(), sample.Height(), bar.Top() + bar.Height());
+    for (const PickerBox& place : g_pickerPlaces) {
         forms::Unit* box = window.CloneUnit(sample);
         if (!box)
             continue;
@@ -113,6 +186,14 @@ void LayOutPoem(forms::Form& window, const std::string& poemText)
         box->Move(place.left, place.top, sample.Width(), sample.Height());
         box->SetVisible(true);
     }
+    // A box that could not be made leaves the places out of step with the boxes: all of them show then.
+    if (g_pickerCheckBoxes.size() != g_pickerPlaces.size()) {
+        g_pickerLinesInView = static_cast<int>(lines.size());
+        SetUpPickerScrollBar(window, 0);
+        return;
+    }
+    ShowPickerLines(window);
+    SetUpPickerScrollBar(window, static_cast<int>(lines.size()));
 }
 
 }  // namespace
@@ -122,6 +203,9 @@ void DestroyPickerCheckBoxes(forms::Form& window)
     for (forms::Unit* box : PickerBoxes(window))
         window.DestroyUnit(*box);
     g_pickerCheckBoxes.clear();
+    g_pickerPlaces.clear();
+    if (forms::Unit* bar = window.Find(kCharPickerScrollBar))
+        bar->SetVisible(false);
 }
 
 void OnDynastyLabelClick(forms::Event& event)
@@ -179,6 +263,21 @@ void OnCharCheckBoxClicked(forms::Event& event)
     box.SetTag(choose ? "真" : "假");
 }
 
+void OnCharCheckBoxFocused(forms::Event& event)
+{
+    for (size_t i = 0; i < g_pickerCheckBoxes.size() && i < g_pickerPlaces.size(); ++i) {
+        if (g_pickerCheckBoxes[i].window != event.form.Id() || g_pickerCheckBoxes[i].unit != event.sender.Id())
+            continue;
+        const int first = FirstLineShowing(g_pickerPlaces[i].line, g_pickerFirstLine, g_pickerLinesInView);
+        if (first != g_pickerFirstLine) {
+            g_pickerFirstLine = first;
+            g_pickerScrollBar.Position(first);
+            ShowPickerLines(event.form);
+        }
+        return;
+    }
+}
+
 void OnCheckAllCharsClicked(forms::Event& event)
 {
     for (forms::Unit* box : PickerBoxes(event.form))
@@ -211,6 +310,14 @@ void OnCharPickerOk(forms::Form& window)
         window.Get(kPickedCharsBox).AppendText(picked);
     HidePicker(window);
     OnCharPickerClear(window);
+}
+
+bool AnyPickerCharChecked(forms::Form& window)
+{
+    for (forms::Unit* box : PickerBoxes(window))
+        if (box->Checked())
+            return true;
+    return false;
 }
 
 void OnPoetListFocus(forms::Event& event)

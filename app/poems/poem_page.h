@@ -1,7 +1,8 @@
 #pragma once
-// Page 6 (诗词模式) of MainWindow: the dynasty labels, the poet list 超级列表框诗人, the title list
+// The 诗词模式 page of MainWindow: the dynasty labels, the poet list 超级列表框诗人, the title list
 // 超级列表框诗词标题 and the character picker 分组框1. Choosing a title lays the poem out as check boxes,
-// copies of the hidden template 选择框X, one per character with a reading; the checked characters go
+// copies of the hidden template 选择框X, one per character with a reading; a poem of more lines than
+// the picker shows scrolls by whole lines with the picker's scroll bar. The checked characters go
 // to 编辑框诗内容, from which poem-mode naming makes names. Every query runs on 记录集_诗词, attached to
 // 数据库连接1 first.
 #include <vector>
@@ -32,14 +33,18 @@ void OnPoemTitleChosen(forms::Event& event);
 // The click of a picker box: tag "真" unchecks it (black, tag "假"); any other tag checks it (red,
 // tag "真"), whatever the click itself did.
 void OnCharCheckBoxClicked(forms::Event& event);
+// A picker box taking the focus (Tab) brings its line into view.
+void OnCharCheckBoxFocused(forms::Event& event);
 // 全选 and 全不选: every box checked and red, or unchecked and black; tags stay as they are.
 void OnCheckAllCharsClicked(forms::Event& event);
 void OnCharPickerClearClicked(forms::Event& event);
 void OnCharPickerClear(forms::Form& window);
-// 确认选中 (also the generate button on page 6): the checked boxes' characters, in poem order, appended
+// 确认选中 (also the generate button on 诗词模式): the checked boxes' characters, in poem order, appended
 // to 编辑框诗内容; the picker hides and every box is unchecked.
 void OnCharPickerOkClicked(forms::Event& event);
 void OnCharPickerOk(forms::Form& window);
+// Whether a box of the picker is checked: characters 确认选中 would take.
+bool AnyPickerCharChecked(forms::Form& window);
 // Either list taking the focus hides the picker.
 void OnPoetListFocus(forms::Event& event);
 void OnPoemTitleListFocus(forms::Event& event);

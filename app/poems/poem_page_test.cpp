@@ -10,11 +10,14 @@
 
 #include "app/generators/generator_handlers.h"
 #include "app/main_window/main_window_navigation.h"
+#include "app/main_window/main_window_pages.h"
 #include "app/main_window/main_window_scoring.h"
 #include "app/testing/page_test_support.h"
 #include "app/poems/poem_page.h"
 #include "naming/char_data.h"
+#include "naming/combinations.h"
 #include "naming/generation_state.h"
+#include "naming/name_lists.h"
 #include "naming/name_score.h"
 #include "naming/report_input.h"
 #include "runtime/text.h"
@@ -30,7 +33,7 @@ protected:
     void SetUp() override
     {
         PageTest::SetUp();
-        Unit(kMainTabs).SetCurrentPage(6);
+        Unit(kMainTabs).SetCurrentPage(kPoemPage);
     }
     // Chooses the poet by name in the poet list, then the title in the title list.
     void ChoosePoem(const std::string& poet, const std::string& title)
@@ -88,7 +91,7 @@ TEST_F(PoemPageTest, DynastyLabelsListTheirPoetsAndTheNavigationItemAppendsTheTa
     // The navigation item appends the Tang poets, numbered from 1 again, and leaves the titles.
     OnNavBarClicked(1);
     OnNavBarClicked(5);
-    EXPECT_EQ(6, MainPage());
+    EXPECT_EQ(kPoemPage, MainPage());
     EXPECT_EQ((Texts{"1", "2", "3", "4", "1", "2", "3", "4"}), Column(kPoetList, 0));
     EXPECT_EQ(2, Unit(kPoemTitleList).RowCount());
 }
@@ -276,21 +279,79 @@ TEST_F(PoemPageTest, PoemModeNamesEveryPairOnceForTheRun)
     EXPECT_TRUE(Unit(kGenerateButton).Enabled());
     EXPECT_EQ("林江", Unit(kPickedCharsBox).Text()) << "a finished run keeps the picked characters";
 
-    // The same characters again: all used in this run, so nothing.
-    Click(kGenerateButton);
-    EXPECT_EQ(0, Unit(kPoemNamesList).RowCount());
-    EXPECT_TRUE(Unit(kGenerateButton).Enabled());
-
-    // Without picked characters 生成 does nothing; without a surname it says that one is missing.
-    Unit(kPickedCharsBox).SetText("");
-    Click(kGenerateButton);
-    Unit(kPickedCharsBox).SetText("山水");
-    Unit(kSurnameBox).SetText("");
+    // The same characters again: all used in this run, so no new name: the list stays and a word says why.
     MessageBoxAnswerer boxes;
     Click(kGenerateButton);
-    EXPECT_EQ(0, Unit(kPoemNamesList).RowCount());
+    EXPECT_EQ(names, Column(kPoemNamesList, 1));
+    EXPECT_TRUE(Unit(kGenerateButton).Enabled());
+    ASSERT_EQ(1u, boxes.Texts().size());
+    EXPECT_NE(std::string::npos, boxes.Texts()[0].find("没有新的名字")) << boxes.Texts()[0];
+
+    // Without picked characters, 生成 says to pick some; without a surname it says that one is missing.
+    boxes.Clear();
+    Unit(kPickedCharsBox).SetText("");
+    Click(kGenerateButton);
+    ASSERT_EQ(1u, boxes.Texts().size());
+    EXPECT_NE(std::string::npos, boxes.Texts()[0].find("勾选要用的字")) << boxes.Texts()[0];
+    EXPECT_EQ(names, Column(kPoemNamesList, 1));
+    boxes.Clear();
+    Unit(kPickedCharsBox).SetText("山水");
+    Unit(kSurnameBox).SetText("");
+    Click(kGenerateButton);
+    EXPECT_EQ(names, Column(kPoemNamesList, 1));
     EXPECT_EQ(GetFocus(), Unit(kSurnameBox).Window());
     EXPECT_EQ(Texts{kMissingSurnameWord}, boxes.Texts());
+}
+
+// Characters ticked in the poem and 生成 pressed without 确认选中: the ticked characters make the names.
+TEST_F(PoemPageTest, GenerateTakesTheTickedCharactersWithoutConfirming)
+{
+    PressOn(kTangDynastyLabel);
+    ChoosePoem("李商隐", "锦瑟");
+    const std::vector<forms::Unit*> boxes = Boxes();
+    ASSERT_GE(boxes.size(), 2u);
+    std::string ticked;
+    for (int k = 0; k < 2; ++k) {
+        SendMessageA(boxes[k]->Window(), BM_CLICK, 0, 0);
+        ticked += boxes[k]->Text();
+    }
+    ASSERT_TRUE(Unit(kPickedCharsBox).Text().empty());
+    MessageBoxAnswerer boxesShown;
+    Click(kGenerateButton);
+    EXPECT_TRUE(boxesShown.Texts().empty());
+    EXPECT_EQ(ticked, Unit(kPickedCharsBox).Text());
+    EXPECT_FALSE(PickerShown());
+    EXPECT_EQ(4, Unit(kPoemNamesList).RowCount());
+    EXPECT_TRUE(Unit(kGenerateButton).Enabled());
+}
+
+// A pool of more than 256 new characters: the run pairs the first 256 (65,536 names) and says so; the
+// next run takes the characters left. The run is stopped after its first rows.
+TEST_F(PoemPageTest, APoolOfMoreThan256CharactersIsBoundAndTheRestComesNext)
+{
+    std::string picked;
+    for (int i = 0; i < 260; ++i)
+        picked += std::string(GirlNameChars).substr(static_cast<size_t>(i) * 2, 2);
+    Unit(kPickedCharsBox).SetText(picked);
+    MessageBoxAnswerer boxes;
+    // Stops the run once the list has its first rows, from the run's own handling of messages.
+    UINT_PTR timer = SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR, DWORD) { g_stopGeneration = true; });
+    Click(kGenerateButton);
+    KillTimer(nullptr, timer);
+    EXPECT_EQ(Texts{kPoolBoundWord}, boxes.Texts());
+    std::string pool;
+    for (forms::UnitName box : kElementPoolBoxes)
+        pool += Unit(box).Text();
+    EXPECT_EQ(2u * kMostCombinationPoolChars, pool.size());
+    EXPECT_GT(Unit(kPoemNamesList).RowCount(), 0);
+    EXPECT_LT(Unit(kPoemNamesList).RowCount(), 65536);
+
+    // The stop emptied the picked characters: the same text again makes names of the 4 left.
+    boxes.Clear();
+    Unit(kPickedCharsBox).SetText(picked);
+    Click(kGenerateButton);
+    EXPECT_TRUE(boxes.Texts().empty());
+    EXPECT_EQ(4 * 4, Unit(kPoemNamesList).RowCount());
 }
 
 // Test steps run from the run's own handling of pending messages once the list view has been told

@@ -1,5 +1,7 @@
 #include "app/poems/poem_picker_layout.h"
 
+#include <algorithm>
+
 #include "hanzi/pinyin.h"
 #include "runtime/text.h"
 
@@ -52,4 +54,27 @@ std::vector<PickerBox> LayoutPickerBoxes(const std::vector<std::string>& lines, 
         }
     }
     return boxes;
+}
+
+int PickerLinesInView(int templateTop, int boxHeight, int bottom)
+{
+    const int firstTop = templateTop + 16 - 10;
+    return std::max(1, (bottom - firstTop - boxHeight) / 16 + 1);
+}
+
+int FirstLineShowing(int line, int firstLine, int linesInView)
+{
+    if (line < firstLine)
+        return std::max(line, 1);
+    if (line >= firstLine + linesInView)
+        return line - linesInView + 1;
+    return firstLine;
+}
+
+bool PlaceInView(const PickerBox& box, int firstLine, int linesInView, int& top)
+{
+    if (box.line < firstLine || box.line >= firstLine + linesInView)
+        return false;
+    top = box.top - 16 * (firstLine - 1);
+    return true;
 }

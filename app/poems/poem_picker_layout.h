@@ -23,3 +23,12 @@ struct PickerBox {
 // line), placed from the template box: left = templateLeft + 32 x column - 30, top = templateTop +
 // 16 x line - 10. A character without a reading gets no box and leaves no gap.
 std::vector<PickerBox> LayoutPickerBoxes(const std::vector<std::string>& lines, int templateLeft, int templateTop);
+
+// The lines of boxes the picker shows at once: from the first line's top (templateTop + 6) down to
+// `bottom`, 16 pixels a line, boxes `boxHeight` high; at least one.
+int PickerLinesInView(int templateTop, int boxHeight, int bottom);
+// The first line in view (from 1) that keeps the line in view, moving the view as little as it can.
+int FirstLineShowing(int line, int firstLine, int linesInView);
+// Where a box stands while the picker shows `linesInView` lines from `firstLine` on: its top moves up
+// by 16 pixels for each line above the view. False, and the top unchanged, when its line is out of view.
+bool PlaceInView(const PickerBox& box, int firstLine, int linesInView, int& top);

@@ -69,4 +69,38 @@ TEST(PoemPicker, CharactersWithoutAReadingLeaveNoGap)
     }
 }
 
+// A poem of more lines than the picker shows scrolls by whole lines: a box shows in its place moved up
+// by the lines above the view, or not at all.
+TEST(PoemPicker, LongPoemsShowTheirLinesInView)
+{
+    // Lines 16 apart from top 36, boxes 16 high: a bottom of 340 holds 19 lines (the last at 324).
+    EXPECT_EQ(PickerLinesInView(30, 16, 340), 19);
+    EXPECT_EQ(PickerLinesInView(30, 16, 339), 18);
+    EXPECT_EQ(PickerLinesInView(30, 16, 20), 1) << "at least one line";
+
+    const std::vector<PickerBox> boxes = LayoutPickerBoxes({"归去", "来兮", "吾归", "何处", "万里"}, 12, 30);
+    struct Case {
+        int first;
+        int inView;
+        std::vector<int> tops;  // -1: out of view
+    } cases[] = {
+        {1, 5, {36, 36, 52, 52, 68, 68, 84, 84, 100, 100}},
+        {1, 3, {36, 36, 52, 52, 68, 68, -1, -1, -1, -1}},
+        {3, 3, {-1, -1, -1, -1, 36, 36, 52, 52, 68, 68}},
+        {2, 2, {-1, -1, 36, 36, 52, 52, -1, -1, -1, -1}},
+    };
+    for (const Case& c : cases)
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            int top = -1;
+            const bool shown = PlaceInView(boxes[i], c.first, c.inView, top);
+            EXPECT_EQ(shown ? top : -1, c.tops[i]) << "box " << i << " from line " << c.first;
+        }
+
+    // The view moves as little as it can to show a line.
+    EXPECT_EQ(FirstLineShowing(4, 1, 3), 2);
+    EXPECT_EQ(FirstLineShowing(2, 1, 3), 1);
+    EXPECT_EQ(FirstLineShowing(1, 3, 3), 1);
+    EXPECT_EQ(FirstLineShowing(24, 1, 19), 6);
+}
+
 }  // namespace

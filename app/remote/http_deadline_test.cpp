@@ -1,12 +1,13 @@
 // An exchange never holds the user-interface thread past its deadline, whatever the server does, and
-// leaves no worker thread and no handle behind. Timers, posted messages and calls from other threads
-// are handled while it waits.
+// leaves no worker thread and no handle behind. Timers, posted messages, calls from other threads and
+// messages other threads send are handled while it waits.
 #include <windows.h>
 #include <tlhelp32.h>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
 #include <memory>
 #include <thread>
 
@@ -24,6 +25,11 @@ using forms::UnitKind;
 int g_ticks = 0;
 int g_posted = 0;
 const UINT kPostedMessage = WM_APP + 7;
+const UINT kSentMessage = WM_APP + 8;
+// Written on the user-interface thread: the exchange has come back, and whether the sent message was
+// answered before it did.
+bool g_returned = false;
+int g_sentAnsweredDuringWait = -1;
 
 void CountTick(forms::Event&)
 {
@@ -50,6 +56,10 @@ LRESULT CALLBACK CountingProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     if (message == kPostedMessage) {
         ++g_posted;
         return 0;
+    }
+    if (message == kSentMessage) {
+        g_sentAnsweredDuringWait = g_returned ? 0 : 1;
+        return 1;
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }
@@ -203,6 +213,34 @@ TEST_F(HttpDeadlineTest, MisbehavingServersCostAtMostTheDeadline)
         }
         // Garbage and a 4 MiB reply come back as bytes, or not at all; nothing more is asked of them.
     }
+}
+
+// Another program (here another thread) sends the window a message while a server keeps the exchange
+// waiting: the message is answered during the wait, though nothing else wakes it (no timer, no input).
+TEST_F(HttpDeadlineTest, AMessageSentDuringTheWaitIsAnsweredThen)
+{
+    ASSERT_TRUE(form_->Get(1).SetInterval(0));
+    TestHttpServer server;
+    ASSERT_TRUE(server.Start("silent"));
+    g_returned = false;
+    g_sentAnsweredDuringWait = -1;
+    std::atomic<bool> helperDone{false};
+    std::atomic<ULONGLONG> answerMs{0};
+    std::thread helper([&] {
+        Sleep(300);
+        const ULONGLONG sent = GetTickCount64();
+        DWORD_PTR result = 0;
+        SendMessageTimeoutA(target_, kSentMessage, 0, 0, SMTO_NORMAL, 30000, &result);
+        answerMs = GetTickCount64() - sent;
+        helperDone = true;
+    });
+    const std::string reply = HttpRequestWithTimeout(TimeRequest(server), 3);
+    g_returned = true;
+    forms_test::PumpUntil([&] { return helperDone.load(); }, 60000);
+    helper.join();
+    std::printf("the sent message was answered %llu ms after it was sent\n", answerMs.load());
+    EXPECT_TRUE(reply.empty());
+    EXPECT_EQ(g_sentAnsweredDuringWait, 1) << "the message was answered only once the exchange had come back";
 }
 
 TEST_F(HttpDeadlineTest, FiftySilentExchangesLeaveNoThreadNorHandle)

@@ -8,10 +8,11 @@
 namespace {
 
 const int kDefaultTimeoutSeconds = 90;
-// Input that wakes the wait (0x4BF): keys, mouse, posted messages, timers, paint, hot keys, raw input.
-// Messages sent from other threads are handled by the wait itself.
+// What wakes the wait: keys, mouse, posted messages, timers, paint, hot keys, raw input, and messages
+// other threads and programs send, which the wait itself does not answer: without a wake the sender
+// stays blocked, and the system counts the window as hung.
 const DWORD kWakeMask = QS_KEY | QS_MOUSEMOVE | QS_MOUSEBUTTON | QS_POSTMESSAGE | QS_TIMER | QS_PAINT |
-                        QS_HOTKEY | QS_RAWINPUT;
+                        QS_HOTKEY | QS_RAWINPUT | QS_SENDMESSAGE;
 // How long a cancelled worker may take to end before the caller returns without it.
 const DWORD kCancelGraceMilliseconds = 2000;
 

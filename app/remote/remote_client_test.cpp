@@ -195,7 +195,13 @@ TEST_F(RemoteClientTest, UpdateQuerySendsTheClockPrefixAndTheSelect)
 {
     TestHttpServer server;
     ASSERT_NO_FATAL_FAILURE(Connect(server, "a々☆1.0々☆"));
+    // The clock has ticked once at least: a clock that stood still would still read 15:30:20.
+    double connected = 0;
+    MakeDateTime(2012, 11, 12, 15, 30, 20, connected);
+    ASSERT_TRUE(PumpUntil([&] { return SecondsBetween(connected, g_serverClock) >= 1; }, 30000)) << "the clock stands";
+    const int before = SplitDateTime(g_serverClock).second;
     OnMenuSoftwareUpgrade(form_->Window());
+    const int after = SplitDateTime(g_serverClock).second;
     const std::vector<std::string> requests = server.Requests();
     ASSERT_EQ(requests.size(), 3u);
     const std::string body = RequestBody(requests[2]);
@@ -204,11 +210,13 @@ TEST_F(RemoteClientTest, UpdateQuerySendsTheClockPrefixAndTheSelect)
     const std::string select = "select zhuangtai from sys where gongneng='gonggao3'";
     ASSERT_GT(sql.size(), select.size());
     EXPECT_EQ(sql.substr(sql.size() - select.size()), select);
-    // The prefix is the server clock, 15:30:20 when it connected and a second later at each tick since.
+    // The prefix is the server clock as the query went out: 15:30:20 when it connected and a second later
+    // at each tick since.
     const std::string prefix = sql.substr(0, sql.size() - select.size());
     EXPECT_EQ(prefix.compare(0, 6, "15:30:"), 0) << prefix;
     EXPECT_EQ(prefix.substr(prefix.size() - 6), "☆々☆");
-    EXPECT_GE(TextToInt(prefix.substr(6)), 20) << prefix;
+    EXPECT_GE(TextToInt(prefix.substr(6)), before) << prefix;
+    EXPECT_LE(TextToInt(prefix.substr(6)), after) << prefix;
 }
 
 TEST_F(RemoteClientTest, TheProgramsOwnVersionTag)

@@ -7,7 +7,7 @@
 #include "runtime/forms/form_runtime.h"
 #include "runtime/forms/platform_actions.h"
 #include "runtime/text.h"
-#include "skin/core/message_box.h"
+#include "skin/forms/message_box.h"
 
 const char kDownloadPageUrl[] = "http://127.0.0.1:1/download.htm";
 const char kUpToDateText[] = "软件已经是最新版，不需要升级";

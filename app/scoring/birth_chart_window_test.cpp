@@ -1,5 +1,6 @@
 // The birth chart window on the stand-in main window: the analysis its worker writes, the missing
 // elements selected in the list, the radical advice, and windows closed before their worker ends.
+#include "app/main_window/main_window_pages.h"
 #include "app/scoring/birth_chart_window.h"
 
 #include "app/scoring/birth_chart_window_units.h"
@@ -96,7 +97,7 @@ TEST_F(BirthChartWindowTest, WindowsClosedAtOnceLeaveNoWorkerAndNothingBehind)
 
 TEST_F(BirthChartWindowTest, NavigationOpensItModalAndLeavesThePage)
 {
-    main_->Get(kMainTabs).SetCurrentPage(3);
+    main_->Get(kMainTabs).SetCurrentPage(kFavouritesPage);
     bool modal = false, mainDisabled = false, written = false;
     RunInsideNextModalLoop([&] {
         forms::Form* chart = forms::FindForm("BirthChartWindow");

@@ -5,6 +5,8 @@
 #include "app/scoring/report_window_main_units.h"
 #include "app/scoring/report_window_rich_text.h"
 #include "app/main_window/settings_file.h"
+#include "app/common/main_window_stand_in.h"
+#include "app/main_window/start_database.h"
 #include "app/common/tinted_window_skin.h"
 #include "app/scoring/report_window_units.h"
 #include "db/database.h"
@@ -34,11 +36,9 @@ void WriteReport(forms::Form& report)
     forms::Form* main = FindMainWindow();
     if (!main)
         return;
-    // The main window keeps this connection open on the same file: opening it again succeeds and
-    // leaves its record sets as they are.
+    // The main window's connection, opened again now when it could not be at the start.
     forms::Unit& connectionUnit = main->Get(kDatabaseConnection);
-    DbConnection* connection = connectionUnit.Connection();
-    if (!connection || !connection->Open(ProgramDatabasePath()))
+    if (EnsureMainDatabase(*main) != MainDatabaseState::Open)
         return;
     forms::Unit& records = report.Get(kReportRecords);
     if (!records.AttachTo(connectionUnit))
@@ -48,9 +48,11 @@ void WriteReport(forms::Form& report)
     StoreBirthTexts(birth);
     g_stemBranchElements = SplitStemBranchElementTable();
     g_surname = ReadSurnameSetting();
+    // The name splits where the row that handed it over was made, not where the surname box says now.
+    const std::string& surname = g_reportSurname.empty() ? g_surname : g_reportSurname;
     const std::vector<ReportLine> lines =
         ComposeNameReport(g_reportInputParts, birth, g_stemBranchElements, MainWindowTalents(), *records.RecordSet(),
-                          g_surname);
+                          surname);
 
     forms::Unit& box = report.Get(kReportBox);
     bool first = true;
@@ -104,7 +106,6 @@ forms::Form* OpenNameReportWindow()
 
 void OnReportWindowCreated(forms::Event& event)
 {
-    SetMainWindowVisible(false);
     FitReportBox(event.form);
     SkinForm(event.form.Window(), TintedWindowSkin(130, true));
     SetFormCloseEffect(event.form.Window(), kCloseEffectShrinkFade);
@@ -112,6 +113,7 @@ void OnReportWindowCreated(forms::Event& event)
     SetContainerFillAlpha(event.form.Get(kReportBox).Window(), 255);
     WriteReport(event.form);
     ShowFromFirstLine(event.form.Get(kReportBox));
+    StandInForMainWindow(event.form);
     // Events queued while the report was built (clicks, the generators' ticks) run now.
     forms::ProcessPendingMessages();
 }
@@ -123,5 +125,5 @@ void OnReportWindowResized(forms::Event& event)
 
 void OnReportWindowQueryClose(forms::Event&)
 {
-    SetMainWindowVisible(true);
+    GiveWayToMainWindow();
 }

@@ -30,8 +30,3 @@ bool SetMainWindowVisible(bool visible)
     forms::Form* main = FindMainWindow();
     return main && main->Self().SetVisible(visible);
 }
-
-std::string ProgramDatabasePath()
-{
-    return forms::ProgramFolder() + "\\data\\data.dll";
-}

@@ -14,6 +14,3 @@ std::string MainWindowText(forms::UnitName unit);
 BirthTexts ReadBirthCombos();
 // Shows or hides it; false without a main window.
 bool SetMainWindowVisible(bool visible);
-
-// The program database below the program's folder.
-std::string ProgramDatabasePath();

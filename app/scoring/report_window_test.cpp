@@ -24,7 +24,7 @@
 #include "runtime/forms/form_runtime.h"
 #include "runtime/ini.h"
 #include "runtime/text.h"
-#include "skin/core/form_skinning.h"
+#include "skin/forms/form_skinning.h"
 
 namespace report_test {
 namespace {
@@ -200,7 +200,7 @@ TEST_F(ReportWindowTest, ReportTakesTheSurnameFromTheSettingsFile)
     ASSERT_NE(report, nullptr);
     EXPECT_EQ("欧阳", g_surname);
     EXPECT_TRUE(report->Close());
-    DeleteFileA(SettingsFilePath().c_str());
+    DeleteFileA(SettingsFilePath().Gbk().c_str());
 }
 
 TEST_F(ReportWindowTest, EveryWindowHereIsATintedSkinnedForm)

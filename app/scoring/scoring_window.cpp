@@ -1,5 +1,8 @@
 #include "app/scoring/scoring_window.h"
 
+#include <algorithm>
+
+#include "app/main_window/main_window_pages.h"
 #include "app/main_window/main_window_scoring.h"
 #include "app/main_window/main_window_units.h"
 #include "app/scoring/report_window.h"
@@ -11,7 +14,7 @@
 #include "naming/report_input.h"
 #include "naming/surname_text.h"
 #include "runtime/forms/form_runtime.h"
-#include "skin/core/message_box.h"
+#include "skin/forms/message_box.h"
 
 namespace {
 
@@ -52,12 +55,46 @@ bool OpenNameScoringWindow()
 {
     forms::Form* main = FindMainWindow();
     if (main)
-        main->Get(kMainTabs).SetCurrentPage(2);
+        main->Get(kMainTabs).SetCurrentPage(kNameScoringPage);
     return forms::OpenModal(NameScoringWindowDef(), main);
 }
 
+namespace {
+
+// The window opens over the page it belongs to (名字评分, which the main window shows meanwhile), below
+// that page's note and across from the navigation bar: over the bar, on a skin of the bar's own
+// colours, it would read as a part of it and hide its first items.
+void PlaceOverScoringPage(HWND window)
+{
+    forms::Form* main = FindMainWindow();
+    const forms::Unit* tabs = main ? main->Find(kMainTabs) : nullptr;
+    const forms::Unit* group = main ? main->Find(kScoringPageGroup) : nullptr;
+    HWND page = tabs ? tabs->Window() : nullptr;
+    HWND note = group ? group->Window() : nullptr;
+    RECT pages = {}, below = {}, self = {};
+    if (!page || !IsWindowVisible(page) || !GetWindowRect(page, &pages) || !GetWindowRect(window, &self))
+        return;
+    const int width = self.right - self.left, height = self.bottom - self.top;
+    int top = pages.top + 30;
+    if (note && IsWindowVisible(note) && GetWindowRect(note, &below))
+        top = below.bottom + 16;
+    int left = pages.left + (pages.right - pages.left - width) / 2;
+    // On the screen whatever the main window's place.
+    MONITORINFO screen = {};
+    screen.cbSize = sizeof screen;
+    if (GetMonitorInfoA(MonitorFromWindow(page, MONITOR_DEFAULTTONEAREST), &screen)) {
+        const RECT& work = screen.rcWork;
+        left = std::max<int>(work.left, std::min<int>(left, work.right - width));
+        top = std::max<int>(work.top, std::min<int>(top, work.bottom - height));
+    }
+    SetWindowPos(window, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace
+
 void OnScoringWindowCreated(forms::Event& event)
 {
+    PlaceOverScoringPage(event.form.Window());
     SkinForm(event.form.Window(), TintedWindowSkin(100));
     SetFormCloseEffect(event.form.Window(), kCloseEffectShrinkFade);
     SetSkinOptions(true, 0);
@@ -77,6 +114,7 @@ void OnScoreNameButtonClicked(forms::Event& event)
     const std::string surname = CleanSurname(MainWindowText(kSurnameBox));
     const TypedNameScore typed = ScoreTypedName(MainWindowTalents(), surname, givenName);
     g_reportInput = typed.reportInput;
+    g_reportSurname = typed.surname;
     if (typed.opensReport)
         OpenNameReportWindow();
     else

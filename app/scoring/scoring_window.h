@@ -6,7 +6,7 @@
 
 const forms::FormDef& NameScoringWindowDef();
 
-// What the main window's navigation item 姓名评测 does: shows page 2 of 高级选择夹1 and opens the
+// What the main window's navigation item 姓名评测 does: shows 名字评分 of 高级选择夹1 and opens the
 // scoring window modal, owned by the main window. False when the window could not be made.
 bool OpenNameScoringWindow();
 

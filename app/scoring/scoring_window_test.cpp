@@ -1,5 +1,6 @@
 // The name scoring window on the stand-in main window: opened modal by the navigation, it stays
 // visible; a typed name sets the report input and opens a usable report.
+#include "app/main_window/main_window_pages.h"
 #include "app/scoring/scoring_window.h"
 
 #include "app/scoring/scoring_window_units.h"
@@ -63,7 +64,7 @@ TEST_F(ScoringWindowTest, NavigationOpensItModalAndVisibleAndItsReportStaysUsabl
         seen.scoringStillOpen = forms::FindForm("NameScoringWindow") != nullptr && IsWindowVisible(scoring->Window());
         scoring->Close();
     });
-    main_->Get(kMainTabs).SetCurrentPage(0);
+    main_->Get(kMainTabs).SetCurrentPage(kBabyNamingPage);
     EXPECT_TRUE(OpenNameScoringWindow());
 
     EXPECT_TRUE(seen.scoringVisible);

@@ -16,10 +16,11 @@
 #include "runtime/picture_structure.h"
 #include "runtime/text.h"
 #include "runtime/xml.h"
-#include "skin/core/form_skinning.h"
-#include "skin/core/on_request_skinning.h"
-#include "skin/core/skin_appearance.h"
-#include "skin/core/skinned_labels.h"
+#include "skin/forms/form_skinning.h"
+#include "skin/forms/message_box.h"
+#include "skin/forms/on_request_skinning.h"
+#include "skin/forms/skin_appearance.h"
+#include "skin/forms/skinned_labels.h"
 #include "skin/custom/tab_strip.h"
 
 int g_skinPageNo = 1;
@@ -68,6 +69,9 @@ enum SkinUnit {
 
 constexpr char kSoftwareSection[] = "Software";
 constexpr char kConfSection[] = "CONF";
+// The list of skins; 20,000 skins take under a megabyte of it.
+constexpr char kSkinListFile[] = "Dskin\\Dskin.xml";
+constexpr size_t kSkinListMostBytes = 4u << 20;
 constexpr int kSwatchCount = 16;
 constexpr int kSwatchTagBase = 1000;
 // The skinned paging labels draw whole lines only: a line of 12-pixel CJK text needs more than 16
@@ -96,8 +100,8 @@ forms::FormDef MakeSkinSettingsWindow()
         return Define(UnitKind::Slider, id, name, {12, top, 240, 26}).Range(0, 255).In(kTuningGroup);
     };
     d.units = {
-        // The strip on 标签1 is the one row of tabs a person sees and uses, and the first the keyboard
-        // reaches.
+        // The strip on 标签1 is the one row of tabs a person sees and uses, and the first stop of the
+        // keyboard (the window opens on its first input, the thumbnails).
         label(kTabStripHost, kSkinTabStripLabel, {16, 32, 576, 32}),
         Define(UnitKind::TabControl, kTabs, kSkinTabs, {8, 63, 604, 288})
             .Items({"推荐皮肤", "颜色皮肤", "皮肤库"})
@@ -242,18 +246,32 @@ void HideMarkerAndPlace(forms::Form& form, const std::string& folder)
     }
 }
 
+// Settings and skin description files larger than their bound are none the program or a skin maker
+// wrote: the window passes them over, with a word, and does not rewrite them.
+void SayPassedOver(forms::Form& form, const std::vector<std::string>& files)
+{
+    if (files.empty())
+        return;
+    std::string text = "下面的文件太大，不像是程序或皮肤的设置，换肤窗口不读它，也不改写它：";
+    for (const std::string& file : files)
+        text += "\n" + file;
+    ShowMessageBox(form.Window(), text, MB_OK | MB_ICONWARNING);
+}
+
 // The skin folders Dskin.xml lists, read once per opening of the window: a list of thousands of
-// skins is paged through without reading it again.
-void ReadSkinList()
+// skins is paged through without reading it again. False when the list is too large to be read.
+bool ReadSkinList()
 {
     std::string document;
     std::vector<std::string>().swap(g_skinListXml);
-    if (!ReadFileBytes("Dskin\\Dskin.xml", document) || !ReadXmlRootChildTexts(document, g_skinListXml))
+    const bool tooLarge = !ReadFileBytesAtMost(kSkinListFile, kSkinListMostBytes, document) && FileExists(kSkinListFile);
+    if (tooLarge || !ReadXmlRootChildTexts(document, g_skinListXml))
         g_skinListXml.clear();
     // An entry that leads out of Dskin is no skin: choosing it would write its conf.ini out there.
     g_skinListXml.erase(std::remove_if(g_skinListXml.begin(), g_skinListXml.end(),
                                        [](const std::string& folder) { return !SkinFolderInsideDskin(folder); }),
                         g_skinListXml.end());
+    return !tooLarge;
 }
 
 // Thumbnail and name label slot `slot` of the page, made from the templates the first time a page
@@ -295,12 +313,14 @@ void ShowSkinPage(forms::Form& form)
         std::string picture;
         // none, damaged or too large: a blank thumbnail
         ReadFileBytesAtMost(SkinFolderPath(folder) + "\\small.jpg", kPictureMostBytes, picture);
+        // Placed first: the thumbnail keeps its picture at the size it shows it (a photo is decoded
+        // off this thread and shows when it is ready).
+        PlaceUnit(thumbnail, cell);
+        PlaceUnit(name, NameLabelCell(cell));
         thumbnail.SetTag(folder);
         thumbnail.SetPicture(picture);
         name.SetTag(folder);
         name.SetText(ReadIniText(SkinConfPath(folder), kConfSection, "Name"));
-        PlaceUnit(thumbnail, cell);
-        PlaceUnit(name, NameLabelCell(cell));
         thumbnail.SetVisible(true);
         name.SetVisible(true);
     }
@@ -484,7 +504,12 @@ void OnSkinWindowCreated(forms::Event& event)
     g_skinNameLabels.clear();
     g_colourSwatches = {};
     g_schemeSwatches.clear();
-    ReadSkinList();
+    std::vector<std::string> passedOver;
+    if (!ReadSkinList())
+        passedOver.push_back(kSkinListFile);
+    for (const std::string& settings : {g_configPath, SkinConfPath(CurrentSkinId())})
+        if (IniTooLarge(settings))
+            passedOver.push_back(settings);
     ShowSkinPage(form);
 
     form.Get(kTuningGroup).Move(329, 7, 267, 274);
@@ -495,6 +520,7 @@ void OnSkinWindowCreated(forms::Event& event)
     const unsigned long saved = static_cast<unsigned long>(IniNumber(g_configPath, kSoftwareSection, "SkinColor")) & 0xFFFFFF;
     form.Get(kPreview).SetBackColour(static_cast<long>(saved));
     ShowChannels(form, saved);
+    SayPassedOver(form, passedOver);
 }
 
 void OnSkinWindowDestroy(forms::Event&)
@@ -510,12 +536,29 @@ void OnSkinWindowDestroy(forms::Event&)
 
 namespace {
 
+// The picture skins chosen so far: a photo still being prepared when another skin is chosen is not
+// applied.
+int g_skinChoices = 0;
+
+// The skin prepared off this thread is put in force, unless another was chosen meanwhile; the window,
+// when still open, shows it at once.
+void ApplyChosenSkin(PreparedSkin prepared, int choice)
+{
+    if (choice != g_skinChoices)
+        return;
+    ApplyPreparedSkin(std::move(prepared));
+    if (forms::Form* form = forms::FindForm(SkinSettingsWindowDef().name))
+        RedrawWindow(form->Window(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
 void ChooseSkin(forms::Form& form, const std::string& folder)
 {
     if (folder.empty())
         return;  // the hidden templates carry no skin
     IniWrite(g_configPath, kSoftwareSection, "SkinID", folder);
     IniWrite(g_configPath, kSoftwareSection, "SkinLx", "0");
+    if (IniTooLarge(SkinConfPath(folder)))
+        SayPassedOver(form, {SkinConfPath(folder)});
     LoadSkinColours(form);
     for (const SkinColourKey& colour : kSkinColourKeys)
         SaveSkinColour(form, colour);
@@ -524,6 +567,20 @@ void ChooseSkin(forms::Form& form, const std::string& folder)
     ReadFileBytesAtMost(SkinFolderPath(folder) + "\\bk.jpg", kPictureMostBytes, skin.bytes);  // none or too large: an empty picture
     skin.themeColour = kThemeFromBaseColour;
     skin.imageMode = 0;
+    const int choice = ++g_skinChoices;
+    // A photo takes seconds to decode, sample and fade: that is done on the picture thread, and the
+    // skin changes when it is ready.
+    PictureSides sides;
+    if (PictureOutlineSound(skin.bytes, sides) && sides.Pixels() > forms::kDecodeAtOnceMostPixels &&
+        forms::RunOnPictureThread([skin, choice] {
+            PreparedSkin prepared = PrepareSkin(skin);
+            forms::PostToUiThread([prepared = std::move(prepared), choice]() mutable {
+                ApplyChosenSkin(std::move(prepared), choice);
+            });
+        })) {
+        HideMarkerAndPlace(form, folder);
+        return;
+    }
     ApplySkin(skin);
     RedrawWindow(form.Window(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     HideMarkerAndPlace(form, folder);
@@ -621,6 +678,7 @@ void OnApplyColourSkinClicked(forms::Event& event)
     const unsigned long colour = static_cast<unsigned long>(form.Get(kPreview).BackColour()) & 0xFFFFFF;
     SkinPicture skin;
     skin.baseColour = static_cast<COLORREF>(colour);
+    ++g_skinChoices;  // a photo chosen before and still being prepared gives way
     ApplySkin(skin);
     // This window shows the new colour at once: its units would otherwise wait behind the main
     // window's paints, the page left blank meanwhile.

@@ -8,6 +8,8 @@
 #include <psapi.h>
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -18,14 +20,18 @@
 #include "app/main_window/main_window_ui.h"
 #include "app/pictures/pictures.h"
 #include "app/skin_settings/skin_settings_window_units.h"
+#include "gdiplus/gdip_bitmap.h"
+#include "gdiplus/testing/photo_jpeg.h"
+#include "app/testing/skin_modal_test_support.h"
 #include "runtime/files.h"
 #include "runtime/forms/form.h"
+#include "runtime/forms/form_runtime.h"
 #include "runtime/forms/testing/forms_test_support.h"
 #include "runtime/ini.h"
 #include "runtime/picture_structure.h"
 #include "runtime/random.h"
 #include "runtime/testing/unique_temp_path.h"
-#include "skin/core/form_skinning.h"
+#include "skin/forms/form_skinning.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"
@@ -244,7 +250,8 @@ TEST_F(SkinSettingsWindowTest, DamagedPicturesShowAsNone)
 
 // Pictures no decoder should be asked for: a sound JPEG whose frame claims 65000 x 65000 pixels, and a
 // file over the picture size cap. The window opens with blank thumbnails and applies neither as a
-// skin picture; before, the decoder took gigabytes and ended the program.
+// skin picture: the decoder, which would take gigabytes for the first and end the program, never
+// gets them.
 TEST_F(SkinSettingsWindowTest, PicturesOfImpossibleSizeShowAsNone)
 {
     InstallSkins(2);
@@ -437,32 +444,70 @@ size_t PrivateBytes()
     return counters.PagefileUsage;
 }
 
-// A list of a million skins gives its memory back when the window closes; before, the emptied list
-// kept its capacity (130 MB for 3.9 million skins).
+// A list of a million skins gives its memory back when the window closes: an emptied list that kept its
+// capacity would hold on to it.
 TEST_F(SkinSettingsWindowTest, ClosingGivesTheSkinListsMemoryBack)
 {
     InstallSkins(2);  // a first opening: the window's own classes, pictures and caches
     Open();
     ASSERT_TRUE(form_->Close());
     forms::ProcessPendingMessages();
+    // The longest list the window reads (just under its bound).
+    constexpr int kSkins = 150000;
     {
         std::string xml = "<skins>\r\n";
-        for (int i = 1; i <= 1000000; ++i)
+        for (int i = 1; i <= kSkins; ++i)
             xml += "<skin>s" + std::to_string(i) + "</skin>\r\n";
         xml += "</skins>\r\n";
         ASSERT_TRUE(WriteFileBytes("Dskin\\Dskin.xml", xml));
     }
     const size_t before = PrivateBytes();
     Open();
-    ASSERT_EQ(g_skinListXml.size(), 1000000u);
+    ASSERT_EQ(g_skinListXml.size(), static_cast<size_t>(kSkins));
     const size_t open = PrivateBytes();
     ASSERT_TRUE(form_->Close());
     forms::ProcessPendingMessages();
     const size_t after = PrivateBytes();
-    std::printf("skin list of a million skins: private bytes %zu MB before opening, %zu MB open, %zu MB after closing\n",
-                before >> 20, open >> 20, after >> 20);
+    std::printf("skin list of %d skins: private bytes %zu MB before opening, %zu MB open, %zu MB after closing\n",
+                kSkins, before >> 20, open >> 20, after >> 20);
     EXPECT_EQ(g_skinListXml.capacity(), 0u);
     EXPECT_LT(after, before + (open - before) / 4);
+}
+
+// A skin list, a settings file or a skin's conf.ini past its bound (gigabytes of it would hold the window
+// for seconds and take gigabytes of memory) is passed over with a word, and a choice leaves it as it is.
+TEST_F(SkinSettingsWindowTest, FilesPastTheirBoundArePassedOverWithAWord)
+{
+    app_test::MessageBoxAnswerer boxes;
+    InstallSkins(2);
+    std::string list;
+    ASSERT_TRUE(ReadFileBytes("Dskin\\Dskin.xml", list));
+    const std::string largeList = list + std::string((4u << 20) + 1 - list.size(), ' ');
+    ASSERT_TRUE(WriteFileBytes("Dskin\\Dskin.xml", largeList));
+    Open();
+    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"下面的文件太大，不像是程序或皮肤的设置，换肤窗口不读它，也不改写它：\nDskin\\Dskin.xml"}));
+    EXPECT_EQ(U(kSkinPageTextLabel).Text(), "1/0");
+    form_->Destroy();
+
+    boxes.Clear();
+    ASSERT_TRUE(WriteFileBytes("Dskin\\Dskin.xml", list));
+    const std::string largeSettings = "[Software]\r\nSkinID=" + Folder(1) + "\r\n" + std::string(kIniMostBytes, ';');
+    ASSERT_TRUE(WriteFileBytes(kConfig, largeSettings));
+    const std::string largeConf = "[CONF]\r\nName=大\r\n" + std::string(kIniMostBytes, ';');
+    ASSERT_TRUE(WriteFileBytes("Dskin\\" + Folder(2) + "\\conf.ini", largeConf));
+    Open();
+    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"下面的文件太大，不像是程序或皮肤的设置，换肤窗口不读它，也不改写它：\nData\\config.ini"}));
+    boxes.Clear();
+    HWND thumbnail = Thumbnail(1).Window();
+    SendMessageA(thumbnail, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+    SendMessageA(thumbnail, WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
+    forms::ProcessPendingMessages();
+    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"下面的文件太大，不像是程序或皮肤的设置，换肤窗口不读它，也不改写它：\nDskin\\" + Folder(2) + "\\conf.ini"}));
+    std::string after;
+    ASSERT_TRUE(ReadFileBytes(kConfig, after));
+    EXPECT_TRUE(after == largeSettings) << "config.ini was rewritten";
+    ASSERT_TRUE(ReadFileBytes("Dskin\\" + Folder(2) + "\\conf.ini", after));
+    EXPECT_TRUE(after == largeConf) << "conf.ini was rewritten";
 }
 
 TEST_F(SkinSettingsWindowTest, WithoutSkinsThePageStaysOneOfNone)
@@ -525,6 +570,106 @@ TEST_F(SkinSettingsWindowTest, ChoosingAThumbnailSavesAndAppliesItsPicture)
     SendMessageA(form_->Get(g_skinNameLabels.at(3)).Window(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
     forms::ProcessPendingMessages();
     EXPECT_EQ(IniRead(kConfig, "Software", "SkinID"), Folder(4));
+}
+
+// Until the picture thread has done everything given to it so far, and the window has taken what it
+// handed back.
+bool PumpUntilPicturesDone()
+{
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    if (!forms::RunOnPictureThread([done] { *done = true; }))
+        return false;
+    if (!forms_test::PumpUntil([&] { return done->load(); }, 60000))
+        return false;
+    for (int i = 0; i < 10; ++i) {
+        forms::ProcessPendingMessages();
+        Sleep(10);
+    }
+    return true;
+}
+
+// The sides of the bitmap a thumbnail shows and its colour at the centre.
+struct ThumbnailBitmap {
+    LONG width = 0, height = 0;
+    COLORREF centre = 0;
+};
+ThumbnailBitmap ShownBitmap(forms::Unit& unit)
+{
+    ThumbnailBitmap shown;
+    const auto bitmap = reinterpret_cast<HBITMAP>(SendMessageA(unit.Window(), STM_GETIMAGE, IMAGE_BITMAP, 0));
+    BITMAP info = {};
+    if (!bitmap || !GetObjectA(bitmap, sizeof info, &info))
+        return shown;
+    shown.width = info.bmWidth;
+    shown.height = info.bmHeight;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    shown.centre = GetPixel(dc, info.bmWidth / 2, info.bmHeight / 2);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    return shown;
+}
+
+bool Near(COLORREF a, uint32_t rgb, int by)
+{
+    const auto close = [by](int x, int y) { return x - y <= by && y - x <= by; };
+    return close(GetRValue(a), static_cast<int>(rgb >> 16 & 0xFF)) && close(GetGValue(a), static_cast<int>(rgb >> 8 & 0xFF)) &&
+           close(GetBValue(a), static_cast<int>(rgb & 0xFF));
+}
+
+// A parent's own photos of 8000 x 6000 as a skin's small.jpg and bk.jpg: the thumbnail keeps the photo
+// at the thumbnail's size, and the skin keeps no more of it than a window shows (its top-left corner
+// at its own size, no larger than the screen); both are decoded off the window's thread, and a skin
+// chosen while a photo is still being prepared stays in force.
+TEST_F(SkinSettingsWindowTest, PhotosShowAtTheSizeTheyShowOnceDecodedOffTheWindowsThread)
+{
+    InstallSkins(3);
+    const int w = 8000, h = 6000;
+    const std::string photo = PhotoJpeg(w, h);
+    ASSERT_FALSE(photo.empty());
+    PictureSides sides;
+    ASSERT_TRUE(PictureOutlineSound(photo, sides));
+    ASSERT_EQ(sides.Pixels(), 48000000u);
+    for (int i : {1, 2})
+        for (const char* name : {"\\small.jpg", "\\bk.jpg"})
+            ASSERT_TRUE(WriteFileBytes("Dskin\\" + Folder(i) + name, photo));
+    Open();
+    EXPECT_EQ(Thumbnail(0).Picture(), photo);
+    ASSERT_TRUE(PumpUntilPicturesDone());
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const ThumbnailBitmap shown = ShownBitmap(Thumbnail(i));
+        EXPECT_EQ(shown.width, 95);
+        EXPECT_EQ(shown.height, 60);
+    }
+    EXPECT_TRUE(Near(ShownBitmap(Thumbnail(0)).centre, PhotoColourAt(w, h, w / 2, h / 2), 8));
+    ASSERT_TRUE(forms_test::SaveScreenshot(form_->Window(), "skin-settings-photos.png"));
+
+    const auto click = [&](int i) {
+        HWND thumbnail = Thumbnail(i).Window();
+        SendMessageA(thumbnail, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+        SendMessageA(thumbnail, WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
+        forms::ProcessPendingMessages();
+    };
+    g_skinImage.clear();
+    click(0);
+    EXPECT_EQ(IniRead(kConfig, "Software", "SkinID"), Folder(1));
+    ASSERT_TRUE(PumpUntilPicturesDone());
+    ASSERT_FALSE(g_skinImage.empty()) << "the photo is the skin once prepared";
+    GdipBitmap kept;
+    ASSERT_TRUE(kept.CreateBitmapFromStream(g_skinImage));
+    EXPECT_EQ(kept.GetImageWidth(), std::min(w, GetSystemMetrics(SM_CXVIRTUALSCREEN)));
+    EXPECT_EQ(kept.GetImageHeight(), std::min(h, GetSystemMetrics(SM_CYVIRTUALSCREEN)));
+    const uint32_t corner = kept.BitmapGetPixel(2, 2) & 0xFFFFFF;
+    EXPECT_TRUE(Near(RGB(corner >> 16, corner >> 8 & 0xFF, corner & 0xFF), PhotoColourAt(w, h, 2, 2), 8)) << std::hex << corner;
+
+    // The second photo chosen, then at once the third skin: the third stays.
+    click(1);
+    click(2);
+    const std::string third = g_skinImage;
+    ASSERT_TRUE(PumpUntilPicturesDone());
+    EXPECT_EQ(IniRead(kConfig, "Software", "SkinID"), Folder(3));
+    EXPECT_TRUE(g_skinImage == third) << "the photo chosen before replaced the skin chosen after it";
 }
 
 TEST_F(SkinSettingsWindowTest, GreenSchemeGridShowsItsColoursOnTheSkinnedWindow)
@@ -703,11 +848,9 @@ TEST_F(SkinSettingsWindowTest, TabReachesTheStripThumbnailsPagingAndOnTheColourP
     Open();
     ShowOnTop();
     HWND strip = U(kSkinTabStripLabel).Window();
-    ASSERT_EQ(GetFocus(), strip) << "the window opens on its strip";
+    ASSERT_EQ(GetFocus(), Thumbnail(0).Window()) << "the window opens on its first input, past its strip";
 
     // 推荐皮肤: the thumbnails are one stop; Space chooses one, and the marker it brings is no stop.
-    TypeKey(VK_TAB);
-    EXPECT_EQ(GetFocus(), Thumbnail(0).Window());
     TypeKey(VK_RIGHT);
     EXPECT_EQ(GetFocus(), Thumbnail(1).Window());
     TypeKey(VK_SPACE);

@@ -25,7 +25,7 @@ namespace {
 // The birth chart's worker ends on its own soon after its window has gone.
 constexpr int kBirthChartWorkerWaitMs = 5000;
 // The pictures a start works out, for the next start (beside the settings the program keeps).
-constexpr char kStartPicturesFile[] = "\\data\\startup.pictures";
+constexpr char kStartPicturesFile[] = "data\\startup.pictures";
 
 void CALLBACK KeepStartPictures(HWND, UINT, UINT_PTR timer, DWORD)
 {
@@ -47,7 +47,7 @@ int ProgramStartup()
     // Beside the making of its windows: the main window's pictures, then its database.
     StartPreparingMainWindowPictures(mainWindow.rect.width, mainWindow.rect.height,
                                      [database = ProgramDatabasePath()] { StartDatabase().Prepare(database); },
-                                     forms::ProgramFolder() + kStartPicturesFile);
+                                     FilePath(kStartPicturesFile));
     // GDI+ lists the installed font families at its first font, loading every family of the system
     // once; done before the windows are made, the memory that takes is reused by their making.
     ListInstalledFamilies();
@@ -79,6 +79,7 @@ void ReleaseGlobals()
     ReleaseMainWindowTalents();
     ResetGenerationState();
     g_reportInput.clear();
+    g_reportSurname.clear();
     g_reportInputParts.clear();
     g_stemBranchElements.clear();
     g_birthChartElements.clear();

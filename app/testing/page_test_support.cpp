@@ -7,7 +7,7 @@
 #include "naming/name_score.h"
 #include "runtime/forms/form_runtime.h"
 #include "runtime/text.h"
-#include "skin/core/skin_menus.h"
+#include "skin/forms/skin_menus.h"
 
 namespace app_test {
 

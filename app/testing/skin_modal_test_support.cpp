@@ -1,8 +1,8 @@
 #include "app/testing/skin_modal_test_support.h"
 
 #include "runtime/forms/form_runtime.h"
-#include "skin/core/testing/dialog_test_support.h"
-#include "skin/core/skin_menus.h"
+#include "skin/forms/testing/dialog_test_support.h"
+#include "skin/forms/skin_menus.h"
 #include "skin/core/window_props.h"
 
 namespace app_test {

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include "skin/controls/container_records.h"
 #include "skin/controls/control_records.h"
 #include "skin/core/record_list.h"
 #include "skin/core/skin_options.h"
@@ -42,7 +43,7 @@ inline void ExpectBodyGroupBox(HWND window, HWND groupBox)
     const int form = FindSkinnedWindow(window);
     const int index = FindContainerIndex(form, groupBox);
     ASSERT_GT(index, 0) << "not a container of the form";
-    const SkinContainerRecord& box = *RecordAt(SkinFormAt(form)->containers, index);
+    const SkinContainerRecord& box = *RecordAt(FormControls(*SkinFormAt(form), kContainers), index);
     EXPECT_EQ(box.kind, kContainerKindGroupBox);
     EXPECT_NE(box.paintAsContainer, 0);
     EXPECT_EQ(box.fillColour, GetSysColor(COLOR_BTNFACE));

@@ -3,27 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "runtime/forms/clipboard_text.h"
 #include "runtime/forms/edit_counting.h"
 #include "runtime/paste_fit.h"
 
 namespace forms {
 namespace {
-
-// The clipboard's text as GBK; empty when it holds none.
-std::string ClipboardGbk(HWND owner)
-{
-    std::string text;
-    if (!OpenClipboard(owner))
-        return text;
-    if (HANDLE data = GetClipboardData(CF_TEXT)) {
-        if (const char* bytes = static_cast<const char*>(GlobalLock(data))) {
-            text.assign(bytes, strnlen(bytes, GlobalSize(data)));
-            GlobalUnlock(data);
-        }
-    }
-    CloseClipboard();
-    return text;
-}
 
 // The box's text and its selection in bytes.
 PasteSite SiteOf(HWND edit)
@@ -41,11 +26,49 @@ PasteSite SiteOf(HWND edit)
     return site;
 }
 
+constexpr char kLineBreak[] = "\r\n";
+
+bool LineBreakAt(const std::string& text, size_t at)
+{
+    return at + 2 <= text.size() && text.compare(at, 2, kLineBreak) == 0;
+}
+
+// The site with the selection set to what a deletion without a selection takes: the line break before
+// the caret (Backspace) or after it (Delete). False when that is no line break: a character of a line
+// goes, which lengthens nothing.
+bool JoinedAt(PasteSite& site, bool before)
+{
+    const size_t at = site.selectionStart;
+    if (before ? at < 2 || !LineBreakAt(site.text, at - 2) : !LineBreakAt(site.text, at))
+        return false;
+    site.selectionStart = before ? at - 2 : at;
+    site.selectionEnd = site.selectionStart + 2;
+    return true;
+}
+
+LineEdit Judge(const PasteSite& site, size_t inserted)
+{
+    return LineAfterEdit(site, inserted).Lengthens(kLongestPastedLine) ? LineEdit::Refuse : LineEdit::Pass;
+}
+
+// A deletion: the selection goes, or without one the character before or after the caret.
+LineEdit JudgeDeletion(HWND edit, bool before)
+{
+    PasteSite site = SiteOf(edit);
+    if (site.selectionStart == site.selectionEnd && !JoinedAt(site, before))
+        return LineEdit::Pass;
+    return Judge(site, 0);
+}
+
+// The box whose character had its first byte refused, or let through: its second byte follows alone.
+HWND g_firstByteRefused = nullptr;
+HWND g_firstBytePassed = nullptr;
+
 }  // namespace
 
 bool PasteCutToLimit(HWND edit, size_t limit)
 {
-    const std::string text = ClipboardGbk(edit);
+    const std::string text = GetClipboardText(edit);
     if (text.empty())
         return false;
     const bool lines = (GetWindowLongPtrA(edit, GWL_STYLE) & ES_MULTILINE) != 0;
@@ -54,6 +77,60 @@ bool PasteCutToLimit(HWND edit, size_t limit)
         return false;
     SendMessageA(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(part.c_str()));
     return true;
+}
+
+}  // namespace forms
+
+namespace forms {
+
+LineEdit CheckLineEdit(HWND edit, UINT message, WPARAM wParam)
+{
+    switch (message) {
+    case WM_CHAR: {
+        const unsigned code = static_cast<unsigned>(wParam);
+        // The second byte of a character goes where its first went.
+        if (g_firstByteRefused == edit || g_firstBytePassed == edit) {
+            const bool refused = g_firstByteRefused == edit;
+            g_firstByteRefused = g_firstBytePassed = nullptr;
+            if (code <= 0xFF)
+                return refused ? LineEdit::RefuseQuietly : LineEdit::Pass;
+        }
+        g_firstByteRefused = g_firstBytePassed = nullptr;
+        if (code == VK_BACK || code == 0x7F)
+            return JudgeDeletion(edit, true);
+        // A line break splits a line; the other control characters put no text in.
+        if (code < 0x20 && code != '\t')
+            return LineEdit::Pass;
+        const bool firstByte = code <= 0xFF && IsDBCSLeadByte(static_cast<BYTE>(code));
+        const LineEdit judged = Judge(SiteOf(edit), code > 0xFF || firstByte ? 2 : 1);
+        if (firstByte)
+            (judged == LineEdit::Pass ? g_firstBytePassed : g_firstByteRefused) = edit;
+        return judged;
+    }
+    case WM_IME_CHAR:
+        return Judge(SiteOf(edit), wParam > 0xFF ? 2 : 1);
+    case WM_KEYDOWN: {
+        if (wParam != VK_DELETE)
+            return LineEdit::Pass;
+        // Ctrl+Delete takes the rest of the line, Shift+Delete the character before the caret (or cuts
+        // the selection); with both the box does nothing.
+        const bool shift = GetKeyState(VK_SHIFT) < 0, control = GetKeyState(VK_CONTROL) < 0;
+        if (control && shift)
+            return LineEdit::Pass;
+        if (control) {
+            const PasteSite site = SiteOf(edit);
+            return site.selectionStart == site.selectionEnd ? LineEdit::Pass : Judge(site, 0);
+        }
+        return JudgeDeletion(edit, shift);
+    }
+    case WM_CUT:
+    case WM_CLEAR: {
+        const PasteSite site = SiteOf(edit);
+        return site.selectionStart == site.selectionEnd ? LineEdit::Pass : Judge(site, 0);
+    }
+    default:
+        return LineEdit::Pass;
+    }
 }
 
 }  // namespace forms

@@ -1,12 +1,17 @@
 // Pastes into boxes the definition limits, through the platform's boxes: what fits goes in, the window
 // hears TextCut once the box has finished, a multi-line box takes no pasted line longer than
 // kLongestPastedLine (counting what that line of the box holds already), and a limit in Chinese
-// characters holds as many whichever way the platform counts.
+// characters holds as many whichever way the platform counts. Typing, Delete, Backspace and cuts are
+// held to the same line bound.
 #include "runtime/forms/testing/forms_test_support.h"
 
+#include <atomic>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "runtime/forms/bounded_paste.h"
+#include "runtime/forms/clipboard_text.h"
 #include "runtime/forms/edit_counting.h"
 #include "runtime/forms/form.h"
 
@@ -39,23 +44,6 @@ forms::FormDef PasteWindow()
     return d;
 }
 
-bool SetClipboardGbk(HWND owner, const std::string& text)
-{
-    if (!OpenClipboard(owner))
-        return false;
-    EmptyClipboard();
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-    if (memory) {
-        memcpy(GlobalLock(memory), text.c_str(), text.size() + 1);
-        GlobalUnlock(memory);
-    }
-    const bool set = memory && SetClipboardData(CF_TEXT, memory);
-    CloseClipboard();
-    if (!set && memory)
-        GlobalFree(memory);
-    return set;
-}
-
 class BoundedPasteTest : public FormsTest {
 protected:
     void SetUp() override
@@ -81,7 +69,7 @@ protected:
             return characters;
         };
         SendMessageA(box.Window(), EM_SETSEL, position(from), position(to));
-        ASSERT_TRUE(SetClipboardGbk(form_->Window(), pasted));
+        ASSERT_TRUE(SetClipboardText(form_->Window(), pasted));
         g_cuts = 0;
         SendMessageA(box.Window(), WM_PASTE, 0, 0);
         forms::ProcessPendingMessages();
@@ -140,6 +128,94 @@ TEST_F(BoundedPasteTest, ALimitInChineseCharactersHoldsThemWhicheverWayThePlatfo
     Paste(box, "", 0, 0, "欧阳");
     EXPECT_EQ("欧阳", box.Text());
     EXPECT_EQ(0, g_cuts);
+}
+
+// Another program holding the clipboard for a moment keeps no paste from its cut: the box reads the
+// clipboard once it is free again.
+TEST_F(BoundedPasteTest, APasteWaitsAMomentForTheClipboardAnotherHolds)
+{
+    forms::Unit& box = U("编辑框姓");
+    box.SetText("");
+    ASSERT_TRUE(SetClipboardText(form_->Window(), "张王李"));
+    std::atomic<bool> opened{false};
+    std::thread holder([&opened] {
+        if (OpenClipboard(nullptr)) {
+            opened = true;
+            Sleep(20);
+            CloseClipboard();
+        }
+    });
+    for (int i = 0; i < 200 && !opened; ++i)
+        Sleep(5);
+    ASSERT_TRUE(opened) << "the other thread holds the clipboard";
+    g_cuts = 0;
+    SendMessageA(box.Window(), WM_PASTE, 0, 0);
+    holder.join();
+    forms::ProcessPendingMessages();
+    EXPECT_EQ("张王", box.Text());
+    EXPECT_EQ(1, g_cuts);
+}
+
+// An edit of a multi-line box that would leave a line longer than the bound is refused, with a word;
+// one that leaves the lines within it, or shortens a line already too long, goes through.
+TEST_F(BoundedPasteTest, EditsThatWouldLengthenALinePastTheBoundAreRefused)
+{
+    const size_t bound = forms::kLongestPastedLine;
+    const std::string full(bound, 'a'), nearly(bound - 1, 'a'), tail(10, 'b');
+    const std::string twoLines = full + "\r\n" + tail;
+    const struct {
+        const char* what;
+        std::string held;
+        size_t from, to;  // the selection, in bytes (the text is ASCII: positions alike on both)
+        UINT message;
+        std::vector<WPARAM> codes;
+        std::string after;
+    } cases[] = {
+        {"Delete at a full line's end", twoLines, bound, bound, WM_KEYDOWN, {VK_DELETE}, twoLines},
+        {"Backspace at the next line's start", twoLines, bound + 2, bound + 2, WM_CHAR, {VK_BACK}, twoLines},
+        {"a letter onto a full line", twoLines, bound, bound, WM_CHAR, {'x'}, twoLines},
+        {"a Chinese character onto a line one short", nearly, bound - 1, bound - 1, WM_CHAR, {0xD5, 0xC5}, nearly},
+        {"a Chinese character from an input method onto a line one short", nearly, bound - 1, bound - 1, WM_IME_CHAR,
+         {0xD5C5}, nearly},
+        {"a selection over the line break typed over", twoLines, bound - 1, bound + 3, WM_CHAR, {'x'}, twoLines},
+        {"a selection over the line break cut", twoLines, bound - 1, bound + 3, WM_CUT, {0}, twoLines},
+        {"a selection over the line break deleted", twoLines, bound - 1, bound + 3, WM_KEYDOWN, {VK_DELETE}, twoLines},
+    };
+    const struct {
+        const char* what;
+        std::string held;
+        size_t from, to;
+        UINT message;
+        std::vector<WPARAM> codes;
+        std::string after;
+    } passing[] = {
+        {"Delete joins short lines", "abc\r\nde", 3, 3, WM_KEYDOWN, {VK_DELETE}, "abcde"},
+        {"Backspace joins short lines", "abc\r\nde", 5, 5, WM_CHAR, {VK_BACK}, "abcde"},
+        {"a letter onto a line one short", nearly, bound - 1, bound - 1, WM_CHAR, {'x'}, nearly + "x"},
+        {"a line break typed into a full line", full, 4, 4, WM_CHAR, {'\r'}, "aaaa\r\n" + std::string(bound - 4, 'a')},
+        {"Backspace in a line already too long", full + "aa", 5, 5, WM_CHAR, {VK_BACK}, std::string(bound + 1, 'a')},
+    };
+    forms::Unit& box = U("编辑框多行");
+    const auto edit = [&](const std::string& held, size_t from, size_t to, UINT message, const std::vector<WPARAM>& codes) {
+        box.SetText(held);
+        SendMessageA(box.Window(), EM_SETSEL, from, to);
+        g_cuts = 0;
+        for (WPARAM code : codes)
+            SendMessageA(box.Window(), message, code, 0);
+        forms::ProcessPendingMessages();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        edit(c.held, c.from, c.to, c.message, c.codes);
+        EXPECT_EQ(c.after, box.Text());
+        EXPECT_EQ(1, g_cuts);
+    }
+    for (const auto& c : passing) {
+        SCOPED_TRACE(c.what);
+        edit(c.held, c.from, c.to, c.message, c.codes);
+        EXPECT_EQ(c.after, box.Text());
+        EXPECT_EQ(0, g_cuts);
+    }
 }
 
 }  // namespace

@@ -20,9 +20,9 @@ Function DialogFunction(const char* name)
 
 }  // namespace
 
-bool ShowSaveFileDialog(OPENFILENAMEA& request)
+bool ShowSaveFileDialog(OPENFILENAMEW& request)
 {
-    const auto show = DialogFunction<BOOL(WINAPI*)(LPOPENFILENAMEA)>("GetSaveFileNameA");
+    const auto show = DialogFunction<BOOL(WINAPI*)(LPOPENFILENAMEW)>("GetSaveFileNameW");
     return show && show(&request);
 }
 

@@ -7,8 +7,9 @@
 
 namespace forms {
 
-// GetSaveFileNameA; false when the user cancelled, the dialog failed or its library is missing.
-bool ShowSaveFileDialog(OPENFILENAMEA& request);
+// GetSaveFileNameW (a folder the user picks may hold letters GBK lacks); false when the user cancelled,
+// the dialog failed or its library is missing.
+bool ShowSaveFileDialog(OPENFILENAMEW& request);
 // ChooseColorA; false when the user cancelled, the dialog failed or its library is missing.
 bool ShowColourDialog(CHOOSECOLORA& request);
 

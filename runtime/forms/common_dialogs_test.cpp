@@ -12,7 +12,7 @@ namespace {
 
 // What the timer does to the dialog it finds: the file name to type (none: cancel) and what it saw.
 struct Answer {
-    std::string fileName;
+    std::wstring fileName;
     bool found = false;
 } g_answer;
 
@@ -53,11 +53,11 @@ void CALLBACK AnswerDialog(HWND, UINT, UINT_PTR timer, DWORD)
     }
     HWND edit = nullptr;
     EnumChildWindows(dialog, FindEdit, reinterpret_cast<LPARAM>(&edit));
-    SetWindowTextA(edit, g_answer.fileName.c_str());
+    SetWindowTextW(edit, g_answer.fileName.c_str());
     PostMessageA(dialog, WM_COMMAND, IDOK, 0);
 }
 
-void AnswerNextDialog(const std::string& fileName)
+void AnswerNextDialog(const std::wstring& fileName)
 {
     g_answer = Answer();
     g_answer.fileName = fileName;
@@ -69,27 +69,28 @@ TEST(CommonDialogsTest, SaveAndColourDialogsAnswerAsTheUserDid)
     EXPECT_EQ(nullptr, GetModuleHandleA("comdlg32.dll"))
         << "the dialogs' library (and the print spooler it brings) came with the program's start";
 
-    char folder[MAX_PATH] = {};
-    ASSERT_NE(0u, GetTempPathA(sizeof folder, folder));
-    const std::string chosen = std::string(folder) + "common_dialogs_test.txt";
+    wchar_t folder[MAX_PATH] = {};
+    ASSERT_NE(0u, GetTempPathW(MAX_PATH, folder));
+    // A name with letters GBK lacks comes back whole.
+    const std::wstring chosen = std::wstring(folder) + L"common_dialogs_test_Jos\u00e9_\u00d6l\u00e7\u00fc.txt";
     const struct {
         const char* name;
-        std::string typed;  // empty: the user cancels
+        std::wstring typed;  // empty: the user cancels
         bool confirmed;
-    } saves[] = {{"cancelled", "", false}, {"a file name typed", chosen, true}};
+    } saves[] = {{"cancelled", L"", false}, {"a file name typed", chosen, true}};
     for (const auto& save : saves) {
         SCOPED_TRACE(save.name);
-        char file[MAX_PATH] = "proposed.txt";
-        OPENFILENAMEA request = {};
+        wchar_t file[MAX_PATH] = L"proposed.txt";
+        OPENFILENAMEW request = {};
         request.lStructSize = sizeof request;
         request.lpstrFile = file;
-        request.nMaxFile = sizeof file;
+        request.nMaxFile = MAX_PATH;
         request.Flags = OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
         AnswerNextDialog(save.typed);
         EXPECT_EQ(save.confirmed, forms::ShowSaveFileDialog(request));
         EXPECT_TRUE(g_answer.found);
         if (save.confirmed) {
-            EXPECT_STRCASEEQ(chosen.c_str(), file);
+            EXPECT_EQ(0, lstrcmpiW(chosen.c_str(), file));
         }
     }
     EXPECT_NE(nullptr, GetModuleHandleA("comdlg32.dll"));
@@ -100,9 +101,9 @@ TEST(CommonDialogsTest, SaveAndColourDialogsAnswerAsTheUserDid)
     colour.rgbResult = RGB(0x51, 0xAE, 0x51);
     colour.lpCustColors = custom;
     colour.Flags = CC_RGBINIT;
-    AnswerNextDialog("");
+    AnswerNextDialog(L"");
     EXPECT_FALSE(forms::ShowColourDialog(colour)) << "cancelled";
-    AnswerNextDialog("ok");
+    AnswerNextDialog(L"ok");
     EXPECT_TRUE(forms::ShowColourDialog(colour));
     EXPECT_TRUE(g_answer.found);
 }

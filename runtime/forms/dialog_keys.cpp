@@ -128,27 +128,43 @@ void MoveFocus(HWND root, HWND focus, bool backwards)
         FocusControl(next);
 }
 
-// The arrow keys in a radio group: the next usable radio round the group takes the focus and is
-// checked, as a click on it would check it.
-bool MoveInRadioGroup(HWND focus, bool backwards)
+// Focuses a radio of its group and checks it, as a click on it would.
+void ChooseRadio(const std::vector<HWND>& group, HWND next)
+{
+    SetFocus(next);
+    for (HWND member : group)
+        if (member != next && SendMessageA(member, BM_GETCHECK, 0, 0) != BST_UNCHECKED)
+            SendMessageA(member, BM_SETCHECK, BST_UNCHECKED, 0);
+    SendMessageA(next, BM_SETCHECK, BST_CHECKED, 0);
+    SendMessageA(GetParent(next), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(next), BN_CLICKED), reinterpret_cast<LPARAM>(next));
+}
+
+// The keys of a radio group: an arrow key chooses the next usable radio round the group that way, Home
+// and End the first and the last usable one.
+bool MoveInRadioGroup(HWND focus, WPARAM key)
 {
     const std::vector<HWND> group = RadioGroupOf(focus);
     const auto at = std::find(group.begin(), group.end(), focus);
     if (at == group.end())
         return false;
+    const auto usable = [](HWND radio) { return IsWindowVisible(radio) && IsWindowEnabled(radio); };
+    if (key == VK_HOME || key == VK_END) {
+        HWND end = nullptr;
+        for (HWND radio : group)
+            if (usable(radio) && (!end || key == VK_END))
+                end = radio;
+        if (end && end != focus)
+            ChooseRadio(group, end);
+        return true;
+    }
+    const bool backwards = key == VK_LEFT || key == VK_UP;
     const int count = static_cast<int>(group.size());
     const int from = static_cast<int>(at - group.begin());
     for (int n = 1; n < count; ++n) {
         HWND next = group[static_cast<size_t>(((from + (backwards ? -n : n)) % count + count) % count)];
-        if (!IsWindowVisible(next) || !IsWindowEnabled(next))
+        if (!usable(next))
             continue;
-        SetFocus(next);
-        for (HWND member : group)
-            if (member != next && SendMessageA(member, BM_GETCHECK, 0, 0) != BST_UNCHECKED)
-                SendMessageA(member, BM_SETCHECK, BST_UNCHECKED, 0);
-        SendMessageA(next, BM_SETCHECK, BST_CHECKED, 0);
-        SendMessageA(GetParent(next), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(next), BN_CLICKED),
-                     reinterpret_cast<LPARAM>(next));
+        ChooseRadio(group, next);
         return true;
     }
     return true;
@@ -237,6 +253,34 @@ bool ActsOnly(const Unit* unit)
     return unit && (IsPushButton(unit) || unit->Kind() == UnitKind::HyperlinkLabel || unit->Kind() == UnitKind::HtmlViewer);
 }
 
+// A stop where something is typed or chosen: a text box, a list, a drop-down list, a date, a slider, a
+// member of a key group (a page's pictures). A window's focus starts on the first one, past the ways
+// about the window (a navigation bar, a strip of tabs, a help label).
+bool TakesInput(HWND stop)
+{
+    const Unit* unit = FocusedUnit(stop);
+    if (!unit) {
+        const Unit* box = UnitOfWindow(GetParent(stop));
+        return box && box->Kind() == UnitKind::LunarDateBox;
+    }
+    switch (unit->Kind()) {
+    case UnitKind::Edit:
+    case UnitKind::RichEdit:
+    case UnitKind::ComboBox:
+    case UnitKind::ListBox:
+    case UnitKind::CheckListBox:
+    case UnitKind::ListView:
+    case UnitKind::DatePicker:
+    case UnitKind::MonthCalendar:
+    case UnitKind::LunarMonthCalendar:
+    case UnitKind::Slider:
+    case UnitKind::ColourPicker:
+        return true;
+    default:
+        return KeyGroupOf(stop) != 0;
+    }
+}
+
 // Enter on a list is the list's: its selected row is double-clicked, none is nothing. The window's
 // default button would start a run that replaces the list.
 bool ActOnSelectedRow(Form& form, Unit& list)
@@ -246,6 +290,19 @@ bool ActOnSelectedRow(Form& form, Unit& list)
     if (info.item >= 0)
         FormAccess::Raise(form, list, EventKind::DoubleClick, info);
     return true;
+}
+
+// The first stop from `first` on that takes input; null when none does.
+HWND FirstInput(HWND root, HWND first)
+{
+    for (HWND stop = first; stop;) {
+        if (TakesInput(stop))
+            return stop;
+        stop = NextTabStop(root, stop, false);
+        if (stop == first)
+            break;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -259,7 +316,8 @@ bool FocusFirstControl(const Form& form)
     HWND first = root ? NextTabStop(root, root, false) : nullptr;
     if (!first)
         return false;
-    HWND chosen = nullptr;
+    // The first stop that takes input, else the first that does more than act.
+    HWND chosen = FirstInput(root, first);
     for (HWND stop = first; stop && !chosen;) {
         if (!ActsOnly(FocusedUnit(stop)))
             chosen = stop;
@@ -328,13 +386,15 @@ bool HandleDialogKey(const MSG& msg)
     case VK_UP:
     case VK_RIGHT:
     case VK_DOWN:
+    case VK_HOME:
+    case VK_END:
         if (control)
             return false;
         if (KeyGroupOf(msg.hwnd))
             return MoveInKeyGroup(msg.hwnd, msg.wParam);
         if (!IsRadioButton(msg.hwnd))
             return false;
-        return MoveInRadioGroup(msg.hwnd, key == VK_LEFT || key == VK_UP);
+        return MoveInRadioGroup(msg.hwnd, msg.wParam);
     case VK_RETURN:
         if (ComboListOpen(msg.hwnd) || TypesLineBreaks(focused) || WantsKey(msg.hwnd, focused, msg))
             return false;

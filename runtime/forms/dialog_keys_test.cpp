@@ -240,11 +240,19 @@ TEST_F(DialogKeysTest, ArrowKeysMoveWithinARadioGroupAndCheckAsAClickDoes)
     EXPECT_FALSE(IsChecked(*form, kFirstRadio));
     EXPECT_FALSE(IsChecked(*form, kSecondRadio));
 
+    // Home and End choose the first and the last radio; the one chosen already is not clicked again.
+    EXPECT_EQ(FocusAfterEach(*form, {VK_HOME, VK_HOME, VK_END, VK_END}),
+              (std::vector<std::string>{"单选框甲", "单选框甲", "单选框丙", "单选框丙"}));
+    EXPECT_TRUE(IsChecked(*form, kThirdRadio));
+    EXPECT_FALSE(IsChecked(*form, kFirstRadio));
+    EXPECT_EQ(Log2().clicks, (std::vector<std::string>{"单选框丙", "单选框甲", "单选框丙", "单选框甲", "单选框丙"}));
+
     // Elsewhere the arrow keys stay the control's own.
     SetFocus(form->Get(kNameBox).Window());
     Type(VK_RIGHT);
+    Type(VK_HOME);
     EXPECT_EQ(FocusName(*form), "编辑框名字");
-    EXPECT_EQ(Log2().clicks.size(), 3u);
+    EXPECT_EQ(Log2().clicks.size(), 5u);
 }
 
 TEST_F(DialogKeysTest, ControlWithTabOrPageKeysTurnsThePagesAndFreesAFocusLeftOnAHiddenPage)

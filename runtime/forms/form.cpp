@@ -556,6 +556,12 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         if (RestoreFocus(window) || FocusFirstControl(*this))
             return 0;
         break;
+    case WM_SYSCOMMAND:
+        // Minimised, the window gives up the focus before it is deactivated: what had it is kept now, so
+        // that it has it again when the window is restored.
+        if ((wParam & 0xFFF0) == SC_MINIMIZE && !IsIconic(window))
+            RememberFocus(window);
+        break;
     case WM_NCDESTROY: {
         ForgetFocus(window);
         const LRESULT result = DefWindowProcA(window, message, wParam, lParam);

@@ -278,6 +278,113 @@ TEST_F(FormsTest, PicturesComeFromBytesAndUndecodableBytesFail)
     EXPECT_EQ(SendMessageA(picture.Window(), STM_GETIMAGE, IMAGE_BITMAP, 0), 0);
 }
 
+// A 24-bit BMP of the sides: the left half red, the right half blue.
+std::string RedBlueBmp(int width, int height)
+{
+    const auto le32 = [](uint32_t v) {
+        return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8 & 0xFF), static_cast<char>(v >> 16 & 0xFF),
+                           static_cast<char>(v >> 24)};
+    };
+    const uint32_t row = (static_cast<uint32_t>(width) * 3 + 3) / 4 * 4;
+    const uint32_t pixels = row * static_cast<uint32_t>(height);
+    std::string bmp = "BM" + le32(54 + pixels) + le32(0) + le32(54);
+    bmp += le32(40) + le32(static_cast<uint32_t>(width)) + le32(static_cast<uint32_t>(height)) + std::string("\x01\x00\x18\x00", 4) +
+           le32(0) + le32(pixels) + le32(0) + le32(0) + le32(0) + le32(0);
+    std::string line(row, '\0');
+    for (int x = 0; x < width; ++x)
+        line.replace(static_cast<size_t>(x) * 3, 3, x < width / 2 ? std::string("\x00\x00\xFF", 3) : std::string("\xFF\x00\x00", 3));
+    for (int y = 0; y < height; ++y)
+        bmp += line;
+    return bmp;
+}
+
+// The picture box's bitmap: its sides and the colours at a quarter and three quarters across.
+struct Shown {
+    LONG width = 0, height = 0;
+    COLORREF left = 0, right = 0;
+};
+Shown ShownBitmap(forms::Unit& unit)
+{
+    Shown shown;
+    const auto bitmap = reinterpret_cast<HBITMAP>(SendMessageA(unit.Window(), STM_GETIMAGE, IMAGE_BITMAP, 0));
+    BITMAP info = {};
+    if (!bitmap || !GetObjectA(bitmap, sizeof info, &info))
+        return shown;
+    shown.width = info.bmWidth;
+    shown.height = info.bmHeight;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    shown.left = GetPixel(dc, info.bmWidth / 4, info.bmHeight / 2);
+    shown.right = GetPixel(dc, info.bmWidth * 3 / 4, info.bmHeight / 2);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    return shown;
+}
+
+// A picture box keeps a picture no larger than it shows it (stretched over its client area): at once for
+// a picture of a few pixels, on the picture thread for a photo, whose place stays empty meanwhile. Only
+// the last picture given shows, and a box grown past that size takes the picture again at its new size.
+TEST_F(FormsTest, APictureBoxKeepsItsPictureAtTheSizeItShowsIt)
+{
+    forms::Form* form = forms::OpenModeless(EveryUnitWindow());
+    ASSERT_NE(form, nullptr);
+    forms::Unit& box = form->Get(kPictureBox);
+    RECT client = {};
+    GetClientRect(box.Window(), &client);
+    ASSERT_EQ(client.right, 160);
+    ASSERT_EQ(client.bottom, 80);
+    const auto taken = [&] { return SendMessageA(box.Window(), STM_GETIMAGE, IMAGE_BITMAP, 0) != 0; };
+
+    const std::string small = RedBlueBmp(40, 20), medium = RedBlueBmp(640, 480), large = RedBlueBmp(2400, 1600);
+    const struct {
+        const char* what;
+        const std::string& bytes;
+        bool atOnce;
+        LONG width, height;
+    } cases[] = {
+        {"smaller than the box: its own size", small, true, 40, 20},
+        {"larger, of few pixels: the box's size at once", medium, true, 160, 80},
+        {"a photo: the box's size, later", large, false, 160, 80},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(box.SetPicture(c.bytes));
+        EXPECT_EQ(box.Picture(), c.bytes);
+        EXPECT_EQ(taken(), c.atOnce);
+        ASSERT_TRUE(PumpUntil(taken, 20000));
+        const Shown shown = ShownBitmap(box);
+        EXPECT_EQ(shown.width, c.width);
+        EXPECT_EQ(shown.height, c.height);
+        EXPECT_EQ(shown.left, RGB(255, 0, 0));
+        EXPECT_EQ(shown.right, RGB(0, 0, 255));
+    }
+
+    // Photos given one after another: only the last shows. One taken back shows nothing.
+    ASSERT_TRUE(box.SetPicture(RedBlueBmp(2000, 1000)));
+    ASSERT_TRUE(box.SetPicture(large));
+    ASSERT_TRUE(PumpUntil(taken, 20000));
+    for (int i = 0; i < 20; ++i) {
+        forms::ProcessPendingMessages();
+        Sleep(10);
+    }
+    EXPECT_EQ(ShownBitmap(box).width, 160);
+    EXPECT_EQ(box.Picture(), large);
+    ASSERT_TRUE(box.SetPicture(RedBlueBmp(2000, 1000)));
+    ASSERT_TRUE(box.SetPicture(""));
+    for (int i = 0; i < 100; ++i) {
+        forms::ProcessPendingMessages();
+        Sleep(10);
+    }
+    EXPECT_FALSE(taken());
+    EXPECT_EQ(box.Picture(), "");
+
+    // Grown, the box takes its picture again at the new size.
+    ASSERT_TRUE(box.SetPicture(medium));
+    box.Move(box.Left(), box.Top(), 320, 200);
+    ASSERT_TRUE(PumpUntil([&] { return ShownBitmap(box).width == 320; }, 20000));
+    EXPECT_EQ(ShownBitmap(box).height, 200);
+}
+
 TEST_F(FormsTest, DrawingPanelKeepsItsPictureAcrossResizes)
 {
     forms::Form* form = forms::OpenModeless(EveryUnitWindow());

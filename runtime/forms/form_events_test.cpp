@@ -117,6 +117,38 @@ TEST_F(EventsTest, ChangesCarryTheNewText)
     EXPECT_EQ(slides[0].sender, kSlider.Text());
 }
 
+// An open list whose keys moved to another item goes back to the first one when a click elsewhere
+// closes it: the handlers hear of both, so what they enabled follows what the box shows.
+TEST_F(EventsTest, AListClosedByAClickElsewhereReportsTheItemItWentBackTo)
+{
+    forms::Unit& lengths = U(kNameLengthCombo);
+    COMBOBOXINFO info = {};
+    info.cbSize = sizeof info;
+    ASSERT_TRUE(GetComboBoxInfo(lengths.Window(), &info));
+    SendMessageA(lengths.Window(), CB_SHOWDROPDOWN, TRUE, 0);
+    SendMessageA(lengths.Window(), WM_KEYDOWN, VK_DOWN, 0);
+    auto selections = RecordedOf(EventKind::SelectionChanged);
+    ASSERT_EQ(selections.size(), 1u);
+    EXPECT_EQ(selections[0].text, "三字");
+    // The open list holds the mouse: a press far outside it is the click elsewhere.
+    Press(info.hwndList, WM_LBUTTONDOWN, WM_LBUTTONUP, POINT{-400, -400}, MK_LBUTTON);
+    EXPECT_FALSE(SendMessageA(lengths.Window(), CB_GETDROPPEDSTATE, 0, 0));
+    selections = RecordedOf(EventKind::SelectionChanged);
+    ASSERT_EQ(selections.size(), 2u) << "the list went back to " << lengths.Text() << " unheard";
+    EXPECT_EQ(selections[1].text, lengths.Text());
+    EXPECT_EQ(selections[1].text, "二字");
+
+    // Closed by Enter, the list keeps the item its keys moved to, which was heard once.
+    Recorded().clear();
+    SendMessageA(lengths.Window(), CB_SHOWDROPDOWN, TRUE, 0);
+    SendMessageA(lengths.Window(), WM_KEYDOWN, VK_DOWN, 0);
+    SendMessageA(lengths.Window(), WM_KEYDOWN, VK_RETURN, 0);
+    selections = RecordedOf(EventKind::SelectionChanged);
+    ASSERT_EQ(selections.size(), 1u);
+    EXPECT_EQ(selections[0].text, "三字");
+    EXPECT_EQ(lengths.Text(), "三字");
+}
+
 TEST_F(EventsTest, ListViewRowsReportDoubleClickRightPressAndCurrentRow)
 {
     forms::Unit& list = U(kNamesList);

@@ -2,6 +2,10 @@
 // and handlers that close their own window.
 #include "runtime/forms/testing/forms_test_support.h"
 
+#include <thread>
+
+#include "runtime/forms/sent_messages.h"
+
 namespace forms_test {
 namespace {
 
@@ -374,6 +378,49 @@ TEST_F(FormsTest, PendingMessagesEndEvenWhenATimerOutrunsItsPeriod)
     KillTimer(nullptr, timer);
     EXPECT_GE(handled, 1);
     EXPECT_LT(handled, 40) << "ticks handled in one turn";
+}
+
+int g_sentAnswered = 0;
+int g_postedHandled = 0;
+WNDPROC g_staticProc = nullptr;
+
+LRESULT CALLBACK CountingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_APP + 1)
+        return ++g_sentAnswered;
+    if (message == WM_APP + 2)
+        return ++g_postedHandled;
+    return CallWindowProcA(g_staticProc, window, message, wParam, lParam);
+}
+
+// A thread that sends the waiting thread a message and only then sets what it waits for: the wait
+// answers the message (a plain wait would hold both until its time-out), and a posted message stays
+// queued for the loop.
+TEST_F(FormsTest, WaitsAnswerSentMessagesAndLeavePostedOnesQueued)
+{
+    g_sentAnswered = g_postedHandled = 0;
+    HWND window = CreateWindowA("Static", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    ASSERT_NE(window, nullptr);
+    g_staticProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CountingProc)));
+    HANDLE done = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    std::thread sender([&] {
+        PostMessageA(window, WM_APP + 2, 0, 0);
+        DWORD_PTR answer = 0;
+        if (SendMessageTimeoutA(window, WM_APP + 1, 0, 0, SMTO_NORMAL, 20000, &answer) && answer == 1)
+            SetEvent(done);
+    });
+    EXPECT_EQ(WaitAnsweringSentMessages(done, 20000), WAIT_OBJECT_0);
+    sender.join();
+    EXPECT_EQ(g_sentAnswered, 1);
+    EXPECT_EQ(g_postedHandled, 0) << "the wait took a posted message from the queue";
+    const ULONGLONG start = GetTickCount64();
+    PauseAnsweringSentMessages(50);
+    EXPECT_GE(GetTickCount64() - start, 40u);
+    forms::ProcessPendingMessages();
+    EXPECT_EQ(g_postedHandled, 1);
+    CloseHandle(done);
+    DestroyWindow(window);
 }
 
 TEST_F(FormsTest, StartUpMakesTheProgramFolderCurrentAndShutdownRunsTheExitRoutineOnce)

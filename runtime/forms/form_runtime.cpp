@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "runtime/forms/own_controls.h"
+#include "runtime/wide_path.h"
 #include "runtime/forms/runtime_internal.h"
 
 namespace forms {
@@ -19,6 +20,7 @@ namespace {
 
 constexpr char kCallClass[] = "BnFormsCall";
 constexpr UINT kRunActionMessage = WM_APP + 1;
+constexpr UINT kRunPostedActionMessage = WM_APP + 2;
 
 struct RuntimeState {
     bool initialised = false;
@@ -55,6 +57,11 @@ LRESULT CALLBACK CallWindowProcedure(HWND window, UINT message, WPARAM wParam, L
         const auto* action = reinterpret_cast<const std::function<void()>*>(lParam);
         (*action)();
         return 1;
+    }
+    if (message == kRunPostedActionMessage) {
+        const std::unique_ptr<std::function<void()>> action(reinterpret_cast<std::function<void()>*>(lParam));
+        (*action)();
+        return 0;
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }
@@ -193,7 +200,13 @@ bool InitFormRuntime()
     state.instance = GetModuleHandleA(nullptr);
     state.uiThread = GetCurrentThreadId();
     state.oleStarted = SUCCEEDED(OleInitialize(nullptr));
-    SetCurrentDirectoryA(ProgramFolder().c_str());
+    // Relative paths name the program's files: below the current folder, or below the program's folder
+    // where the platform cannot make a folder that long current.
+    const FilePath folder = ProgramFolderPath();
+    std::wstring current = WidePath(folder);
+    if (current.rfind(L"\\\\?\\", 0) == 0 && current.rfind(L"\\\\?\\UNC\\", 0) != 0)
+        current.erase(0, 4);  // the current folder is named plainly
+    SetRelativePathsFolder(SetCurrentDirectoryW(current.c_str()) ? FilePath() : folder);
     INITCOMMONCONTROLSEX controls = {};
     controls.dwSize = sizeof controls;
     controls.dwICC = ICC_WIN95_CLASSES | ICC_DATE_CLASSES | ICC_TAB_CLASSES | ICC_BAR_CLASSES |
@@ -214,6 +227,7 @@ bool InitFormRuntime()
 void ShutdownFormRuntime()
 {
     RuntimeState& state = State();
+    StopPictureDecoding();
     RunExitRoutineOnce();
     if (!state.initialised)
         return;
@@ -238,13 +252,22 @@ void SetExitRoutine(void (*routine)())
     State().exitRoutineRan = false;
 }
 
+FilePath ProgramFolderPath()
+{
+    // The wide name: the ANSI one loses every letter GBK lacks, and is cut at the old limit.
+    std::wstring path(MAX_PATH, L'\0');
+    DWORD length = 0;
+    while ((length = GetModuleFileNameW(nullptr, &path[0], static_cast<DWORD>(path.size()))) >= path.size() &&
+           path.size() < 32768)
+        path.resize(path.size() * 2);
+    path.resize(length < path.size() ? length : 0);
+    const size_t slash = path.find_last_of(L"\\/");
+    return FilePath::FromUtf8(WideToUtf8(slash == std::wstring::npos ? std::wstring() : path.substr(0, slash)));
+}
+
 std::string ProgramFolder()
 {
-    char path[MAX_PATH * 2] = {};
-    const DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
-    std::string folder(path, length);
-    const size_t slash = folder.find_last_of("\\/");
-    return slash == std::string::npos ? std::string() : folder.substr(0, slash);
+    return ProgramFolderPath().Gbk();
 }
 
 void RememberUnitWindow(HWND window, Unit* unit)
@@ -457,6 +480,18 @@ bool RunOnUiThread(const std::function<void()>& action)
     // SendMessage waits until the user-interface thread has run the action; it fails at once when the
     // call window (and so the runtime) is gone.
     return SendMessageA(state.callWindow, kRunActionMessage, 0, reinterpret_cast<LPARAM>(&action)) == 1;
+}
+
+bool PostToUiThread(std::function<void()> action)
+{
+    RuntimeState& state = State();
+    if (!state.initialised || !state.callWindow || !action)
+        return false;
+    auto posted = std::make_unique<std::function<void()>>(std::move(action));
+    if (!PostMessageA(state.callWindow, kRunPostedActionMessage, 0, reinterpret_cast<LPARAM>(posted.get())))
+        return false;
+    posted.release();  // the call window's procedure frees it
+    return true;
 }
 
 FormRef::FormRef(Form& form) : form_(form.weak_from_this()) {}

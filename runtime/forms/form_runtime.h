@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/file_path.h"
 #include "runtime/forms/form.h"
 #include "runtime/forms/form_definition.h"
 #include "runtime/forms/unit_name.h"
@@ -14,14 +15,19 @@
 
 namespace forms {
 
-// Initialises OLE and the common controls, makes the program's folder the current directory and
-// registers the runtime's window classes. Calling it again does nothing. False when a step failed.
+// Initialises OLE and the common controls, makes the program's folder the current directory (or, where
+// the platform refuses a folder that long, the folder of relative paths) and registers the runtime's
+// window classes. Calling it again does nothing. False when a step failed.
 bool InitFormRuntime();
 // Runs the exit routine (once) and releases what InitFormRuntime took.
 void ShutdownFormRuntime();
 // The routine run once when the runtime shuts down or, failing that, when the process ends.
 void SetExitRoutine(void (*routine)());
-// The folder of the program file, without a trailing backslash.
+// The folder of the program file, without a trailing backslash, whatever letters it holds and however
+// long it is; the program's files are named relative to it (runtime/file_path.h).
+FilePath ProgramFolderPath();
+// The same as GBK text, for showing and for tests in folders of their own: a letter GBK lacks becomes
+// "?", so no file is named by it.
 std::string ProgramFolder();
 
 // Opens a window. Modeless returns the form at once (null when it could not be made). Modal disables
@@ -50,6 +56,17 @@ int OpenFormCount();
 bool IsUiThread();
 // Runs the action on the user-interface thread and waits for it; false when the runtime is gone.
 bool RunOnUiThread(const std::function<void()>& action);
+// Runs the action on the user-interface thread when it next takes its messages, without waiting; false
+// when the runtime is gone.
+bool PostToUiThread(std::function<void()> action);
+
+// Pictures of more pixels take long to decode: the runtime decodes them on its picture thread, the
+// windows answering meanwhile.
+inline constexpr unsigned long long kDecodeAtOnceMostPixels = 1ull << 20;
+// Runs the work on the runtime's picture thread, after the work given before it: one at a time, as a
+// large picture takes hundreds of megabytes while it is decoded. At the runtime's shutdown work not
+// started is dropped and the work under way is waited for. False when no thread could be made.
+bool RunOnPictureThread(std::function<void()> work);
 
 // A handle to a window that a worker thread may keep: each call runs on the user-interface thread
 // and waits for it; once the window has closed a call does nothing and returns false. The

@@ -17,9 +17,12 @@ std::map<std::pair<HWND, int>, HWND>& LastFocused()
     return last;
 }
 
+// By the member's own style: a window is activated, and given its first focus, as it is shown, before
+// the system counts its controls visible.
 bool Usable(HWND window)
 {
-    return IsWindowVisible(window) && IsWindowEnabled(window);
+    const LONG_PTR style = GetWindowLongPtrA(window, GWL_STYLE);
+    return (style & WS_VISIBLE) && !(style & WS_DISABLED);
 }
 
 // The usable members of the group in window order.
@@ -98,6 +101,11 @@ bool MoveInKeyGroup(HWND member, WPARAM key)
     if (group == 0)
         return false;
     const std::vector<HWND> members = MembersOf(GetParent(member), group);
+    if (key == VK_HOME || key == VK_END) {
+        if (!members.empty())
+            SetFocus(key == VK_HOME ? members.front() : members.back());
+        return true;
+    }
     HWND next = Beside(members, member, key);
     if (!next && (key == VK_LEFT || key == VK_RIGHT)) {
         // Nothing lies that way: the member before or after in the group's order (the end of the row

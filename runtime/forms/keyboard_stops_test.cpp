@@ -112,10 +112,14 @@ TEST_F(KeyboardStopsTest, AWindowOpensWithTheFocusOnItsFirstControlThatTakesInpu
          Window(403, {Define(UnitKind::Label, 1, "标签1", {10, 10, 60, 20}, "说明"), link(2, "超级链接框1"),
                       Define(UnitKind::Button, 3, "按钮1", {10, 40, 80, 26}, "好")}),
          "超级链接框1"},
-        {"a label made a stop takes input",
+        {"no input: a label made a stop before the buttons",
          Window(404, {Define(UnitKind::Button, 1, "按钮1", {10, 40, 80, 26}, "好"),
                       Define(UnitKind::Label, 2, "标签帮助", {10, 10, 60, 20}, "帮助").Flags(forms::kTabStop)}),
          "标签帮助"},
+        {"an edit box after a label made a stop",
+         Window(408, {Define(UnitKind::Label, 1, "标签帮助", {10, 10, 60, 20}, "帮助").Flags(forms::kTabStop),
+                      Define(UnitKind::Edit, 2, "编辑框1", {10, 80, 100, 22})}),
+         "编辑框1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -170,6 +174,11 @@ TEST_F(KeyboardStopsTest, ALabelStopShowsAFocusMarkOnlyWhileItHasTheFocus)
               Define(UnitKind::Edit, 2, "编辑框1", {60, 10, 100, 22})}));
     ASSERT_NE(form, nullptr);
     HWND cell = form->Get(forms::UnitName("标签色块")).Window();
+    ASSERT_TRUE(PumpUntilPainted(form->Window()));
+    EXPECT_EQ(CountPixels(cell, IsBlack), 0) << "the window opens on its edit box";
+    Shift(true);
+    Type(VK_TAB);
+    Shift(false);
     ASSERT_EQ(GetFocus(), cell);
     ASSERT_TRUE(PumpUntilPainted(form->Window()));
     EXPECT_EQ(CountPixels(cell, IsBlack), 4 * 29);
@@ -198,7 +207,7 @@ forms::FormDef GridWindow()
     return Window(407, units, bindings);
 }
 
-TEST_F(KeyboardStopsTest, AKeyGroupIsOneStopWhoseArrowsMoveToTheNeighbourOnTheScreen)
+TEST_F(KeyboardStopsTest, AKeyGroupIsOneStopWhoseArrowsMoveToTheNeighbourOnTheScreenAndHomeAndEndToItsEnds)
 {
     forms::Form* form = Open(GridWindow());
     ASSERT_NE(form, nullptr);
@@ -221,6 +230,7 @@ TEST_F(KeyboardStopsTest, AKeyGroupIsOneStopWhoseArrowsMoveToTheNeighbourOnTheSc
         {VK_RIGHT, "标签格3"}, // nothing to the right: the member after
         {VK_UP, "标签格0"},    {VK_UP, "标签格0"},  // nothing above: it stays
         {VK_DOWN, "标签格3"},  {VK_DOWN, "标签格6"}, {VK_DOWN, "标签格6"}, {VK_RIGHT, "标签格7"},
+        {VK_HOME, "标签格0"},  {VK_END, "标签格8"},  {VK_END, "标签格8"},  {VK_LEFT, "标签格7"},  // the ends
     };
     for (const auto& m : moves) {
         Type(m.key);

@@ -230,11 +230,14 @@ LRESULT CALLBACK LunarDateBoxProc(HWND window, UINT message, WPARAM wParam, LPAR
         return 1;
     }
     case WM_COMMAND:
-        if (state && HIWORD(wParam) == CBN_SELCHANGE) {
+        // An open list closed by a click elsewhere goes back to the item it had when it opened, after
+        // its keys picked another one, without a selection change: the box follows it when it closes.
+        if (state && (HIWORD(wParam) == CBN_SELCHANGE || HIWORD(wParam) == CBN_CLOSEUP)) {
             const LunarDate picked = PickedDate(*state, LOWORD(wParam));
             const bool changed = picked.year != state->date.year || picked.month != state->date.month ||
                                  picked.day != state->date.day || picked.isLeapMonth != state->date.isLeapMonth;
-            SetState(*state, picked);
+            if (changed || HIWORD(wParam) == CBN_SELCHANGE)
+                SetState(*state, picked);
             if (changed)
                 NotifyParent(window, kOwnChanged);
             return 0;

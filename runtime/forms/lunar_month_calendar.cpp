@@ -30,6 +30,7 @@ struct CalendarState {
     int year = 0, month = 0, day = 0;  // the selected solar date
     int mode = 0;                      // 0 lunar words under the days, 1 solar days only
     HFONT font = nullptr;
+    bool focused = false;              // the selected day shows a focus mark
 };
 
 CalendarState* Calendar(HWND window)
@@ -183,6 +184,13 @@ void PaintInto(HDC dc, const RECT& client, const CalendarState& state)
         if (selected) {
             RECT mark = {cell.left + 1, cell.top + 1, cell.right - 1, cell.bottom - 1};
             Fill(dc, mark, GetSysColor(COLOR_HIGHLIGHT));
+            if (state.focused) {
+                // The dotted mark of the keyboard, as the system's month calendar draws it.
+                InflateRect(&mark, -1, -1);
+                SetTextColor(dc, RGB(0, 0, 0));
+                SetBkColor(dc, RGB(255, 255, 255));
+                DrawFocusRect(dc, &mark);
+            }
         }
         const COLORREF selectedText = GetSysColor(COLOR_HIGHLIGHTTEXT);
         const COLORREF dayColour = selected ? selectedText : weekend ? kWeekendText : kPlainText;
@@ -310,6 +318,12 @@ void OnKey(HWND window, CalendarState& state, WPARAM key)
     case VK_NEXT:
         StepMonths(window, state, 1);
         break;
+    case VK_HOME:
+        SelectByUser(window, state, state.year, state.month, 1);
+        break;
+    case VK_END:
+        SelectByUser(window, state, state.year, state.month, DaysInMonth(state.year, state.month));
+        break;
     default:
         break;
     }
@@ -361,6 +375,13 @@ LRESULT CALLBACK LunarCalendarProc(HWND window, UINT message, WPARAM wParam, LPA
         SetFocus(window);
         if (state && IsWindow(window))
             OnPress(window, *state, {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+        return 0;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        if (state) {
+            state->focused = message == WM_SETFOCUS;
+            InvalidateRect(window, nullptr, FALSE);
+        }
         return 0;
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS;

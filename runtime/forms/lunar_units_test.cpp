@@ -176,14 +176,19 @@ TEST_F(LunarUnitsTest, UserPicksADayOrAnotherMonth)
     EXPECT_EQ(calendar.Date(), Day(2012, 11, 9));
     SendMessageA(calendar.Window(), WM_KEYDOWN, VK_RIGHT, 0);
     EXPECT_EQ(calendar.Date(), Day(2012, 11, 10));
-    ASSERT_EQ(g_events.size(), 6u);
+    // Home and End go to the month's first and last day.
+    SendMessageA(calendar.Window(), WM_KEYDOWN, VK_END, 0);
+    EXPECT_EQ(calendar.Date(), Day(2012, 11, 30));
+    SendMessageA(calendar.Window(), WM_KEYDOWN, VK_HOME, 0);
+    EXPECT_EQ(calendar.Date(), Day(2012, 11, 1));
+    ASSERT_EQ(g_events.size(), 8u);
     for (const std::string& event : g_events)
         EXPECT_EQ(event, "农历月历1:selection");
 
     // A press on an empty cell (Wednesday of November's first week) changes nothing and raises nothing.
     g_events.clear();
     PressCalendar(client.right / 2, top - cellHeight / 2 - 2);
-    EXPECT_EQ(calendar.Date(), Day(2012, 11, 10));
+    EXPECT_EQ(calendar.Date(), Day(2012, 11, 1));
     EXPECT_TRUE(g_events.empty());
 }
 
@@ -286,6 +291,35 @@ TEST_F(LunarUnitsTest, DateBoxFollowsTheUsersChoicesAndReportsThem)
     EXPECT_FALSE(IsWindowEnabled(BoxList(1)));
     box.SetEnabled(true);
     EXPECT_TRUE(IsWindowEnabled(BoxList(3)));
+}
+
+// An open year list whose keys moved to the next year goes back to its year when a click elsewhere
+// closes it: the box's date, its month and day lists and its report follow the year it shows.
+TEST_F(LunarUnitsTest, DateBoxFollowsAListClosedByAClickElsewhere)
+{
+    forms::Unit& box = Box();
+    ASSERT_TRUE(box.SetLunarDate({2012, 4, 5, true}));
+    HWND years = BoxList(1);
+    COMBOBOXINFO info = {};
+    info.cbSize = sizeof info;
+    ASSERT_TRUE(GetComboBoxInfo(years, &info));
+    SendMessageA(years, CB_SHOWDROPDOWN, TRUE, 0);
+    SendMessageA(years, WM_KEYDOWN, VK_DOWN, 0);
+    LunarDate lunar;
+    ASSERT_TRUE(box.GetLunarDate(lunar));
+    ASSERT_EQ(lunar.year, 2013);
+    // The open list holds the mouse: a press far outside it is the click elsewhere.
+    SendMessageA(info.hwndList, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(-400, -400));
+    SendMessageA(info.hwndList, WM_LBUTTONUP, 0, MAKELPARAM(-400, -400));
+    ASSERT_FALSE(SendMessageA(years, CB_GETDROPPEDSTATE, 0, 0));
+    ASSERT_EQ(ListText(1), "2012");
+    ASSERT_TRUE(box.GetLunarDate(lunar));
+    EXPECT_EQ(lunar.year, 2012);
+    // 2012 has the leap fourth month the keys' year lacked; the date keeps its plain month.
+    EXPECT_EQ(ListText(2), "四月");
+    EXPECT_EQ(SendMessageA(BoxList(2), CB_GETCOUNT, 0, 0), 13);
+    ASSERT_EQ(g_events.size(), 2u);
+    EXPECT_EQ(g_events[1], "农历日期框1:changed");
 }
 
 TEST_F(LunarUnitsTest, DateBoxShowsItsListsWhole)

@@ -121,7 +121,18 @@ bool Form::RouteChildMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
         case UnitKind::ComboBox:
             if (code == CBN_SELCHANGE) {
                 ShowComboSelection(*child);
+                UnitAccess::LastPosition(*child) = child->CurrentIndex();
                 Raise(*child, EventKind::SelectionChanged);
+            } else if (code == CBN_DROPDOWN) {
+                UnitAccess::LastPosition(*child) = child->CurrentIndex();
+            } else if (code == CBN_SELENDCANCEL && SendMessageA(child->Window(), CB_GETDROPPEDSTATE, 0, 0)) {
+                // An open list closed by a click elsewhere goes back to the item it had when it opened,
+                // after its keys reported another one, and says nothing of that: the handlers hear it here.
+                if (child->CurrentIndex() != UnitAccess::LastPosition(*child)) {
+                    ShowComboSelection(*child);
+                    UnitAccess::LastPosition(*child) = child->CurrentIndex();
+                    Raise(*child, EventKind::SelectionChanged);
+                }
             } else if (code == CBN_EDITCHANGE && !UnitAccess::SyncingText(*child)) {
                 Raise(*child, EventKind::Changed);
             } else if (code == CBN_SETFOCUS) {
@@ -320,6 +331,12 @@ LRESULT CALLBACK UnitWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             SyncListRowCount(*unit);
         return 0;
     }
+    if (message == PictureDecodedMessage()) {
+        UnitAccess::TakeDecodedPicture(*unit);
+        return 0;
+    }
+    if (message == WM_SIZE && unit->Kind() == UnitKind::PictureBox)
+        UnitAccess::FitPictureToSize(*unit);
     // Whoever asks the list view itself (another program, the mouse, the keyboard) sees every row; a
     // batch still coming in parts (Unit::HoldRowCount) shows its rows when its last part is in.
     if (UnitAccess::RowCountPending(*unit) && !UnitAccess::RowCountHeld(*unit))
@@ -341,6 +358,17 @@ LRESULT CALLBACK UnitWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         unit->HasDefinedTextLimit() && PasteCutToLimit(window, static_cast<size_t>(unit->TextLimit()))) {
         FormAccess::NoteTextCut(*form);
         return 0;
+    }
+    // Every other edit that can lengthen a line of a multi-line box is held to the paste's line bound.
+    if ((message == WM_CHAR || message == WM_IME_CHAR || message == WM_KEYDOWN || message == WM_CUT ||
+         message == WM_CLEAR) &&
+        unit->Kind() == UnitKind::Edit && unit->HasDefinedTextLimit() &&
+        (GetWindowLongPtrA(window, GWL_STYLE) & (ES_MULTILINE | ES_READONLY)) == ES_MULTILINE) {
+        const LineEdit edit = CheckLineEdit(window, message, wParam);
+        if (edit == LineEdit::Refuse)
+            FormAccess::NoteTextCut(*form);
+        if (edit != LineEdit::Pass)
+            return 0;
     }
 
     if (IsFocusableLabel(*unit) && HandleFocusableLabel(*form, *unit, message, wParam, lParam, result))

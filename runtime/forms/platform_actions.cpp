@@ -5,7 +5,9 @@
 #include <mutex>
 #include <vector>
 
+#include "codepage/codepage.h"
 #include "runtime/datetime.h"
+#include "runtime/wide_path.h"
 #include "runtime/forms/common_dialogs.h"
 
 namespace forms {
@@ -36,34 +38,43 @@ std::string DialogFilter(const std::string& filter)
     return list;
 }
 
-bool SystemAskSavePath(HWND owner, const SaveDialogRequest& request, std::string& path)
+// The wide text of GBK text (the dialog's own texts; a double-NUL list keeps its NULs).
+std::wstring Wide(const std::string& gbk)
+{
+    const std::u16string units = GbkToUtf16(gbk);
+    return std::wstring(units.begin(), units.end());
+}
+
+bool SystemAskSavePath(HWND owner, const SaveDialogRequest& request, FilePath& path)
 {
     // Room for the longest path the platform takes, so a deep folder never overruns the buffer.
-    std::vector<char> file(32768, '\0');
-    request.fileName.copy(file.data(), file.size() - 1);
-    const std::string filter = DialogFilter(request.filter);
-    OPENFILENAMEA ofn = {};
+    std::vector<wchar_t> file(32768, L'\0');
+    Utf8ToWide(request.fileName.Utf8()).copy(file.data(), file.size() - 1);
+    const std::wstring filter = Wide(DialogFilter(request.filter));
+    const std::wstring title = Wide(request.title);
+    const std::wstring defaultExt = Wide(request.defaultExt);
+    OPENFILENAMEW ofn = {};
     ofn.lStructSize = sizeof ofn;
     ofn.hwndOwner = owner;
     ofn.lpstrFilter = filter.empty() ? nullptr : filter.c_str();
     ofn.lpstrFile = file.data();
     ofn.nMaxFile = static_cast<DWORD>(file.size());
-    ofn.lpstrTitle = request.title.empty() ? nullptr : request.title.c_str();
-    ofn.lpstrDefExt = request.defaultExt.empty() ? nullptr : request.defaultExt.c_str();
+    ofn.lpstrTitle = title.empty() ? nullptr : title.c_str();
+    ofn.lpstrDefExt = defaultExt.empty() ? nullptr : defaultExt.c_str();
     ofn.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
     if (!ShowSaveFileDialog(ofn))
         return false;
-    path = file.data();
+    path = FilePath::FromUtf8(WideToUtf8(file.data()));
     return true;
 }
 
-// The shell's ShellExecuteA, its library loaded when a link is first opened and kept for the rest of
+// The shell's ShellExecuteW, its library loaded when a link is first opened and kept for the rest of
 // the run: linked in, the shell and the libraries it needs came with every start. Null when missing.
-decltype(&ShellExecuteA) ShellOpen()
+decltype(&ShellExecuteW) ShellOpen()
 {
     static const HMODULE library = LoadLibraryA("shell32.dll");
-    return library ? reinterpret_cast<decltype(&ShellExecuteA)>(
-                         reinterpret_cast<void*>(GetProcAddress(library, "ShellExecuteA")))
+    return library ? reinterpret_cast<decltype(&ShellExecuteW)>(
+                         reinterpret_cast<void*>(GetProcAddress(library, "ShellExecuteW")))
                    : nullptr;
 }
 
@@ -72,8 +83,14 @@ bool SystemOpenUrl(const std::string& address)
     const auto open = ShellOpen();
     if (address.empty() || !open)
         return false;
+    // A page of the program's own is named relative to its folder: opened by its whole wide name, it is
+    // found wherever the folder lies and whatever letters the folder's name holds.
+    const FilePath file(address);
+    std::wstring target = WidePath(file);
+    if (file.IsAbsolute() || GetFileAttributesW(target.c_str()) == INVALID_FILE_ATTRIBUTES)
+        target = Wide(address);
     const auto result =
-        reinterpret_cast<INT_PTR>(open(nullptr, "open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+        reinterpret_cast<INT_PTR>(open(nullptr, L"open", target.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
     return result > 32;
 }
 

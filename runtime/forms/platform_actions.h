@@ -6,20 +6,22 @@
 
 #include <string>
 
+#include "runtime/file_path.h"
+
 namespace forms {
 
 struct SaveDialogRequest {
     std::string title;
     std::string filter;       // "description|*.ext|..." or a bare pattern such as "*.txt"
     std::string defaultExt;   // without the dot
-    std::string fileName;     // proposed file name
+    FilePath fileName;        // proposed file name
 };
 
 struct PlatformActions {
     // Returns the button chosen (IDOK, IDYES, ...), 0 on failure.
     int (*messageBox)(HWND owner, const std::string& text, const std::string& caption, unsigned style) = nullptr;
     // True and the chosen path when the user confirmed.
-    bool (*askSavePath)(HWND owner, const SaveDialogRequest& request, std::string& path) = nullptr;
+    bool (*askSavePath)(HWND owner, const SaveDialogRequest& request, FilePath& path) = nullptr;
     bool (*openUrl)(const std::string& address) = nullptr;
     // A local date-time of runtime/datetime.h.
     bool (*setSystemTime)(double localDateTime) = nullptr;

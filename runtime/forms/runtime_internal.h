@@ -48,15 +48,27 @@ void RaiseModalForms();
 // Fonts shared by every unit that uses the same face, size and weight; released at shutdown.
 HFONT SharedFont(const std::string& name, int points, bool bold);
 
-// Decodes picture bytes (JPEG, PNG, GIF, BMP) into a bitmap; null when they are no picture.
-HBITMAP DecodePicture(const std::string& bytes, COLORREF background);
+// Decodes picture bytes (JPEG, PNG, GIF, BMP) into a bitmap, pixels that are not opaque laid over the
+// background; null when they are no picture. A picture larger than `fit` in a side (a side of 0: any
+// size) is brought down to it by averaging, since it shows stretched to that size.
+HBITMAP DecodePicture(const std::string& bytes, COLORREF background, SIZE fit = SIZE{0, 0});
+// A picture decoded on the picture thread (picture_jobs.cpp). The unit that asked keeps the job; a job
+// no one keeps is passed over. When a job is done the thread posts PictureDecodedMessage() to its window.
+struct PictureJob;
+std::shared_ptr<PictureJob> DecodePictureLater(HWND window, const std::string& bytes, COLORREF background, SIZE fit);
+// True once the job is done: the bitmap (null when the bytes did not decode) is then the caller's.
+bool TakeDecodedPicture(PictureJob& job, HBITMAP& bitmap);
+UINT PictureDecodedMessage();
+// Drops the work not started and waits for the work under way (the runtime's shutdown).
+void StopPictureDecoding();
 
 // The keyboard of dialog boxes for a key press about to be translated (dialog_keys.cpp); true when
 // the press was used up and must not be translated or dispatched.
 bool HandleDialogKey(const MSG& msg);
-// As a dialog box does when it opens: the focus goes to the window's first tab stop that takes input
-// (not a push button or a link), else to its default button, else to its first stop; a control of the
-// window that has the focus keeps it. False when the window has no stop.
+// As a dialog box does when it opens: the focus goes to the window's first tab stop that takes input (a
+// text box, a list, a date, a slider, a member of a key group), else to its first stop that is no push
+// button or link (a navigation bar, a help label), else to its default button, else to its first stop; a
+// control of the window that has the focus keeps it. False when the window has no stop.
 bool FocusFirstControl(const Form& form);
 
 // The window procedures of forms and of units (the latter installed by subclassing).
@@ -98,6 +110,11 @@ struct UnitAccess {
     static unsigned Flags(const Unit& unit);
     static int KeyGroup(const Unit& unit);
     static void SetOnCurrentPage(Unit& unit, bool onPage);
+    // Picture boxes and buttons: a bitmap shows; the picture decoded on the picture thread is shown;
+    // a picture box grown past the size its picture was brought down to takes it again at the new size.
+    static bool ShowsPicture(const Unit& unit);
+    static void TakeDecodedPicture(Unit& unit);
+    static void FitPictureToSize(Unit& unit);
 };
 
 }  // namespace forms

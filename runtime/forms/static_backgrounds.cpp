@@ -59,7 +59,7 @@ bool PaintsOwnBackground(const Unit& unit)
 {
     if (unit.Kind() == UnitKind::Label)
         return UnitAccess::BackBrush(unit) != nullptr;
-    return unit.Kind() == UnitKind::PictureBox && unit.Picture().empty();
+    return unit.Kind() == UnitKind::PictureBox && !UnitAccess::ShowsPicture(unit);
 }
 
 void PaintOwnBackground(Unit& unit, HWND window, WPARAM wParam)

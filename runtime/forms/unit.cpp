@@ -486,4 +486,30 @@ void UnitAccess::SetOnCurrentPage(Unit& unit, bool onPage)
     unit.ApplyScreenVisibility();
 }
 
+bool UnitAccess::ShowsPicture(const Unit& unit) { return unit.pictureBitmap_ != nullptr; }
+
+void UnitAccess::TakeDecodedPicture(Unit& unit)
+{
+    HBITMAP bitmap = nullptr;
+    // A message of a job the unit let go of finds the present one not done yet.
+    if (!unit.pictureJob_ || !forms::TakeDecodedPicture(*unit.pictureJob_, bitmap))
+        return;
+    unit.pictureJob_.reset();
+    unit.ShowPictureBitmap(bitmap);
+    if (!bitmap)
+        unit.picture_.clear();
+}
+
+void UnitAccess::FitPictureToSize(Unit& unit)
+{
+    if (unit.picture_.empty() || !unit.hwnd_ || (unit.pictureFit_.cx == 0 && unit.pictureFit_.cy == 0))
+        return;
+    RECT client = {};
+    GetClientRect(unit.hwnd_, &client);
+    if (client.right > unit.pictureFit_.cx || client.bottom > unit.pictureFit_.cy) {
+        const std::string picture = unit.picture_;
+        unit.SetPicture(picture);
+    }
+}
+
 }  // namespace forms

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/file_path.h"
 #include "runtime/forms/form_definition.h"
 
 class DbConnection;
@@ -19,6 +20,8 @@ class DbRecordSet;
 struct LunarDate;
 
 namespace forms {
+
+struct PictureJob;
 
 // Character format of a rich edit box at its insertion point.
 struct RichCharFormat {
@@ -171,7 +174,10 @@ public:
     int Interval() const { return interval_; }
     bool SetInterval(int milliseconds);
 
-    // Picture boxes and picture buttons: the picture as the bytes of a JPEG, PNG, GIF or BMP file.
+    // Picture boxes and picture buttons: the picture as the bytes of a JPEG, PNG, GIF or BMP file. A
+    // picture box shows it stretched over its client area, kept no larger than that; a picture of more
+    // than kDecodeAtOnceMostPixels shows once the picture thread has decoded it (false only for bytes
+    // that are no picture, or a picture that did not decode at once).
     const std::string& Picture() const { return picture_; }
     bool SetPicture(const std::string& bytes);
 
@@ -181,7 +187,7 @@ public:
 
     // Save dialogs: asks through the platform actions; true and FileName() set when confirmed.
     bool ShowSaveDialog();
-    const std::string& FileName() const { return fileName_; }
+    const FilePath& FileName() const { return fileName_; }
 
     // Rich edit boxes: formats at the insertion point, text length in characters.
     bool GetCharFormat(RichCharFormat& format) const;
@@ -220,6 +226,7 @@ private:
     void ApplyScreenVisibility();
     void PublishTextColour();
     HWND ContainerWindow() const;
+    void ShowPictureBitmap(HBITMAP bitmap);
 
     Form* form_ = nullptr;
     UnitDef def_;
@@ -238,17 +245,19 @@ private:
     HFONT font_ = nullptr;
     std::string picture_;
     HBITMAP pictureBitmap_ = nullptr;
+    std::shared_ptr<PictureJob> pictureJob_;  // the picture the picture thread decodes for the unit
+    SIZE pictureFit_ = {};                    // the size a picture box's picture was brought down to
     int interval_ = 0;
     int timerId_ = 0;
     int commandId_ = 0;
     HMENU menu_ = nullptr;          // Menu: its popup; MenuItem: the popup it sits in
     int currentPage_ = 0;           // tab controls
-    int lastPosition_ = 0;          // sliders: reported positions
+    int lastPosition_ = 0;          // sliders: reported positions; combo boxes: the item handlers last heard of
     bool rowCountPending_ = false;  // list views: appended rows the list view has not been told of
     bool rowCountHeld_ = false;     // list views: HoldRowCount
     std::unique_ptr<RowStore> rows_;  // list views
     bool syncingText_ = false;      // combo boxes: text copied from a new selection
-    std::string fileName_;          // save dialogs
+    FilePath fileName_;             // save dialogs
     std::shared_ptr<DbConnection> connection_;
     std::shared_ptr<DbConnection> attachedConnection_;
     std::unique_ptr<DbRecordSet> recordSet_;

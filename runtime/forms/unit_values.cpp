@@ -5,11 +5,13 @@
 
 #include "runtime/datetime.h"
 #include "runtime/forms/form.h"
+#include "runtime/forms/form_runtime.h"
 #include "runtime/forms/lunar_controls.h"
 #include "runtime/forms/own_controls.h"
 #include "runtime/forms/platform_actions.h"
 #include "runtime/forms/runtime_internal.h"
 #include "runtime/forms/unit.h"
+#include "runtime/picture_structure.h"
 
 namespace forms {
 
@@ -160,21 +162,50 @@ bool Unit::SetInterval(int milliseconds)
     return true;
 }
 
-bool Unit::SetPicture(const std::string& bytes)
+void Unit::ShowPictureBitmap(HBITMAP bitmap)
 {
-    if (!Usable() || !(IsKind(UnitKind::PictureBox) || IsKind(UnitKind::PictureButton)))
-        return false;
-    const COLORREF background =
-        backColour_ == kDefaultColour ? GetSysColor(COLOR_BTNFACE) : static_cast<COLORREF>(backColour_);
-    HBITMAP bitmap = bytes.empty() ? nullptr : DecodePicture(bytes, background);
     const UINT message = IsKind(UnitKind::PictureBox) ? STM_SETIMAGE : BM_SETIMAGE;
     SendMessageA(hwnd_, message, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap));
     if (pictureBitmap_)
         DeleteObject(pictureBitmap_);
     pictureBitmap_ = bitmap;
-    picture_ = bitmap ? bytes : std::string();
     InvalidateRect(hwnd_, nullptr, TRUE);
-    return bytes.empty() || bitmap != nullptr;
+}
+
+bool Unit::SetPicture(const std::string& bytes)
+{
+    if (!Usable() || !(IsKind(UnitKind::PictureBox) || IsKind(UnitKind::PictureButton)))
+        return false;
+    pictureJob_.reset();  // a picture still being decoded is not wanted any more
+    pictureFit_ = SIZE{0, 0};
+    const COLORREF background =
+        backColour_ == kDefaultColour ? GetSysColor(COLOR_BTNFACE) : static_cast<COLORREF>(backColour_);
+    PictureSides sides;
+    if (bytes.empty() || !PictureOutlineSound(bytes, sides)) {
+        ShowPictureBitmap(nullptr);
+        picture_.clear();
+        return bytes.empty();
+    }
+    // A picture box shows its picture stretched over it, a button at the picture's own size.
+    SIZE fit = {0, 0};
+    if (IsKind(UnitKind::PictureBox)) {
+        RECT client = {};
+        GetClientRect(hwnd_, &client);
+        fit = SIZE{client.right, client.bottom};
+        if ((fit.cx > 0 && sides.width > static_cast<uint32_t>(fit.cx)) ||
+            (fit.cy > 0 && sides.height > static_cast<uint32_t>(fit.cy)))
+            pictureFit_ = fit;
+    }
+    if (sides.Pixels() > kDecodeAtOnceMostPixels) {
+        ShowPictureBitmap(nullptr);
+        pictureJob_ = DecodePictureLater(hwnd_, bytes, background, fit);
+        picture_ = pictureJob_ ? bytes : std::string();
+        return pictureJob_ != nullptr;
+    }
+    HBITMAP bitmap = DecodePicture(bytes, background, fit);
+    ShowPictureBitmap(bitmap);
+    picture_ = bitmap ? bytes : std::string();
+    return bitmap != nullptr;
 }
 
 unsigned long Unit::Colour() const
@@ -196,8 +227,8 @@ bool Unit::ShowSaveDialog()
     request.filter = def_.filter;
     request.defaultExt = def_.defaultExt;
     request.fileName = fileName_;
-    std::string path;
-    if (!Actions().askSavePath(form_->Window(), request, path) || path.empty())
+    FilePath path;
+    if (!Actions().askSavePath(form_->Window(), request, path) || path.Empty())
         return false;
     fileName_ = path;
     return true;

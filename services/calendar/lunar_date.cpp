@@ -1,7 +1,7 @@
 // Lunar dates, looked up in the table of lunar years that tools/gen/gen_lunar_table.sh writes from
 // the astronomical computation (lunar_months.cpp); the tests compare the two year by year.
 //
-// The disputed month of 2057: our series put the new moon of late September 2057 at 23:59:58 on the
+// The disputed month of 2057: our series puts the new moon of late September 2057 at 23:59:58 on the
 // 28th (UTC+8), two seconds before midnight, so month 9 of 2057 begins on 2057-09-28 (month 8 has
 // 29 days and month 9 runs to 2057-10-27). Some calendars put that new moon just after midnight and
 // begin month 9 on the 29th. Two seconds lie far inside what anyone can know today of the Moon's

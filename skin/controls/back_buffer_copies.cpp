@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "skin/core/drawing_core.h"
+#include "skin/controls/drawing_core.h"
 #include "skin/core/skin_registry.h"
 #include "skin/core/window_props.h"
 #include "skin/core/window_rects.h"

@@ -13,6 +13,7 @@
 #include "gdiplus/testing/gdip_test_support.h"
 #include "skin/controls/button_family.h"
 #include "skin/controls/control_installers.h"
+#include "skin/controls/control_records.h"
 #include "skin/controls/testing/control_test_support.h"
 #include "skin/controls/paint_helpers.h"
 #include "skin/controls/progress_family.h"
@@ -21,6 +22,7 @@
 #include "skin/core/skin_registry.h"
 #include "skin/core/testing/skin_test_support.h"
 #include "skin/core/window_props.h"
+#include "skin/forms/testing/form_test_support.h"
 
 namespace {
 
@@ -270,13 +272,14 @@ TEST_F(BarsTest, RegistrationFromTheStyle)
         RunControlInstallers(n, form);
     }
     const SkinFormRecord& record = FormRecord(n);
-    ASSERT_EQ(RecordCount(record.trackbars), static_cast<int>(bars.size())) << "one record each after three runs";
-    ASSERT_EQ(RecordCount(record.progressBars), 2);
+    ASSERT_EQ(RecordCount(FormControls(record, kTrackbars)), static_cast<int>(bars.size()))
+        << "one record each after three runs";
+    ASSERT_EQ(RecordCount(FormControls(record, kProgressBars)), 2);
     for (size_t i = 0; i < bars.size(); ++i) {
         SCOPED_TRACE(i);
         const int index = GetWindowPropNumber(bars[i], kPropHwListIndex);
         EXPECT_EQ(index, static_cast<int>(i) + 1);
-        const SkinTrackbarRecord& bar = *RecordAt(record.trackbars, index);
+        const SkinTrackbarRecord& bar = *RecordAt(FormControls(record, kTrackbars), index);
         EXPECT_EQ(bar.hwnd, bars[i]);
         EXPECT_EQ(bar.vertical, cases[i].vertical);
         EXPECT_EQ(bar.tickMode, cases[i].tickMode);
@@ -284,8 +287,10 @@ TEST_F(BarsTest, RegistrationFromTheStyle)
         EXPECT_EQ(bar.previousProc, nativeBar) << "subclassed once";
         EXPECT_EQ(GetWindowPropHandle<WNDPROC>(bars[i], kPropHwProc), nativeBar);
     }
-    EXPECT_FALSE(RecordAt(record.progressBars, GetWindowPropNumber(horizontal, kPropHwListIndex))->vertical);
-    EXPECT_TRUE(RecordAt(record.progressBars, GetWindowPropNumber(upright, kPropHwListIndex))->vertical);
+    EXPECT_FALSE(
+        RecordAt(FormControls(record, kProgressBars), GetWindowPropNumber(horizontal, kPropHwListIndex))->vertical);
+    EXPECT_TRUE(
+        RecordAt(FormControls(record, kProgressBars), GetWindowPropNumber(upright, kPropHwListIndex))->vertical);
     // Still answering, through one subclass.
     SendMessageA(bars[0], TBM_SETPOS, TRUE, 30);
     EXPECT_EQ(SendMessageA(bars[0], TBM_GETPOS, 0, 0), 30);
@@ -323,7 +328,7 @@ TEST_F(BarsTest, MessagesHoverAndTheBackBuffer)
     BlankBackBufferPatch(bar);
     SendMessageA(bar, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
     EXPECT_FALSE(PatchIsBlank(bar)) << "same list index, another family: painted hot";
-    EXPECT_TRUE(RecordAt(record.trackbars, 1)->hot);
+    EXPECT_TRUE(RecordAt(FormControls(record, kTrackbars), 1)->hot);
     EXPECT_EQ(record.hoverKind, 2);
     EXPECT_EQ(record.prevHotIndex, 1);
     EXPECT_EQ(CountNative(bar, WM_MOUSEMOVE), 1);
@@ -332,7 +337,7 @@ TEST_F(BarsTest, MessagesHoverAndTheBackBuffer)
     EXPECT_TRUE(PatchIsBlank(bar));
     SendMessageA(bar, WM_MOUSELEAVE, 0, 0);
     EXPECT_FALSE(PatchIsBlank(bar));
-    EXPECT_FALSE(RecordAt(record.trackbars, 1)->hot);
+    EXPECT_FALSE(RecordAt(FormControls(record, kTrackbars), 1)->hot);
     EXPECT_EQ(record.prevHotIndex, 0);
 
     SCOPED_TRACE("progress bars leave the hover alone");

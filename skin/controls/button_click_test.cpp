@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "skin/controls/control_records.h"
 #include "skin/controls/testing/control_test_support.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"
 #include "skin/core/testing/skin_test_support.h"
+#include "skin/forms/testing/form_test_support.h"
 
 TEST(ButtonClickTest, ARealClickPaintsThePressedLookAndReachesTheApplication)
 {
@@ -27,11 +29,11 @@ TEST(ButtonClickTest, ARealClickPaintsThePressedLookAndReachesTheApplication)
     input.type = INPUT_MOUSE;
     input.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
     ASSERT_EQ(SendInput(1, &input, sizeof(input)), 1u);
-    for (int i = 0; i < 50 && !RecordAt(FormRecord(n).buttons, 1)->pressed; ++i) {
+    for (int i = 0; i < 50 && !RecordAt(FormControls(FormRecord(n), kButtons), 1)->pressed; ++i) {
         Sleep(10);
         PumpMessages();
     }
-    ASSERT_TRUE(RecordAt(FormRecord(n).buttons, 1)->pressed);
+    ASSERT_TRUE(RecordAt(FormControls(FormRecord(n), kButtons), 1)->pressed);
     PumpMessages();
     // The pressed look, the inner theme gradient, is what the back buffer shows.
     EXPECT_EQ(BackBufferPixel(push, 50, 4), ExpectedPushButtonPixel(push, ODS_SELECTED, 50, 4));
@@ -48,7 +50,7 @@ TEST(ButtonClickTest, ARealClickPaintsThePressedLookAndReachesTheApplication)
                        HIWORD(m.wParam) == BN_CLICKED;
     }
     EXPECT_TRUE(clicked);
-    EXPECT_FALSE(RecordAt(FormRecord(n).buttons, 1)->pressed);
+    EXPECT_FALSE(RecordAt(FormControls(FormRecord(n), kButtons), 1)->pressed);
     ParkCursor();
     PumpMessages();
     g_themeColour = kStartThemeColour;

@@ -4,6 +4,7 @@
 
 #include "skin/controls/button_painters.h"
 #include "skin/controls/control_framework.h"
+#include "skin/controls/control_records.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ std::unique_ptr<SkinButtonRecord> MakeRecord(HWND button, int kind)
 template <class Take>
 void VisitNewButtons(int formNumber, HWND parent, Take take)
 {
-    ForEachNewChild(formNumber, parent, kButtonClass, &SkinFormRecord::buttons, [&](HWND child) {
+    ForEachNewChild(formNumber, parent, kButtonClass, kButtons, [&](HWND child) {
         const LONG_PTR style = StyleOf(child);
         if (!IsOwnerDrawn(style))
             take(child, style);
@@ -76,10 +77,10 @@ void VisitNewButtons(int formNumber, HWND parent, Take take)
 // second picture would cost as much again); where it does not, the next paint does.
 LRESULT PassThenShowEnabledLook(HWND window, WNDPROC previous, WPARAM wParam, LPARAM lParam)
 {
-    const SkinButtonRecord* before = FindOwnRecord(window, &SkinFormRecord::buttons);
+    const SkinButtonRecord* before = FindOwnRecord(window, kButtons);
     const int drawn = before ? before->drawn : 0;
     const LRESULT result = CallRecordedProc(previous, window, WM_ENABLE, wParam, lParam);
-    const SkinButtonRecord* after = FindOwnRecord(window, &SkinFormRecord::buttons);
+    const SkinButtonRecord* after = FindOwnRecord(window, kButtons);
     if (!after || after->drawn == drawn)
         InvalidateRect(window, nullptr, TRUE);
     return result;
@@ -108,7 +109,7 @@ bool IsCheckBoxStyle(HWND window)
 int FindButtonRecord(int formNumber, HWND window)
 {
     const SkinFormRecord* form = SkinFormAt(formNumber);
-    return form ? FindListIndex(form->buttons, window) : 0;
+    return form ? FindListIndex(FormControls(*form, kButtons), window) : 0;
 }
 
 void SkinPushButtons(int formNumber, HWND parent)
@@ -116,8 +117,8 @@ void SkinPushButtons(int formNumber, HWND parent)
     VisitNewButtons(formNumber, parent, [formNumber](HWND child, LONG_PTR style) {
         if (!IsPushButtonStyle(child))
             return;
-        RegisterSkinnedControl(formNumber, SkinFormAt(formNumber)->buttons, MakeRecord(child, kButtonKindPush),
-                               ButtonWindowProc);
+        RegisterSkinnedControl(formNumber, FormControls(*SkinFormAt(formNumber), kButtons),
+                               MakeRecord(child, kButtonKindPush), ButtonWindowProc);
         // The native button now asks its parent to draw it (WM_DRAWITEM); a default push button loses
         // its default type, every other style bit stays.
         SetWindowLongPtrA(child, GWL_STYLE, style | kOwnerDraw);
@@ -134,14 +135,14 @@ void SkinCheckAndRadioButtons(int formNumber, HWND parent)
             kind = kButtonKindRadio;
         else
             return;
-        RegisterSkinnedControl(formNumber, SkinFormAt(formNumber)->buttons, MakeRecord(child, kind),
+        RegisterSkinnedControl(formNumber, FormControls(*SkinFormAt(formNumber), kButtons), MakeRecord(child, kind),
                                ButtonWindowProc);
     });
 }
 
 void PaintButtonByKind(HWND window, UINT state, bool hot)
 {
-    const SkinButtonRecord* button = FindOwnRecord(window, &SkinFormRecord::buttons);
+    const SkinButtonRecord* button = FindOwnRecord(window, kButtons);
     if (!button)
         return;
     if (hot)
@@ -166,7 +167,7 @@ void PaintButtonByKind(HWND window, UINT state, bool hot)
 
 LRESULT CALLBACK ButtonWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const OwnRecord<SkinButtonRecord> own = LookUpOwnRecord(window, &SkinFormRecord::buttons);
+    const OwnRecord<SkinButtonRecord> own = LookUpOwnRecord(window, kButtons);
     if (!own.record)
         return CallPreviousProc(window, message, wParam, lParam);
     SkinButtonRecord* button = own.record;

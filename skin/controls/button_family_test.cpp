@@ -8,12 +8,14 @@
 #include "skin/controls/button_painters.h"
 #include "skin/controls/control_framework.h"
 #include "skin/controls/control_installers.h"
+#include "skin/controls/control_records.h"
 #include "skin/controls/testing/control_test_support.h"
-#include "skin/core/form_skinning.h"
+#include "skin/forms/form_skinning.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"
 #include "skin/core/testing/skin_test_support.h"
 #include "skin/core/window_props.h"
+#include "skin/forms/testing/form_test_support.h"
 
 namespace {
 
@@ -80,7 +82,7 @@ TEST_F(ButtonFamilyTest, ButtonTypesAndTheirKinds)
             continue;
         }
         ASSERT_GT(index, 0);
-        const SkinButtonRecord& b = *RecordAt(record.buttons, index);
+        const SkinButtonRecord& b = *RecordAt(FormControls(record, kButtons), index);
         EXPECT_EQ(b.kind, c.kind);
         EXPECT_EQ(b.caption, "按钮");
         EXPECT_EQ(b.fontFace, "宋体") << "a button without a font";
@@ -96,7 +98,7 @@ TEST_F(ButtonFamilyTest, ButtonTypesAndTheirKinds)
     EXPECT_EQ(FindButtonRecord(n, buttons[1]), 2);
     EXPECT_EQ(FindButtonRecord(n, buttons[8]), 3);
     EXPECT_EQ(FindButtonRecord(n, buttons[2]), 4);
-    EXPECT_EQ(RecordCount(record.buttons), 7);
+    EXPECT_EQ(RecordCount(FormControls(record, kButtons)), 7);
 }
 
 TEST_F(ButtonFamilyTest, InstallingTwiceKeepsOneRecordAndOneSubclass)
@@ -112,9 +114,10 @@ TEST_F(ButtonFamilyTest, InstallingTwiceKeepsOneRecordAndOneSubclass)
         SkinCheckAndRadioButtons(n, form);
         RunControlInstallers(n, form);
     }
-    EXPECT_EQ(RecordCount(FormRecord(n).buttons), 3);
+    EXPECT_EQ(RecordCount(FormControls(FormRecord(n), kButtons)), 3);
     for (HWND button : {push, check, radio}) {
-        EXPECT_EQ(GetWindowPropHandle<WNDPROC>(button, kPropHwProc), RecordAt(FormRecord(n).buttons, FindButtonRecord(n, button))->previousProc);
+        EXPECT_EQ(GetWindowPropHandle<WNDPROC>(button, kPropHwProc),
+                  RecordAt(FormControls(FormRecord(n), kButtons), FindButtonRecord(n, button))->previousProc);
         EXPECT_NE(GetWindowPropHandle<WNDPROC>(button, kPropHwProc), &ButtonWindowProc) << "never its own previous";
     }
     EXPECT_EQ(GetWindowPropHandle<WNDPROC>(check, kPropHwProc), nativeCheck);
@@ -164,14 +167,14 @@ TEST_F(ButtonFamilyTest, WhatReachesTheNativeCode)
     SCOPED_TRACE("releasing the pushed look only once the mouse button is up");
     // (The native code sends itself BM_SETSTATE on a press and a release; only ours are counted.)
     SendMessageA(push, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
-    EXPECT_TRUE(RecordAt(FormRecord(n).buttons, 1)->pressed);
+    EXPECT_TRUE(RecordAt(FormControls(FormRecord(n), kButtons), 1)->pressed);
     int before = CountNative(push, BM_SETSTATE);
     EXPECT_EQ(SendMessageA(push, BM_SETSTATE, 0, 0), 0);
     EXPECT_EQ(CountNative(push, BM_SETSTATE), before) << "swallowed while pressed";
     SendMessageA(push, BM_SETSTATE, 1, 0);
     EXPECT_EQ(CountNative(push, BM_SETSTATE), before + 1);
     SendMessageA(push, WM_LBUTTONUP, 0, MAKELPARAM(500, 500));  // released outside: no click
-    EXPECT_FALSE(RecordAt(FormRecord(n).buttons, 1)->pressed);
+    EXPECT_FALSE(RecordAt(FormControls(FormRecord(n), kButtons), 1)->pressed);
     before = CountNative(push, BM_SETSTATE);
     SendMessageA(push, BM_SETSTATE, 0, 0);
     EXPECT_EQ(CountNative(push, BM_SETSTATE), before + 1) << "passed once released";
@@ -218,10 +221,10 @@ TEST_F(ButtonFamilyTest, WhatReachesTheNativeCode)
 
     SCOPED_TRACE("captions follow WM_SETTEXT, a null text clears them");
     SetWindowTextA(push, "新的");
-    EXPECT_EQ(RecordAt(FormRecord(n).buttons, 1)->caption, "新的");
+    EXPECT_EQ(RecordAt(FormControls(FormRecord(n), kButtons), 1)->caption, "新的");
     EXPECT_EQ(GetWindowTextAsText(push), "新的");
     SendMessageA(push, WM_SETTEXT, 0, 0);
-    EXPECT_EQ(RecordAt(FormRecord(n).buttons, 1)->caption, "");
+    EXPECT_EQ(RecordAt(FormControls(FormRecord(n), kButtons), 1)->caption, "");
     EXPECT_EQ(CountNative(push, WM_SETTEXT), 2);
 }
 
@@ -300,7 +303,7 @@ TEST_F(ButtonFamilyTest, APushButtonShowsANewEnabledStateWithOnePicture)
     ScopedWindow form(CreateFrameForm(20, 20, 300, 200, 0, false));
     HWND push = CreateControl(form, "Button", "生成", 10, 40, 80, 24, BS_PUSHBUTTON);
     ShowSkinnedForm(form);
-    const SkinButtonRecord* record = FindOwnRecord(push, &SkinFormRecord::buttons);
+    const SkinButtonRecord* record = FindOwnRecord(push, kButtons);
     ASSERT_NE(record, nullptr);
     for (const bool enabled : {false, true}) {
         SCOPED_TRACE(enabled ? "enabled" : "disabled");

@@ -6,9 +6,10 @@
 #include "gdiplus/gdip_image.h"
 #include "gdiplus/gdip_path.h"
 #include "skin/controls/control_framework.h"
+#include "skin/controls/control_records.h"
 #include "skin/controls/paint_helpers.h"
 #include "skin/controls/tick_image.h"
-#include "skin/core/drawing_core.h"
+#include "skin/controls/drawing_core.h"
 #include "skin/core/drawing_primitives.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/skin_colours.h"
@@ -22,6 +23,8 @@ constexpr COLORREF kGrey = 0x808080;
 // The focus glow of push buttons keeps the skin's first theme colour whatever the theme is now.
 constexpr COLORREF kFocusGlow = 0xDDCA22;
 constexpr int kCorner = 5;
+// What a radio button's dot lies on: the white indicator under its shade from the top left.
+constexpr TextGround kIndicatorFace = {RGB(210, 210, 210), RGB(255, 255, 255)};
 constexpr int kSmoothingAntiAlias = 4;
 constexpr int kUnitWorld = 0;
 constexpr int kUnitPixel = 2;
@@ -141,7 +144,7 @@ void PaintOnOwnDc(HWND window, HDC target, bool readableCaption, DrawLayers draw
 
 bool TakeButtonFace(HWND window, ButtonFace& face)
 {
-    const SkinButtonRecord* record = FindOwnRecord(window, &SkinFormRecord::buttons);
+    const SkinButtonRecord* record = FindOwnRecord(window, kButtons);
     if (!record)
         return false;
     face.caption = record->caption;
@@ -239,11 +242,13 @@ void DrawRadioButtonFace(GdipGraphics& graphics, int w, int h, UINT state, const
         MakeEllipse(highlight, 3, (h - 11) / 2.0f + 1, 9, 9);
         StrokePath(graphics, highlight, Argb(kWhite, 255));
         if (face.checked) {
+            // In the theme colour, as deep as it takes to be told from the white indicator.
+            const COLORREF colour = MarkColour(g_themeColour, kIndicatorFace);
             GdipPath dot;
             MakeEllipse(dot, 5, cy + 3, 6, 6);
             StrokePath(graphics, dot, Argb(kBlack, 150));
-            StrokePath(graphics, dot, Argb(g_themeColour, 150));
-            FillPathRadial(graphics, dot, Argb(kWhite, 80), Argb(g_themeColour, 255));
+            StrokePath(graphics, dot, Argb(colour, 150));
+            FillPathRadial(graphics, dot, Argb(kWhite, 80), Argb(colour, 255));
         }
     }
     DrawIndicatorCaption(graphics, w, h, disabled, face);

@@ -3,7 +3,10 @@
 #include "gdiplus/gdip_brush.h"
 #include "gdiplus/gdip_graphics.h"
 #include "gdiplus/gdip_path.h"
-#include "skin/core/drawing_core.h"
+#include "skin/controls/background_sources.h"
+#include "skin/controls/container_records.h"
+#include "skin/controls/control_records.h"
+#include "skin/controls/drawing_core.h"
 #include "skin/core/drawing_primitives.h"
 #include "skin/core/skin_registry.h"
 #include "skin/core/window_props.h"
@@ -15,34 +18,11 @@ namespace {
 // behind its caption.
 constexpr int kGroupBoxFillInset = 4;
 
-const SkinContainerRecord* ContainerOf(int formNumber, int containerNumber)
-{
-    const SkinFormRecord* form = SkinFormAt(formNumber);
-    return form ? RecordAt(form->containers, containerNumber) : nullptr;
-}
-
-// Fills of records tested as signed numbers skip the "negative" colours.
-bool HasPositiveFill(const SkinContainerRecord* container)
-{
-    return container && static_cast<int>(container->fillColour) > 0;
-}
-
 void CopyArea(HDC dc, const RECT& area, HDC source, const RECT& offset)
 {
     if (source)
         BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, source,
                offset.left + area.left, offset.top + area.top, SRCCOPY);
-}
-
-HDC FrameDcOf(int formNumber)
-{
-    const SkinFormRecord* form = SkinFormAt(formNumber);
-    return form ? form->frameDc : nullptr;
-}
-
-HDC HostBackground(HWND host)
-{
-    return GetWindowPropHandle<HDC>(host, kPropCanvasBackgroundDc);
 }
 
 RectF WholeOf(const RECT& area)
@@ -85,7 +65,7 @@ void ApplyOwnFill(HDC dc, const RECT& area, const SkinContainerRecord& container
 void PaintOnForm(HWND window, HDC dc, const RECT& area, int formNumber)
 {
     CopyArea(dc, area, FrameDcOf(formNumber), GetRectInCustomContainer(window));
-    const SkinContainerRecord* own = ContainerOf(formNumber, FindContainerIndex(formNumber, window));
+    const SkinContainerRecord* own = ContainerAt(formNumber, FindContainerIndex(formNumber, window));
     if (own && own->fillColour != 0)
         ApplyOwnFill(dc, area, *own);
 }
@@ -93,7 +73,7 @@ void PaintOnForm(HWND window, HDC dc, const RECT& area, int formNumber)
 void PaintHost(HWND window, HDC dc, const RECT& area)
 {
     if (HWND outer = GetWindowPropHandle<HWND>(window, kPropHostCanvas)) {
-        CopyArea(dc, area, HostBackground(outer), GetRectRelativeTo(outer, window));
+        CopyArea(dc, area, HostCanvasBackground(outer), GetRectRelativeTo(outer, window));
     } else if (int n = FindOwningSkinnedWindow(window)) {
         CopyArea(dc, area, FrameDcOf(n), GetRectInSkinnedWindow(window));
     }
@@ -101,17 +81,17 @@ void PaintHost(HWND window, HDC dc, const RECT& area)
 
 void PaintInHost(HWND window, HDC dc, const RECT& area, HWND host, int formNumber)
 {
-    CopyArea(dc, area, HostBackground(host), GetRectRelativeTo(host, window));
+    CopyArea(dc, area, HostCanvasBackground(host), GetRectRelativeTo(host, window));
     if (formNumber == 0)
         formNumber = FindOwningSkinnedWindow(window);
     if (formNumber == 0)
         return;
     if (const int own = FindContainerIndex(formNumber, window); own > 0) {
-        if (const SkinContainerRecord* container = ContainerOf(formNumber, own); HasPositiveFill(container))
+        if (const SkinContainerRecord* container = ContainerAt(formNumber, own); HasPositiveFill(container))
             ApplyOwnFill(dc, area, *container);
         return;
     }
-    const SkinContainerRecord* around = ContainerOf(formNumber, FindContainerOfControl(formNumber, window, host));
+    const SkinContainerRecord* around = ContainerAt(formNumber, FindContainerOfControl(formNumber, window, host));
     if (HasPositiveFill(around)) {
         GdipGraphics graphics;
         graphics.CreateFromHDC(dc);
@@ -132,7 +112,7 @@ void PaintInContainer(HWND window, HDC dc, const RECT& area, int formNumber, int
     if (formNumber == 0)
         return;
     CopyArea(dc, area, FrameDcOf(formNumber), GetRectInSkinnedWindow(window));
-    const SkinContainerRecord* container = ContainerOf(formNumber, containerNumber);
+    const SkinContainerRecord* container = ContainerAt(formNumber, containerNumber);
     if (!container || container->fillColour == 0)
         return;
     GdipGraphics graphics;
@@ -140,7 +120,7 @@ void PaintInContainer(HWND window, HDC dc, const RECT& area, int formNumber, int
     if (containerNumber == own && container->kind == kContainerKindGroupBox) {
         // Above its frame line a group box shows the fill of the container it lies on.
         HWND parent = GetParent(window);
-        const SkinContainerRecord* outer = ContainerOf(formNumber, FindContainerIndex(formNumber, parent));
+        const SkinContainerRecord* outer = ContainerAt(formNumber, FindContainerIndex(formNumber, parent));
         const RectF body = BodyOf(area);
         if (HasPositiveFill(outer) && GetWindowPropNumber(parent, kPropCanvasHostsChildren) == 0) {
             graphics.SetClipRect(0, 0, static_cast<float>(area.right), static_cast<float>(area.bottom),

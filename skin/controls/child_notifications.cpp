@@ -1,6 +1,7 @@
 #include "skin/controls/child_notifications.h"
 
 #include "skin/controls/control_framework.h"
+#include "skin/controls/control_records.h"
 #include "skin/controls/control_styles.h"
 #include "skin/controls/scroll_overlays.h"
 #include "skin/core/skin_registry.h"
@@ -21,7 +22,7 @@ constexpr int kComboKillFocus = 4;
 // name no record of its form's Edit list only repaints itself.
 void RepaintEditOverlays(HWND edit)
 {
-    const SkinEditRecord* record = FindOwnRecord(edit, &SkinFormRecord::edits);
+    const SkinEditRecord* record = FindOwnRecord(edit, kEdits);
     if (!record)
         return;
     if (record->verticalScrollBar && HasVerticalScrollStyle(edit))
@@ -33,7 +34,7 @@ void RepaintEditOverlays(HWND edit)
 // The tab control's next paint is a full one. Nothing for a window that is no registered container.
 void MarkTabControlDirty(HWND tabControl)
 {
-    if (SkinContainerRecord* record = FindOwnRecord(tabControl, &SkinFormRecord::containers))
+    if (SkinContainerRecord* record = FindOwnRecord(tabControl, kContainers))
         record->backgroundDirty = true;
 }
 

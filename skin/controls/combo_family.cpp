@@ -10,10 +10,11 @@
 #include "skin/controls/control_colour_brushes.h"
 #include "skin/controls/control_framework.h"
 #include "skin/controls/back_buffer_copies.h"
+#include "skin/controls/control_records.h"
 #include "skin/controls/make_point.h"
 #include "skin/controls/paint_helpers.h"
 #include "skin/controls/window_classes.h"
-#include "skin/core/drawing_core.h"
+#include "skin/controls/drawing_core.h"
 #include "skin/core/drawing_primitives.h"
 #include "skin/core/font_families.h"
 #include "skin/core/memory_dc.h"
@@ -52,6 +53,50 @@ bool IsEditNotification(int code)
     return code == EN_VSCROLL || code == EN_HSCROLL || code == EN_CHANGE || code == EN_UPDATE;
 }
 
+// The arrow pictures' near-black.
+constexpr COLORREF kArrowInk = 0x020202;
+
+uint32_t VisibleLine(COLORREF colour, BYTE alpha, const TextGround& ground)
+{
+    const LineInk ink = VisibleLineInk(colour, alpha, ground);
+    return MakeArgbColor(ink.colour, ink.alpha);
+}
+
+COLORREF Over(COLORREF under, COLORREF colour, int alpha)
+{
+    auto channel = [alpha](int a, int b) { return (a * (255 - alpha) + b * alpha + 127) / 255; };
+    return RGB(channel(GetRValue(under), GetRValue(colour)), channel(GetGValue(under), GetGValue(colour)),
+               channel(GetBValue(under), GetBValue(colour)));
+}
+
+// The button's face over the ground: the two ends of its gradient over the ground's two ends.
+TextGround ButtonFace(const TextGround& ground, bool hot)
+{
+    TextGround face = {0xFFFFFF, 0x000000};
+    for (COLORREF part : {ground.darkest, ground.lightest}) {
+        const COLORREF ends[] = {hot ? Over(part, kWhite, 100) : Over(part, g_themeColour, 30),
+                                 Over(part, g_themeColour, hot ? 150 : 100)};
+        for (COLORREF end : ends) {
+            if (RelativeLuminance(end) < RelativeLuminance(face.darkest))
+                face.darkest = end;
+            if (RelativeLuminance(end) > RelativeLuminance(face.lightest))
+                face.lightest = end;
+        }
+    }
+    return face;
+}
+
+// What lies behind the box, under the white veil of that opacity.
+TextGround GroundBehind(HWND combo, int width, int height, int veilAlpha)
+{
+    HDC behind = CreateBackgroundDC(combo, RECT{0, 0, width, height});
+    if (!behind)
+        return TextGround();
+    const TextGround ground = GroundOf(behind);
+    ReleaseMemoryDC(behind);
+    return TextGround{Over(ground.darkest, kWhite, veilAlpha), Over(ground.lightest, kWhite, veilAlpha)};
+}
+
 void DrawButton(GdipGraphics& graphics, const ComboSnapshot& box)
 {
     const float bx = static_cast<float>(box.button.left);
@@ -61,13 +106,16 @@ void DrawButton(GdipGraphics& graphics, const ComboSnapshot& box)
     GdipPath path;
     MakeRoundRectPath(path, bx, by, bw - 1, bh - 1, 4);
     // Focus does not change the button's outline.
-    StrokePath(graphics, path, box.hot ? MakeArgbColor(g_themeColour, 200) : MakeArgbColor(kBlack, 80));
+    StrokePath(graphics, path, box.hot ? VisibleLine(g_themeColour, 200, box.ground) : VisibleLine(kBlack, 80, box.ground));
     MakeRoundRectPath(path, bx + 1, by + 1, bw - 2, bh - 2, 1);
     const uint32_t from = box.hot ? MakeArgbColor(kWhite, 100) : MakeArgbColor(g_themeColour, 30);
     const uint32_t to = box.hot ? MakeArgbColor(g_themeColour, 150) : MakeArgbColor(g_themeColour, 100);
     FillPathGradient(graphics, path, {MakePoint(bx + 1, by), MakePoint(bx + 1, by + bh - 2), from, to});
+    // The arrow stands out from the button's face: white on a dark theme.
+    const COLORREF ink = ReadableTextColour(kArrowInk, ButtonFace(box.ground, box.hot));
     GdipBitmap arrow;
-    if (!LoadArrowBitmap(ArrowPicture::kDown, arrow))
+    if (!(ink == kArrowInk ? LoadArrowBitmap(ArrowPicture::kDown, arrow)
+                           : LoadTintedArrowBitmap(ArrowPicture::kDown, ink, arrow)))
         return;
     const float iw = static_cast<float>(arrow.GetImageWidth());
     const float ih = static_cast<float>(arrow.GetImageHeight());
@@ -103,6 +151,7 @@ ComboSnapshot TakeComboSnapshot(const SkinComboRecord& record, bool hot, std::op
     box.veil = g_veilEnabled;
     box.veilAlpha = g_veilAlpha;
     box.holes = HolesOf(combo, box.style);
+    box.ground = box.veil ? GroundBehind(combo, box.width, box.height, box.veilAlpha) : PlainGround(kWhite);
     if (HasStyleBits(box.style, kSimpleBit | kDropDownBit)) {
         box.text = GetWindowTextAsText(combo);
         box.textColour = static_cast<COLORREF>(GetWindowProp(combo, kPropKjTextColour));
@@ -131,7 +180,8 @@ void DrawComboFace(GdipGraphics& graphics, const ComboSnapshot& box)
     graphics.ResetClip();
 
     GdipPen frame;
-    frame.CreatePen(box.hot || box.focused ? MakeArgbColor(g_themeColour, 200) : MakeArgbColor(kBlack, 80), 1);
+    frame.CreatePen(box.hot || box.focused ? VisibleLine(g_themeColour, 200, box.ground) : VisibleLine(kBlack, 80, box.ground),
+                    1);
     graphics.DrawRectangle(frame, 0, 0, w - 1, h - 1);
 
     if (HasStyleBits(box.style, kDropDownBit))
@@ -148,7 +198,7 @@ void DrawComboFace(GdipGraphics& graphics, const ComboSnapshot& box)
 
 void PaintComboBox(int formNumber, int listIndex, std::optional<bool> hot, std::optional<bool> focused)
 {
-    const SkinComboRecord* record = LiveRecordAt(formNumber, listIndex, &SkinFormRecord::comboBoxes);
+    const SkinComboRecord* record = LiveRecordAt(formNumber, listIndex, kComboBoxes);
     if (!record)
         return;
     const ComboSnapshot box = TakeComboSnapshot(*record, hot.value_or(false), focused);
@@ -169,7 +219,7 @@ void PaintComboBox(int formNumber, int listIndex, std::optional<bool> hot, std::
 
 LRESULT CALLBACK ComboBoxWindowProc(HWND combo, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const OwnRecord<SkinComboRecord> own = LookUpOwnRecord(combo, &SkinFormRecord::comboBoxes);
+    const OwnRecord<SkinComboRecord> own = LookUpOwnRecord(combo, kComboBoxes);
     if (!own.record)
         return CallPreviousProc(combo, message, wParam, lParam);
     SkinComboRecord& record = *own.record;

@@ -2,13 +2,17 @@
 // Combo boxes ("ComboBox"): list, selection, keyboard and the inner edit field stay native; the skin
 // draws the box: what lies behind it under the white veil, holes keyed out where its child windows
 // show, a thin frame, for drop-down styles a rounded button with a gradient face and a down arrow, and
-// for a drop-down list its text. The edit field inside is an Edit of the edit family
+// for a drop-down list its text; the frame and the arrow show on every ground (white or black where
+// the skin's own colours would not). The edit field inside is an Edit of the edit family
 // (edit_family.h), which also registers the combo boxes. UI thread only.
 #include <windows.h>
 
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "skin/controls/control_records.h"
+#include "skin/core/text_colours.h"
 
 class GdipGraphics;
 
@@ -26,6 +30,7 @@ struct ComboSnapshot {
     std::vector<RECT> holes;
     std::string text;  // drop-down lists: the window text
     COLORREF textColour = 0;
+    TextGround ground;  // what the box shows under its lines (white when unknown)
 };
 
 LRESULT CALLBACK ComboBoxWindowProc(HWND combo, UINT message, WPARAM wParam, LPARAM lParam);

@@ -7,12 +7,14 @@
 #include "gdiplus/gdip_graphics.h"
 #include "gdiplus/testing/gdip_test_support.h"
 #include "skin/controls/combo_family.h"
+#include "skin/controls/control_records.h"
 #include "skin/controls/testing/control_test_support.h"
-#include "skin/core/form_skinning.h"
+#include "skin/forms/form_skinning.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"
 #include "skin/core/testing/skin_test_support.h"
 #include "skin/core/window_props.h"
+#include "skin/forms/testing/form_test_support.h"
 
 namespace {
 
@@ -98,9 +100,10 @@ TEST_F(ComboFamilyTest, SnapshotsHolesAndText)
     SendMessageA(dropList, CB_SETCURSEL, 1, 0);
     SendMessageA(dropDown, CB_SETCURSEL, 2, 0);
     const int n = ShowSkinnedForm(form);
-    ASSERT_EQ(RecordCount(FormRecord(n).comboBoxes), 3);
+    ASSERT_EQ(RecordCount(FormControls(FormRecord(n), kComboBoxes)), 3);
 
-    const ComboSnapshot s = TakeComboSnapshot(*RecordAt(FormRecord(n).comboBoxes, 1), false, std::nullopt);
+    const ComboSnapshot s =
+        TakeComboSnapshot(*RecordAt(FormControls(FormRecord(n), kComboBoxes), 1), false, std::nullopt);
     ASSERT_EQ(s.holes.size(), 2u) << "the edit field and the list";
     COMBOBOXINFO info = {};
     info.cbSize = sizeof(info);
@@ -117,12 +120,14 @@ TEST_F(ComboFamilyTest, SnapshotsHolesAndText)
     EXPECT_TRUE(shrunk) << "the list is shrunk by 2";
     EXPECT_TRUE(s.text.empty());
 
-    const ComboSnapshot d = TakeComboSnapshot(*RecordAt(FormRecord(n).comboBoxes, 2), false, std::nullopt);
+    const ComboSnapshot d =
+        TakeComboSnapshot(*RecordAt(FormControls(FormRecord(n), kComboBoxes), 2), false, std::nullopt);
     EXPECT_EQ(d.holes.size(), 1u) << "the edit field only: the dropped list is no child";
     EXPECT_TRUE(d.text.empty()) << "the edit field shows the text";
     EXPECT_GT(d.button.right, d.button.left);
 
-    const ComboSnapshot l = TakeComboSnapshot(*RecordAt(FormRecord(n).comboBoxes, 3), false, std::nullopt);
+    const ComboSnapshot l =
+        TakeComboSnapshot(*RecordAt(FormControls(FormRecord(n), kComboBoxes), 3), false, std::nullopt);
     EXPECT_TRUE(l.holes.empty());
     EXPECT_EQ(l.text, "王芳");
 }

@@ -4,13 +4,16 @@
 #include <string>
 
 #include "skin/controls/child_notifications.h"
+#include "skin/controls/child_paint_messages.h"
+#include "skin/controls/container_records.h"
 #include "skin/controls/control_colour_brushes.h"
+#include "skin/controls/control_colour_objects.h"
 #include "skin/controls/control_framework.h"
 #include "skin/controls/container_painting.h"
-#include "skin/controls/draw_item.h"
+#include "skin/controls/control_records.h"
 #include "skin/controls/form_repaint.h"
 #include "skin/controls/list_selection.h"
-#include "skin/core/drawing_core.h"
+#include "skin/controls/drawing_core.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"
 #include "skin/core/window_props.h"
@@ -122,7 +125,7 @@ NewContainer AddContainerRecord(HWND window, int paintFlag, COLORREF fillColour,
     added.record = record.get();
     {
         SkinRegistryWriteGuard guard;
-        added.index = AppendRecord(form->containers, std::move(record));
+        added.index = AppendRecord(FormControls(*form, kContainers), std::move(record));
     }
     return added;
 }
@@ -145,7 +148,8 @@ void TakeInLateChildren(int formNumber, HWND parent)
 {
     const int containerIndex = FindContainerIndex(formNumber, parent);
     SkinFormRecord* form = SkinFormAt(formNumber);
-    SkinContainerRecord* container = form && containerIndex > 0 ? RecordAt(form->containers, containerIndex) : nullptr;
+    SkinContainerRecord* container =
+        form && containerIndex > 0 ? RecordAt(FormControls(*form, kContainers), containerIndex) : nullptr;
     if (container && container->paintAsContainer) {
         MakeSeeThroughChildrenTransparent(formNumber, parent);
         container->backgroundDirty = true;
@@ -155,7 +159,7 @@ void TakeInLateChildren(int formNumber, HWND parent)
 WNDPROC UnskinContainer(int formNumber, int containerIndex)
 {
     SkinFormRecord* form = SkinFormAt(formNumber);
-    const SkinContainerRecord* record = form ? RecordAt(form->containers, containerIndex) : nullptr;
+    const SkinContainerRecord* record = FormControlAt(form, kContainers, containerIndex);
     if (!record)
         return nullptr;
     HWND window = record->hwnd;
@@ -163,9 +167,9 @@ WNDPROC UnskinContainer(int formNumber, int containerIndex)
     if (IsWindow(window) && previous)
         SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
     SkinRegistryWriteGuard guard;
-    form->containers.erase(form->containers.begin() + (containerIndex - 1));
-    for (int i = containerIndex; i <= RecordCount(form->containers); ++i)
-        SetWindowProp(RecordAt(form->containers, i)->hwnd, kPropHwListIndex, i);
+    FormControls(*form, kContainers).erase(FormControls(*form, kContainers).begin() + (containerIndex - 1));
+    for (int i = containerIndex; i <= RecordCount(FormControls(*form, kContainers)); ++i)
+        SetWindowProp(RecordAt(FormControls(*form, kContainers), i)->hwnd, kPropHwListIndex, i);
     return previous;
 }
 
@@ -178,7 +182,7 @@ void RefreshChildBackground(HWND window, HDC dc)
 void LayoutContainerChildren(int formNumber, int containerIndex)
 {
     const SkinFormRecord* form = SkinFormAt(formNumber);
-    const SkinContainerRecord* container = form ? RecordAt(form->containers, containerIndex) : nullptr;
+    const SkinContainerRecord* container = FormControlAt(form, kContainers, containerIndex);
     if (!container)
         return;
     RECT client = {};
@@ -196,13 +200,15 @@ void LayoutContainerChildren(int formNumber, int containerIndex)
 
 LRESULT CALLBACK ContainerWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const OwnRecord<SkinContainerRecord> own = LookUpOwnRecord(window, &SkinFormRecord::containers);
+    const OwnRecord<SkinContainerRecord> own = LookUpOwnRecord(window, kContainers);
     if (!own.record)
         return CallPreviousProc(window, message, wParam, lParam);
     SkinContainerRecord& container = *own.record;
     const WNDPROC previous = container.previousProc;
     const bool veilOn = g_skinChildControls && g_veilEnabled;
 
+    if (LRESULT answer = 0; AnswerChildPaintMessage(own.formNumber, message, wParam, lParam, answer))
+        return answer;
     switch (message) {
     case WM_NCDESTROY: {
         // The procedure is read before the record goes; the message still reaches it.
@@ -252,17 +258,6 @@ LRESULT CALLBACK ContainerWndProc(HWND window, UINT message, WPARAM wParam, LPAR
         ApplyEraseRule(container, *own.form);
         SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
         return 1;
-    case WM_DRAWITEM:
-        if (lParam)
-            HandleDrawItem(own.formNumber, *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
-        break;
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORLISTBOX:
-    case WM_CTLCOLORBTN:
-        if (HBRUSH brush = ControlColourBrush(message, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)))
-            return reinterpret_cast<LRESULT>(brush);
-        break;
     case WM_SIZE:
         container.backgroundDirty = true;
         LayoutContainerChildren(own.formNumber, own.listIndex);

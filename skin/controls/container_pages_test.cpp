@@ -5,6 +5,8 @@
 #include "skin/controls/canvas_backgrounds.h"
 #include "skin/controls/container_family.h"
 #include "skin/controls/container_pages.h"
+#include "skin/controls/control_records.h"
+#include "skin/controls/testing/registered_controls.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/skin_registry.h"
 #include "skin/core/testing/skin_test_support.h"
@@ -33,7 +35,7 @@ TEST(ContainerPagesTest, PlaceholderGoesAndPagesFollowTheContainer)
     const int n = SkinTestForm(window);
     HWND box = CreateTestChild(window, "Static", 10, 10, 300, 250);
     const int index = RegisterTestContainer(n, box, 0, 255, kContainerKindOther);
-    SkinContainerRecord* container = RecordAt(FormRecord(n).containers, index);
+    SkinContainerRecord* container = RecordAt(FormControls(FormRecord(n), kContainers), index);
     container->attachedPages.push_back(AttachedPage{});  // the placeholder a new list starts with
 
     HWND below = CreateTestChild(box, "Static", 0, 0, 10, 10);

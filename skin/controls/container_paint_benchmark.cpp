@@ -11,14 +11,16 @@
 #include "skin/controls/container_family.h"
 #include "skin/controls/control_installers.h"
 #include "skin/controls/container_painting.h"
+#include "skin/controls/control_records.h"
 #include "skin/controls/testing/control_test_support.h"
 #include "skin/controls/toolbar_family.h"
 #include "skin/core/benchmark_timing.h"
 #include "skin/core/engine_startup.h"
-#include "skin/core/form_skinning.h"
+#include "skin/forms/form_skinning.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"
 #include "skin/core/testing/skin_test_support.h"
+#include "skin/forms/testing/form_test_support.h"
 
 namespace {
 
@@ -68,11 +70,11 @@ int main()
     const int n = ShowSkinnedForm(window);
     const int container = SkinContainerWindow(tab);
     SkinFormRecord* form = SkinFormAt(n);
-    if (!form || container < 1 || RecordCount(form->kjControls) != 1) {
+    if (!form || container < 1 || RecordCount(FormControls(*form, kKjControls)) != 1) {
         std::printf("container_paint_benchmark: the controls were not skinned\n");
         return 1;
     }
-    SkinContainerRecord* record = RecordAt(form->containers, container);
+    SkinContainerRecord* record = RecordAt(FormControls(*form, kContainers), container);
     const Timing full = Measure(kPaints, [&] {
         record->backgroundDirty = true;
         RedrawWindow(tab, nullptr, nullptr, RDW_INVALIDATE | RDW_NOCHILDREN | RDW_UPDATENOW);

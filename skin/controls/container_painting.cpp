@@ -9,10 +9,11 @@
 #include "skin/controls/canvas_backgrounds.h"
 #include "skin/controls/container_records.h"
 #include "skin/controls/control_framework.h"
+#include "skin/controls/control_records.h"
 #include "skin/controls/focus_mark.h"
 #include "skin/controls/paint_helpers.h"
 #include "skin/controls/text_measure.h"
-#include "skin/core/drawing_core.h"
+#include "skin/controls/drawing_core.h"
 #include "skin/core/drawing_primitives.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/skin_colours.h"
@@ -46,7 +47,7 @@ COLORREF TextColourOf(HWND window)
 
 const SkinContainerRecord* ContainerOfWindow(HWND window, int* formNumber = nullptr)
 {
-    const OwnRecord<SkinContainerRecord> own = LookUpOwnRecord(window, &SkinFormRecord::containers);
+    const OwnRecord<SkinContainerRecord> own = LookUpOwnRecord(window, kContainers);
     if (formNumber)
         *formNumber = own.formNumber;
     return own.record;
@@ -127,7 +128,7 @@ void AddRoundedTabOutline(GdipPath& path, int x, int y, int w, int h, int e)
 
 void PaintContainer(int formNumber, int containerIndex)
 {
-    SkinContainerRecord* record = LiveRecordAt(formNumber, containerIndex, &SkinFormRecord::containers);
+    SkinContainerRecord* record = LiveRecordAt(formNumber, containerIndex, kContainers);
     if (!record)
         return;
     HWND window = record->hwnd;
@@ -157,7 +158,7 @@ void PaintContainer(int formNumber, int containerIndex)
 
 void PaintGroupBox(int formNumber, int containerIndex, HDC memoryDc)
 {
-    const SkinContainerRecord* record = LiveRecordAt(formNumber, containerIndex, &SkinFormRecord::containers);
+    const SkinContainerRecord* record = LiveRecordAt(formNumber, containerIndex, kContainers);
     if (!record)
         return;
     HWND window = record->hwnd;

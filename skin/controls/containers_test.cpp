@@ -10,19 +10,22 @@
 
 #include "skin/controls/canvas_backgrounds.h"
 #include "skin/controls/container_family.h"
+#include "skin/controls/container_records.h"
 #include "skin/controls/control_installers.h"
 #include "skin/controls/control_framework.h"
 #include "skin/controls/container_painting.h"
+#include "skin/controls/control_records.h"
 #include "skin/controls/testing/control_test_support.h"
 #include "skin/controls/text_measure.h"
-#include "skin/core/drawing_core.h"
-#include "skin/core/form_skinning.h"
+#include "skin/controls/drawing_core.h"
+#include "skin/forms/form_skinning.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"
 #include "skin/core/testing/skin_test_support.h"
 #include "skin/core/window_props.h"
 #include "skin/core/window_rects.h"
+#include "skin/forms/testing/form_test_support.h"
 
 namespace {
 
@@ -37,7 +40,7 @@ struct SkinnedForm {
     SkinFormRecord& Record() const { return *SkinFormAt(number); }
     SkinContainerRecord& Container(HWND w) const
     {
-        return *RecordAt(Record().containers, FindContainerIndex(number, w));
+        return *RecordAt(FormControls(Record(), kContainers), FindContainerIndex(number, w));
     }
 };
 
@@ -92,8 +95,8 @@ TEST(ContainersTest, RegistrationByKindAndOnlyOnce)
     EXPECT_EQ(GetWindowPropNumber(box, kPropHwListIndex), 2);
 
     // The push button inside the group box was skinned, and paints hot.
-    const int buttons = RecordCount(form.Record().buttons);
-    EXPECT_EQ(FindListIndex(form.Record().buttons, push), buttons);
+    const int buttons = RecordCount(FormControls(form.Record(), kButtons));
+    EXPECT_EQ(FindListIndex(FormControls(form.Record(), kButtons), push), buttons);
     BlankBackBufferPatch(push);
     SendMessageA(push, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
     EXPECT_FALSE(PatchIsBlank(push));
@@ -101,8 +104,8 @@ TEST(ContainersTest, RegistrationByKindAndOnlyOnce)
     // A second registration changes nothing and skins no child twice.
     WNDPROC installed = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(box, GWLP_WNDPROC));
     EXPECT_EQ(SkinContainerWindow(box), 0);
-    EXPECT_EQ(RecordCount(form.Record().containers), 3);
-    EXPECT_EQ(RecordCount(form.Record().buttons), buttons);
+    EXPECT_EQ(RecordCount(FormControls(form.Record(), kContainers)), 3);
+    EXPECT_EQ(RecordCount(FormControls(form.Record(), kButtons)), buttons);
     EXPECT_EQ(reinterpret_cast<WNDPROC>(GetWindowLongPtrA(box, GWLP_WNDPROC)), installed);
 
     // A window outside every skinned form is not registered.
@@ -120,7 +123,7 @@ TEST(ContainersTest, RegistrationByKindAndOnlyOnce)
     EXPECT_TRUE(sizeMarksDirty(plain));
     WNDPROC boxOwnProc = form.Container(box).previousProc;
     DestroyWindow(tab);
-    ASSERT_EQ(RecordCount(form.Record().containers), 2);
+    ASSERT_EQ(RecordCount(FormControls(form.Record(), kContainers)), 2);
     EXPECT_EQ(GetWindowPropNumber(box, kPropHwListIndex), 1);
     EXPECT_EQ(GetWindowPropNumber(plain, kPropHwListIndex), 2);
     EXPECT_EQ(FindContainerIndex(form.number, box), 1);
@@ -217,7 +220,7 @@ TEST(ContainersTest, ChildBrushesAreFreedWhenChildrenGo)
         EXPECT_EQ(GetObjectType(object), 0u);
     EXPECT_EQ(GetObjectType(labelBrush), 0u);
     EXPECT_EQ(MemoryDcCount(), memoryDcs);
-    EXPECT_EQ(RecordCount(form.Record().containers), 0);
+    EXPECT_EQ(RecordCount(FormControls(form.Record(), kContainers)), 0);
 }
 
 // A pair a skinned parent handed a child goes when the child goes, however it goes: a child that tells
@@ -260,7 +263,8 @@ TEST(ContainersTest, ChildBrushesGoWithChildrenThatTellNobody)
         }
         SetSkinOptions(true, 0);
         const int n = FindSkinnedWindow(form.get());
-        ASSERT_EQ(FindListIndex(SkinFormAt(n)->edits, child), 0) << "the field is none of the edit family's";
+        ASSERT_EQ(FindListIndex(FormControls(*SkinFormAt(n), kEdits), child), 0)
+            << "the field is none of the edit family's";
 
         HDC dc = GetDC(child);
         const UINT message = combo ? WM_CTLCOLOREDIT : WM_CTLCOLORSTATIC;
@@ -304,7 +308,8 @@ TEST(ContainersTest, NotificationsAndCommandsRepaint)
     ASSERT_EQ(CountNative(outer, WM_NOTIFY), 1);
 
     // EN_CHANGE repaints the Edit's overlay.
-    const SkinEditRecord* edit = RecordAt(form.Record().edits, FindListIndex(form.Record().edits, memo));
+    const SkinEditRecord* edit =
+        RecordAt(FormControls(form.Record(), kEdits), FindListIndex(FormControls(form.Record(), kEdits), memo));
     ASSERT_NE(edit, nullptr);
     ASSERT_NE(edit->verticalScrollBar, nullptr);
     SetWindowTextA(memo, "一\r\n二\r\n三\r\n四\r\n五\r\n六\r\n七\r\n八\r\n九\r\n十\r\n十一\r\n十二");

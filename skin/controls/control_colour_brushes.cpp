@@ -1,9 +1,12 @@
 #include "skin/controls/control_colour_brushes.h"
 
+#include "skin/controls/control_colour_objects.h"
 #include "skin/controls/control_framework.h"
 #include "skin/controls/control_styles.h"
 #include "skin/controls/paint_helpers.h"
-#include "skin/core/drawing_core.h"
+#include "skin/controls/veiled_background.h"
+#include "skin/controls/window_classes.h"
+#include "skin/controls/drawing_core.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"
 #include "skin/core/text_colours.h"
@@ -24,7 +27,9 @@ HBRUSH VeiledControlBrush(HDC dc, HWND control)
 {
     PrepareControlDc(dc, control);
     FreeControlColourObjects(control);
-    HBITMAP bitmap = MakeVeiledBackgroundBitmap(control);
+    // An Edit's text lies over a calm ground; a label's over what lies behind it.
+    HBITMAP bitmap = GetWindowClassName(control) == "Edit" ? MakeTextBoxBackgroundBitmap(control)
+                                                           : MakeVeiledBackgroundBitmap(control);
     if (!bitmap)
         return nullptr;
     // The text stands out from the background the theme gives the control: white on a dark one.
@@ -77,8 +82,15 @@ HBRUSH ControlColourBrush(UINT message, HDC dc, HWND control)
         return brush;
     }
     case WM_CTLCOLORLISTBOX:
-        if (VeilOn() && GetWindowClassName(control) == "ListBox" && !IsOwnerDrawListBox(control))
-            return HollowBrush(dc, control);
+        if (VeilOn() && GetWindowClassName(control) == "ListBox" && !IsOwnerDrawListBox(control)) {
+            HBRUSH brush = HollowBrush(dc, control);
+            // Drawn for the skin to lay over its background: the items' background is the key.
+            if (const LONG_PTR keyed = GetWindowProp(control, kPropKeyedListText)) {
+                SetTextColor(dc, static_cast<COLORREF>(keyed - 1));
+                SetBkColor(dc, kColourKey);
+            }
+            return brush;
+        }
         return nullptr;
     case WM_CTLCOLORBTN:
         return VeilOn() ? HollowBrush(dc, control) : nullptr;

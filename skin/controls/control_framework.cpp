@@ -10,8 +10,10 @@
 #include "gdiplus/gdip_font.h"
 #include "gdiplus/gdip_graphics.h"
 #include "skin/controls/back_buffer_copies.h"
+#include "skin/controls/container_records.h"
+#include "skin/controls/control_records.h"
 #include "skin/controls/paint_helpers.h"
-#include "skin/core/drawing_core.h"
+#include "skin/controls/drawing_core.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/mouse_tracking.h"
 
@@ -256,64 +258,7 @@ void MarkContainerDirty(HWND window)
     SkinFormRecord* form = SkinFormAt(n);
     if (!form)
         return;
-    SkinContainerRecord* container = RecordAt(form->containers, FindContainerIndex(n, parent));
+    SkinContainerRecord* container = RecordAt(FormControls(*form, kContainers), FindContainerIndex(n, parent));
     if (container && !GetWindowProp(parent, kPropCanvasIndex))
         container->childrenMoved = true;
-}
-
-namespace {
-
-void FreeColourObjectsIfHeld(HWND window)
-{
-    if (GetWindowProp(window, kPropKjCtlBrush) || GetWindowProp(window, kPropKjCtlBitmap))
-        FreeControlColourObjects(window);
-}
-
-BOOL CALLBACK FreeColourObjectsOfChild(HWND child, LPARAM)
-{
-    FreeColourObjectsIfHeld(child);
-    return TRUE;
-}
-
-// A window about to be destroyed gives up the pairs it and every window inside it hold: their
-// properties go with them, and nobody could find the handles afterwards.
-LRESULT CALLBACK FreeColourObjectsOnDestroy(int code, WPARAM wParam, LPARAM lParam)
-{
-    if (code == HCBT_DESTROYWND) {
-        HWND window = reinterpret_cast<HWND>(wParam);
-        FreeColourObjectsIfHeld(window);
-        EnumChildWindows(window, FreeColourObjectsOfChild, 0);
-    }
-    return CallNextHookEx(nullptr, code, wParam, lParam);
-}
-
-// One hook per thread, set before the first pair is handed out there and kept while the thread runs.
-void WatchDestructions()
-{
-    thread_local HHOOK hook = nullptr;
-    if (!hook)
-        hook = SetWindowsHookExA(WH_CBT, FreeColourObjectsOnDestroy, nullptr, GetCurrentThreadId());
-}
-
-}  // namespace
-
-void KeepControlColourObjects(HWND control, HBRUSH brush, HBITMAP bitmap)
-{
-    WatchDestructions();
-    SetWindowProp(control, kPropKjCtlBrush, reinterpret_cast<LONG_PTR>(brush));
-    SetWindowProp(control, kPropKjCtlBitmap, reinterpret_cast<LONG_PTR>(bitmap));
-}
-
-void FreeControlColourObjects(HWND control)
-{
-    HGDIOBJ brush = GetWindowPropHandle<HGDIOBJ>(control, kPropKjCtlBrush);
-    if (brush && brush != GetStockObject(NULL_BRUSH))
-        DeleteObject(brush);
-    RemoveWindowProp(control, kPropKjCtlBrush);
-    // A toolbar keeps its image list under the same name: that is the toolbar's own.
-    if (GetWindowClassName(control) == "ToolbarWindow32")
-        return;
-    if (HGDIOBJ bitmap = GetWindowPropHandle<HGDIOBJ>(control, kPropKjCtlBitmap))
-        DeleteObject(bitmap);
-    RemoveWindowProp(control, kPropKjCtlBitmap);
 }

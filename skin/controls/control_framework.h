@@ -100,7 +100,7 @@ inline constexpr RecordProperties kKjRecordProperties{kPropKjFormNumber, kPropKj
 // The numbers are remembered per window (record_numbers_memo.h) and the properties read only when the
 // remembered ones no longer name the window's record.
 template <class Record>
-OwnRecord<Record> LookUpOwnRecord(HWND window, RecordList<Record> SkinFormRecord::*list,
+OwnRecord<Record> LookUpOwnRecord(HWND window, const FormControlKind<Record>& kind,
                                   const RecordProperties& properties = kListedRecordProperties)
 {
     const auto lookUp = [&](const RecordNumbers& numbers) {
@@ -108,7 +108,7 @@ OwnRecord<Record> LookUpOwnRecord(HWND window, RecordList<Record> SkinFormRecord
         found.formNumber = numbers.formNumber;
         found.listIndex = numbers.listIndex;
         SkinFormRecord* owner = SkinFormAt(numbers.formNumber);
-        Record* record = owner ? RecordAt(owner->*list, numbers.listIndex) : nullptr;
+        Record* record = FormControlAt(owner, kind, numbers.listIndex);
         if (record && record->hwnd == window) {
             found.record = record;
             found.form = owner;
@@ -131,9 +131,9 @@ OwnRecord<Record> LookUpOwnRecord(HWND window, RecordList<Record> SkinFormRecord
 
 // The record alone (see LookUpOwnRecord), or nullptr.
 template <class Record>
-Record* FindOwnRecord(HWND window, RecordList<Record> SkinFormRecord::*list, SkinFormRecord** form = nullptr)
+Record* FindOwnRecord(HWND window, const FormControlKind<Record>& kind, SkinFormRecord** form = nullptr)
 {
-    const OwnRecord<Record> found = LookUpOwnRecord(window, list);
+    const OwnRecord<Record> found = LookUpOwnRecord(window, kind);
     if (found.record && form)
         *form = found.form;
     return found.record;
@@ -142,9 +142,9 @@ Record* FindOwnRecord(HWND window, RecordList<Record> SkinFormRecord::*list, Ski
 // Calls paint(form number, list index) with the numbers of the control's own record in the list (see
 // LookUpOwnRecord); nothing for a control without one.
 template <class Record, class Paint>
-void PaintOwnRecord(HWND window, RecordList<Record> SkinFormRecord::*list, Paint&& paint)
+void PaintOwnRecord(HWND window, const FormControlKind<Record>& kind, Paint&& paint)
 {
-    const OwnRecord<Record> own = LookUpOwnRecord(window, list);
+    const OwnRecord<Record> own = LookUpOwnRecord(window, kind);
     if (own.record)
         paint(own.formNumber, own.listIndex);
 }
@@ -160,15 +160,14 @@ inline LRESULT CallRecordedProc(WNDPROC previous, HWND window, UINT message, WPA
 // `take`. A control already listed is never registered or subclassed again. Nothing happens while
 // g_skinChildControls is off or when the number names no form.
 template <class Record, class Take>
-void ForEachNewChild(int formNumber, HWND parent, const char* className, RecordList<Record> SkinFormRecord::*list,
-                     Take take)
+void ForEachNewChild(int formNumber, HWND parent, const char* className, const FormControlKind<Record>& kind, Take take)
 {
     if (!g_skinChildControls || !SkinFormAt(formNumber))
         return;
     HWND child = nullptr;
     while ((child = FindWindowExA(parent, child, className, nullptr)) != nullptr) {
         const SkinFormRecord* form = SkinFormAt(formNumber);
-        if (form && FindListIndex(form->*list, child) == 0)
+        if (form && FindListIndex(FormControls(*form, kind), child) == 0)
             take(child);
     }
 }
@@ -176,10 +175,10 @@ void ForEachNewChild(int formNumber, HWND parent, const char* className, RecordL
 // Record `listIndex` of the list of form `formNumber` when both numbers are in range and its control
 // still exists; nullptr otherwise.
 template <class Record>
-Record* LiveRecordAt(int formNumber, int listIndex, RecordList<Record> SkinFormRecord::*list)
+Record* LiveRecordAt(int formNumber, int listIndex, const FormControlKind<Record>& kind)
 {
     const SkinFormRecord* form = SkinFormAt(formNumber);
-    Record* record = form ? RecordAt(form->*list, listIndex) : nullptr;
+    Record* record = FormControlAt(form, kind, listIndex);
     return record && IsWindow(record->hwnd) ? record : nullptr;
 }
 
@@ -260,14 +259,3 @@ bool FormAllowsControlRepaint(HWND window, bool useKjNumber = false);
 // Called when a control is about to move or resize: the registered container it lies in (not a drawing
 // board) repaints its background at its next paint. Nothing happens for a control on the form itself.
 void MarkContainerDirty(HWND window);
-
-// Deletes the brush and bitmap a skinned parent handed the control for WM_CTLCOLOR* (never a stock
-// brush) and removes them from the control, so that nobody deletes them a second time. A toolbar's
-// Kj_wtjb is its image list and stays.
-void FreeControlColourObjects(HWND control);
-
-// Hands the control a new brush and bitmap for WM_CTLCOLOR* (Kj_dxjb, Kj_wtjb). They are freed when the
-// control is destroyed, whichever way it goes: destroyed alone (even one that tells its parent nothing,
-// WS_EX_NOPARENTNOTIFY), with its parent, or inside a window the skin never knew (the edit field of a
-// combo box).
-void KeepControlColourObjects(HWND control, HBRUSH brush, HBITMAP bitmap);

@@ -10,11 +10,14 @@
 #include "skin/controls/button_family.h"
 #include "skin/controls/container_records.h"
 #include "skin/controls/control_framework.h"
+#include "skin/controls/control_records.h"
 #include "skin/controls/testing/control_test_support.h"
 #include "skin/controls/draw_item.h"
+#include "skin/controls/testing/registered_controls.h"
 #include "skin/core/skin_registry.h"
 #include "skin/core/testing/skin_test_support.h"
 #include "skin/core/window_props.h"
+#include "skin/forms/testing/form_test_support.h"
 
 TEST(ControlFrameworkTest, ControlFontAsGdiplusSeesIt)
 {
@@ -101,7 +104,7 @@ TEST(ControlFrameworkTest, AMovingControlMarksItsContainer)
     RegisterTestContainer(n, box, 0, 255, kContainerKindGroupBox);
     EXPECT_TRUE(IsContainer(n, box));
     EXPECT_FALSE(IsContainer(n, onForm));
-    SkinContainerRecord& container = *RecordAt(FormRecord(n).containers, 1);
+    SkinContainerRecord& container = *RecordAt(FormControls(FormRecord(n), kContainers), 1);
     SkinPushButtons(n, box);
     ASSERT_GT(FindButtonRecord(n, inBox), 0);
 

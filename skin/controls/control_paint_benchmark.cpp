@@ -7,7 +7,7 @@
 
 #include "skin/core/benchmark_timing.h"
 #include "skin/core/engine_startup.h"
-#include "skin/core/form_skinning.h"
+#include "skin/forms/form_skinning.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"
 #include "skin/core/testing/skin_test_support.h"

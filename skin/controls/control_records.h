@@ -1,9 +1,10 @@
 #pragma once
-// The records of the skinned standard controls, one per control, kept in the per-type lists of the
-// control's SkinFormRecord. Each record starts with the control's window, which the skin engine core
-// reads when it renumbers a form's controls; the control families add the state of their own painting.
-// A list starts empty; the first control registered gets index 1, and records stay at their index for
-// as long as the form is skinned (containers excepted: theirs go with their window).
+// The records of the skinned standard controls, one per control, and their kinds: each kind is a list
+// in every SkinFormRecord (form_control_lists.h), reached through FormControls(form, kind). Each record
+// starts with the control's window, which the core numbers when a form's number changes; the control
+// families add the state of their own painting. A list starts empty; the first control registered gets
+// index 1, and records stay at their index for as long as the form is skinned (containers excepted:
+// theirs go with their window).
 #include <windows.h>
 
 #include <commctrl.h>
@@ -13,13 +14,9 @@
 #include <string>
 #include <vector>
 
-// A page window that a navigation bar lays out on a form or inside a container.
-struct AttachedPage {
-    HWND page = nullptr;
-    int top = 0;
-    int left = 0;
-    bool fill = false;
-};
+#include "skin/controls/control_colour_objects.h"
+#include "skin/core/attached_page.h"
+#include "skin/core/form_control_lists.h"
 
 // Button kinds the installers assign.
 inline constexpr int kButtonKindPush = 0;
@@ -221,3 +218,59 @@ struct SkinContainerRecord {
     // Page windows laid out inside the container when it is resized.
     std::vector<AttachedPage> attachedPages;
 };
+
+// The control's window and its overlay scroll bars carry the form's number.
+template <class Record>
+void SetFormNumberWithOverlays(const Record& record, int formNumber)
+{
+    SetWindowProp(record.hwnd, kPropHwFormNumber, formNumber);
+    if (record.verticalScrollBar)
+        SetWindowProp(record.verticalScrollBar, kPropHwFormNumber, formNumber);
+    if (record.horizontalScrollBar)
+        SetWindowProp(record.horizontalScrollBar, kPropHwFormNumber, formNumber);
+}
+
+// An edit box that is still there when its form goes gives up its WM_CTLCOLOR* brush and bitmap, and
+// the properties go too, so that its own WM_DESTROY cannot delete the handles a second time. (One
+// destroyed before the form has freed them itself, and its properties read 0.)
+inline void ReleaseEditWithForm(SkinEditRecord& edit)
+{
+    FreeControlColourObjects(edit.hwnd);
+}
+
+inline void MarkListControlStale(SkinListControlRecord& list)
+{
+    list.dirty = true;
+}
+
+// Toolbars and the other Kj controls carry Kj_FuID instead of Hw_FuID.
+inline void SetKjFormNumber(const SkinKjRecord& control, int formNumber)
+{
+    SetWindowProp(control.hwnd, kPropKjFormNumber, formNumber);
+}
+
+inline void MarkKjControlStale(SkinKjRecord& control)
+{
+    control.repaint = true;
+}
+
+// The container's background and the places of its children are painted afresh.
+inline void MarkContainerStale(SkinContainerRecord& container)
+{
+    container.backgroundDirty = true;
+    container.childrenMoved = true;
+}
+
+inline const FormControlKind<SkinButtonRecord> kButtons;
+inline const FormControlKind<SkinEditRecord> kEdits{{SetFormNumberWithOverlays<SkinEditRecord>, ReleaseEditWithForm}};
+inline const FormControlKind<SkinListControlRecord> kListControls{
+    {SetFormNumberWithOverlays<SkinListControlRecord>, nullptr, MarkListControlStale}};
+inline const FormControlKind<SkinTrackbarRecord> kTrackbars;
+inline const FormControlKind<SkinProgressRecord> kProgressBars;
+inline const FormControlKind<SkinComboRecord> kComboBoxes;
+inline const FormControlKind<SkinUpDownRecord> kUpDowns;
+inline const FormControlKind<SkinHeaderRecord> kHeaders;
+inline const FormControlKind<SkinKjRecord> kKjControls{{SetKjFormNumber, nullptr, MarkKjControlStale}};
+inline const FormControlKind<SkinStaticRecord> kStatics;
+// The drawing board's animation threads read this list: change it only under a SkinRegistryWriteGuard.
+inline const FormControlKind<SkinContainerRecord> kContainers{{nullptr, nullptr, MarkContainerStale}};

@@ -1,6 +1,7 @@
 #include "skin/controls/draw_item.h"
 
 #include "skin/controls/button_painters.h"
+#include "skin/controls/control_records.h"
 #include "skin/core/skin_registry.h"
 #include "skin/core/window_props.h"
 
@@ -9,7 +10,8 @@ namespace {
 // Push buttons the button family made owner-drawn; radio buttons and check boxes paint themselves.
 void DrawButtonItem(SkinFormRecord& form, const DRAWITEMSTRUCT& item)
 {
-    SkinButtonRecord* button = RecordAt(form.buttons, GetWindowPropNumber(item.hwndItem, kPropHwListIndex));
+    SkinButtonRecord* button =
+        RecordAt(FormControls(form, kButtons), GetWindowPropNumber(item.hwndItem, kPropHwListIndex));
     if (button && button->hwnd == item.hwndItem && button->kind == kButtonKindPush) {
         PaintPushButton(item.hwndItem, item.hDC, item.itemState, item.rcItem);
         ++button->drawn;
@@ -34,4 +36,10 @@ void HandleDrawItem(int formNumber, const DRAWITEMSTRUCT& item)
     default:
         break;
     }
+}
+
+void HandleDrawItemMessage(int formNumber, LPARAM lParam)
+{
+    if (lParam)
+        HandleDrawItem(formNumber, *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
 }

@@ -6,6 +6,9 @@
 // button family made owner-drawn and the items of the skin's popup menus. Any other item is left to
 // the window's own procedure.
 void HandleDrawItem(int formNumber, const DRAWITEMSTRUCT& item);
+// The same for the message as a skinned form, dialog or container receives it (lParam: the item; 0 does
+// nothing). The window's own procedure gets the message afterwards.
+void HandleDrawItemMessage(int formNumber, LPARAM lParam);
 
 // Paints an item of a menu for form `formNumber` (0 or out of range: no owner form) when the menu is one
 // of the skin's popup menus. The popup-menu service, which lives above the control families, puts its

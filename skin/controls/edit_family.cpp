@@ -1,5 +1,6 @@
 #include "skin/controls/edit_family.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "gdiplus/gdip_brush.h"
@@ -7,13 +8,15 @@
 #include "gdiplus/gdip_pen.h"
 #include "skin/controls/combo_family.h"
 #include "skin/controls/control_framework.h"
+#include "skin/controls/control_colour_objects.h"
+#include "skin/controls/control_records.h"
 #include "skin/controls/control_styles.h"
 #include "skin/controls/back_buffer_copies.h"
 #include "skin/controls/paint_helpers.h"
 #include "skin/controls/scroll_overlays.h"
 #include "skin/controls/veiled_background.h"
 #include "skin/controls/window_classes.h"
-#include "skin/core/drawing_core.h"
+#include "skin/controls/drawing_core.h"
 #include "skin/core/drawing_primitives.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/skin_colours.h"
@@ -31,6 +34,29 @@ void DrawRectangleLine(GdipGraphics& graphics, float x, float y, float width, fl
     graphics.DrawRectangle(pen, x, y, width, height);
 }
 
+// A line of the colour and opacity as it shows on the ground.
+uint32_t VisibleLine(COLORREF colour, BYTE alpha, const TextGround& ground)
+{
+    const LineInk ink = VisibleLineInk(colour, alpha, ground);
+    return MakeArgbColor(ink.colour, ink.alpha);
+}
+
+// What the Edit's ring is drawn on: what lies behind it, under the white veil of that opacity.
+TextGround RingGround(HWND edit, int width, int height, int veilAlpha)
+{
+    HDC behind = CreateBackgroundDC(edit, RECT{0, 0, width, height});
+    if (!behind)
+        return TextGround();
+    TextGround ground = GroundOf(behind);
+    ReleaseMemoryDC(behind);
+    const int veil = std::min(std::max(veilAlpha, 0), 255);
+    for (COLORREF* part : {&ground.darkest, &ground.lightest}) {
+        auto channel = [veil](int c) { return (c * (255 - veil) + 255 * veil + 127) / 255; };
+        *part = RGB(channel(GetRValue(*part)), channel(GetGValue(*part)), channel(GetBValue(*part)));
+    }
+    return ground;
+}
+
 // Registers the Edit in the form's Edit list, with overlays when asked, and subclasses it.
 void RegisterEdit(int formNumber, HWND edit, bool withOverlays)
 {
@@ -44,7 +70,8 @@ void RegisterEdit(int formNumber, HWND edit, bool withOverlays)
             record->horizontalScrollBar = CreateHScrollOverlay(edit, visible);
     }
     const HWND vertical = record->verticalScrollBar, horizontal = record->horizontalScrollBar;
-    RegisterSkinnedControl(formNumber, SkinFormAt(formNumber)->edits, std::move(record), EditWindowProc);
+    RegisterSkinnedControl(formNumber, FormControls(*SkinFormAt(formNumber), kEdits), std::move(record),
+                           EditWindowProc);
     // A bar shows only where the text gives something to scroll.
     SyncOverlayWindows(edit, true, vertical, horizontal, false);
     // Black text on the pattern brush the parent hands out.
@@ -65,7 +92,8 @@ void RegisterCombo(int formNumber, HWND combo)
     }
     auto record = std::make_unique<SkinComboRecord>();
     record->hwnd = combo;
-    RegisterSkinnedControl(formNumber, SkinFormAt(formNumber)->comboBoxes, std::move(record), ComboBoxWindowProc);
+    RegisterSkinnedControl(formNumber, FormControls(*SkinFormAt(formNumber), kComboBoxes), std::move(record),
+                           ComboBoxWindowProc);
     HWND field = FindWindowExA(combo, nullptr, kEditClass, nullptr);
     if (field && g_veilEnabled && FindEditRecord(formNumber, field) == 0)
         RegisterEdit(formNumber, field, false);
@@ -146,16 +174,16 @@ void OnMouseMove(HWND edit, SkinEditRecord& record, SkinFormRecord& form, int li
 
 void SkinEditsAndCombos(int formNumber, HWND parent)
 {
-    ForEachNewChild(formNumber, parent, kEditClass, &SkinFormRecord::edits,
+    ForEachNewChild(formNumber, parent, kEditClass, kEdits,
                     [formNumber](HWND edit) { RegisterEdit(formNumber, edit, true); });
-    ForEachNewChild(formNumber, parent, kComboClass, &SkinFormRecord::comboBoxes,
+    ForEachNewChild(formNumber, parent, kComboClass, kComboBoxes,
                     [formNumber](HWND combo) { RegisterCombo(formNumber, combo); });
 }
 
 int FindEditRecord(int formNumber, HWND edit)
 {
     const SkinFormRecord* form = SkinFormAt(formNumber);
-    return form ? FindListIndex(form->edits, edit) : 0;
+    return form ? FindListIndex(FormControls(*form, kEdits), edit) : 0;
 }
 
 EditFrameSnapshot TakeEditFrameSnapshot(HWND edit, const SkinEditRecord& record, std::optional<bool> focused,
@@ -172,10 +200,13 @@ EditFrameSnapshot TakeEditFrameSnapshot(HWND edit, const SkinEditRecord& record,
     frame.hot = hot.value_or(record.hot);
     frame.veil = g_veilEnabled;
     frame.veilAlpha = g_veilAlpha;
+    if (frame.borderKind != kBorderNone)
+        frame.ground = frame.veil ? RingGround(edit, frame.width, frame.height, frame.veilAlpha) : PlainGround(kWhite);
     return frame;
 }
 
-void DrawEditBorderLines(GdipGraphics& graphics, int width, int height, int borderKind, bool focused, bool hot)
+void DrawEditBorderLines(GdipGraphics& graphics, int width, int height, int borderKind, bool focused, bool hot,
+                         const TextGround& ground)
 {
     if (borderKind == kBorderNone)
         return;
@@ -184,11 +215,11 @@ void DrawEditBorderLines(GdipGraphics& graphics, int width, int height, int bord
     if (hot && borderKind == kBorderEdge) {
         DrawRectangleLine(graphics, 0, 0, w - 1, h - 1, MakeArgbColor(kWhite, 60));
         DrawRectangleLine(graphics, 0, 0, w - 1, h - 1, MakeArgbColor(g_themeColour, 90));
-        DrawRectangleLine(graphics, 1, 1, w - 3, h - 3, MakeArgbColor(g_themeColour, 180));
+        DrawRectangleLine(graphics, 1, 1, w - 3, h - 3, VisibleLine(g_themeColour, 180, ground));
         return;
     }
     DrawRectangleLine(graphics, 0, 0, w - 1, h - 1,
-                      focused ? MakeArgbColor(g_themeColour, 180) : MakeArgbColor(kBlack, 80));
+                      focused ? VisibleLine(g_themeColour, 180, ground) : VisibleLine(kBlack, 80, ground));
 }
 
 void DrawEditFrameFace(GdipGraphics& graphics, const EditFrameSnapshot& frame)
@@ -204,7 +235,7 @@ void DrawEditFrameFace(GdipGraphics& graphics, const EditFrameSnapshot& frame)
     } else {
         graphics.GraphicsClear(MakeArgbColor(kWhite, 255));
     }
-    DrawEditBorderLines(graphics, frame.width, frame.height, frame.borderKind, frame.focused, frame.hot);
+    DrawEditBorderLines(graphics, frame.width, frame.height, frame.borderKind, frame.focused, frame.hot, frame.ground);
     graphics.ResetClip();
 }
 
@@ -212,26 +243,27 @@ void PaintEditBorder(HWND edit, std::optional<bool> focused, std::optional<bool>
 {
     if (FindOwningSkinnedWindow(edit) == 0)
         return;
-    if (const SkinEditRecord* record = FindOwnRecord(edit, &SkinFormRecord::edits)) {
+    if (const SkinEditRecord* record = FindOwnRecord(edit, kEdits)) {
         focused = focused.value_or(record->focused);
         hot = hot.value_or(record->hot);
     }
     RECT r = {};
     GetWindowRect(edit, &r);
-    DrawEditBorderLines(graphics, r.right - r.left, r.bottom - r.top, GetBorderKind(edit), focused.value_or(false),
-                        hot.value_or(false));
+    const int width = r.right - r.left, height = r.bottom - r.top;
+    DrawEditBorderLines(graphics, width, height, GetBorderKind(edit), focused.value_or(false), hot.value_or(false),
+                        g_veilEnabled ? RingGround(edit, width, height, g_veilAlpha) : PlainGround(kWhite));
 }
 
 void PaintEditFrame(HWND edit, std::optional<bool> focused, std::optional<bool> hot)
 {
-    if (const SkinEditRecord* record = FindOwnRecord(edit, &SkinFormRecord::edits))
+    if (const SkinEditRecord* record = FindOwnRecord(edit, kEdits))
         PaintFrameOf(edit, *record, focused, hot);
 }
 
 void PaintEditBackground(HWND edit, HDC dc)
 {
     const RECT c = GetEditNonClientOffsets(edit);
-    HDC memory = MakeVeiledBackgroundDc(edit);
+    HDC memory = MakeTextBoxBackgroundDc(edit);
     if (!memory)
         return;
     BitBlt(dc, 0, 0, c.right - c.left, c.bottom - c.top, memory, 0, 0, SRCCOPY);
@@ -240,7 +272,7 @@ void PaintEditBackground(HWND edit, HDC dc)
 
 LRESULT CALLBACK EditWindowProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const OwnRecord<SkinEditRecord> own = LookUpOwnRecord(edit, &SkinFormRecord::edits);
+    const OwnRecord<SkinEditRecord> own = LookUpOwnRecord(edit, kEdits);
     if (!own.record)
         return CallPreviousProc(edit, message, wParam, lParam);
     SkinEditRecord& record = *own.record;
@@ -342,7 +374,7 @@ LRESULT CALLBACK EditWindowProc(HWND edit, UINT message, WPARAM wParam, LPARAM l
         return pass();
     const LRESULT result = pass();
     // What the text changed may end the edit's window (Enter closing a window): look the record up again.
-    if (SkinEditRecord* still = FindOwnRecord(edit, &SkinFormRecord::edits))
+    if (SkinEditRecord* still = FindOwnRecord(edit, kEdits))
         ShowBarsAsTheTextNeeds(edit, *still);
     return result;
 }

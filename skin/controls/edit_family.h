@@ -8,6 +8,9 @@
 
 #include <optional>
 
+#include "skin/controls/control_records.h"
+#include "skin/core/text_colours.h"
+
 class GdipGraphics;
 
 // What the frame painter reads of an Edit.
@@ -20,6 +23,7 @@ struct EditFrameSnapshot {
     bool hot = false;
     bool veil = false;  // g_veilEnabled: the ring shows the background under the veil, else opaque white
     int veilAlpha = 0;
+    TextGround ground;  // what the ring shows under the lines (white when unknown)
 };
 
 // Registers the direct "Edit" children of the parent not yet listed in form `formNumber` (with an
@@ -48,5 +52,7 @@ EditFrameSnapshot TakeEditFrameSnapshot(HWND edit, const SkinEditRecord& record,
 // The ring's veil (or white) and the border lines onto a graphics of the window's size.
 void DrawEditFrameFace(GdipGraphics& graphics, const EditFrameSnapshot& frame);
 // The lines of a border kind: a hot 3-D edge has an outer line of white under theme and an inner theme
-// line; every other border one outer line, theme when focused, else black; no border nothing.
-void DrawEditBorderLines(GdipGraphics& graphics, int width, int height, int borderKind, bool focused, bool hot);
+// line; every other border one outer line, theme when focused, else black; no border nothing. A line
+// that would not show on the ground is drawn in white or black instead (VisibleLineInk).
+void DrawEditBorderLines(GdipGraphics& graphics, int width, int height, int borderKind, bool focused, bool hot,
+                         const TextGround& ground = TextGround());

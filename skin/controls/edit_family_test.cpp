@@ -14,15 +14,17 @@
 #include "gdiplus/testing/gdip_test_support.h"
 #include "skin/controls/button_family.h"
 #include "skin/controls/control_installers.h"
+#include "skin/controls/control_records.h"
 #include "skin/controls/control_styles.h"
 #include "skin/controls/testing/control_test_support.h"
 #include "skin/controls/edit_family.h"
 #include "skin/controls/scroll_overlays.h"
-#include "skin/core/form_skinning.h"
+#include "skin/forms/form_skinning.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"
 #include "skin/core/testing/skin_test_support.h"
 #include "skin/core/window_props.h"
+#include "skin/forms/testing/form_test_support.h"
 
 namespace {
 
@@ -106,6 +108,42 @@ TEST_F(EditFamilyTest, RingPerBorderKindAndState)
     }
 }
 
+// On a ground of the line's own colour (the black colour skin, whose theme colour is black too) the
+// line turns white, so that the box shows its frame, focused or not, and focused stands out more.
+TEST_F(EditFamilyTest, TheRingShowsOnAGroundOfItsOwnColour)
+{
+    g_themeColour = 0x000000;
+    uint32_t shown[2] = {};
+    for (const bool focused : {false, true}) {
+        EditFrameSnapshot frame;
+        frame.width = 60;
+        frame.height = 20;
+        frame.client = RECT{1, 1, 59, 19};
+        frame.borderKind = kBorderLine;
+        frame.focused = focused;
+        frame.veil = true;
+        frame.ground = PlainGround(0x000000);
+        TestCanvas canvas(60, 20, 0x000000);
+        DrawLikeAPainter(canvas, [&](HDC, GdipGraphics& graphics) { DrawEditFrameFace(graphics, frame); });
+        shown[focused] = canvas.Rgb(0, 10);
+        const COLORREF line = RGB((shown[focused] >> 16) & 0xFF, (shown[focused] >> 8) & 0xFF, shown[focused] & 0xFF);
+        EXPECT_GE(ContrastRatio(line, 0x000000), kVisibleLineContrast) << (focused ? "focused" : "not focused");
+    }
+    EXPECT_GT(shown[1] & 0xFF, shown[0] & 0xFF) << "the focused line stands out more";
+    // On the white ground the skin is made for, the lines are the soft black and the theme colour.
+    g_themeColour = kStartThemeColour;
+    EditFrameSnapshot frame;
+    frame.width = 60;
+    frame.height = 20;
+    frame.client = RECT{1, 1, 59, 19};
+    frame.borderKind = kBorderLine;
+    frame.veil = true;
+    frame.ground = PlainGround(0xFFFFFF);
+    TestCanvas canvas(60, 20, 0xFFFFFF);
+    DrawLikeAPainter(canvas, [&](HDC, GdipGraphics& graphics) { DrawEditFrameFace(graphics, frame); });
+    EXPECT_TRUE(RgbNear(canvas.Rgb(0, 10), Blend(0xFFFFFF, kBlack, 80))) << std::hex << canvas.Rgb(0, 10);
+}
+
 TEST_F(EditFamilyTest, TheRingOnTheScreenAndInTheBackBufferNeverThroughTheNativeFrame)
 {
     ScopedWindow form(CreateFrameForm(20, 20, 300, 200, 0, false));
@@ -120,10 +158,14 @@ TEST_F(EditFamilyTest, TheRingOnTheScreenAndInTheBackBufferNeverThroughTheNative
     RecordNativeMessages(edge);
     RecordNativeMessages(line);
     const int n = ShowSkinnedForm(form);
-    ASSERT_EQ(RecordCount(FormRecord(n).edits), 2);
+    ASSERT_EQ(RecordCount(FormControls(FormRecord(n), kEdits)), 2);
     for (HWND edit : {edge, line}) {
         SCOPED_TRACE(edit == edge ? "edge" : "line");
-        const uint32_t ring = Blend(FramePixel(edit, 0, 8), kBlack, 80);
+        // The soft black line, or white where the form's ground is as dark as it.
+        const uint32_t behind = FramePixel(edit, 0, 8);
+        const LineInk ink = VisibleLineInk(kBlack, 80, PlainGround(RGB(behind >> 16, (behind >> 8) & 0xFF, behind & 0xFF)));
+        const uint32_t line = (GetRValue(ink.colour) << 16) | (GetGValue(ink.colour) << 8) | GetBValue(ink.colour);
+        const uint32_t ring = Blend(behind, line, ink.alpha);
         RedrawWindow(edit, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_UPDATENOW);
         EXPECT_EQ(CountNative(edit, WM_NCPAINT), 0);
         EXPECT_TRUE(RgbNear(WindowPixel(edit, 0, 8), ring)) << std::hex << WindowPixel(edit, 0, 8);
@@ -148,7 +190,7 @@ TEST_F(EditFamilyTest, WhatReachesTheNativeCode)
     HWND edit = CreateControl(form, "Edit", "文字", 10, 40, 120, 22, WS_BORDER | ES_AUTOHSCROLL);
     RecordNativeMessages(edit);
     const int n = ShowSkinnedForm(form);
-    SkinEditRecord& record = *RecordAt(FormRecord(n).edits, 1);
+    SkinEditRecord& record = *RecordAt(FormControls(FormRecord(n), kEdits), 1);
     EXPECT_EQ(GetWindowProp(edit, kPropKjTextColour), 0);
 
     // With the veil the client background is the skin's: erasing paints it and answers 1.
@@ -192,7 +234,7 @@ TEST_F(EditFamilyTest, OverlaysRepaintAfterScrollingAndBeforeTextAndWheel)
     SetWindowTextA(memo, ManyLines(40).c_str());
     RecordNativeMessages(memo);
     const int n = ShowSkinnedForm(form);
-    SkinEditRecord& record = *RecordAt(FormRecord(n).edits, 1);
+    SkinEditRecord& record = *RecordAt(FormControls(FormRecord(n), kEdits), 1);
     HWND overlay = record.verticalScrollBar;
     ASSERT_NE(overlay, nullptr);
 
@@ -251,7 +293,7 @@ TEST_F(EditFamilyTest, TheRingLeavesAShownBarAlone)
                               WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL);
     SetWindowTextA(memo, ManyLines(40).c_str());
     const int n = ShowSkinnedForm(form);
-    HWND overlay = RecordAt(FormRecord(n).edits, 1)->verticalScrollBar;
+    HWND overlay = RecordAt(FormControls(FormRecord(n), kEdits), 1)->verticalScrollBar;
     ASSERT_NE(overlay, nullptr);
     ASSERT_TRUE(IsWindowVisible(overlay));
     const struct {
@@ -301,14 +343,14 @@ TEST_F(EditFamilyTest, ComboEditFieldsOnlyWithTheVeilAndTheirFrameRepaintsOnLosi
             PumpMessages();
         }
         const int n = FindSkinnedWindow(form);
-        EXPECT_EQ(RecordCount(FormRecord(n).comboBoxes), 1);
+        EXPECT_EQ(RecordCount(FormControls(FormRecord(n), kComboBoxes)), 1);
         const int index = FindEditRecord(n, field);
         if (!veil) {
             EXPECT_EQ(index, 0);
             continue;
         }
         ASSERT_GT(index, 0);
-        const SkinEditRecord& record = *RecordAt(FormRecord(n).edits, index);
+        const SkinEditRecord& record = *RecordAt(FormControls(FormRecord(n), kEdits), index);
         EXPECT_EQ(record.verticalScrollBar, nullptr);
         EXPECT_EQ(record.horizontalScrollBar, nullptr);
         UpdateWindow(field);
@@ -369,14 +411,14 @@ TEST_F(EditFamilyTest, InstallingTwiceKeepsOneRecordAndOneSubclassEach)
     const WNDPROC nativeEdit = GetWindowPropHandle<WNDPROC>(edit, kPropHwProc);
     const WNDPROC nativeCombo = GetWindowPropHandle<WNDPROC>(combo, kPropHwProc);
     const WNDPROC nativeField = GetWindowPropHandle<WNDPROC>(field, kPropHwProc);
-    const HWND overlay = RecordAt(FormRecord(n).edits, 1)->verticalScrollBar;
+    const HWND overlay = RecordAt(FormControls(FormRecord(n), kEdits), 1)->verticalScrollBar;
     for (int run = 0; run < 2; ++run) {
         SkinEditsAndCombos(n, form);
         RunControlInstallers(n, form);
     }
-    EXPECT_EQ(RecordCount(FormRecord(n).edits), 2);
-    EXPECT_EQ(RecordCount(FormRecord(n).comboBoxes), 1);
-    EXPECT_EQ(RecordAt(FormRecord(n).edits, 1)->verticalScrollBar, overlay) << "no second overlay";
+    EXPECT_EQ(RecordCount(FormControls(FormRecord(n), kEdits)), 2);
+    EXPECT_EQ(RecordCount(FormControls(FormRecord(n), kComboBoxes)), 1);
+    EXPECT_EQ(RecordAt(FormControls(FormRecord(n), kEdits), 1)->verticalScrollBar, overlay) << "no second overlay";
     EXPECT_EQ(GetWindowPropHandle<WNDPROC>(edit, kPropHwProc), nativeEdit);
     EXPECT_EQ(GetWindowPropHandle<WNDPROC>(combo, kPropHwProc), nativeCombo);
     EXPECT_EQ(GetWindowPropHandle<WNDPROC>(field, kPropHwProc), nativeField);

@@ -4,9 +4,9 @@
 #include <windows.h>
 
 // Marks every skinned part of the form so that its next paint renders afresh instead of copying from
-// the form's back buffer: its containers (background and children), and unless containersOnly, its
-// Kj controls, custom child controls and list-type controls, and every drawing board, navigation
-// bar, group list, tab strip and scroll bar whose Hw_FuID names the form. Invalidates nothing. A
+// the form's back buffer: its containers (background and children), and unless containersOnly, every
+// control of the form's lists that keeps a picture (form_control_lists.h) and every control of the
+// program-wide lists whose Hw_FuID names the form (program_control_lists.h). Invalidates nothing. A
 // window that is not a skinned form (by its Hw_lbID) changes nothing.
 void MarkFormBackgroundsDirty(HWND formWindow, bool containersOnly = false);
 // InvalidateRect, without erasing, of every direct child with WS_EX_TRANSPARENT.

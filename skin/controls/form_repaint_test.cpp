@@ -1,11 +1,14 @@
 // Marking a form's kept pictures stale, and repainting see-through children.
 #include <gtest/gtest.h>
 
+#include "skin/controls/control_records.h"
 #include "skin/controls/form_repaint.h"
+#include "skin/controls/testing/registered_controls.h"
 #include "skin/core/skin_registry.h"
 #include "skin/core/testing/skin_test_support.h"
 #include "skin/core/window_props.h"
 #include "skin/custom/custom_control_records.h"
+#include "skin/forms/skinned_labels.h"
 
 namespace {
 
@@ -35,7 +38,7 @@ struct CleanForm {
     int number;
     SkinContainerRecord* container;
     SkinKjRecord* kj;
-    SkinnedChildRecord* child;
+    SkinnedLabelRecord* child;
     SkinListControlRecord* list;
 };
 
@@ -47,15 +50,15 @@ CleanForm MakeCleanForm(HWND window)
     SkinFormRecord& form = FormRecord(f.number);
     HWND box = CreateTestChild(window, "Button", 0, 0, 50, 50, BS_GROUPBOX);
     RegisterTestContainer(f.number, box, 0, 255, kContainerKindGroupBox);
-    f.container = form.containers.back().get();
+    f.container = FormControls(form, kContainers).back().get();
     f.container->backgroundDirty = false;
-    form.kjControls.push_back(std::make_unique<SkinKjRecord>());
-    f.kj = form.kjControls.back().get();
-    form.childControls.push_back(std::make_unique<SkinnedChildRecord>());
-    f.child = form.childControls.back().get();
+    FormControls(form, kKjControls).push_back(std::make_unique<SkinKjRecord>());
+    f.kj = FormControls(form, kKjControls).back().get();
+    FormControls(form, kSkinnedLabels).push_back(std::make_unique<SkinnedLabelRecord>());
+    f.child = FormControls(form, kSkinnedLabels).back().get();
     f.child->dirty = false;
-    form.listControls.push_back(std::make_unique<SkinListControlRecord>());
-    f.list = form.listControls.back().get();
+    FormControls(form, kListControls).push_back(std::make_unique<SkinListControlRecord>());
+    f.list = FormControls(form, kListControls).back().get();
     f.list->dirty = false;
     return f;
 }

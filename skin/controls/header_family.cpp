@@ -13,12 +13,13 @@
 #include "gdiplus/gdip_pen.h"
 #include "gdiplus/gdip_string_format.h"
 #include "skin/controls/control_framework.h"
+#include "skin/controls/control_records.h"
 #include "skin/controls/make_point.h"
 #include "skin/controls/message_words.h"
 #include "skin/controls/paint_helpers.h"
 #include "skin/controls/text_measure.h"
 #include "skin/controls/window_classes.h"
-#include "skin/core/drawing_core.h"
+#include "skin/controls/drawing_core.h"
 #include "skin/core/drawing_primitives.h"
 #include "skin/core/font_families.h"
 #include "skin/core/memory_dc.h"
@@ -56,7 +57,8 @@ void RegisterHeader(int formNumber, HWND header)
     record->fontSize = font.size != 0 ? font.size : 12;
     record->fontStyle = font.style;
     record->imageList = reinterpret_cast<HIMAGELIST>(SendMessageA(header, HDM_GETIMAGELIST, 0, 0));
-    RegisterSkinnedControl(formNumber, SkinFormAt(formNumber)->headers, std::move(record), ListViewHeaderWndProc);
+    RegisterSkinnedControl(formNumber, FormControls(*SkinFormAt(formNumber), kHeaders), std::move(record),
+                           ListViewHeaderWndProc);
 }
 
 void FillRectangleGradient(GdipGraphics& graphics, float x, float y, float width, float height, uint32_t from,
@@ -150,7 +152,7 @@ void OnMouseMove(HWND header, const OwnRecord<SkinHeaderRecord>& own, LPARAM lPa
 
 void SkinListViewHeaders(int formNumber, HWND parent)
 {
-    ForEachNewChild(formNumber, parent, kHeaderClass, &SkinFormRecord::headers,
+    ForEachNewChild(formNumber, parent, kHeaderClass, kHeaders,
                     [formNumber](HWND header) { RegisterHeader(formNumber, header); });
     if (!g_skinChildControls)
         return;
@@ -158,14 +160,14 @@ void SkinListViewHeaders(int formNumber, HWND parent)
     while ((view = FindWindowExA(parent, view, kListViewClass, nullptr)) != nullptr) {
         HWND header = FindWindowExA(view, nullptr, kHeaderClass, nullptr);
         const SkinFormRecord* form = SkinFormAt(formNumber);
-        if (header && form && FindListIndex(form->headers, header) == 0)
+        if (header && form && FindListIndex(FormControls(*form, kHeaders), header) == 0)
             RegisterHeader(formNumber, header);
     }
 }
 
 int HitTestHeaderItem(int formNumber, int listIndex, LPARAM lParam)
 {
-    const SkinHeaderRecord* record = LiveRecordAt(formNumber, listIndex, &SkinFormRecord::headers);
+    const SkinHeaderRecord* record = LiveRecordAt(formNumber, listIndex, kHeaders);
     if (!record)
         return 0;
     const int x = static_cast<int16_t>(LowWord(lParam));
@@ -180,7 +182,7 @@ int HitTestHeaderItem(int formNumber, int listIndex, LPARAM lParam)
 
 void PaintListViewHeader(int formNumber, int listIndex)
 {
-    if (const SkinHeaderRecord* record = LiveRecordAt(formNumber, listIndex, &SkinFormRecord::headers))
+    if (const SkinHeaderRecord* record = LiveRecordAt(formNumber, listIndex, kHeaders))
         PaintHeader(*record);
 }
 
@@ -307,7 +309,7 @@ void DrawHeaderItemContent(GdipGraphics& graphics, const HeaderItemSnapshot& ite
 
 LRESULT CALLBACK ListViewHeaderWndProc(HWND header, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const OwnRecord<SkinHeaderRecord> own = LookUpOwnRecord(header, &SkinFormRecord::headers);
+    const OwnRecord<SkinHeaderRecord> own = LookUpOwnRecord(header, kHeaders);
     if (!own.record)
         return CallPreviousProc(header, message, wParam, lParam);
     SkinHeaderRecord& record = *own.record;

@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "skin/controls/control_records.h"
+
 class GdipGraphics;
 struct SkinHeaderRecord;
 

@@ -8,13 +8,14 @@
 #include "gdiplus/gdip_graphics.h"
 #include "gdiplus/gdip_pen.h"
 #include "skin/controls/control_framework.h"
+#include "skin/controls/control_records.h"
 #include "skin/controls/control_styles.h"
 #include "skin/controls/back_buffer_copies.h"
 #include "skin/controls/paint_helpers.h"
 #include "skin/controls/scroll_overlays.h"
 #include "skin/controls/veiled_background.h"
 #include "skin/controls/window_classes.h"
-#include "skin/core/drawing_core.h"
+#include "skin/controls/drawing_core.h"
 #include "skin/core/drawing_primitives.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/skin_colours.h"
@@ -57,7 +58,8 @@ void RegisterList(int formNumber, HWND control, bool withOverlays)
         record->horizontalScrollBar = CreateHScrollOverlay(control, visible && (style & WS_HSCROLL));
     }
     record->dirty = true;
-    RegisterSkinnedControl(formNumber, SkinFormAt(formNumber)->listControls, std::move(record), ListControlWndProc);
+    RegisterSkinnedControl(formNumber, FormControls(*SkinFormAt(formNumber), kListControls), std::move(record),
+                           ListControlWndProc);
 }
 
 // The list of each simple combo box of the parent, unless the application draws it with fixed height.
@@ -67,7 +69,7 @@ void RegisterComboLists(int formNumber, HWND parent)
     while ((combo = FindWindowExA(parent, combo, kComboClass, nullptr)) != nullptr) {
         HWND list = FindWindowExA(combo, nullptr, kComboListClass, nullptr);
         const SkinFormRecord* form = SkinFormAt(formNumber);
-        if (!list || !form || FindListIndex(form->listControls, list) != 0)
+        if (!list || !form || FindListIndex(FormControls(*form, kListControls), list) != 0)
             continue;
         if (!HasStyleBits(GetWindowLongPtrA(list, GWL_STYLE), LBS_OWNERDRAWFIXED))
             RegisterList(formNumber, list, false);
@@ -303,18 +305,43 @@ void MarkEmptyFocusedList(HWND control, HDC dc)
     DrawFocusRect(dc, &area);
 }
 
+// A list box draws each item on an opaque background of the context's colour: it draws into a
+// scratch context whose background colour is the key (set where the list asks for its colours), and
+// what it drew is laid over the veiled background, its text in black or white as the ground wants.
+void DrawListBoxItems(HWND control, SkinListControlRecord& record, HDC veiled, const RECT& rc, LPARAM lParam)
+{
+    HDC scratch = CreateMemoryDC(rc.right, rc.bottom);
+    if (!scratch)
+        return;
+    HBRUSH key = CreateSolidBrush(kColourKey);
+    FillRect(scratch, &rc, key);
+    DeleteObject(key);
+    const COLORREF text = ReadableTextColour(static_cast<COLORREF>(GetWindowProp(control, kPropKjTextColour)), GroundOf(veiled));
+    SetWindowProp(control, kPropKeyedListText, static_cast<LONG_PTR>(text) + 1);
+    CallRecordedProc(record.previousProc, control, WM_PAINT, reinterpret_cast<WPARAM>(scratch), lParam);
+    RemoveWindowProp(control, kPropKeyedListText);
+    KeyedCopy(veiled, 0, 0, rc.right, rc.bottom, scratch, 0, 0, kColourKey);
+    ReleaseMemoryDC(scratch);
+}
+
 // The control draws its items over the veiled background.
 void PaintOverVeil(HWND control, SkinListControlRecord& record, LPARAM lParam)
 {
     RECT rc = {};
     GetClientRect(control, &rc);
-    HDC veiled = MakeVeiledBackgroundDc(control);
+    // A list box's lines lie over a calm ground, as an Edit's do; a list view's rows and grid over the
+    // skin itself.
+    const bool listBox = GetWindowClassName(control) == kListBoxClass;
+    HDC veiled = listBox ? MakeTextBoxBackgroundDc(control) : MakeVeiledBackgroundDc(control);
     if (!veiled)
         return;
     KeepRowTextReadable(control, record, veiled);
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(control, &ps);
-    CallRecordedProc(record.previousProc, control, WM_PAINT, reinterpret_cast<WPARAM>(veiled), lParam);
+    if (listBox)
+        DrawListBoxItems(control, record, veiled, rc, lParam);
+    else
+        CallRecordedProc(record.previousProc, control, WM_PAINT, reinterpret_cast<WPARAM>(veiled), lParam);
     MarkEmptyFocusedList(control, veiled);
     // The children (a list view's header) keep what they show: repainting them over the picture
     // would cost each list paint a header paint.
@@ -416,10 +443,10 @@ void SkinListControls(int formNumber, HWND parent)
 {
     const auto withOverlays = [formNumber](HWND control) { RegisterList(formNumber, control, true); };
     const auto plain = [formNumber](HWND control) { RegisterList(formNumber, control, false); };
-    ForEachNewChild(formNumber, parent, kListBoxClass, &SkinFormRecord::listControls, withOverlays);
+    ForEachNewChild(formNumber, parent, kListBoxClass, kListControls, withOverlays);
     if (g_skinChildControls)
         RegisterComboLists(formNumber, parent);
-    ForEachNewChild(formNumber, parent, kListViewClass, &SkinFormRecord::listControls, [&](HWND view) {
+    ForEachNewChild(formNumber, parent, kListViewClass, kListControls, [&](HWND view) {
         if (HasStyleBits(GetWindowLongPtrA(view, GWL_STYLE), LVS_SORTASCENDING))
             return;
         // Item texts go straight onto the veiled background.
@@ -427,13 +454,13 @@ void SkinListControls(int formNumber, HWND parent)
             SendMessageA(view, LVM_SETTEXTBKCOLOR, 0, static_cast<LPARAM>(CLR_NONE));
         withOverlays(view);
     });
-    ForEachNewChild(formNumber, parent, kTreeViewClass, &SkinFormRecord::listControls, [&](HWND tree) {
+    ForEachNewChild(formNumber, parent, kTreeViewClass, kListControls, [&](HWND tree) {
         if (g_veilEnabled)
             SendMessageA(tree, TVM_SETBKCOLOR, 0, static_cast<LPARAM>(kColourKey));
         withOverlays(tree);
     });
-    ForEachNewChild(formNumber, parent, kAddressClass, &SkinFormRecord::listControls, plain);
-    ForEachNewChild(formNumber, parent, kDatePickerClass, &SkinFormRecord::listControls, plain);
+    ForEachNewChild(formNumber, parent, kAddressClass, kListControls, plain);
+    ForEachNewChild(formNumber, parent, kDatePickerClass, kListControls, plain);
 }
 
 ListFrameSnapshot TakeListFrameSnapshot(const SkinListControlRecord& record, std::optional<bool> hot,
@@ -494,7 +521,7 @@ void DrawListFrameFace(GdipGraphics& graphics, const ListFrameSnapshot& frame)
 
 void PaintListControlFrame(int formNumber, int listIndex, std::optional<bool> hot, std::optional<bool> focused)
 {
-    if (SkinListControlRecord* record = LiveRecordAt(formNumber, listIndex, &SkinFormRecord::listControls))
+    if (SkinListControlRecord* record = LiveRecordAt(formNumber, listIndex, kListControls))
         PaintFrameOf(*record, SkinFormAt(formNumber), hot, focused);
 }
 
@@ -511,7 +538,7 @@ bool IsListItemMessage(UINT message)
 
 LRESULT CALLBACK ListControlWndProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const OwnRecord<SkinListControlRecord> own = LookUpOwnRecord(control, &SkinFormRecord::listControls);
+    const OwnRecord<SkinListControlRecord> own = LookUpOwnRecord(control, kListControls);
     if (!own.record)
         return CallPreviousProc(control, message, wParam, lParam);
     SkinListControlRecord& record = *own.record;

@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "skin/controls/control_records.h"
+
 class GdipGraphics;
 struct SkinListControlRecord;
 

@@ -14,15 +14,18 @@
 #include "gdiplus/gdip_graphics.h"
 #include "gdiplus/testing/gdip_test_support.h"
 #include "skin/controls/container_family.h"
+#include "skin/controls/container_records.h"
 #include "skin/controls/control_installers.h"
+#include "skin/controls/control_records.h"
 #include "skin/controls/testing/control_test_support.h"
 #include "skin/controls/header_family.h"
 #include "skin/controls/list_family.h"
-#include "skin/core/form_skinning.h"
+#include "skin/forms/form_skinning.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"
 #include "skin/core/testing/skin_test_support.h"
 #include "skin/core/window_props.h"
+#include "skin/forms/testing/form_test_support.h"
 
 namespace {
 
@@ -66,8 +69,8 @@ HWND AddReportList(HWND form, int x, int y, DWORD style = 0)
 int ListIndexOf(int formNumber, HWND control)
 {
     const SkinFormRecord& form = FormRecord(formNumber);
-    for (int i = 1; i <= RecordCount(form.listControls); ++i)
-        if (RecordAt(form.listControls, i)->hwnd == control)
+    for (int i = 1; i <= RecordCount(FormControls(form, kListControls)); ++i)
+        if (RecordAt(FormControls(form, kListControls), i)->hwnd == control)
             return i;
     return 0;
 }
@@ -75,8 +78,8 @@ int ListIndexOf(int formNumber, HWND control)
 int HeaderIndexOf(int formNumber, HWND header)
 {
     const SkinFormRecord& form = FormRecord(formNumber);
-    for (int i = 1; i <= RecordCount(form.headers); ++i)
-        if (RecordAt(form.headers, i)->hwnd == header)
+    for (int i = 1; i <= RecordCount(FormControls(form, kHeaders)); ++i)
+        if (RecordAt(FormControls(form, kHeaders), i)->hwnd == header)
             return i;
     return 0;
 }
@@ -161,25 +164,27 @@ TEST_F(ListFamilyTest, SixPassesOnceEachAndTheTreesKeyOnlyWithTheVeil)
         COMBOBOXINFO info = {};
         info.cbSize = sizeof(info);
         ASSERT_TRUE(GetComboBoxInfo(simple, &info));
-        EXPECT_EQ(RecordCount(FormRecord(n).listControls), 6);
+        EXPECT_EQ(RecordCount(FormControls(FormRecord(n), kListControls)), 6);
         for (HWND listed : {box, info.hwndList, view, tree, address, picker})
             EXPECT_GT(ListIndexOf(n, listed), 0);
         EXPECT_EQ(ListIndexOf(n, sorted), 0) << "a sorted list view is passed over";
         EXPECT_EQ(SendMessageA(tree, TVM_GETBKCOLOR, 0, 0) == static_cast<LRESULT>(kKey), veil);
-        EXPECT_NE(RecordAt(FormRecord(n).listControls, ListIndexOf(n, box))->verticalScrollBar, nullptr);
-        EXPECT_EQ(RecordAt(FormRecord(n).listControls, ListIndexOf(n, address))->verticalScrollBar, nullptr);
+        EXPECT_NE(RecordAt(FormControls(FormRecord(n), kListControls), ListIndexOf(n, box))->verticalScrollBar,
+                  nullptr);
+        EXPECT_EQ(RecordAt(FormControls(FormRecord(n), kListControls), ListIndexOf(n, address))->verticalScrollBar,
+                  nullptr);
 
         // A second run subclasses nothing twice.
         const WNDPROC boxProc = GetWindowPropHandle<WNDPROC>(box, kPropHwProc);
         const WNDPROC headerProc =
             GetWindowPropHandle<WNDPROC>(ListView_GetHeader(view), kPropHwProc);
-        const int headers = RecordCount(FormRecord(n).headers);
+        const int headers = RecordCount(FormControls(FormRecord(n), kHeaders));
         EXPECT_EQ(headers, 2) << "the headers of both list views";
         RunControlInstallers(n, form);
         SkinListControls(n, form);
         SkinListViewHeaders(n, form);
-        EXPECT_EQ(RecordCount(FormRecord(n).listControls), 6);
-        EXPECT_EQ(RecordCount(FormRecord(n).headers), headers);
+        EXPECT_EQ(RecordCount(FormControls(FormRecord(n), kListControls)), 6);
+        EXPECT_EQ(RecordCount(FormControls(FormRecord(n), kHeaders)), headers);
         EXPECT_EQ(GetWindowPropHandle<WNDPROC>(box, kPropHwProc), boxProc);
         EXPECT_EQ(GetWindowPropHandle<WNDPROC>(ListView_GetHeader(view), kPropHwProc), headerProc);
         SendMessageA(box, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("名字"));
@@ -194,7 +199,7 @@ TEST_F(ListFamilyTest, DragCopiesTheBackBufferRestoredListViewsWaitAndArrowKeysK
     RecordNativeMessages(view);
     const int n = ShowSkinnedForm(form);
     ParkCursor();
-    SkinListControlRecord& record = *RecordAt(FormRecord(n).listControls, ListIndexOf(n, view));
+    SkinListControlRecord& record = *RecordAt(FormControls(FormRecord(n), kListControls), ListIndexOf(n, view));
 
     // While the form is dragged and no hover was seen, the back buffer's picture stands in.
     FormRecord(n).moving = true;
@@ -343,7 +348,7 @@ TEST_F(ListFamilyTest, HeaderHitTestsContentPlaceHoverAndTheLastItem)
 
     // The list view's last column reaches its client edge.
     HWND viewHeader = ListView_GetHeader(view);
-    const SkinHeaderRecord& record = *RecordAt(FormRecord(n).headers, HeaderIndexOf(n, viewHeader));
+    const SkinHeaderRecord& record = *RecordAt(FormControls(FormRecord(n), kHeaders), HeaderIndexOf(n, viewHeader));
     RECT place = {};
     const HeaderItemSnapshot last = TakeHeaderItemSnapshot(record, 2, 3, 3, place);
     if (last.icon)
@@ -400,8 +405,8 @@ TEST_F(ListFamilyTest, ANewCountRepaintsTheOverlayAndANewFrameKeepsTheContainers
     PumpMessages();
     SkinFormRecord& skinned = FormRecord(number);
     skinned.active = true;  // an erase of an active form's container would ask for a new picture
-    SkinContainerRecord& container = *RecordAt(skinned.containers, FindContainerIndex(number, tab));
-    const SkinListControlRecord& list = *RecordAt(skinned.listControls, ListIndexOf(number, view));
+    SkinContainerRecord& container = *RecordAt(FormControls(skinned, kContainers), FindContainerIndex(number, tab));
+    const SkinListControlRecord& list = *RecordAt(FormControls(skinned, kListControls), ListIndexOf(number, view));
     container.backgroundDirty = container.childrenMoved = false;
 
     constexpr LPARAM kAppended = LVSICF_NOSCROLL | LVSICF_NOINVALIDATEALL;

@@ -11,9 +11,10 @@
 #include <cstdio>
 #include <string>
 
+#include "skin/controls/control_records.h"
 #include "skin/core/benchmark_timing.h"
 #include "skin/core/engine_startup.h"
-#include "skin/core/form_skinning.h"
+#include "skin/forms/form_skinning.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"
 #include "skin/core/testing/skin_test_support.h"
@@ -102,7 +103,7 @@ int main()
     ShowWindow(skinnedForm, SW_SHOWNOACTIVATE);
     UpdateWindow(skinnedForm);
     SkinFormRecord* form = SkinFormAt(FindSkinnedWindow(skinnedForm));
-    if (!form || RecordCount(form->listControls) != 1) {
+    if (!form || RecordCount(FormControls(*form, kListControls)) != 1) {
         std::printf("list_paint_benchmark: the list was not skinned\n");
         return 1;
     }

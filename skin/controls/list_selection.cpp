@@ -5,6 +5,7 @@
 #include "gdiplus/gdip_brush.h"
 #include "gdiplus/gdip_graphics.h"
 #include "skin/controls/control_framework.h"
+#include "skin/controls/control_records.h"
 #include "skin/controls/window_classes.h"
 #include "skin/core/drawing_primitives.h"
 #include "skin/core/skin_colours.h"
@@ -60,8 +61,7 @@ Overlay BandOver(const TextGround& ground, bool focused)
 
 bool IsSkinnedListView(HWND list)
 {
-    return list && g_veilEnabled && GetWindowClassName(list) == kListViewClass &&
-           FindOwnRecord(list, &SkinFormRecord::listControls);
+    return list && g_veilEnabled && GetWindowClassName(list) == kListViewClass && FindOwnRecord(list, kListControls);
 }
 
 // The whole row the list shows for the item, cut to its client area.

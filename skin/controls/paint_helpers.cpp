@@ -75,15 +75,25 @@ void FillPathRadial(GdipGraphics& graphics, const GdipPath& path, uint32_t centr
     graphics.FillPath(brush, path);
 }
 
-void DrawSoftTrough(GdipGraphics& graphics, float w, float h, bool vertical, BYTE outlineAlpha, int faceCorner)
+void DrawSoftTrough(GdipGraphics& graphics, float w, float h, bool vertical, BYTE outlineAlpha, int faceCorner,
+                    const TextGround& ground)
 {
+    // The white face stands as a light bar on any ground but white: there the face is a groove.
+    const COLORREF whitened = RGB(GetRValue(ground.darkest) + (255 - GetRValue(ground.darkest)) * 160 / 255,
+                                  GetGValue(ground.darkest) + (255 - GetGValue(ground.darkest)) * 160 / 255,
+                                  GetBValue(ground.darkest) + (255 - GetBValue(ground.darkest)) * 160 / 255);
+    const bool groove = ContrastRatio(whitened, ground.darkest) >= 1.3;
+    const LineInk line = VisibleLineInk(0x000000, outlineAlpha, ground);
     GdipPath outline;
     MakeRoundRectPath(outline, 0, 0, w - 1, h - 1, 5);
-    StrokePath(graphics, outline, MakeArgbColor(0x000000, outlineAlpha));
+    StrokePath(graphics, outline, MakeArgbColor(line.colour, line.alpha));
     GdipPath face;
     MakeRoundRectPath(face, 1, 1, w - 2, h - 2, faceCorner);
     const PointF end = vertical ? PointF{w - 1, 0} : PointF{0, h - 1};
-    FillPathGradient(graphics, face, {PointF{0, 0}, end, MakeArgbColor(0xFFFFFF, 160), MakeArgbColor(0x000000, 30)});
+    if (groove)
+        FillPathGradient(graphics, face, {PointF{0, 0}, end, MakeArgbColor(0x000000, 60), MakeArgbColor(0x000000, 20)});
+    else
+        FillPathGradient(graphics, face, {PointF{0, 0}, end, MakeArgbColor(0xFFFFFF, 160), MakeArgbColor(0x000000, 30)});
 }
 
 void FillVeil(GdipGraphics& graphics, float x, float y, float width, float height, int alpha)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "gdiplus/gdip_types.h"
+#include "skin/core/text_colours.h"
 
 class GdipPath;
 
@@ -70,9 +71,11 @@ void FillPathRadial(GdipGraphics& graphics, const GdipPath& path, uint32_t centr
 
 // The soft trough of track bars and progress bars: a rounded outline (0, 0, w - 1, h - 1, corner 5) in
 // black at `outlineAlpha`, and inside it a face (1, 1, w - 2, h - 2, `faceCorner`) fading from white
-// at alpha 160 at the top (the left of a vertical bar) to black at alpha 30 at the far edge.
+// at alpha 160 at the top (the left of a vertical bar) to black at alpha 30 at the far edge. On a
+// ground where that face would stand as a light bar (any but a near-white one), the face is a groove of
+// black at alpha 60 fading to 20; the outline shows as VisibleLineInk makes it.
 void DrawSoftTrough(GdipGraphics& graphics, float width, float height, bool vertical, BYTE outlineAlpha,
-                    int faceCorner);
+                    int faceCorner, const TextGround& ground = TextGround());
 
 // The white veil laid over control backgrounds: white at `alpha` over the rectangle. At alpha 0 it
 // changes no pixel and nothing is drawn.

@@ -7,8 +7,11 @@
 #include "gdiplus/gdip_graphics.h"
 #include "gdiplus/gdip_path.h"
 #include "skin/controls/control_framework.h"
+#include "skin/controls/control_records.h"
 #include "skin/controls/paint_helpers.h"
+#include "skin/controls/drawing_core.h"
 #include "skin/core/drawing_primitives.h"
+#include "skin/core/memory_dc.h"
 #include "skin/core/skin_colours.h"
 #include "skin/core/skin_options.h"
 
@@ -18,25 +21,25 @@ constexpr char kProgressClass[] = "msctls_progress32";
 
 void PaintOwnProgressBar(HWND window)
 {
-    PaintOwnRecord(window, &SkinFormRecord::progressBars, PaintProgressBar);
+    PaintOwnRecord(window, kProgressBars, PaintProgressBar);
 }
 
 }  // namespace
 
 void SkinProgressBars(int formNumber, HWND parent)
 {
-    ForEachNewChild(formNumber, parent, kProgressClass, &SkinFormRecord::progressBars, [formNumber](HWND child) {
+    ForEachNewChild(formNumber, parent, kProgressClass, kProgressBars, [formNumber](HWND child) {
         auto record = std::make_unique<SkinProgressRecord>();
         record->hwnd = child;
         record->vertical = HasStyleBits(GetWindowLongPtrA(child, GWL_STYLE), PBS_VERTICAL);
-        RegisterSkinnedControl(formNumber, SkinFormAt(formNumber)->progressBars, std::move(record),
+        RegisterSkinnedControl(formNumber, FormControls(*SkinFormAt(formNumber), kProgressBars), std::move(record),
                                ProgressBarWndProc);
     });
 }
 
 bool TakeProgressSnapshot(HWND window, ProgressSnapshot& bar)
 {
-    const SkinProgressRecord* record = FindOwnRecord(window, &SkinFormRecord::progressBars);
+    const SkinProgressRecord* record = FindOwnRecord(window, kProgressBars);
     if (!record)
         return false;
     RECT r = {};
@@ -49,6 +52,10 @@ bool TakeProgressSnapshot(HWND window, ProgressSnapshot& bar)
     SendMessageA(window, PBM_GETRANGE, 0, reinterpret_cast<LPARAM>(&range));
     bar.low = range.iLow;
     bar.high = range.iHigh;
+    if (HDC behind = CreateBackgroundDC(window, RECT{0, 0, bar.width, bar.height})) {
+        bar.ground = GroundOf(behind);
+        ReleaseMemoryDC(behind);
+    }
     return true;
 }
 
@@ -56,7 +63,7 @@ void DrawProgressFace(GdipGraphics& graphics, const ProgressSnapshot& bar)
 {
     const float w = static_cast<float>(bar.width);
     const float h = static_cast<float>(bar.height);
-    DrawSoftTrough(graphics, w, h, bar.vertical, 50, 1);
+    DrawSoftTrough(graphics, w, h, bar.vertical, 50, 1, bar.ground);
 
     // An empty or reversed range has no scale: the trough stands alone.
     const float span = static_cast<float>(bar.high) - static_cast<float>(bar.low);
@@ -89,7 +96,7 @@ void DrawProgressFace(GdipGraphics& graphics, const ProgressSnapshot& bar)
 
 void PaintProgressBar(int formNumber, int listIndex)
 {
-    const SkinProgressRecord* record = LiveRecordAt(formNumber, listIndex, &SkinFormRecord::progressBars);
+    const SkinProgressRecord* record = LiveRecordAt(formNumber, listIndex, kProgressBars);
     ProgressSnapshot bar;
     if (record && TakeProgressSnapshot(record->hwnd, bar))
         PaintOverWholeWindow(record->hwnd, bar.width, bar.height, true,
@@ -100,7 +107,7 @@ LRESULT CALLBACK ProgressBarWndProc(HWND window, UINT message, WPARAM wParam, LP
 {
     // Mouse moves and leaves go straight on: progress bars take no part in the hover.
     LRESULT result = 0;
-    if (FindOwnRecord(window, &SkinFormRecord::progressBars) &&
+    if (FindOwnRecord(window, kProgressBars) &&
         HandleWholeWindowPaint(window, message, wParam, lParam, PaintOwnProgressBar, result))
         return result;
     return CallPreviousProc(window, message, wParam, lParam);

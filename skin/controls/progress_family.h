@@ -4,6 +4,8 @@
 // position. No hover, focus or pressed look. UI thread only.
 #include <windows.h>
 
+#include "skin/core/text_colours.h"
+
 class GdipGraphics;
 
 // What the progress painter reads of the control.
@@ -14,6 +16,7 @@ struct ProgressSnapshot {
     int position = 0;  // PBM_GETPOS
     int low = 0;       // PBM_GETRANGE
     int high = 100;
+    TextGround ground;  // what the trough lies on (white when unknown)
 };
 
 // Registers the direct "msctls_progress32" children of `parent` not yet listed in form `formNumber`,

@@ -7,10 +7,11 @@
 #include "gdiplus/gdip_path.h"
 #include "skin/controls/arrow_pictures.h"
 #include "skin/controls/control_framework.h"
+#include "skin/controls/control_records.h"
 #include "skin/controls/make_point.h"
 #include "skin/controls/message_words.h"
 #include "skin/controls/paint_helpers.h"
-#include "skin/core/drawing_core.h"
+#include "skin/controls/drawing_core.h"
 #include "skin/core/drawing_primitives.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/skin_colours.h"
@@ -48,8 +49,8 @@ bool IsEditOwner(HWND owner)
 OverlayFields FindOverlayFields(HWND owner, bool isEdit, bool vertical)
 {
     if (isEdit)
-        return FieldsOf(FindOwnRecord(owner, &SkinFormRecord::edits), vertical);
-    return FieldsOf(FindOwnRecord(owner, &SkinFormRecord::listControls), vertical);
+        return FieldsOf(FindOwnRecord(owner, kEdits), vertical);
+    return FieldsOf(FindOwnRecord(owner, kListControls), vertical);
 }
 
 LONG ObjectIdOf(bool vertical)

@@ -10,18 +10,20 @@
 #include "gdiplus/gdip_graphics.h"
 #include "gdiplus/testing/gdip_test_support.h"
 #include "skin/controls/control_installers.h"
+#include "skin/controls/control_records.h"
 #include "skin/controls/control_styles.h"
 #include "skin/controls/testing/control_test_support.h"
 #include "skin/controls/edit_family.h"
 #include "skin/controls/scroll_overlays.h"
 #include "skin/controls/static_family.h"
 #include "skin/core/drawing_primitives.h"
-#include "skin/core/form_skinning.h"
+#include "skin/forms/form_skinning.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"
 #include "skin/core/testing/skin_test_support.h"
 #include "skin/core/window_props.h"
+#include "skin/forms/testing/form_test_support.h"
 
 namespace {
 
@@ -97,8 +99,8 @@ TEST_F(ScrollOverlaysTest, OverlaysLieOverTheNativeBarsAboveTheirOwners)
         SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("名字"));
     const int n = ShowSkinnedForm(form);
     ASSERT_GT(n, 0);
-    const SkinEditRecord& edit = *RecordAt(FormRecord(n).edits, 1);
-    const SkinListControlRecord& box = *RecordAt(FormRecord(n).listControls, 1);
+    const SkinEditRecord& edit = *RecordAt(FormControls(FormRecord(n), kEdits), 1);
+    const SkinListControlRecord& box = *RecordAt(FormControls(FormRecord(n), kListControls), 1);
     struct Case {
         HWND owner;
         HWND overlay;
@@ -133,7 +135,7 @@ TEST_F(ScrollOverlaysTest, PartsComeFromTheNativeBarWithTheButtonSizeItsCrossSiz
     HWND memo = MakeMemo(form, 10, 40, WS_VSCROLL | WS_HSCROLL);
     const int n = ShowSkinnedForm(form);
     SendMessageA(memo, WM_VSCROLL, SB_PAGEDOWN, 0);
-    const SkinEditRecord& edit = *RecordAt(FormRecord(n).edits, 1);
+    const SkinEditRecord& edit = *RecordAt(FormControls(FormRecord(n), kEdits), 1);
 
     const SCROLLBARINFO v = BarInfo(memo, OBJID_VSCROLL);
     const int w = v.rcScrollBar.right - v.rcScrollBar.left;
@@ -245,8 +247,8 @@ TEST_F(ScrollOverlaysTest, OverlaysFollowTheirOwners)
     for (int i = 0; i < 30; ++i)
         SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("名字"));
     const int n = ShowSkinnedForm(form);
-    const SkinEditRecord& edit = *RecordAt(FormRecord(n).edits, 1);
-    const SkinListControlRecord& box = *RecordAt(FormRecord(n).listControls, 1);
+    const SkinEditRecord& edit = *RecordAt(FormControls(FormRecord(n), kEdits), 1);
+    const SkinListControlRecord& box = *RecordAt(FormControls(FormRecord(n), kListControls), 1);
 
     // Moved with the Edit.
     SetWindowPos(memo, nullptr, 30, 60, 220, 140, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -286,7 +288,7 @@ TEST_F(ScrollOverlaysTest, AHiddenOwnersOverlaysWaitInTheCornerAndAGainedStyleGe
     HWND memo = MakeMemo(form, 10, 40, WS_VSCROLL);
     ShowWindow(memo, SW_HIDE);
     const int n = ShowSkinnedForm(form);
-    const SkinEditRecord& edit = *RecordAt(FormRecord(n).edits, 1);
+    const SkinEditRecord& edit = *RecordAt(FormControls(FormRecord(n), kEdits), 1);
     ASSERT_NE(edit.verticalScrollBar, nullptr);
     EXPECT_EQ(edit.horizontalScrollBar, nullptr) << "no overlay for a style the Edit lacked";
     RECT corner = WindowRectOf(edit.verticalScrollBar);
@@ -305,7 +307,7 @@ TEST_F(ScrollOverlaysTest, AnUnavailableBarShowsNoThumb)
     ScopedWindow form(CreateFrameForm(20, 20, 400, 300, 0, false));
     HWND memo = MakeMemo(form, 10, 40, WS_VSCROLL);
     const int n = ShowSkinnedForm(form);
-    const SkinEditRecord& edit = *RecordAt(FormRecord(n).edits, 1);
+    const SkinEditRecord& edit = *RecordAt(FormControls(FormRecord(n), kEdits), 1);
     const RECT thumb = edit.verticalParts[kScrollPartThumb];
     const int x = 8;
     const int y = (thumb.top + thumb.bottom) / 2;
@@ -326,8 +328,8 @@ TEST_F(ScrollOverlaysTest, AnOwnerTakesItsOverlaysWithItAndPaintsForItDoNothing)
     HWND memo = MakeMemo(form, 10, 40, WS_VSCROLL | WS_HSCROLL);
     HWND list = CreateControl(form, "ListBox", "", 240, 40, 120, 100, WS_BORDER | WS_VSCROLL);
     const int n = ShowSkinnedForm(form);
-    SkinEditRecord& edit = *RecordAt(FormRecord(n).edits, 1);
-    SkinListControlRecord& box = *RecordAt(FormRecord(n).listControls, 1);
+    SkinEditRecord& edit = *RecordAt(FormControls(FormRecord(n), kEdits), 1);
+    SkinListControlRecord& box = *RecordAt(FormControls(FormRecord(n), kListControls), 1);
     const HWND overlays[] = {edit.verticalScrollBar, edit.horizontalScrollBar, box.verticalScrollBar,
                              box.horizontalScrollBar};
     const int contexts = MemoryDcCount();
@@ -348,7 +350,7 @@ TEST_F(ScrollOverlaysTest, AnOwnerTakesItsOverlaysWithItAndPaintsForItDoNothing)
     // An overlay destroyed before its owner is forgotten by the owner's record.
     HWND other = MakeMemo(form, 10, 170, WS_VSCROLL);
     SkinEditsAndCombos(n, form);
-    SkinEditRecord& second = *RecordAt(FormRecord(n).edits, FindEditRecord(n, other));
+    SkinEditRecord& second = *RecordAt(FormControls(FormRecord(n), kEdits), FindEditRecord(n, other));
     HWND overlay = second.verticalScrollBar;
     ASSERT_NE(overlay, nullptr);
     DestroyWindow(overlay);
@@ -365,8 +367,8 @@ TEST_F(ScrollOverlaysTest, DialogStaticsLeaveTheOverlaysAlone)
     SetSkinOptions(true, 0);
     const int n = SkinTestForm(dialog);
     RunDialogControlInstallers(n, dialog);
-    const SkinEditRecord& edit = *RecordAt(FormRecord(n).edits, FindEditRecord(n, memo));
-    EXPECT_EQ(RecordCount(FormRecord(n).statics), 1) << "the label only";
+    const SkinEditRecord& edit = *RecordAt(FormControls(FormRecord(n), kEdits), FindEditRecord(n, memo));
+    EXPECT_EQ(RecordCount(FormControls(FormRecord(n), kStatics)), 1) << "the label only";
     EXPECT_EQ(FindStaticIndex(n, edit.verticalScrollBar), 0);
     EXPECT_EQ(reinterpret_cast<WNDPROC>(GetWindowLongPtrA(edit.verticalScrollBar, GWLP_WNDPROC)), VScrollOverlayProc);
     ShowWindow(dialog, SW_SHOWNOACTIVATE);

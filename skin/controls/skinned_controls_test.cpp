@@ -12,6 +12,7 @@
 #include "gdiplus/gdip_bitmap.h"
 #include "gdiplus/gdip_graphics.h"
 #include "skin/controls/button_painters.h"
+#include "skin/controls/control_records.h"
 #include "skin/controls/testing/control_test_support.h"
 #include "skin/controls/paint_helpers.h"
 #include "skin/controls/progress_family.h"
@@ -24,16 +25,17 @@
 #include "skin/core/skin_registry.h"
 #include "skin/core/testing/skin_test_support.h"
 #include "skin/core/window_props.h"
+#include "skin/forms/testing/form_test_support.h"
 
 namespace {
 
-struct FormControls {
+struct ControlsOnForm {
     HWND push, check, radio, bar, progress, label, blank;
 };
 
-FormControls AddEveryControl(HWND form)
+ControlsOnForm AddEveryControl(HWND form)
 {
-    FormControls c{};
+    ControlsOnForm c{};
     c.push = CreateControl(form, "Button", "按钮", 10, 40, 90, 26, BS_DEFPUSHBUTTON, 1);
     c.check = CreateControl(form, "Button", "复选框", 10, 80, 100, 20, BS_AUTOCHECKBOX, 2);
     c.radio = CreateControl(form, "Button", "单选框", 10, 110, 100, 20, BS_AUTORADIOBUTTON, 3);
@@ -56,7 +58,7 @@ TEST(SkinnedControlsTest, EveryStateAndManyFormsLeaveNothingBehind)
     int handedOut = 0;
     for (int round = 0; round < 10; ++round) {
         HWND form = CreateFrameForm(30, 30, 340, 150, 0, false);
-        const FormControls c = AddEveryControl(form);
+        const ControlsOnForm c = AddEveryControl(form);
         const int n = ShowSkinnedForm(form);
         ASSERT_GT(n, 0);
         SkinStatics(n, form, 6);

@@ -17,6 +17,7 @@
 #include "skin/core/skin_registry.h"
 #include "skin/core/testing/skin_test_support.h"
 #include "skin/core/window_props.h"
+#include "skin/forms/testing/form_test_support.h"
 
 namespace {
 
@@ -159,7 +160,7 @@ TEST(SkinnedEditsListsTest, FormsInEveryStateLeaveNothingBehind)
     const int memoryDcs = MemoryDcCount();
     const int forms = SkinFormCount();
     int handedOut = 0;
-    // A round costs about 1.5 s under Wine (skinning and the state paints): ten keep the run short.
+    // A round is slow under Wine (skinning and the state paints): ten keep the run short.
     constexpr int kRounds = 10;
     for (int round = 0; round < kRounds; ++round) {
         HWND form = CreateFrameForm(30, 30, 660, 330, 0, false);

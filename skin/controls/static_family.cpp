@@ -6,9 +6,11 @@
 #include "gdiplus/gdip_bitmap.h"
 #include "gdiplus/gdip_graphics.h"
 #include "skin/controls/control_framework.h"
+#include "skin/controls/control_colour_objects.h"
+#include "skin/controls/control_records.h"
 #include "skin/controls/paint_helpers.h"
 #include "skin/controls/scroll_overlays.h"
-#include "skin/core/drawing_core.h"
+#include "skin/controls/drawing_core.h"
 #include "skin/core/drawing_primitives.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/text_colours.h"
@@ -73,7 +75,7 @@ HANDLE BitmapOrIcon(HWND window)
 
 void PaintOwnStatic(HWND window)
 {
-    PaintOwnRecord(window, &SkinFormRecord::statics, PaintStatic);
+    PaintOwnRecord(window, kStatics, PaintStatic);
 }
 
 void DrawBitmapPicture(GdipGraphics& graphics, int w, int h, const StaticSnapshot& face)
@@ -180,12 +182,12 @@ GlowTextStyle StaticTextStyle(const StaticSnapshot& face)
 int FindStaticIndex(int formNumber, HWND window)
 {
     const SkinFormRecord* form = SkinFormAt(formNumber);
-    return form ? FindListIndex(form->statics, window) : 0;
+    return form ? FindListIndex(FormControls(*form, kStatics), window) : 0;
 }
 
 void SkinStatics(int formNumber, HWND parent, int extraWidth)
 {
-    ForEachNewChild(formNumber, parent, kStaticClass, &SkinFormRecord::statics, [&](HWND child) {
+    ForEachNewChild(formNumber, parent, kStaticClass, kStatics, [&](HWND child) {
         // The overlay scroll bars of edit boxes and lists are statics the skin made and paints itself.
         if (GetPropA(child, kPropOverlayOwner))
             return;
@@ -204,13 +206,14 @@ void SkinStatics(int formNumber, HWND parent, int extraWidth)
             SetWindowPos(child, nullptr, r.left, r.top, r.right - r.left + extraWidth, r.bottom - r.top,
                          SWP_NOZORDER | SWP_NOOWNERZORDER);
         }
-        RegisterSkinnedControl(formNumber, SkinFormAt(formNumber)->statics, std::move(record), StaticWndProc);
+        RegisterSkinnedControl(formNumber, FormControls(*SkinFormAt(formNumber), kStatics), std::move(record),
+                               StaticWndProc);
     });
 }
 
 bool TakeStaticSnapshot(HWND window, StaticSnapshot& face)
 {
-    const SkinStaticRecord* record = FindOwnRecord(window, &SkinFormRecord::statics);
+    const SkinStaticRecord* record = FindOwnRecord(window, kStatics);
     if (!record)
         return false;
     face.kind = record->kind;
@@ -266,7 +269,7 @@ SIZE StaticTextReach(const StaticSnapshot& face, int width)
 
 void PaintStatic(int formNumber, int listIndex)
 {
-    const SkinStaticRecord* record = LiveRecordAt(formNumber, listIndex, &SkinFormRecord::statics);
+    const SkinStaticRecord* record = LiveRecordAt(formNumber, listIndex, kStatics);
     if (!record)
         return;
     const HWND window = record->hwnd;
@@ -291,7 +294,7 @@ void PaintStatic(int formNumber, int listIndex)
 
 LRESULT CALLBACK StaticWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const SkinStaticRecord* record = FindOwnRecord(window, &SkinFormRecord::statics);
+    const SkinStaticRecord* record = FindOwnRecord(window, kStatics);
     if (!record)
         return CallPreviousProc(window, message, wParam, lParam);
     switch (message) {

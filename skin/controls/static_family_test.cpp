@@ -8,6 +8,7 @@
 
 #include "gdiplus/testing/gdip_test_support.h"
 #include "skin/controls/control_installers.h"
+#include "skin/controls/control_records.h"
 #include "skin/controls/testing/control_test_support.h"
 #include "skin/controls/static_family.h"
 #include "skin/core/memory_dc.h"
@@ -15,6 +16,7 @@
 #include "skin/core/skin_registry.h"
 #include "skin/core/testing/skin_test_support.h"
 #include "skin/core/window_props.h"
+#include "skin/forms/testing/form_test_support.h"
 
 namespace {
 
@@ -73,17 +75,17 @@ TEST_F(StaticFamilyTest, KindAlignmentAndWidthFromTheStyle)
         widths.push_back(WidthOf(statics.back()));
     }
     const int n = ShowSkinnedForm(form);
-    EXPECT_EQ(RecordCount(FormRecord(n).statics), 0) << "forms leave their statics alone";
+    EXPECT_EQ(RecordCount(FormControls(FormRecord(n), kStatics)), 0) << "forms leave their statics alone";
     const WNDPROC native = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(statics[0], GWLP_WNDPROC));
     // A dialog's installers skin its statics with 6 pixels more width; a second run changes nothing.
     RunDialogControlInstallers(n, form);
     SkinStatics(n, form, 6);
-    ASSERT_EQ(RecordCount(FormRecord(n).statics), static_cast<int>(statics.size()));
+    ASSERT_EQ(RecordCount(FormControls(FormRecord(n), kStatics)), static_cast<int>(statics.size()));
     for (size_t i = 0; i < statics.size(); ++i) {
         SCOPED_TRACE(testing::Message() << std::hex << cases[i].style);
         const int index = FindStaticIndex(n, statics[i]);
         EXPECT_EQ(index, static_cast<int>(i) + 1);
-        const SkinStaticRecord& record = *RecordAt(FormRecord(n).statics, index);
+        const SkinStaticRecord& record = *RecordAt(FormControls(FormRecord(n), kStatics), index);
         EXPECT_EQ(record.kind, cases[i].kind);
         EXPECT_EQ(record.imageAlignment, cases[i].alignment);
         EXPECT_EQ(record.fontFace, "宋体");

@@ -10,6 +10,7 @@
 #include "skin/controls/button_family.h"
 #include "skin/controls/button_painters.h"
 #include "skin/controls/combo_family.h"
+#include "skin/controls/control_records.h"
 #include "skin/controls/testing/control_test_support.h"
 #include "skin/controls/paint_helpers.h"
 #include "skin/controls/static_family.h"
@@ -17,6 +18,7 @@
 #include "skin/core/skin_registry.h"
 #include "skin/core/text_colours.h"
 #include "skin/core/testing/skin_test_support.h"
+#include "skin/forms/testing/form_test_support.h"
 
 namespace {
 
@@ -138,7 +140,8 @@ TEST(TextContrastTest, ADropDownListsTextFollowsTheBackgroundThroughTheVeil)
         SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("三字"));
         SendMessageA(combo, CB_SETCURSEL, 0, 0);
         const int n = ShowSkinnedForm(form);
-        const ComboSnapshot box = TakeComboSnapshot(*RecordAt(FormRecord(n).comboBoxes, 1), false, std::nullopt);
+        const ComboSnapshot box =
+            TakeComboSnapshot(*RecordAt(FormControls(FormRecord(n), kComboBoxes), 1), false, std::nullopt);
         EXPECT_EQ(box.textColour, background == kDarkBlue ? 0xFFFFFFu : 0x000000u);
         // The face drawn: strokes of that colour left of the button.
         TestCanvas canvas(80, 22, background);

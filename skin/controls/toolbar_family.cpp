@@ -13,9 +13,10 @@
 #include "skin/controls/arrow_pictures.h"
 #include "skin/controls/back_buffer_copies.h"
 #include "skin/controls/control_framework.h"
+#include "skin/controls/control_records.h"
 #include "skin/controls/paint_helpers.h"
 #include "skin/controls/veiled_background.h"
-#include "skin/core/drawing_core.h"
+#include "skin/controls/drawing_core.h"
 #include "skin/core/drawing_primitives.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/mouse_tracking.h"
@@ -45,7 +46,7 @@ bool PaintsIntoGivenDc(const std::string& className)
 // The record Kj_FuID and Kj_lbID name, when it is this window's.
 OwnRecord<SkinKjRecord> LookUpKj(HWND window)
 {
-    return LookUpOwnRecord(window, &SkinFormRecord::kjControls, kKjRecordProperties);
+    return LookUpOwnRecord(window, kKjControls, kKjRecordProperties);
 }
 
 LRESULT CallKjPrevious(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -218,7 +219,8 @@ int RegisterKjControl(HWND control, std::optional<COLORREF> colourKey)
 {
     const int formNumber = FindOwningSkinnedWindow(control);
     SkinFormRecord* form = SkinFormAt(formNumber);
-    if (!form || !IsWindow(control) || FindListIndex(form->kjControls, control) > 0 || HoldsHwProperties(control))
+    if (!form || !IsWindow(control) || FindListIndex(FormControls(*form, kKjControls), control) > 0 ||
+        HoldsHwProperties(control))
         return 0;
     auto record = std::make_unique<SkinKjRecord>();
     record->hwnd = control;
@@ -229,7 +231,7 @@ int RegisterKjControl(HWND control, std::optional<COLORREF> colourKey)
     record->fontStyle = font.style;
     record->colourKey = colourKey ? *colourKey : GetSysColor(COLOR_BTNFACE);
     SkinKjRecord& added = *record;
-    const int index = AppendRecord(form->kjControls, std::move(record));
+    const int index = AppendRecord(FormControls(*form, kKjControls), std::move(record));
     added.previousProc = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrA(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(KjControlWndProc)));
     SetWindowProp(control, kPropKjListIndex, index);

@@ -16,17 +16,19 @@
 #include "skin/controls/container_family.h"
 #include "skin/controls/control_installers.h"
 #include "skin/controls/control_framework.h"
+#include "skin/controls/control_records.h"
 #include "skin/controls/testing/control_test_support.h"
 #include "skin/controls/toolbar_family.h"
 #include "skin/controls/updown_family.h"
-#include "skin/core/drawing_core.h"
+#include "skin/controls/drawing_core.h"
 #include "skin/core/memory_dc.h"
-#include "skin/core/on_request_skinning.h"
+#include "skin/forms/on_request_skinning.h"
 #include "skin/core/testing/screenshot.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"
 #include "skin/core/testing/skin_test_support.h"
 #include "skin/core/window_props.h"
+#include "skin/forms/testing/form_test_support.h"
 
 namespace {
 
@@ -85,10 +87,10 @@ TEST(UpDownTest, HalvesHoverAndPaint)
     RecordNativeMessages(vertical);
     const int n = ShowSkinnedForm(form.get());
     const SkinFormRecord& record = *SkinFormAt(n);
-    ASSERT_EQ(RecordCount(record.upDowns), 2);
-    const int v = FindListIndex(record.upDowns, vertical);
-    const int h = FindListIndex(record.upDowns, horizontal);
-    ASSERT_TRUE(RecordAt(record.upDowns, h)->horizontal);
+    ASSERT_EQ(RecordCount(FormControls(record, kUpDowns)), 2);
+    const int v = FindListIndex(FormControls(record, kUpDowns), vertical);
+    const int h = FindListIndex(FormControls(record, kUpDowns), horizontal);
+    ASSERT_TRUE(RecordAt(FormControls(record, kUpDowns), h)->horizontal);
 
     struct Hit {
         int index, x, y, half;
@@ -131,10 +133,10 @@ TEST(ToolbarTest, RepaintFlagAndBackBufferCopies)
     HWND bar = Toolbar(form.get(), 6, true, &images);
     const int n = ShowSkinnedForm(form.get());
     SkinFormRecord& record = *SkinFormAt(n);
-    const int k = FindListIndex(record.kjControls, bar);
+    const int k = FindListIndex(FormControls(record, kKjControls), bar);
     ASSERT_GT(k, 0);
     EXPECT_EQ(GetWindowPropHandle<HIMAGELIST>(bar, kPropKjToolbarImages), images);
-    SkinKjRecord& kj = *RecordAt(record.kjControls, k);
+    SkinKjRecord& kj = *RecordAt(FormControls(record, kKjControls), k);
     PumpMessages();
     EXPECT_FALSE(kj.repaint) << "the first paint cleared it";
 
@@ -154,7 +156,7 @@ TEST(ToolbarTest, RepaintFlagAndBackBufferCopies)
     const WNDPROC installed = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(bar, GWLP_WNDPROC));
     SkinToolbars(n, form.get());
     EXPECT_EQ(SkinKjControl(bar), 0);
-    EXPECT_EQ(RecordCount(record.kjControls), k);
+    EXPECT_EQ(RecordCount(FormControls(record, kKjControls)), k);
     EXPECT_EQ(reinterpret_cast<WNDPROC>(GetWindowLongPtrA(bar, GWLP_WNDPROC)), installed);
     RedrawWindow(bar, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW) ;
     SendMessageA(bar, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
@@ -467,9 +469,10 @@ int CountDifferent(const std::vector<uint32_t>& a, const std::vector<uint32_t>& 
 // Every list of the form together: a registration anywhere changes the sum.
 size_t CountAllRecords(const SkinFormRecord& form)
 {
-    return form.buttons.size() + form.edits.size() + form.listControls.size() + form.trackbars.size() +
-           form.progressBars.size() + form.comboBoxes.size() + form.upDowns.size() + form.headers.size() +
-           form.kjControls.size() + form.statics.size() + form.childControls.size() + form.containers.size();
+    size_t count = 0;
+    for (const auto& controls : form.controlLists)
+        count += controls->Count();
+    return count;
 }
 
 struct HeldControl {
@@ -627,7 +630,7 @@ TEST(ContainerFormsTest, FormsLeaveNothingBehind)
                     if (HGDIOBJ object = GetWindowPropHandle<HGDIOBJ>(child, key); IsDeletable(object))
                         objects.push_back(object);
         }
-        ASSERT_EQ(RecordCount(SkinFormAt(n)->containers), 8);
+        ASSERT_EQ(RecordCount(FormControls(*SkinFormAt(n), kContainers)), 8);
         DestroyWindow(form);
         PumpMessages();
         for (HGDIOBJ object : objects)

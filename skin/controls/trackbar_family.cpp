@@ -7,6 +7,7 @@
 #include "gdiplus/gdip_graphics.h"
 #include "gdiplus/gdip_path.h"
 #include "skin/controls/control_framework.h"
+#include "skin/controls/control_records.h"
 #include "skin/controls/paint_helpers.h"
 #include "skin/core/drawing_primitives.h"
 #include "skin/core/skin_colours.h"
@@ -51,27 +52,28 @@ void DrawThumb(GdipGraphics& graphics, const BarAxes& axes, float along, float a
 
 void PaintOwnTrackbar(HWND window)
 {
-    PaintOwnRecord(window, &SkinFormRecord::trackbars, PaintTrackbar);
+    PaintOwnRecord(window, kTrackbars, PaintTrackbar);
 }
 
 }  // namespace
 
 void SkinTrackbars(int formNumber, HWND parent)
 {
-    ForEachNewChild(formNumber, parent, kTrackbarClass, &SkinFormRecord::trackbars, [formNumber](HWND child) {
+    ForEachNewChild(formNumber, parent, kTrackbarClass, kTrackbars, [formNumber](HWND child) {
         const LONG_PTR style = GetWindowLongPtrA(child, GWL_STYLE);
         auto record = std::make_unique<SkinTrackbarRecord>();
         record->hwnd = child;
         record->vertical = HasStyleBits(style, TBS_VERT);
         record->tickMode = TickModeOf(style);
         record->selectionRange = HasStyleBits(style, TBS_ENABLESELRANGE);
-        RegisterSkinnedControl(formNumber, SkinFormAt(formNumber)->trackbars, std::move(record), TrackbarWndProc);
+        RegisterSkinnedControl(formNumber, FormControls(*SkinFormAt(formNumber), kTrackbars), std::move(record),
+                               TrackbarWndProc);
     });
 }
 
 bool TakeTrackbarSnapshot(HWND window, TrackbarSnapshot& bar)
 {
-    const SkinTrackbarRecord* record = FindOwnRecord(window, &SkinFormRecord::trackbars);
+    const SkinTrackbarRecord* record = FindOwnRecord(window, kTrackbars);
     if (!record)
         return false;
     RECT r = {};
@@ -143,7 +145,7 @@ void DrawTrackbarFace(GdipGraphics& graphics, const TrackbarSnapshot& bar)
 
 void PaintTrackbar(int formNumber, int listIndex)
 {
-    const SkinTrackbarRecord* record = LiveRecordAt(formNumber, listIndex, &SkinFormRecord::trackbars);
+    const SkinTrackbarRecord* record = LiveRecordAt(formNumber, listIndex, kTrackbars);
     TrackbarSnapshot bar;
     if (record && TakeTrackbarSnapshot(record->hwnd, bar))
         PaintOverWholeWindow(record->hwnd, bar.width, bar.height, false,
@@ -152,7 +154,7 @@ void PaintTrackbar(int formNumber, int listIndex)
 
 LRESULT CALLBACK TrackbarWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const OwnRecord<SkinTrackbarRecord> own = LookUpOwnRecord(window, &SkinFormRecord::trackbars);
+    const OwnRecord<SkinTrackbarRecord> own = LookUpOwnRecord(window, kTrackbars);
     if (!own.record)
         return CallPreviousProc(window, message, wParam, lParam);
     SkinTrackbarRecord* bar = own.record;

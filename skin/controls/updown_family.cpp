@@ -9,9 +9,10 @@
 #include "gdiplus/gdip_path.h"
 #include "skin/controls/arrow_pictures.h"
 #include "skin/controls/control_framework.h"
+#include "skin/controls/control_records.h"
 #include "skin/controls/message_words.h"
 #include "skin/controls/paint_helpers.h"
-#include "skin/core/drawing_core.h"
+#include "skin/controls/drawing_core.h"
 #include "skin/core/drawing_primitives.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/skin_colours.h"
@@ -79,31 +80,32 @@ void DrawUpDownButton(GdipGraphics& graphics, const UpDownButton& b, float halfW
 
 void PaintOwnUpDown(HWND window)
 {
-    PaintOwnRecord(window, &SkinFormRecord::upDowns, [](int form, int index) { PaintUpDown(form, index); });
+    PaintOwnRecord(window, kUpDowns, [](int form, int index) { PaintUpDown(form, index); });
 }
 
 }  // namespace
 
 void SkinUpDowns(int formNumber, HWND parent)
 {
-    ForEachNewChild(formNumber, parent, kUpDownClass, &SkinFormRecord::upDowns, [formNumber](HWND child) {
+    ForEachNewChild(formNumber, parent, kUpDownClass, kUpDowns, [formNumber](HWND child) {
         auto record = std::make_unique<SkinUpDownRecord>();
         record->hwnd = child;
         record->horizontal = HasStyleBits(GetWindowLongPtrA(child, GWL_STYLE), UDS_HORZ);
-        RegisterSkinnedControl(formNumber, SkinFormAt(formNumber)->upDowns, std::move(record), UpDownWndProc);
+        RegisterSkinnedControl(formNumber, FormControls(*SkinFormAt(formNumber), kUpDowns), std::move(record),
+                               UpDownWndProc);
     });
 }
 
 int HitTestUpDownPart(int formNumber, int listIndex, LPARAM point)
 {
-    const SkinUpDownRecord* record = LiveRecordAt(formNumber, listIndex, &SkinFormRecord::upDowns);
+    const SkinUpDownRecord* record = LiveRecordAt(formNumber, listIndex, kUpDowns);
     return record ? HalfOf(WindowSize(record->hwnd), record->horizontal, point) : 0;
 }
 
 void PaintUpDown(int formNumber, int listIndex, std::optional<bool> hotArgument, std::optional<bool> pressedArgument,
                  std::optional<LPARAM> pointArgument)
 {
-    const SkinUpDownRecord* record = LiveRecordAt(formNumber, listIndex, &SkinFormRecord::upDowns);
+    const SkinUpDownRecord* record = LiveRecordAt(formNumber, listIndex, kUpDowns);
     if (!record)
         return;
     const bool hot = hotArgument.value_or(record->hot);
@@ -148,7 +150,7 @@ void PaintUpDown(int formNumber, int listIndex, std::optional<bool> hotArgument,
 
 LRESULT CALLBACK UpDownWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const OwnRecord<SkinUpDownRecord> own = LookUpOwnRecord(window, &SkinFormRecord::upDowns);
+    const OwnRecord<SkinUpDownRecord> own = LookUpOwnRecord(window, kUpDowns);
     if (!own.record)
         return CallPreviousProc(window, message, wParam, lParam);
     SkinUpDownRecord& record = *own.record;

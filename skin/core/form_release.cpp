@@ -1,9 +1,9 @@
 #include "skin/core/form_release.h"
 
 #include "skin/core/memory_dc.h"
+#include "skin/core/program_control_lists.h"
 #include "skin/core/skin_registry.h"
 #include "skin/core/window_props.h"
-#include "skin/custom/custom_control_records.h"
 
 namespace {
 
@@ -26,17 +26,8 @@ void ReleaseFormObjects(HWND window, SkinFormRecord& form)
 {
     if (HMENU menu = GetWindowPropHandle<HMENU>(window, kPropFormMenu))
         DestroyMenu(menu);
-    // An edit box that still exists gives up its WM_CTLCOLOR* brush and bitmap; the properties go too,
-    // so that its own WM_DESTROY cannot delete the handles a second time. (One destroyed before the form
-    // has freed them itself, and its properties read 0.)
-    for (const auto& edit : form.edits) {
-        for (const char* key : {kPropKjCtlBitmap, kPropKjCtlBrush}) {
-            if (HGDIOBJ object = GetWindowPropHandle<HGDIOBJ>(edit->hwnd, key)) {
-                DeleteObject(object);
-                RemoveWindowProp(edit->hwnd, key);
-            }
-        }
-    }
+    for (const auto& controls : form.controlLists)
+        controls->ReleaseWithForm();
     DeleteCacheDc(form.frameDc, GetWindowPropHandle<HGDIOBJ>(window, kPropFramePrevBitmap),
                   GetWindowPropHandle<HGDIOBJ>(window, kPropFrameBitmap));
     DeleteCacheDc(form.captionCacheDc, form.captionCacheOldBitmap, form.captionCacheBitmap);
@@ -45,63 +36,20 @@ void ReleaseFormObjects(HWND window, SkinFormRecord& form)
     form.frameDc = form.captionCacheDc = form.statusCacheDc = form.backBufferDc = nullptr;
 }
 
-template <class Record>
-void SetFormNumber(const RecordList<Record>& list, const char* key, int formNumber)
-{
-    for (const auto& record : list)
-        SetWindowProp(record->hwnd, key, formNumber);
-}
-
-template <class Record>
-void SetFormNumberWithOverlays(const RecordList<Record>& list, int formNumber)
-{
-    for (const auto& record : list) {
-        SetWindowProp(record->hwnd, kPropHwFormNumber, formNumber);
-        if (record->verticalScrollBar)
-            SetWindowProp(record->verticalScrollBar, kPropHwFormNumber, formNumber);
-        if (record->horizontalScrollBar)
-            SetWindowProp(record->horizontalScrollBar, kPropHwFormNumber, formNumber);
-    }
-}
-
 void RenumberForms()
 {
     for (int m = 1; m <= SkinFormCount(); ++m) {
         const SkinFormRecord& form = *SkinFormAt(m);
         SetWindowProp(form.hwnd, kPropHwListIndex, m);
-        SetFormNumberWithOverlays(form.listControls, m);
-        SetFormNumber(form.buttons, kPropHwFormNumber, m);
-        SetFormNumberWithOverlays(form.edits, m);
-        SetFormNumber(form.comboBoxes, kPropHwFormNumber, m);
-        SetFormNumber(form.headers, kPropHwFormNumber, m);
-        SetFormNumber(form.upDowns, kPropHwFormNumber, m);
-        SetFormNumber(form.trackbars, kPropHwFormNumber, m);
-        SetFormNumber(form.progressBars, kPropHwFormNumber, m);
-        SetFormNumber(form.statics, kPropHwFormNumber, m);
-        SetFormNumber(form.containers, kPropHwFormNumber, m);
-        SetFormNumber(form.childControls, kPropHwFormNumber, m);
-        SetFormNumber(form.kjControls, kPropKjFormNumber, m);
+        for (const auto& controls : form.controlLists)
+            controls->SetFormNumber(m);
     }
 }
 
-template <class Record>
-void RefindOwningForms(const RecordList<Record>& list)
+void RefindProgramControlForms()
 {
-    for (const auto& record : list)
-        SetWindowProp(record->hwnd, kPropHwFormNumber, FindOwningSkinnedWindow(record->hwnd));
-}
-
-void RefindCustomControlForms()
-{
-    RefindOwningForms(g_navBars);
-    RefindOwningForms(g_tabStrips);
-    RefindOwningForms(g_groupLists);
-    RefindOwningForms(g_skinCanvases);
-    for (const auto& bar : g_scrollBars) {
-        // Embedded and detached bars draw for their host and keep its number.
-        if (bar->mode == kScrollBarStandAlone)
-            SetWindowProp(bar->hwnd, kPropHwFormNumber, FindOwningSkinnedWindow(bar->hwnd));
-    }
+    for (const ProgramControlList* controls : ProgramControlLists())
+        controls->RefindForms();
 }
 
 }  // namespace
@@ -122,6 +70,6 @@ WNDPROC ReleaseSkinnedForm(HWND window)
         RemoveSkinForm(n);
     }
     RenumberForms();
-    RefindCustomControlForms();
+    RefindProgramControlForms();
     return restored;
 }

@@ -6,13 +6,16 @@
 #include <type_traits>
 #include <vector>
 
-#include "skin/core/drawing_core.h"
+#include "skin/controls/control_records.h"
+#include "skin/controls/drawing_core.h"
+#include "skin/controls/testing/registered_controls.h"
 #include "skin/core/form_release.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/skin_registry.h"
 #include "skin/core/testing/skin_test_support.h"
 #include "skin/core/window_props.h"
 #include "skin/custom/custom_control_records.h"
+#include "skin/forms/skinned_labels.h"
 
 namespace {
 
@@ -115,10 +118,10 @@ TEST(SkinReleaseTest, ReleasingTheFirstFormRenumbersTheRest)
     HWND editC = CreateTestChild(c, "Edit", 5, 55, 80, 40, ES_MULTILINE);
     RegisterTestEdit(nc, editC);
     HWND overlay = CreateTestChild(c, "Static", 70, 55, 15, 40);
-    FormRecord(nc).edits[0]->verticalScrollBar = overlay;
+    FormControls(FormRecord(nc), kEdits)[0]->verticalScrollBar = overlay;
     SetWindowProp(overlay, kPropHwFormNumber, nc);
     HWND toolbar = CreateTestChild(c, "Static", 100, 5, 50, 20);
-    FormRecord(nc).kjControls.push_back(KjRecordOf(toolbar));
+    FormControls(FormRecord(nc), kKjControls).push_back(KjRecordOf(toolbar));
     SetWindowProp(toolbar, kPropKjFormNumber, nc);
     HWND navBar = CreateTestChild(c, "Static", 100, 30, 50, 50);
     AppendCustom(g_navBars, navBar, nc);
@@ -188,23 +191,23 @@ TEST(SkinReleaseTest, EveryListOfAFormIsRenumbered)
         hw.push_back(record->hwnd);
         list.push_back(std::move(record));
     };
-    add(form.listControls);
-    form.listControls[0]->verticalScrollBar = control(i++);
-    form.listControls[0]->horizontalScrollBar = control(i++);
-    hw.push_back(form.listControls[0]->verticalScrollBar);
-    hw.push_back(form.listControls[0]->horizontalScrollBar);
-    add(form.comboBoxes);
-    add(form.headers);
-    add(form.upDowns);
-    add(form.trackbars);
-    add(form.progressBars);
-    add(form.statics);
-    add(form.childControls);
+    add(FormControls(form, kListControls));
+    FormControls(form, kListControls)[0]->verticalScrollBar = control(i++);
+    FormControls(form, kListControls)[0]->horizontalScrollBar = control(i++);
+    hw.push_back(FormControls(form, kListControls)[0]->verticalScrollBar);
+    hw.push_back(FormControls(form, kListControls)[0]->horizontalScrollBar);
+    add(FormControls(form, kComboBoxes));
+    add(FormControls(form, kHeaders));
+    add(FormControls(form, kUpDowns));
+    add(FormControls(form, kTrackbars));
+    add(FormControls(form, kProgressBars));
+    add(FormControls(form, kStatics));
+    add(FormControls(form, kSkinnedLabels));
     HWND container = control(i++);
     RegisterTestContainer(nb, container, 0, 255, kContainerKindOther);
     hw.push_back(container);
     HWND kj = control(i++);
-    form.kjControls.push_back(KjRecordOf(kj));
+    FormControls(form, kKjControls).push_back(KjRecordOf(kj));
     SetWindowProp(kj, kPropKjFormNumber, nb);
     for (HWND w : {control(i++), control(i++), control(i++)})
         hw.push_back(w);
@@ -253,8 +256,8 @@ TEST(SkinReleaseTest, SkinPaintAndDestroyLeaveNoObjectsBehind)
                           record.statusCacheDc,
                           record.statusCacheBitmap,
                           record.backBufferDc,
-                          GetPropA(record.edits[0]->hwnd, kPropKjCtlBitmap),
-                          GetPropA(record.edits[0]->hwnd, kPropKjCtlBrush)};
+                          GetPropA(FormControls(record, kEdits)[0]->hwnd, kPropKjCtlBitmap),
+                          GetPropA(FormControls(record, kEdits)[0]->hwnd, kPropKjCtlBrush)};
         HMENU menu = GetWindowPropHandle<HMENU>(form, kPropFormMenu);
         ASSERT_EQ(MemoryDcCount(), dcsBefore + 1) << "the back buffer";
         DestroyWindow(form);

@@ -13,9 +13,9 @@
 #include "gdiplus/gdip_graphics.h"
 #include "gdiplus/gdip_texture.h"
 #include "skin/core/caption_button_pictures.h"
-#include "skin/core/caption_glyphs.h"
-#include "skin/core/frame_painting_border.h"
-#include "skin/core/frame_painting_picture.h"
+#include "skin/forms/caption_glyphs.h"
+#include "skin/forms/frame_painting_border.h"
+#include "skin/forms/frame_painting_picture.h"
 #include "skin/core/frame_surface.h"
 #include "skin/core/memory_dc.h"
 

@@ -13,18 +13,19 @@
 #include <vector>
 
 #include "skin/controls/testing/control_test_support.h"
-#include "skin/core/form_skinning.h"
-#include "skin/core/on_request_skinning.h"
+#include "skin/forms/form_skinning.h"
+#include "skin/forms/on_request_skinning.h"
 #include "skin/core/skin_options.h"
-#include "skin/core/skinned_dialog.h"
-#include "skin/core/skinned_labels.h"
-#include "skin/core/testing/dialog_test_support.h"
+#include "skin/forms/skinned_dialog.h"
+#include "skin/forms/skinned_labels.h"
+#include "skin/forms/testing/dialog_test_support.h"
 #include "skin/core/testing/skin_test_support.h"
 #include "skin/core/window_props.h"
 #include "skin/custom/group_list.h"
 #include "skin/custom/nav_bar.h"
 #include "skin/custom/skin_canvas.h"
 #include "skin/custom/tab_strip.h"
+#include "skin/forms/testing/form_test_support.h"
 
 namespace {
 

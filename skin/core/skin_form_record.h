@@ -1,7 +1,8 @@
 #pragma once
 // One SkinFormRecord per skinned form or dialog: its caption and status-band state, its memory
-// contexts, and one list per skinned control type. A record's 1-based position in the registry
-// (skin_registry.h) is the form's number, which the form's and its controls' window properties carry.
+// contexts, and one list per kind of skinned control, which the layer skinning that kind registers
+// (form_control_lists.h). A record's 1-based position in the registry (skin_registry.h) is the form's
+// number, which the form's and its controls' window properties carry.
 #include <windows.h>
 
 #include <atomic>
@@ -10,10 +11,11 @@
 #include <vector>
 
 #include "gdiplus/gdip_types.h"
-#include "skin/controls/control_records.h"
+#include "skin/core/attached_page.h"
+#include "skin/core/form_control_lists.h"
 #include "skin/core/record_list.h"
 #include "skin/core/skin_callback.h"
-#include "skin/custom/tooltip.h"
+#include "skin/core/tooltip.h"
 
 // x, y, width, height.
 struct FormRect {
@@ -52,24 +54,6 @@ struct CaptionFade {
     int level = 0;   // 0..8
 };
 
-// The custom child controls made from static controls of a skinned form.
-struct SkinnedChildRecord {
-    HWND hwnd = nullptr;
-    // The next paint renders the control afresh.
-    bool dirty = true;
-    // Text labels (skinned_labels.h): GDI+ string and line alignment (0 near, 1 centre, 2 far), wrapping,
-    // colours (the halo only when haloColour was given) and font.
-    int alignment = 0;
-    int lineAlignment = 1;
-    bool wrap = false;
-    COLORREF textColour = 0;
-    bool halo = false;
-    COLORREF haloColour = CLR_INVALID;
-    std::string fontName = "宋体";
-    int fontSize = 12;
-    int fontStyle = 0;
-};
-
 // The fade-in of a skinned dialog (dialog_frame_proc.cpp).
 struct DialogFade;
 
@@ -80,10 +64,15 @@ enum CloseEffect {
 };
 
 struct SkinFormRecord {
+    // Makes a list of every registered kind of skinned control.
+    SkinFormRecord();
+
     HWND hwnd = nullptr;
     bool justShown = false;  // the first show painted the frame at once
     bool wasHidden = false;  // the form has been hidden at least once
     int closeEffect = kCloseEffectNone;
+    // Asked before the close effect plays; false keeps the form as it is (the close is not passed on).
+    bool (*closeQuestion)(HWND form) = nullptr;
     bool moving = false;
     bool sizing = false;
     bool restorePending = false;
@@ -147,17 +136,9 @@ struct SkinFormRecord {
     std::string statusFont;
     int statusSize = 0;
 
-    RecordList<SkinButtonRecord> buttons;
-    RecordList<SkinEditRecord> edits;
-    RecordList<SkinListControlRecord> listControls;
-    RecordList<SkinTrackbarRecord> trackbars;
-    RecordList<SkinProgressRecord> progressBars;
-    RecordList<SkinComboRecord> comboBoxes;
-    RecordList<SkinUpDownRecord> upDowns;
-    RecordList<SkinHeaderRecord> headers;
-    RecordList<SkinKjRecord> kjControls;  // carry Kj_FuID / Kj_lbID instead of Hw_
-    RecordList<SkinStaticRecord> statics;
-    RecordList<SkinnedChildRecord> childControls;
+    // One list per kind of skinned control, in slot order (FormControls). The drawing board's animation
+    // threads walk the containers' list: change that one only under a SkinRegistryWriteGuard.
+    std::vector<std::unique_ptr<FormControlList>> controlLists;
 
     bool needsFullRepaint = true;
     int framePaints = 0;  // frame pictures painted so far; what lies behind the controls may change with each
@@ -168,8 +149,6 @@ struct SkinFormRecord {
     int prevHotIndex = 0;
     int hotIndex = 0;
     int tooltipCount = 0;
-    // The animation threads walk this list: change it only under a SkinRegistryWriteGuard.
-    RecordList<SkinContainerRecord> containers;
     std::vector<AttachedPage> attachedPages;
     bool mouseInside = false;     // a hover notice came since the last leave notice
     CaptionFade fadeIn;           // the caption button lighting up
@@ -182,3 +161,30 @@ struct SkinFormRecord {
     std::atomic<int> clientWidth{0};
     std::atomic<int> clientHeight{0};
 };
+
+// The form's list of the kind; a kind registered after the form was made gets its list now.
+FormControlList& FormControlListOfKind(SkinFormRecord& form, const FormControlKindBase& kind);
+
+template <class Record>
+RecordList<Record>& FormControls(SkinFormRecord& form, const FormControlKind<Record>& kind)
+{
+    return static_cast<TypedFormControlList<Record>&>(FormControlListOfKind(form, kind)).records;
+}
+
+// The same for reading: empty for a kind the form has no list of. Safe on the animation threads.
+template <class Record>
+const RecordList<Record>& FormControls(const SkinFormRecord& form, const FormControlKind<Record>& kind)
+{
+    static const RecordList<Record> none;
+    if (kind.slot() >= form.controlLists.size())
+        return none;
+    return static_cast<const TypedFormControlList<Record>&>(*form.controlLists[kind.slot()]).records;
+}
+
+// Record `index` (1-based) of the form's list of the kind; nullptr when there is no form or the index
+// is outside 1..count.
+template <class Record>
+Record* FormControlAt(const SkinFormRecord* form, const FormControlKind<Record>& kind, int index)
+{
+    return form ? RecordAt(FormControls(*form, kind), index) : nullptr;
+}

@@ -96,18 +96,6 @@ int FindOwningSkinnedWindow(HWND window)
     return 0;
 }
 
-int FindContainerIndex(int formNumber, HWND window)
-{
-    const SkinFormRecord* form = SkinFormAt(formNumber);
-    if (!form || !window)
-        return 0;
-    for (size_t j = 0; j < form->containers.size(); ++j) {
-        if (form->containers[j]->hwnd == window)
-            return static_cast<int>(j + 1);
-    }
-    return 0;
-}
-
 std::string GetWindowClassName(HWND window)
 {
     char buffer[256] = {};

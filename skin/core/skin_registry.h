@@ -5,9 +5,10 @@
 // number from its property at the moment of use and look the record up through SkinFormAt.
 //
 // Threads: the UI thread appends, releases and renumbers; the drawing board's animation threads only
-// read (ExcludeChildrenFromClip). Every change of the registry, of a form's containers list or of
-// g_skinCanvases is made under a SkinRegistryWriteGuard; a reader on another thread holds a
-// SkinRegistryReadGuard for as long as it uses any record. The UI thread reads without a guard.
+// read (ExcludeChildrenFromClip). Every change of the registry, and of a list those threads read (a
+// form's containers, the drawing boards), is made under a SkinRegistryWriteGuard; a reader on another
+// thread holds a SkinRegistryReadGuard for as long as it uses any record. The UI thread reads without a
+// guard.
 #include <windows.h>
 
 #include <memory>
@@ -53,7 +54,5 @@ SkinFormRecord* SkinFormOfWindow(HWND window, int* formNumber = nullptr);
 // Number of the form the window belongs to: its own record, else that of the nearest window above it
 // (parents, and the owner of a popup); 0 when none is skinned.
 int FindOwningSkinnedWindow(HWND window);
-// Index of the window in form n's containers list; 0 when absent or when n names no form.
-int FindContainerIndex(int formNumber, HWND window);
 // The window's class name (at most 254 characters); empty for an invalid window.
 std::string GetWindowClassName(HWND window);

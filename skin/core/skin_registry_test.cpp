@@ -4,7 +4,10 @@
 #include <atomic>
 #include <thread>
 
-#include "skin/core/drawing_core.h"
+#include "skin/controls/container_records.h"
+#include "skin/controls/control_records.h"
+#include "skin/controls/drawing_core.h"
+#include "skin/controls/testing/registered_controls.h"
 #include "skin/core/skin_registry.h"
 #include "skin/core/testing/skin_test_support.h"
 #include "skin/core/window_props.h"

@@ -1,9 +1,7 @@
 #include "skin/core/text_colours.h"
 
 #include <algorithm>
-#include <array>
 #include <climits>
-#include <cmath>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -21,19 +19,6 @@ constexpr size_t kOddShare = 20;
 // Channels further apart than this make a colour rather than a grey.
 constexpr int kGreyReach = 48;
 constexpr int kMixSteps = 20;
-
-const std::array<double, 256>& LinearChannels()
-{
-    static const std::array<double, 256> table = [] {
-        std::array<double, 256> values = {};
-        for (int i = 0; i < 256; ++i) {
-            const double c = i / 255.0;
-            values[static_cast<size_t>(i)] = c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-        }
-        return values;
-    }();
-    return table;
-}
 
 COLORREF FromPixel(uint32_t pixel)
 {
@@ -93,19 +78,15 @@ COLORREF Mix(COLORREF from, COLORREF to, int step)
                channel(GetBValue(from), GetBValue(to)));
 }
 
+// A colour laid over another at an opacity of 0 to 255.
+COLORREF Blend(COLORREF under, COLORREF over, int opacity)
+{
+    auto channel = [opacity](int a, int b) { return (a * (255 - opacity) + b * opacity + 127) / 255; };
+    return RGB(channel(GetRValue(under), GetRValue(over)), channel(GetGValue(under), GetGValue(over)),
+               channel(GetBValue(under), GetBValue(over)));
+}
+
 }  // namespace
-
-double RelativeLuminance(COLORREF colour)
-{
-    const auto& linear = LinearChannels();
-    return 0.2126 * linear[GetRValue(colour)] + 0.7152 * linear[GetGValue(colour)] + 0.0722 * linear[GetBValue(colour)];
-}
-
-double ContrastRatio(COLORREF a, COLORREF b)
-{
-    const double la = RelativeLuminance(a), lb = RelativeLuminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 TextGround PlainGround(COLORREF colour)
 {
@@ -170,7 +151,7 @@ COLORREF ReadableTextColour(COLORREF wanted, const TextGround& ground)
     if (!IsGrey(wanted)) {
         for (int step = 1; step < kMixSteps; ++step) {
             const COLORREF moved = Mix(wanted, pole, step);
-            if (ContrastOver(moved, ground) >= kReadableTextContrast)
+            if (ContrastOver(moved, ground) >= kMovedTextContrast)
                 return moved;
         }
     }
@@ -180,6 +161,42 @@ COLORREF ReadableTextColour(COLORREF wanted, const TextGround& ground)
 COLORREF ReadableTextColour(COLORREF wanted, COLORREF background)
 {
     return ReadableTextColour(wanted, PlainGround(background));
+}
+
+COLORREF MarkColour(COLORREF wanted, const TextGround& ground)
+{
+    wanted &= 0xFFFFFF;
+    if (ContrastOver(wanted, ground) >= kVisibleMarkContrast)
+        return wanted;
+    const COLORREF pole =
+        ContrastOver(kWhiteText, ground) > ContrastOver(kBlackText, ground) ? kWhiteText : kBlackText;
+    for (int step = 1; step < kMixSteps; ++step) {
+        const COLORREF moved = Mix(wanted, pole, step);
+        if (ContrastOver(moved, ground) >= kVisibleMarkContrast)
+            return moved;
+    }
+    return pole;
+}
+
+LineInk VisibleLineInk(COLORREF wanted, BYTE alpha, const TextGround& ground)
+{
+    wanted &= 0xFFFFFF;
+    const auto standsApart = [&ground](COLORREF colour, int opacity) {
+        for (COLORREF part : {ground.darkest, ground.lightest}) {
+            const COLORREF blended = Blend(part, colour, opacity);
+            if (ContrastRatio(blended, part) < kVisibleLineContrast)
+                return false;
+        }
+        return true;
+    };
+    if (standsApart(wanted, alpha))
+        return LineInk{wanted, alpha};
+    const COLORREF pole =
+        ContrastOver(kWhiteText, ground) > ContrastOver(kBlackText, ground) ? kWhiteText : kBlackText;
+    for (int opacity = alpha; opacity < 255; opacity += 15)
+        if (standsApart(pole, opacity))
+            return LineInk{pole, static_cast<BYTE>(opacity)};
+    return LineInk{pole, 255};
 }
 
 COLORREF HaloColourFor(COLORREF text)

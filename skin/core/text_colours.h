@@ -1,15 +1,20 @@
 #pragma once
 // The colours of the text the skin draws, worked out from what the text is drawn on, so that it stands
 // out on every skin picture and colour: a contrast ratio (WCAG relative luminance) of at least 4.5
-// against every part of its ground. Every painter that draws text asks here.
+// against every part of its ground. Every painter that draws text asks here; so do the painters of
+// the frame lines around controls, which must show on every ground too.
 #include <windows.h>
 
-inline constexpr double kReadableTextContrast = 4.5;
+#include "skin/core/colour_contrast.h"
 
-// Relative luminance on the sRGB scale, 0 (black) to 1 (white).
-double RelativeLuminance(COLORREF colour);
-// (lighter + 0.05) / (darker + 0.05): 1 for equal luminances, 21 for black and white.
-double ContrastRatio(COLORREF a, COLORREF b);
+inline constexpr double kReadableTextContrast = 4.5;
+// A colour moved to stand out goes this far, not to the edge of readable: the screen shows a
+// picture's ground a shade off here and there.
+inline constexpr double kMovedTextContrast = 5.0;
+// A frame line stands apart from its ground at least this much: the theme colour's focus line on white
+// (1.6) and the soft black line on white (2.2) or on a dark grey of 64 (1.35) do, a line of the
+// ground's own colour does not.
+inline constexpr double kVisibleLineContrast = 1.3;
 
 // What text is drawn on: its darkest and its lightest colour. A gradient or a picture spans a range;
 // a plain colour is a range of one.
@@ -34,5 +39,22 @@ double ContrastOver(COLORREF colour, const TextGround& ground);
 // so wide that nothing stands out from all of it, the better of black and white.
 COLORREF ReadableTextColour(COLORREF wanted, const TextGround& ground);
 COLORREF ReadableTextColour(COLORREF wanted, COLORREF background);
+// A mark that tells a state (a chosen radio's dot) stands apart from what it sits on at least this much
+// (the guidelines' contrast for graphical objects).
+inline constexpr double kVisibleMarkContrast = 3.0;
+// A mark of the wanted colour: as it is while it stands apart from every part of the ground by
+// kVisibleMarkContrast, else moved towards black over a light ground or white over a dark one, keeping
+// its hue, until it does.
+COLORREF MarkColour(COLORREF wanted, const TextGround& ground);
+
+// A frame line of a colour drawn at an opacity over a ground: the wanted one while, blended over every
+// part of the ground, it stands apart from it by kVisibleLineContrast; else white over a dark ground or
+// black over a light one, at the wanted opacity or as much more as it takes.
+struct LineInk {
+    COLORREF colour = 0;
+    BYTE alpha = 0;
+};
+LineInk VisibleLineInk(COLORREF wanted, BYTE alpha, const TextGround& ground);
+
 // The halo around text of that colour: white around dark text, black around light text.
 COLORREF HaloColourFor(COLORREF text);

@@ -87,6 +87,64 @@ TEST(TextColoursTest, AColourThatStandsOutStaysAndOneThatDoesNotMovesKeepingItsH
     EXPECT_EQ(HaloColourFor(kBlack), kWhite);
 }
 
+// A colour that has to move goes past the edge of readable, so that the screen's shades do not take it
+// below 4.5: the dark blue of the dynasty labels on the grey skin.
+TEST(TextColoursTest, AMovedColourStandsClearOfTheEdge)
+{
+    const COLORREF blue = RGB(0, 0, 139), grey = RGB(136, 136, 136);
+    ASSERT_LT(ContrastRatio(blue, grey), kReadableTextContrast);
+    EXPECT_GE(ContrastRatio(ReadableTextColour(blue, grey), grey), kMovedTextContrast);
+    EXPECT_EQ(ReadableTextColour(kBlack, grey), kBlack) << "a colour that stands out stays";
+}
+
+// A frame line keeps its colour and opacity where it shows, and turns white or black, as opaque as it
+// takes, where it would not.
+TEST(TextColoursTest, FrameLinesShowOnEveryGround)
+{
+    struct Case {
+        COLORREF wanted;
+        BYTE alpha;
+        COLORREF ground;
+        COLORREF colour;  // of the line drawn
+        bool keepsAlpha;
+    } cases[] = {
+        {kBlack, 80, kWhite, kBlack, true},                   // the soft line on white
+        {RGB(34, 202, 221), 180, kWhite, RGB(34, 202, 221), true},  // the start theme's focus line on white
+        {kBlack, 80, RGB(216, 236, 208), kBlack, true},       // the built-in skin's light green
+        {kBlack, 80, kBlack, kWhite, true},                   // the black colour skin
+        {kBlack, 180, kBlack, kWhite, true},                  // its focus line: theme colour black
+        {kWhite, 180, kWhite, kBlack, true},                  // the white colour skin's focus line
+        {kBlack, 20, RGB(136, 136, 136), kBlack, false},      // too faint on grey: more of it
+    };
+    for (const Case& c : cases) {
+        const LineInk ink = VisibleLineInk(c.wanted, c.alpha, PlainGround(c.ground));
+        EXPECT_EQ(ink.colour, c.colour) << std::hex << c.wanted << " on " << c.ground;
+        EXPECT_EQ(ink.alpha == c.alpha, c.keepsAlpha) << std::hex << c.wanted << " on " << c.ground;
+        const int a = ink.alpha;
+        auto channel = [a](int g, int l) { return (g * (255 - a) + l * a) / 255; };
+        const COLORREF drawn = RGB(channel(GetRValue(c.ground), GetRValue(ink.colour)),
+                                   channel(GetGValue(c.ground), GetGValue(ink.colour)),
+                                   channel(GetBValue(c.ground), GetBValue(ink.colour)));
+        EXPECT_GE(ContrastRatio(drawn, c.ground), kVisibleLineContrast) << std::hex << c.wanted << " on " << c.ground;
+    }
+}
+
+// A chosen radio's dot on its white indicator: a theme that stands out stays, a light one (the ink
+// picture's pale grey, the start theme's cyan, white) deepens keeping its hue until it can be told apart.
+TEST(TextColoursTest, MarksDeepenOnTheirIndicatorUntilTheyShow)
+{
+    const TextGround indicator = {RGB(210, 210, 210), kWhite};
+    const COLORREF themes[] = {RGB(189, 185, 171), RGB(34, 202, 221), kWhite, RGB(0, 0, 139), kBlack};
+    for (COLORREF theme : themes) {
+        const COLORREF mark = MarkColour(theme, indicator);
+        EXPECT_GE(ContrastOver(mark, indicator), kVisibleMarkContrast) << std::hex << theme;
+        if (ContrastOver(theme, indicator) >= kVisibleMarkContrast)
+            EXPECT_EQ(mark, theme) << std::hex << theme;
+        else
+            EXPECT_TRUE(SameHue(mark, theme) || theme == kWhite) << std::hex << theme << " became " << mark;
+    }
+}
+
 TEST(TextColoursTest, TheGroundSpansTheAreaAndLeavesOutItsOddPixels)
 {
     // A caption band in a memory context of the skin's: light grey at the top fading to black at the

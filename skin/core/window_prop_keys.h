@@ -16,6 +16,9 @@ inline constexpr char kPropKjListIndex[] = "Kj_lbID";
 inline constexpr char kPropKjFormNumber[] = "Kj_FuID";
 // On a control: its text colour (COLORREF), which the form runtime sets.
 inline constexpr char kPropKjTextColour[] = "Kj_Ztys";
+// On a list box while it draws its items for the skin to lay over its background: the colour of its
+// text plus one. Its items' background is then the colour key.
+inline constexpr char kPropKeyedListText[] = "Kj_Lbys";
 // On a control: the brush answered to WM_CTLCOLOR* and the bitmap under it.
 inline constexpr char kPropKjCtlBrush[] = "Kj_dxjb";
 inline constexpr char kPropKjCtlBitmap[] = "Kj_wtjb";

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <vector>
 
+#include "runtime/forms/sent_messages.h"
+
 extern const unsigned char kWorkingSetUtility[];
 extern const unsigned kWorkingSetUtilitySize;
 
@@ -39,8 +41,9 @@ bool HoldsBytes(const std::string& path, const std::string& bytes)
     return ReadWholeFile(path, bytes.size(), contents) && contents == bytes;
 }
 
-// Writes the bytes to a name of this process's own beside `path` and renames it over `path`, so another
-// process never runs or reads a half-written file.
+// Writes the bytes to a name of this process's own beside `path` and renames it to `path` when nothing
+// has that name, so another process never runs or reads a half-written file and no file of another
+// program is replaced.
 bool WriteByRename(const std::string& path, const std::string& bytes)
 {
     static std::atomic<unsigned> counter{0};
@@ -54,8 +57,7 @@ bool WriteByRename(const std::string& path, const std::string& bytes)
     const bool complete = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
                           written == bytes.size();
     const bool closed = CloseHandle(file) != FALSE;
-    if (complete && closed &&
-        MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    if (complete && closed && MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_WRITE_THROUGH))
         return true;
     DeleteFileA(temporary.c_str());
     return false;
@@ -91,9 +93,10 @@ TrimRun RunWorkingSetUtility(const std::string& path, const std::string& bytes, 
     TrimRun run;
     if (path.empty() || bytes.empty())
         return run;
-    if (!HoldsBytes(path, bytes))
+    // A file of that name that holds other bytes belongs to someone else: it is neither replaced nor run.
+    if (GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES)
         run.written = WriteByRename(path, bytes);
-    // Read back: another process may have renamed its copy over ours meanwhile, which is the same.
+    // Read back: another copy of the program may have put its own there first, which is the same.
     run.ours = HoldsBytes(path, bytes);
     if (!run.ours)
         return run;
@@ -113,13 +116,14 @@ TrimRun RunWorkingSetUtility(const std::string& path, const std::string& bytes, 
         return run;
     run.started = true;
     CloseHandle(process.hThread);
-    if (WaitForSingleObject(process.hProcess, waitMs) == WAIT_OBJECT_0) {
+    // The program's windows answer what other programs send them meanwhile.
+    if (WaitAnsweringSentMessages(process.hProcess, waitMs) == WAIT_OBJECT_0) {
         run.finished = true;
         GetExitCodeProcess(process.hProcess, &run.exitCode);
     } else {
         // A utility that hangs is ended rather than left behind at every deactivation.
         TerminateProcess(process.hProcess, 1);
-        WaitForSingleObject(process.hProcess, kEndWaitMs);
+        WaitAnsweringSentMessages(process.hProcess, kEndWaitMs);
     }
     CloseHandle(process.hProcess);
     return run;

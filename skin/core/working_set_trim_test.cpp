@@ -128,23 +128,18 @@ TEST(WorkingSetTrim, WrittenOnceRewrittenWhenDifferentRunOnlyWhenOurs)
     const FILETIME after = LastWrite(path);
     EXPECT_EQ(CompareFileTime(&before, &after), 0);
 
-    SCOPED_TRACE("another program under the name: replaced by ours");
-    WriteFileBytes(path, ours.substr(0, ours.size() - 1) + 'x');
-    TrimRun replaced = RunWorkingSetUtility(path, ours);
-    EXPECT_TRUE(replaced.written);
-    EXPECT_TRUE(replaced.finished);
-    EXPECT_EQ(ReadFileBytes(path), ours);
-
-    SCOPED_TRACE("another program that cannot be replaced (held open) is never run");
-    WriteFileBytes(path, "MZ not ours");
-    HANDLE held = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(held, INVALID_HANDLE_VALUE);
-    TrimRun refused = RunWorkingSetUtility(path, ours);
-    CloseHandle(held);
-    EXPECT_FALSE(refused.written);
-    EXPECT_FALSE(refused.ours);
-    EXPECT_FALSE(refused.started);
-    EXPECT_EQ(ReadFileBytes(path), "MZ not ours");
+    SCOPED_TRACE("another program under the name (an older copy too): neither replaced nor run");
+    for (const std::string& theirs : {ours.substr(0, ours.size() - 1) + 'x', std::string("MZ not ours")}) {
+        WriteFileBytes(path, theirs);
+        const FILETIME written = LastWrite(path);
+        TrimRun left = RunWorkingSetUtility(path, ours);
+        EXPECT_FALSE(left.written);
+        EXPECT_FALSE(left.ours);
+        EXPECT_FALSE(left.started);
+        EXPECT_EQ(ReadFileBytes(path), theirs);
+        const FILETIME after = LastWrite(path);
+        EXPECT_EQ(CompareFileTime(&written, &after), 0);
+    }
 
     SCOPED_TRACE("an unwritable place: nothing run");
     TrimRun nowhere = RunWorkingSetUtility(folder.File("missing\\empty.exe"), ours);
@@ -185,6 +180,8 @@ TEST(WorkingSetTrim, TrimRunsTheActionInForce)
     const std::string path = WorkingSetUtilityPath();
     ASSERT_FALSE(path.empty());
     EXPECT_EQ(path.substr(path.size() - 10), "\\empty.exe");
+    // An earlier build's utility in the test prefix is not this program's: the trim would leave it.
+    DeleteFileA(path.c_str());
     TrimWorkingSet();
     EXPECT_EQ(ReadFileBytes(path), WorkingSetUtilityBytes());
     EXPECT_EQ(TrimWorkingSetCalls(), counted + 1);

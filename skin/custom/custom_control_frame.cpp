@@ -4,7 +4,7 @@
 #include "gdiplus/gdip_graphics.h"
 #include "skin/controls/control_framework.h"
 #include "skin/controls/paint_helpers.h"
-#include "skin/core/drawing_core.h"
+#include "skin/controls/drawing_core.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/text_ink.h"
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "skin/controls/form_repaint.h"
+#include "skin/controls/testing/registered_controls.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/skin_registry.h"
 #include "skin/core/testing/skin_test_support.h"

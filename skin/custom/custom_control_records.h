@@ -2,8 +2,9 @@
 // The records of the custom-drawn controls (drawing board, navigation bar, group list, tab strip,
 // scroll bar) and their global lists, 1-based. A control's window carries its index in its list (the
 // index property of its class, custom_control_frame.h) and Hw_FuID, the number of the skinned form it
-// lies in; a form release rewrites Hw_FuID from these lists. Every record holds its window, the window
-// procedure it replaced, a dirty flag and the memory context keeping its last finished picture.
+// lies in; the lists are registered with the core (program_control_lists.h), so a form release rewrites
+// Hw_FuID from them. Every record holds its window, the window procedure it replaced, a dirty flag and
+// the memory context keeping its last finished picture.
 //
 // The drawing board's animation threads read g_skinCanvases: append to it, or remove from it, only
 // while holding a SkinRegistryWriteGuard (skin/core/skin_registry.h).
@@ -19,7 +20,7 @@
 #include "skin/core/text_colours.h"
 #include "skin/custom/scroll_bar_object.h"
 #include "skin/custom/skin_canvas_items.h"
-#include "skin/custom/tooltip.h"
+#include "skin/core/tooltip.h"
 
 // Each record's dirty flag makes the control render afresh at its next paint instead of copying its
 // kept picture (a drawing board rebuilds its background when either of its two flags is set).
@@ -278,3 +279,8 @@ inline RecordList<NavBarRecord> g_navBars;
 inline RecordList<GroupListRecord> g_groupLists;
 inline RecordList<TabStripRecord> g_tabStrips;
 inline RecordList<ScrollBarRecord> g_scrollBars;
+
+// Registers the five lists with the core once (every file that includes this one makes sure of it
+// before main); returns true.
+bool RegisterCustomControlLists();
+inline const bool g_customControlListsRegistered = RegisterCustomControlLists();

@@ -12,7 +12,7 @@
 #include "skin/controls/canvas_backgrounds.h"
 #include "skin/controls/focus_mark.h"
 #include "skin/controls/paint_helpers.h"
-#include "skin/core/drawing_core.h"
+#include "skin/controls/drawing_core.h"
 #include "skin/core/drawing_primitives.h"
 #include "skin/core/font_families.h"
 #include "skin/core/memory_dc.h"

@@ -8,7 +8,7 @@
 #include "skin/core/testing/skin_test_support.h"
 #include "skin/custom/group_list.h"
 #include "skin/custom/testing/nav_bar_test_support.h"
-#include "skin/custom/testing/screen_test_support.h"
+#include "skin/forms/testing/screen_test_support.h"
 #include "skin/custom/scroll_bar.h"
 
 namespace {

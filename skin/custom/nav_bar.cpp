@@ -4,7 +4,7 @@
 
 #include "skin/controls/control_framework.h"
 #include "skin/controls/message_words.h"
-#include "skin/core/drawing_core.h"
+#include "skin/controls/drawing_core.h"
 #include "skin/core/item_place_question.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/mouse_tracking.h"

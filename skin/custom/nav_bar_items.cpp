@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "skin/controls/container_pages.h"
-#include "skin/core/drawing_core.h"
+#include "skin/controls/container_records.h"
+#include "skin/controls/control_records.h"
+#include "skin/controls/drawing_core.h"
 #include "skin/core/drawing_primitives.h"
 #include "skin/core/skin_registry.h"
 #include "skin/core/window_rects.h"
@@ -54,7 +56,7 @@ std::vector<AttachedPage>* PageListOf(HWND parent, int& statusHeight)
     }
     const int owner = FindOwningSkinnedWindow(parent);
     SkinFormRecord* form = SkinFormAt(owner);
-    SkinContainerRecord* container = form ? RecordAt(form->containers, FindContainerIndex(owner, parent)) : nullptr;
+    SkinContainerRecord* container = FormControlAt(form, kContainers, FindContainerIndex(owner, parent));
     return container ? &container->attachedPages : nullptr;
 }
 
@@ -150,7 +152,7 @@ void LayoutNavBarPages(HWND window)
     if (onForm && form) {
         holder = form->hwnd;
         status = form->statusHeight;
-    } else if (const SkinContainerRecord* container = form ? RecordAt(form->containers, containerNumber) : nullptr) {
+    } else if (const SkinContainerRecord* container = FormControlAt(form, kContainers, containerNumber)) {
         holder = container->hwnd;
     }
     if (!holder)

@@ -6,8 +6,8 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
-#include "skin/core/form_skinning.h"
-#include "skin/core/testing/form_test_support.h"
+#include "skin/forms/form_skinning.h"
+#include "skin/forms/testing/form_test_support.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/testing/screenshot.h"
 #include "skin/core/skin_options.h"
@@ -15,7 +15,7 @@
 #include "skin/core/testing/skin_test_support.h"
 #include "skin/custom/nav_bar_painting.h"
 #include "skin/custom/testing/nav_bar_test_support.h"
-#include "skin/custom/testing/screen_test_support.h"
+#include "skin/forms/testing/screen_test_support.h"
 #include "skin/custom/tab_strip.h"
 
 namespace {
@@ -61,13 +61,17 @@ TEST(NavBarScreenTest, RealMouseFadesAnItemAndShowsItsTip)
     EXPECT_FALSE(IsWindowVisible(tip)) << "item 2 has no tip";
 
     // On to item 3, which has one: 2 fades out while 3 fades in, and the tip shows while the mouse rests.
+    // Under Wine a window that appears or goes under the display's own pointer (a tooltip, say) moves the
+    // pointer to where the display's pointer lies, away from item 3: the waits put it back now and then.
     MoveMouseOver(f.host, 220, 40);
     PumpUntil([] { return false; }, 20);
     MoveMouseOver(f.host, 222, 42);
-    ASSERT_TRUE(PumpUntil([&] { return record->fadeIn.item == 3 && record->fadeIn.step == kNavFadeSteps; }));
+    const auto backOverItem3 = [&] { MoveMouseOver(f.host, 222, 42); };
+    ASSERT_TRUE(PumpUntil([&] { return record->fadeIn.item == 3 && record->fadeIn.step == kNavFadeSteps; }, 10000,
+                          backOverItem3));
     EXPECT_EQ(record->fadeOut.item, 2);
     EXPECT_EQ(record->fadeOut.step, kNavFadeSteps);
-    EXPECT_TRUE(PumpUntil([&] { return IsWindowVisible(tip) != 0; })) << "the tip shows on rest";
+    EXPECT_TRUE(PumpUntil([&] { return IsWindowVisible(tip) != 0; }, 10000, backOverItem3)) << "the tip shows on rest";
 
     MoveMouseOver(form, 350, 180);  // off the bar
     EXPECT_TRUE(PumpUntil([&] { return IsWindowVisible(tip) == 0; }, 3000, [&] { MoveMouseOver(form, 351, 180); }))

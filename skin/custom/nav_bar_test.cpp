@@ -4,6 +4,8 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include "skin/controls/control_records.h"
+#include "skin/controls/testing/registered_controls.h"
 #include "skin/core/attached_pages.h"
 #include "skin/core/skin_registry.h"
 #include "skin/core/testing/item_place_asking.h"
@@ -816,7 +818,7 @@ TEST(NavBarPagesTest, PagesAreRegisteredAndPlacedOnAFormAndInAContainer)
     sideItem.pageWindow = sidePage;
     side.AddItem(sideItem);
     EXPECT_FALSE(IsWindowVisible(sidePage)) << "an unchecked item's page is hidden";
-    const auto& boxPages = RecordAt(FormRecord(n).containers, index)->attachedPages;
+    const auto& boxPages = RecordAt(FormControls(FormRecord(n), kContainers), index)->attachedPages;
     ASSERT_EQ(boxPages.size(), 1u);
     EXPECT_EQ(boxPages[0].top, 10);
     EXPECT_EQ(boxPages[0].left, 90);

@@ -3,7 +3,7 @@
 
 #include "skin/controls/control_framework.h"
 #include "skin/controls/form_repaint.h"
-#include "skin/core/drawing_core.h"
+#include "skin/controls/drawing_core.h"
 #include "skin/core/memory_dc.h"
 #include "skin/custom/skin_canvas_painting.h"
 

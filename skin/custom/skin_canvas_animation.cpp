@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "gdiplus/gdip_graphics.h"
+#include "runtime/forms/sent_messages.h"
 #include "gdiplus/gdip_image.h"
-#include "skin/core/drawing_core.h"
+#include "skin/controls/drawing_core.h"
 #include "skin/core/memory_dc.h"
 #include "skin/custom/skin_canvas.h"
 #include "skin/custom/skin_canvas_painting.h"
@@ -119,13 +120,21 @@ void StartItem(SkinCanvasRecord& board, AnimatedImageItem& item)
     FillAnimationPatch(board, *playback);
     item.playback = playback;
     item.stopRequested = false;
-    item.worker.Start([playback](StoppableWorker& self) { RunAnimation(*playback, self); });
+    playback->ended = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    item.worker.Start([playback](StoppableWorker& self) {
+        RunAnimation(*playback, self);
+        if (playback->ended)
+            SetEvent(playback->ended);
+    });
 }
 
 // Signals the item's worker, waits for it to end and frees its playback.
 void JoinItem(AnimatedImageItem& item)
 {
     item.worker.RequestStop();
+    // A worker still decoding its picture ends later: meanwhile the window answers what is sent to it.
+    if (item.worker.Joinable() && item.playback && item.playback->ended)
+        WaitAnsweringSentMessages(item.playback->ended, INFINITE);
     item.worker.Join();
     if (item.playback) {
         ReleaseMemoryDC(item.playback->patch);

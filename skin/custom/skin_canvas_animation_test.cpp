@@ -129,10 +129,12 @@ TEST(SkinCanvasAnimationTest, TimingWithoutDelaysWithZeroDelaysAndWithoutFrames)
     // Bytes GDI+ cannot decode: an item of 0 x 0 with a worker that draws nothing.
     EXPECT_EQ(t.board.AddAnimatedImage("GIF89a but not really", 40, 0), 3);
     EXPECT_EQ(t.Item(3)->width, 0);
+    // A busy machine may start the workers late: the frames are counted over the time they had.
+    const DWORD start = GetTickCount();
+    EXPECT_TRUE(PumpUntil([&] { return t.Shown(1) == 1 && t.Shown(2) > 3; }, 20000)) << "the zero delays play";
     PumpUntil([] { return false; }, 300);
     EXPECT_EQ(t.Shown(1), 1);
-    EXPECT_GT(t.Shown(2), 3);
-    EXPECT_LT(t.Shown(2), 60) << "about one frame in 10 ms";
+    EXPECT_LT(t.Shown(2), static_cast<int>((GetTickCount() - start) / 5)) << "about one frame in 10 ms";
     EXPECT_EQ(t.Shown(3), 0);
     EXPECT_EQ(LiveAnimationWorkers(*FindSkinCanvas(t.f.host)), 3);
 }

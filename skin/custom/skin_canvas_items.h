@@ -40,6 +40,15 @@ struct CanvasTextElement {
 // kept picture: under `mutex` the window thread keeps `patch` (the kept picture under the rectangle)
 // up to date, and the worker draws every frame over the patch and erases with it.
 struct AnimationPlayback {
+    AnimationPlayback() = default;
+    ~AnimationPlayback()
+    {
+        if (ended)
+            CloseHandle(ended);
+    }
+    AnimationPlayback(const AnimationPlayback&) = delete;
+    AnimationPlayback& operator=(const AnimationPlayback&) = delete;
+
     HWND window = nullptr;
     RECT rect = {};
     std::string imageData;
@@ -48,6 +57,7 @@ struct AnimationPlayback {
     bool patchReady = false;   // false until the board has a kept picture
     std::atomic<bool> boardClosing{false};  // the board is going: end without erasing
     std::atomic<int> framesShown{0};        // frames drawn since the start (tests and benchmarks read it)
+    HANDLE ended = nullptr;    // set when the worker's run is over: the window thread waits for it
 };
 
 struct AnimatedImageItem {

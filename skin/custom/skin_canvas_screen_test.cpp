@@ -4,7 +4,7 @@
 
 #include "skin/custom/testing/nav_bar_test_support.h"
 #include "gdiplus/testing/gdip_test_support.h"
-#include "skin/core/form_skinning.h"
+#include "skin/forms/form_skinning.h"
 #include "skin/core/testing/screenshot.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/testing/skin_test_support.h"

@@ -5,7 +5,9 @@
 #include <random>
 
 #include "gdiplus/testing/gdip_test_support.h"
-#include "skin/core/drawing_core.h"
+#include "skin/controls/container_records.h"
+#include "skin/controls/control_records.h"
+#include "skin/controls/drawing_core.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"
@@ -434,7 +436,7 @@ TEST(SkinCanvasTest, AHostingBoardSkinsItsChildrenWhichTakeTheirBackgroundFromIt
     HWND button = CreateTestChild(f.host, "Button", 10, 10, 80, 26, BS_PUSHBUTTON);
     HWND inner = CreateBarHost(f.host, 100, 40, 90, 50);
     HWND innerButton = CreateTestChild(inner, "Button", 5, 5, 60, 24, BS_PUSHBUTTON);
-    const size_t containers = FormRecord(f.number).containers.size();
+    const size_t containers = FormControls(FormRecord(f.number), kContainers).size();
     SkinCanvas outer;
     ASSERT_GT(outer.Attach(f.host, 0), 0);
     const SkinCanvasRecord* r = FindSkinCanvas(f.host);
@@ -460,7 +462,8 @@ TEST(SkinCanvasTest, AHostingBoardSkinsItsChildrenWhichTakeTheirBackgroundFromIt
     ReleaseMemoryDC(behind);
 
     DestroyWindow(f.host);
-    EXPECT_EQ(FormRecord(f.number).containers.size(), containers) << "the hosting boards' container records go";
+    EXPECT_EQ(FormControls(FormRecord(f.number), kContainers).size(), containers)
+        << "the hosting boards' container records go";
     EXPECT_EQ(FindSkinCanvas(inner), nullptr);
 }
 

@@ -19,6 +19,7 @@
 #include "skin/custom/tab_strip_highlights.h"
 #include "skin/custom/tab_strip_painting.h"
 #include "skin/custom/testing/tab_strip_test_support.h"
+#include "skin/forms/testing/form_test_support.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes skin/core/caption_glyphs.inc: the PNG pictures of the caption buttons of skinned forms, and
-skin/core/dialog_glyphs.inc: the close picture of skinned dialogs and message boxes.
+"""Writes skin/forms/caption_glyphs.inc: the PNG pictures of the caption buttons of skinned forms, and
+skin/forms/dialog_glyphs.inc: the close picture of skinned dialogs and message boxes.
 
 Each picture is a whole button face with an alpha channel: a white gloss fading toward the bottom and a
 white symbol over a soft dark shadow. The window buttons (minimise, maximise, restore, close) start with a
@@ -16,8 +16,8 @@ import os
 from png_writer import encode_rgba_png, write_byte_arrays
 
 root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-out_path = os.path.join(root, "skin", "core", "caption_glyphs.inc")
-dialog_out_path = os.path.join(root, "skin", "core", "dialog_glyphs.inc")
+out_path = os.path.join(root, "skin", "forms", "caption_glyphs.inc")
+dialog_out_path = os.path.join(root, "skin", "forms", "dialog_glyphs.inc")
 
 HEIGHT = 18
 

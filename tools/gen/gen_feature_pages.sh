@@ -5,11 +5,8 @@
 # runs it; two runs write identical bytes.
 #   BN_BUILD_ROOT=build-x bash tools/gen/gen_feature_pages.sh
 set -euo pipefail
-root=$(cd "$(dirname "$0")/../.." && pwd)
-cd "$root"
-build="${BN_BUILD_ROOT:-build}/native"
-[ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --target bn_feature_pages_gen
+source "$(dirname "$0")/native_generator.sh"
+build_native_generator bn_feature_pages_gen
 mkdir -p app/pages
-"$build/app/main_window/bn_feature_pages_gen" app
+"$native_build/app/main_window/bn_feature_pages_gen" app
 echo "wrote app/main_window/feature_page_texts.inc and app/pages/"

@@ -3,12 +3,6 @@
 # years (services/calendar/lunar_months.cpp): builds the generator in the native build and runs it.
 #   BN_BUILD_ROOT=build-x bash tools/gen/gen_lunar_table.sh
 set -euo pipefail
-root=$(cd "$(dirname "$0")/../.." && pwd)
-cd "$root"
-build="${BN_BUILD_ROOT:-build}/native"
-# Only the generator is built: it does not need the table it writes.
-[ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --target bn_lunar_table_gen
-"$build/services/calendar/bn_lunar_table_gen" > services/calendar/lunar_year_table.inc.new
-mv services/calendar/lunar_year_table.inc.new services/calendar/lunar_year_table.inc
-echo "wrote services/calendar/lunar_year_table.inc"
+source "$(dirname "$0")/native_generator.sh"
+build_native_generator bn_lunar_table_gen
+write_generated services/calendar/lunar_year_table.inc services/calendar/bn_lunar_table_gen

@@ -210,6 +210,8 @@ def cpp_string_lines(text, width=40, indent="    "):
                 escaped.append("\\r")
             elif ch == "\n":
                 escaped.append("\\n")
+            elif ch == "\t":
+                escaped.append("\\t")
             else:
                 escaped.append(ch)
         lines.append(indent + '"' + "".join(escaped) + '"')

@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 
+#include "tools/journey/explore_actions.h"
 #include "tools/journey/explore_objects.h"
 #include "tools/journey/explore_probes.h"
 #include "tools/journey/explore_process.h"
@@ -130,6 +131,27 @@ void NoteGenerating(const ProgramView& before, const Action& action, HWND main, 
         surnames[PageShown(tabs)].insert(surname);
 }
 
+// The program as it shows a replayed step's target, waited for up to 5 s: the program may show it later
+// than it did when the walk was saved (the rows a run is adding, on a busy machine). A step that still
+// cannot be aimed then fails the replay.
+ProgramView AwaitStepTarget(const RunningProgram& program, const Action& action, ProgramView view)
+{
+    constexpr int kTargetMilliseconds = 5000;
+    if (action.Verb() == "key" || action.Verb() == "paste")
+        return view;
+    const DWORD end = GetTickCount() + kTargetMilliseconds;
+    for (;;) {
+        const WindowView* window = StepWindow(view, action.Field(1));
+        POINT at;
+        HWND control = nullptr;
+        std::string reason;
+        if ((window && AimAt(*window, action, 2, at, control, reason)) || static_cast<int>(end - GetTickCount()) <= 0)
+            return view;
+        Sleep(100);
+        view = LookAt(*program.process);
+    }
+}
+
 // The findings an earlier walk of the same name left: only this walk's stay to be looked at.
 void RemoveOldFindings(const std::string& folder, const std::string& name)
 {
@@ -231,6 +253,8 @@ WalkReport Walk(const WalkOptions& options)
                               : probe        ? *probe
                                              : Draw(ChoicesIn(before, program.main, options.mode, draw, memory), before,
                                                     program.main, options.mode, memory, reach, draw);
+        if (options.replay)
+            before = AwaitStepTarget(program, action, std::move(before));
         const std::string place = PlaceOf(before, program.main, action);
         const std::string destination = DestinationOf(before, program.main, action, memory);
         sinceLaunch.steps.push_back(action);
@@ -261,6 +285,13 @@ WalkReport Walk(const WalkOptions& options)
         std::printf("[%s] %04u %s%s\n", name.c_str(), static_cast<unsigned>(report.steps), action.Line().c_str(),
                     done ? "" : ("   (not taken: " + reason + ")").c_str());
         std::fflush(stdout);
+        // A replay takes every saved step, or it no longer shows what its list was saved for.
+        if (options.replay && !done) {
+            tell({"replay-takes-every-step", "a saved step cannot be taken",
+                  "step " + std::to_string(replayed) + " of " + std::to_string(options.replay->steps.size()) + ", " +
+                      action.Line() + ": " + reason});
+            break;
+        }
 
         if (const std::optional<Finding> ended = CheckProcess(*program.process, program.interfaceThread,
                                                                done && ClosesProgram(action, before, program.main), action.Verb())) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "tools/journey/journeys.h"
+#include "tools/journey/real_input.h"
 #include "tools/journey/remote_controls.h"
 #include "tools/journey/window_shots.h"
 
@@ -239,6 +241,38 @@ Step ReportShowsName(const std::string& name, const std::string& stepName)
         }
         return true;
     }, {"名字评分"});
+}
+
+// The picker's check boxes: buttons whose text is one character.
+std::vector<HWND> PoemCharacterBoxes(Session& session)
+{
+    std::vector<HWND> boxes;
+    HWND window = session.WaitForWindow(kMain);
+    HWND hint = window ? FindByText(window, "请选择下面诗词中的单字") : nullptr;
+    if (!hint)
+        return boxes;
+    for (HWND unit : VisibleDescendants(GetParent(hint)))
+        if (WindowClass(unit) == "Button" && WindowText(unit).size() == 2 &&
+            static_cast<unsigned char>(WindowText(unit)[0]) >= 0x81)
+            boxes.push_back(unit);
+    return boxes;
+}
+
+Step TickCharacters(int count, const std::string& name)
+{
+    return Verify(name, [=](Session& session, std::string& reason) {
+        const std::vector<HWND> boxes = PoemCharacterBoxes(session);
+        if (static_cast<int>(boxes.size()) < count) {
+            reason = "the poem shows " + std::to_string(boxes.size()) + " character boxes";
+            return false;
+        }
+        for (int i = 0; i < count; ++i) {
+            RECT r;
+            GetWindowRect(boxes[static_cast<size_t>(i)], &r);
+            ClickAt(POINT{r.left + 6, (r.top + r.bottom) / 2});
+        }
+        return true;
+    }, {kMain});
 }
 
 }  // namespace journey

@@ -52,4 +52,9 @@ Step CollectedNamesBarFollowsLines(const std::string& name, bool boxOpen = false
 // The name report shows this name (the remembered one when empty) in its first lines.
 Step ReportShowsName(const std::string& name, const std::string& stepName);
 
+// The check boxes of the poem page's character picker, in poem order (empty when it is not shown).
+std::vector<HWND> PoemCharacterBoxes(Session& session);
+// Ticks the first `count` characters of the shown poem.
+Step TickCharacters(int count, const std::string& name);
+
 }  // namespace journey

@@ -98,7 +98,8 @@ int main(int argc, char** argv)
         for (auto journeysOf : {GenerateJourneys, PageJourneys, WindowJourneys, CalendarJourneys, ScoringJourneys,
                                 WindowKeyJourneys, BadInputJourneys, NavJourneys, FavouritesJourneys,
                                 NameAndDateJourneys, KeyboardJourneys, KeyboardWindowJourneys, ColourSkinJourneys,
-                                WindowLookJourneys, StrayKeyJourneys})
+                                WindowLookJourneys, StrayKeyJourneys, SkinPhotoJourneys, KeptJourneys, LookJourneys,
+                                SkinLookJourneys})
             for (Journey& j : journeysOf())
                 journeys.push_back(std::move(j));
     if (parts > 1)

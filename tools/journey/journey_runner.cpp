@@ -142,6 +142,83 @@ std::vector<HWND> PicturedWindows(Session& session, const Step& step)
     return windows;
 }
 
+// The program has handled what it was given: it waits for input and each of its windows answers.
+bool ProgramAnswers(const ProgramProcess& program, std::string& reason)
+{
+    if (!program.Running())
+        return true;
+    WaitForInputIdle(program.Handle(), kAnswerMilliseconds);
+    for (HWND window : program.TopLevelWindows(false)) {
+        DWORD_PTR ignored = 0;
+        if (IsWindow(window) && !SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG | SMTO_BLOCK,
+                                                     kAnswerMilliseconds, &ignored) && IsWindow(window)) {
+            reason = "\"" + WindowText(window) + "\" does not answer";
+            return false;
+        }
+    }
+    return true;
+}
+
+// Why the window takes no input at the point, or nothing when it does: it is shown and enabled, no
+// other window lies in front of it there (a tooltip lets the pointer through) and the program answers.
+std::string WhyNoInput(const Session& session, HWND window, POINT at, bool disabledToo = false)
+{
+    if (!IsWindow(window))
+        return "it is gone";
+    if (!IsWindowVisible(window))
+        return "it is hidden";
+    if (!disabledToo && !IsWindowEnabled(window))
+        return "it is disabled";
+    HWND front = GetAncestor(WindowFromPoint(at), GA_ROOT);
+    if (front != window && WindowClass(front) != "tooltips_class32")
+        return (front ? "\"" + WindowText(front) + "\" (" + WindowClass(front) + ")" : std::string("nothing")) +
+               " lies in front of it at (" + std::to_string(at.x) + "," + std::to_string(at.y) + ")";
+    std::string reason;
+    if (session.program && !ProgramAnswers(*session.program, reason))
+        return reason;
+    return {};
+}
+
+// Waits until the window takes input at the point; false with the reason when it does not in time.
+bool AwaitInput(const Session& session, HWND window, POINT at, const std::string& caption, std::string& reason)
+{
+    const DWORD end = GetTickCount() + kAnswerMilliseconds;
+    for (;;) {
+        const std::string why = WhyNoInput(session, window, at);
+        if (why.empty())
+            return true;
+        if (static_cast<int>(end - GetTickCount()) <= 0) {
+            reason = "\"" + caption + "\" takes no input: " + why;
+            return false;
+        }
+        Sleep(30);
+    }
+}
+
+// The wait before every press and turn of the wheel, also of steps that find their point themselves:
+// the window at the point is shown and enabled and the program answers (at most 5 s; the step then
+// acts anyway and its checks tell what came of it).
+void AwaitWindowAtPoint(const Session& session, POINT at)
+{
+    if (!session.program)
+        return;
+    const DWORD end = GetTickCount() + kAnswerMilliseconds;
+    while (static_cast<int>(end - GetTickCount()) > 0) {
+        HWND front = GetAncestor(WindowFromPoint(at), GA_ROOT);
+        std::string reason;
+        if (front && WindowClass(front) != "tooltips_class32" ? WhyNoInput(session, front, at, session.pressOnDisabled).empty()
+                                                              : ProgramAnswers(*session.program, reason))
+            return;
+        Sleep(30);
+    }
+}
+
+// The wait lasts while the journeys run; the explorer presses at once.
+struct PressGate {
+    explicit PressGate(const Session& session) { SetPressGate([&session](POINT at) { AwaitWindowAtPoint(session, at); }); }
+    ~PressGate() { SetPressGate(nullptr); }
+};
+
 // Acts on a point of a window: the window is brought up first, as a person's click would.
 Step PointerStep(const std::string& caption, const Target& target, const std::string& name, MouseButton button,
                  int clicks)
@@ -152,9 +229,11 @@ Step PointerStep(const std::string& caption, const Target& target, const std::st
     step.act = [=](Session& session, std::string& reason) {
         POINT at;
         HWND unit = nullptr;
-        if (!session.Resolve(caption, target, at, unit, reason))
+        if (!session.Aim(caption, target, at, unit, reason))
             return false;
+        session.pressOnDisabled = target.disabledToo;
         ClickAt(at, button, clicks);
+        session.pressOnDisabled = false;
         return true;
     };
     return step;
@@ -222,6 +301,11 @@ Target GridCell(const std::string& className, SIZE cell, int row, int column)
 Target DrawnItem(const std::string& name) { return Target{Target::Kind::DrawnItem, name}; }
 Target CaptionButton(const std::string& tip) { return Target{Target::Kind::CaptionButton, tip}; }
 Target FreeCaption() { return Target{Target::Kind::FreeCaption, ""}; }
+Target WhileDisabled(Target target)
+{
+    target.disabledToo = true;
+    return target;
+}
 Target SliderThumb(const std::string& labelText) { return Target{Target::Kind::SliderThumb, labelText}; }
 
 HWND Session::WaitForWindow(const std::string& caption, int milliseconds)
@@ -265,6 +349,24 @@ std::string Session::MessageBoxText(HWND box) const
         if (WindowClass(child) == "Static" && !WindowText(child).empty())
             text += " " + WindowText(child);
     return text;
+}
+
+bool Session::Aim(const std::string& caption, const Target& target, POINT& screen, HWND& unit, std::string& reason)
+{
+    const DWORD end = GetTickCount() + kAnswerMilliseconds;
+    for (;;) {
+        // The point is found again each time: the window may still be laying itself out.
+        if (!Resolve(caption, target, screen, unit, reason))
+            return false;
+        const std::string why = WhyNoInput(*this, handles[caption], screen, target.disabledToo);
+        if (why.empty())
+            return true;
+        if (static_cast<int>(end - GetTickCount()) <= 0) {
+            reason = "\"" + caption + "\" takes no input: " + why;
+            return false;
+        }
+        Sleep(30);
+    }
 }
 
 bool Session::Resolve(const std::string& caption, const Target& target, POINT& screen, HWND& unit, std::string& reason)
@@ -389,6 +491,7 @@ int RunJourneys(Session& session, const std::vector<Journey>& journeys, const st
         return true;
     };
     const PictureHook unhook{session};
+    const PressGate gate{session};
     int failed = 0;
     bool programBroken = false;
     for (const Journey& journey : journeys) {
@@ -534,7 +637,7 @@ static Step PointerActionStep(const std::string& caption, const Target& target, 
     step.act = [=](Session& session, std::string& reason) {
         POINT at;
         HWND unit = nullptr;
-        if (!session.Resolve(caption, target, at, unit, reason))
+        if (!session.Aim(caption, target, at, unit, reason))
             return false;
         action(at);
         return true;
@@ -565,7 +668,7 @@ Step TypeInto(const std::string& caption, const Target& field, const std::string
     step.act = [=](Session& session, std::string& reason) {
         POINT at;
         HWND unit = nullptr;
-        if (!session.Resolve(caption, field, at, unit, reason))
+        if (!session.Aim(caption, field, at, unit, reason))
             return false;
         ClickAt(at);
         std::string ignored;
@@ -601,7 +704,7 @@ Step ChooseComboItem(const std::string& caption, const Target& combo, int index,
     step.act = [=](Session& session, std::string& reason) {
         POINT at;
         HWND unit = nullptr;
-        if (!session.Resolve(caption, combo, at, unit, reason))
+        if (!session.Aim(caption, combo, at, unit, reason))
             return false;
         ClickAt(at);
         std::string ignored;
@@ -652,12 +755,13 @@ bool WaitUntilGone(HWND window, int milliseconds)
     return !IsWindow(window);
 }
 
-static HWND FirstButtonOf(HWND box)
+// The box's first shown button, or the one whose text starts with `text` when it is given.
+static HWND ButtonOf(HWND box, const std::string& text = {})
 {
     for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         char kind[16] = {};
         GetClassNameA(child, kind, sizeof kind);
-        if (lstrcmpiA(kind, "Button") == 0 && IsWindowVisible(child))
+        if (lstrcmpiA(kind, "Button") == 0 && IsWindowVisible(child) && (text.empty() || WindowText(child).rfind(text, 0) == 0))
             return child;
     }
     return nullptr;
@@ -701,6 +805,11 @@ static bool BoxPlacedOnOwner(HWND box, std::string& reason)
 
 Step AnswerBox(const std::string& part, const std::string& name)
 {
+    return AnswerBoxWith(part, {}, name);
+}
+
+Step AnswerBoxWith(const std::string& part, const std::string& button, const std::string& name)
+{
     Step step;
     step.name = name;
     step.picturesItself = true;
@@ -725,19 +834,22 @@ Step AnswerBox(const std::string& part, const std::string& name)
         if (!BoxPlacedOnOwner(box, reason))
             return false;
         // A person answers the box that came up in front of them: it must be the foreground window,
-        // and its first button is clicked where it shows.
+        // and its button is clicked where it shows.
         if (!WaitUntilForeground(box, 2000)) {
             reason = "the message box is not the foreground window";
             return false;
         }
-        HWND button = FirstButtonOf(box);
-        if (!button) {
-            reason = "the message box has no button";
+        HWND answer = ButtonOf(box, button);
+        if (!answer) {
+            reason = "the message box has no button " + button;
             return false;
         }
         RECT place;
-        GetWindowRect(button, &place);
-        ClickAt(POINT{(place.left + place.right) / 2, (place.top + place.bottom) / 2});
+        GetWindowRect(answer, &place);
+        const POINT at{(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+        if (!AwaitInput(session, box, at, "the message box", reason))
+            return false;
+        ClickAt(at);
         if (!WaitUntilGone(box, 3000)) {
             reason = "the message box did not close when its button was clicked";
             return false;
@@ -761,9 +873,15 @@ Step CloseWindow(const std::string& caption, CloseWay way, const std::string& na
         // has the keyboard.
         POINT at;
         HWND unit = nullptr;
-        if (!session.Resolve(caption, way == CloseWay::CloseButton ? CaptionButton("关闭") : FreeCaption(), at, unit, reason))
+        if (!session.Aim(caption, way == CloseWay::CloseButton ? CaptionButton("关闭") : FreeCaption(), at, unit, reason))
             return false;
         ClickAt(at);
+        if (way != CloseWay::CloseButton) {
+            // The keys go to the window the click made the foreground one.
+            std::string ignored;
+            WaitUntilForeground(window, kAnswerMilliseconds);
+            WaitUntilIdle(*session.program, kAnswerMilliseconds, ignored);
+        }
         if (way == CloseWay::AltF4)
             PressKey(VK_F4, VK_MENU);
         else if (way == CloseWay::Escape)

@@ -28,6 +28,7 @@ struct Target {
     std::string text;  // the unit's text, the label's text, a class name, a tab header or an item's name
     int x = 0, y = 0;  // class index; list and row; a grid cell's column and row
     SIZE cell = {};    // the size of a grid's cells
+    bool disabledToo = false;  // the window may be disabled: the step sees what a click there does
 };
 Target WholeWindow();
 Target UnitWithText(const std::string& text);
@@ -48,6 +49,8 @@ Target DrawnItem(const std::string& name);
 Target CaptionButton(const std::string& tip);
 // An empty part of a skinned window's caption, in line with its caption buttons.
 Target FreeCaption();
+// The same point of a window that a modal window has disabled: a person clicks it all the same.
+Target WhileDisabled(Target target);
 // The thumb of the slider below the label: a click there takes the slider without moving it.
 Target SliderThumb(const std::string& labelText);
 
@@ -64,6 +67,7 @@ public:
     std::string lastText;                   // what a step read, for later steps
     std::string boxText;                    // the last message box answered: "[caption] text"
     size_t mark = 0;                        // a row count a step noted, for later steps
+    bool pressOnDisabled = false;           // the press under way is meant for a disabled window
     std::string picturePath;                // the current step's picture
     // Pictures the windows as the current step's picture (set by the runner, for a step that pictures
     // itself); false when nothing could be read.
@@ -79,6 +83,11 @@ public:
     std::string MessageBoxText(HWND box) const;
     // Finds a unit of a window; false with a reason.
     bool Resolve(const std::string& caption, const Target& target, POINT& screen, HWND& unit, std::string& reason);
+    // Finds a unit of a window once the window takes input at the unit's point: the window is shown and
+    // enabled, nothing lies in front of it there and the program answers. A pointer step waits for that
+    // whatever the step before did (a window that closed and gave its place to this one, a box answered,
+    // a page switched); false with a reason when it does not come within 5 s.
+    bool Aim(const std::string& caption, const Target& target, POINT& screen, HWND& unit, std::string& reason);
 };
 
 // How long the windows may take to answer after the main window is maximised or restored: every page
@@ -132,6 +141,8 @@ Step ChooseMenuItem(int n, const std::string& name);
 // window that owns it and inside the screen and, once it is the foreground window, clicks its first
 // button.
 Step AnswerBox(const std::string& part, const std::string& name);
+// The same, clicking the button whose text starts with `button` (是, 否, 取消, ...).
+Step AnswerBoxWith(const std::string& part, const std::string& button, const std::string& name);
 // Wait up to `milliseconds` for the window to be the foreground one, or to be gone; true when it is.
 bool WaitUntilForeground(HWND window, int milliseconds);
 bool WaitUntilGone(HWND window, int milliseconds);

@@ -1,8 +1,10 @@
 // A surname typed with a blank after it or pasted far too long, a megabyte pasted into the box of
 // collected names, 生成 without a surname (and a run whose surname box is emptied) and a damaged name
 // database: the program says what it can and keeps working.
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "tools/journey/journey_checks.h"
 #include "tools/journey/journeys.h"
@@ -130,6 +132,150 @@ Step SurnameBoxShowsItAll(const std::string& name)
         }
         return true;
     }, {kMain});
+}
+
+// The lines of a box's text, as the box breaks them (at "\r\n").
+std::vector<std::string> LinesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    for (size_t from = 0;;) {
+        const size_t at = text.find("\r\n", from);
+        lines.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
+        if (at == std::string::npos)
+            return lines;
+        from = at + 2;
+    }
+}
+
+// The longest line of the box of collected names, in bytes.
+size_t LongestCollectedLine(Session& session)
+{
+    HWND box = CollectedNamesBox(session);
+    size_t longest = 0;
+    for (const std::string& line : LinesOf(box ? WindowText(box) : std::string()))
+        longest = std::max(longest, line.size());
+    return longest;
+}
+
+// Puts the caret of the box at the end (or the start) of a line of its text, where a click there puts
+// it: the box wraps each long line over many rows, so End and Home reach only a row's end or start.
+void CaretAtLineEdge(HWND box, int line, bool end)
+{
+    const std::vector<std::string> lines = LinesOf(WindowText(box));
+    size_t at = 0;  // ASCII text: the box counts its positions as its bytes
+    for (int i = 0; i < line && i < static_cast<int>(lines.size()); ++i)
+        at += lines[static_cast<size_t>(i)].size() + 2;
+    if (end && line < static_cast<int>(lines.size()))
+        at += lines[static_cast<size_t>(line)].size();
+    SendMessageA(box, EM_SETSEL, at, at);
+    SendMessageA(box, EM_SCROLLCARET, 0, 0);
+}
+
+// The word about text that did not fit, if one comes within a second, answered as a person does: with
+// Enter, the box in front. True when one came.
+bool AnswerWordIfAny(Session& session)
+{
+    HWND box = session.WaitForMessageBox(1000);
+    if (!box)
+        return false;
+    WaitUntilForeground(box, 2000);
+    PressKey(VK_RETURN);
+    WaitUntilGone(box, 3000);
+    return true;
+}
+
+// 23 full lines pasted into the box of collected names, then Delete at each line's end, Backspace at
+// a line's start and a letter typed at a full line's start, by keys: each edit that would make a line longer than 1,024 bytes is refused
+// with the word, and the box keeps its 23 lines.
+std::vector<Step> JoinedLinesSteps()
+{
+    std::string lines;
+    for (int i = 0; i < 23; ++i)
+        lines += (i ? "\r\n" : "") + std::string(1024, static_cast<char>('a' + i));
+    return {
+        Verify("paste-23-full-lines", [lines](Session& session, std::string& reason) {
+            HWND box = EmptyCollectedNames(session, reason);
+            if (!box || !SetClipboardGbk(lines)) {
+                reason = box ? "the clipboard could not be set" : reason;
+                return false;
+            }
+            PressKey('V', VK_CONTROL);
+            const DWORD start = GetTickCount();
+            while (TextLengthOf(box) < static_cast<int>(lines.size()) && GetTickCount() - start < 60000)
+                Sleep(20);
+            if (WindowText(box) != lines) {
+                reason = "the box does not hold the 23 lines pasted";
+                return false;
+            }
+            return true;
+        }, {kMain}),
+        Verify("delete-at-each-line-end", [](Session& session, std::string& reason) {
+            HWND box = CollectedNamesBox(session);
+            if (!box)
+                return false;
+            int words = 0;
+            for (int line = 0; line < 22; ++line) {
+                CaretAtLineEdge(box, line, true);
+                PressKey(VK_DELETE);
+                words += AnswerWordIfAny(session) ? 1 : 0;
+            }
+            const size_t longest = LongestCollectedLine(session);
+            const size_t count = LinesOf(WindowText(box)).size();
+            std::printf("    after Delete at 22 line ends: %zu lines, the longest %zu bytes, %d words\n", count, longest,
+                        words);
+            if (longest > 1024 || count != 23 || words != 22) {
+                reason = "Delete at the line ends left " + std::to_string(count) + " lines, the longest " +
+                         std::to_string(longest) + " bytes, with " + std::to_string(words) + " words of 22";
+                return false;
+            }
+            return true;
+        }, {kMain}),
+        Verify("backspace-at-each-line-start", [](Session& session, std::string& reason) {
+            HWND box = CollectedNamesBox(session);
+            if (!box)
+                return false;
+            int words = 0;
+            for (int line = 1; line <= 3; ++line) {
+                CaretAtLineEdge(box, line, false);
+                PressKey(VK_BACK);
+                words += AnswerWordIfAny(session) ? 1 : 0;
+            }
+            if (LongestCollectedLine(session) > 1024 || words != 3) {
+                reason = "Backspace at the line starts joined lines past 1,024 bytes, or said nothing";
+                return false;
+            }
+            return true;
+        }, {kMain}),
+        Verify("type-at-a-full-lines-start", [](Session& session, std::string& reason) {
+            HWND box = CollectedNamesBox(session);
+            if (!box)
+                return false;
+            CaretAtLineEdge(box, 0, false);
+            const DWORD start = GetTickCount();
+            TypeAscii("x");
+            const bool word = session.WaitForMessageBox(5000) != nullptr;
+            std::printf("    a letter typed at a full line's start: the word came %lu ms after it\n",
+                        static_cast<unsigned long>(GetTickCount() - start));
+            if (!word)
+                reason = "a letter typed at a full line's start brought no word";
+            return word;
+        }, {kMain}).LeavesBox(),
+        AnswerBox("输入的文字太长", "typing-word"),
+        Verify("the-lines-stay", [](Session& session, std::string& reason) {
+            HWND box = CollectedNamesBox(session);
+            const std::vector<std::string> lines = LinesOf(box ? WindowText(box) : std::string());
+            if (lines.size() != 23 || LongestCollectedLine(session) > 1024 || lines[0] != std::string(1024, 'a')) {
+                reason = "the box's lines changed: " + std::to_string(lines.size()) + " lines, the longest " +
+                         std::to_string(LongestCollectedLine(session)) + " bytes";
+                return false;
+            }
+            return true;
+        }, {kMain}),
+        // The names pasted into the side box were not exported: the close asks first.
+        ClickOn(kMain, CaptionButton("关闭"), "close-main").LeavesBox(),
+        AnswerBoxWith("还没有导出", "否", "close-without-names").Closes(kMain),
+        ExpectExit(0, 10000, "process-ends"),
+    };
 }
 
 // A zeroed database file of the size of a small one.
@@ -268,6 +414,10 @@ std::vector<Journey> BadInputJourneys()
          })
         noSurname.push_back(std::move(step));
     journeys.push_back({"generate-without-surname", noSurname});
+    std::vector<Step> joined = {LayOut({}), Launch()};
+    for (Step& step : JoinedLinesSteps())
+        joined.push_back(std::move(step));
+    journeys.push_back({"collected-names-joined-lines", joined});
     journeys.push_back({"damaged-database",
                         {
                             LayOut({{"data\\data.dll", ZeroedDatabase()}}),

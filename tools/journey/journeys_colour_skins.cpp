@@ -375,7 +375,9 @@ std::vector<Journey> WindowLookJourneys()
                      return true;
                  }),
                  CloseWindow("更换皮肤", CloseWay::CloseButton, "close-skins"),
-                 CloseWindow(kMain, CloseWay::CloseButton, "close-main"),
+                 // The names pasted into the side box were not exported: the close asks first.
+                 ClickOn(kMain, CaptionButton("关闭"), "close-main").LeavesBox(),
+                 AnswerBoxWith("还没有导出", "否", "close-without-names").Closes(kMain),
                  ExpectExit(0, 10000, "process-ends"),
              }}};
 }

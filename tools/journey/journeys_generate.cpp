@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <set>
 
 #include "tools/journey/journey_checks.h"
 #include "tools/journey/journeys.h"
@@ -144,6 +145,82 @@ Step SelectedRowIs(int expected, const std::string& name)
 std::vector<Journey> GenerateJourneys()
 {
     std::vector<Journey> journeys;
+    // The minimum score box reads full-width digits, and refuses a minimum no name can pass with a word.
+    journeys.push_back({"minimum-score-box",
+                        {
+                            LayOut({SurnameSettings("王")}),
+                            Launch(),
+                            ClickOn(kMain, UnitWithText(kMinimumCheck), "tick-minimum"),
+                            TypeInto(kMain, UnitRightOf("自动挑选评分为："), "８５", "type-full-width-85"),
+                            ClickOn(kMain, UnitWithText("生成"), "generate-85"),
+                            Verify("rows-85", [](Session& session, std::string& reason) {
+                                return WaitForRows(session, kMain, 0, 5, 20000, reason);
+                            }, {kMain}),
+                            ClickOn(kMain, UnitWithText("停止"), "stop-85"),
+                            AllScoresAbove(85, "all-above-85"),
+                            Verify("count-rows", [](Session& session, std::string&) {
+                                session.mark = RowsOf(session, kMain, 0).size();
+                                return true;
+                            }),
+                            TypeInto(kMain, UnitRightOf("自动挑选评分为："), "100", "type-100"),
+                            ClickOn(kMain, UnitWithText("生成"), "generate-100").LeavesBox(),
+                            AnswerBox("小于 100 的分数", "refused-100"),
+                            Verify("nothing-started", [](Session& session, std::string& reason) {
+                                if (!WaitForButtonText(session, kMain, "生成", 1000, reason))
+                                    return false;
+                                Sleep(300);
+                                const size_t rows = RowsOf(session, kMain, 0).size();
+                                if (rows != session.mark) {
+                                    reason = std::to_string(session.mark) + " rows became " + std::to_string(rows);
+                                    return false;
+                                }
+                                return true;
+                            }, {kMain}),
+                        }});
+    // 二字 draws one character: its few names come again and again; 三字 lists a name once in a run.
+    journeys.push_back({"one-drawn-character-repeats",
+                        {
+                            LayOut({SurnameSettings("欧阳")}),
+                            Launch(),
+                            ClickOn(kMain, UnitWithText("女"), "choose-girl"),
+                            ChooseComboItem(kMain, UnitRightOf("名字字数："), 0, "choose-two"),
+                            ClickOn(kMain, UnitWithText("第二个字限定五行："), "limit-second-to-metal"),
+                            ClickOn(kMain, UnitWithText(kMinimumCheck), "tick-minimum"),
+                            TypeInto(kMain, UnitRightOf("自动挑选评分为："), "85", "type-85"),
+                            ClickOn(kMain, UnitWithText("生成"), "generate-two"),
+                            Verify("two-character-rows", [](Session& session, std::string& reason) {
+                                return WaitForRows(session, kMain, 0, 25, 60000, reason);
+                            }, {kMain}),
+                            ClickOn(kMain, UnitWithText("停止"), "stop-two"),
+                            AllScoresAbove(85, "two-above-85"),
+                            Verify("names-come-again", [](Session& session, std::string& reason) {
+                                std::set<std::string> names;
+                                const Rows rows = RowsOf(session, kMain, 0);
+                                for (const auto& row : rows)
+                                    names.insert(row[0]);
+                                if (names.size() == rows.size()) {
+                                    reason = std::to_string(rows.size()) + " different names: none came again";
+                                    return false;
+                                }
+                                return true;
+                            }, {kMain}),
+                            ChooseComboItem(kMain, UnitRightOf("名字字数："), 1, "choose-three"),
+                            ClickOn(kMain, UnitWithText("生成"), "generate-three"),
+                            Verify("three-character-rows", [](Session& session, std::string& reason) {
+                                return WaitForRows(session, kMain, 0, 10, 60000, reason);
+                            }, {kMain}),
+                            ClickOn(kMain, UnitWithText("停止"), "stop-three"),
+                            Verify("each-name-once", [](Session& session, std::string& reason) {
+                                std::set<std::string> names;
+                                for (const auto& row : RowsOf(session, kMain, 0)) {
+                                    if (!names.insert(row[0]).second) {
+                                        reason = "\"" + row[0] + "\" is listed twice";
+                                        return false;
+                                    }
+                                }
+                                return true;
+                            }, {kMain}),
+                        }});
     // A run of its own (it lays out its program folder): the journeys after "generate" go on with what
     // that run left.
     journeys.push_back({"combination-long-list",

@@ -62,6 +62,22 @@ Step RememberFirstRow(size_t column, const std::string& name)
     });
 }
 
+// The radio is checked and has the keyboard, the other one of its group not checked.
+Step RadioChosen(const std::string& chosen, const std::string& other, const std::string& name)
+{
+    return Verify(name, [=](Session& session, std::string& reason) {
+        HWND window = session.WaitForWindow(kMain);
+        HWND radio = FindByText(window, chosen);
+        HWND rest = FindByText(window, other);
+        if (!radio || SendMessageA(radio, BM_GETCHECK, 0, 0) != BST_CHECKED ||
+            SendMessageA(rest, BM_GETCHECK, 0, 0) != BST_UNCHECKED || FocusOf(window) != radio) {
+            reason = chosen + " is not chosen and focused: the focus is on " + DescribeWindow(FocusOf(window));
+            return false;
+        }
+        return true;
+    }, {kMain});
+}
+
 }  // namespace
 
 std::vector<Journey> KeyboardJourneys()
@@ -72,7 +88,8 @@ std::vector<Journey> KeyboardJourneys()
                             LayOut({SurnameSettings("王")}),
                             Launch(),
                             NotePointer(),
-                            TabUntil(kMain, "the surname box", HasText("Edit", "王"), "tab-to-surname"),
+                            // The window opens with the keyboard in the surname box, the first thing typed.
+                            FocusIs(kMain, "the surname box", HasText("Edit", "王"), "starts-on-surname"),
                             Keys({{VK_END, 0}, {VK_HOME, VK_SHIFT}}, "select-surname"),
                             Paste(kSurname, "type-surname"),
                             Verify("surname-typed", [](Session& session, std::string& reason) {
@@ -85,6 +102,11 @@ std::vector<Journey> KeyboardJourneys()
                             }, {kMain}),
                             Keys({{VK_TAB, 0}}, "tab-to-sex"),
                             FocusIs(kMain, "男, the checked radio of its group", HasText("Button", "男"), "on-boy"),
+                            // End and Home choose the group's last and first radio.
+                            Keys({{VK_END, 0}}, "end-to-girl"),
+                            RadioChosen("女", "男", "girl-by-end"),
+                            Keys({{VK_HOME, 0}}, "home-to-boy"),
+                            RadioChosen("男", "女", "boy-by-home"),
                             Keys({{VK_RIGHT, 0}}, "arrow-to-girl"),
                             Verify("girl-chosen", [](Session& session, std::string& reason) {
                                 HWND window = session.WaitForWindow(kMain);
@@ -200,7 +222,18 @@ std::vector<Journey> KeyboardJourneys()
                             CloseByKey(kScoring, VK_ESCAPE, 0, "escape-closes-scoring"),
                             FocusIs(kMain, "the navigation bar", IsNavBar, "focus-back-on-nav-bar"),
                             PointerUntouched(),
-                            CloseByKey(kMain, VK_F4, VK_MENU, "alt-f4-closes-main"),
+                            // The side box holds a collected name: the close asks first, and N answers 否.
+                            Keys({{VK_F4, VK_MENU}}, "alt-f4-asks").LeavesBox(),
+                            Verify("n-closes-without-names", [](Session& session, std::string& reason) {
+                                HWND box = session.WaitForMessageBox();
+                                if (!box || FindWholeText(session.MessageBoxText(box), "还没有导出") == std::string::npos ||
+                                    !WaitUntilForeground(box, 2000)) {
+                                    reason = "no question about the collected names in front";
+                                    return false;
+                                }
+                                PressKey('N');
+                                return WaitUntilGone(box, 3000);
+                            }).Closes(kMain),
                             ExpectExit(0, 10000, "process-ends"),
                         }});
     return journeys;

@@ -165,6 +165,8 @@ bool IsEdit(HWND focus, HWND) { return WindowClass(focus) == "Edit"; }
 std::vector<Step> CalendarByKeys()
 {
     return {
+        // The window opens on its first input, the month of the 农历 page, past the page tabs.
+        FocusIs(kCalendar, "the lunar month", OfClass("BnLunarCalendar"), "starts-on-lunar-month"),
         FocusShownIn(kCalendar, "calendar-focus-shown"),
         Keys({{VK_TAB, VK_CONTROL}}, "ctrl-tab-to-solar"),
         CalendarPageIs(1, "solar-page"),
@@ -332,15 +334,52 @@ bool IsSwatch(HWND focus, HWND)
     return WindowClass(focus) == "Static" && r.right - r.left == 16 && r.bottom - r.top == 15;
 }
 
+// The keyboard is on the first (or the last) of the shown members of a group, in the order a person
+// reads them: by rows from the top, each row from the left.
+Step FocusOnEndOf(const std::string& caption, const std::string& what, FocusTest member, bool last,
+                  const std::string& name)
+{
+    return Verify(name, [=](Session& session, std::string& reason) {
+        HWND window = session.WaitForWindow(caption);
+        HWND end = nullptr;
+        RECT endRect = {};
+        for (HWND unit : VisibleDescendants(window)) {
+            if (!member(unit, window))
+                continue;
+            RECT r = {};
+            GetWindowRect(unit, &r);
+            const bool before = r.top < endRect.top || (r.top == endRect.top && r.left < endRect.left);
+            if (!end || before != last) {
+                end = unit;
+                endRect = r;
+            }
+        }
+        const DWORD deadline = GetTickCount() + 2000;
+        while (FocusOf(window) != end && static_cast<int>(deadline - GetTickCount()) > 0)
+            Sleep(50);
+        if (!end || FocusOf(window) != end) {
+            reason = std::string("the keyboard is not on the ") + (last ? "last " : "first ") + what;
+            return false;
+        }
+        return true;
+    }, {caption});
+}
+
 // The skin settings by keys: a picture skin chosen among the thumbnails, the next page of them, then
-// on 颜色换肤 a scheme swatch, a cell of the grid and the red slider, applied with 确定.
+// on 颜色换肤 a scheme swatch, a cell of the grid and the red slider, applied with 确定; Home and End
+// go to the ends of the thumbnails, the swatches and the cells.
 std::vector<Step> SkinSettingsByKeys()
 {
     return {
-        FocusIs(kSkins, "the strip of tabs", IsStrip, "focus-on-strip"),
+        // The window opens on its first input, the pictures of the skins, past its strip of tabs.
+        FocusIs(kSkins, "the thumbnails", IsThumbnail, "starts-on-thumbnails"),
         FocusShownIn(kSkins, "skins-focus-shown"),
         TabUntil(kSkins, "the thumbnails", IsThumbnail, "tab-to-thumbnails"),
         FocusShownIn(kSkins, "thumbnail-focus-shown"),
+        Keys({{VK_END, 0}}, "end-of-thumbnails"),
+        FocusOnEndOf(kSkins, "thumbnail", IsThumbnail, true, "on-last-thumbnail"),
+        Keys({{VK_HOME, 0}}, "home-of-thumbnails"),
+        FocusOnEndOf(kSkins, "thumbnail", IsThumbnail, false, "on-first-thumbnail"),
         Keys({{VK_RIGHT, 0}, {VK_DOWN, 0}, {VK_LEFT, 0}, {VK_SPACE, 0}}, "arrows-and-space-choose-skin"),
         SettingsHold({"SkinLx=0", "SkinID=*"}, "picture-skin-saved"),
         TabUntil(kSkins, "下一页", HasText("Static", "下一页"), "tab-to-next-page"),
@@ -366,9 +405,17 @@ std::vector<Step> SkinSettingsByKeys()
         FocusShownIn(kSkins, "strip-focus-shown"),
         TabUntil(kSkins, "a scheme swatch", IsSwatch, "tab-to-swatches"),
         FocusShownIn(kSkins, "swatch-focus-shown"),
+        Keys({{VK_END, 0}}, "end-of-swatches"),
+        FocusOnEndOf(kSkins, "swatch", IsSwatch, true, "on-last-swatch"),
+        Keys({{VK_HOME, 0}}, "home-of-swatches"),
+        FocusOnEndOf(kSkins, "swatch", IsSwatch, false, "on-first-swatch"),
         Keys({{VK_DOWN, 0}, {VK_DOWN, 0}, {VK_DOWN, 0}, {VK_RETURN, 0}}, "swatch-four-chosen"),
         TabUntil(kSkins, "the colour grid", IsColourCell, "tab-to-grid"),
         FocusShownIn(kSkins, "cell-focus-shown"),
+        Keys({{VK_END, 0}}, "end-of-cells"),
+        FocusOnEndOf(kSkins, "colour cell", IsColourCell, true, "on-last-cell"),
+        Keys({{VK_HOME, 0}}, "home-of-cells"),
+        FocusOnEndOf(kSkins, "colour cell", IsColourCell, false, "on-first-cell"),
         Keys({{VK_DOWN, 0}, {VK_DOWN, 0}, {VK_RIGHT, 0}, {VK_SPACE, 0}}, "cell-chosen"),
         TabUntil(kSkins, "the red slider", OfClass("msctls_trackbar32"), "tab-to-red-slider"),
         FocusShownIn(kSkins, "slider-focus-shown"),

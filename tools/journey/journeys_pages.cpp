@@ -7,33 +7,20 @@
 namespace journey {
 namespace {
 
-// The picker's check boxes: buttons whose text is one character.
-std::vector<HWND> CharacterBoxes(Session& session)
-{
-    std::vector<HWND> boxes;
-    HWND window = session.WaitForWindow(kMain);
-    HWND hint = window ? FindByText(window, "请选择下面诗词中的单字") : nullptr;
-    if (!hint)
-        return boxes;
-    for (HWND unit : VisibleDescendants(GetParent(hint)))
-        if (WindowClass(unit) == "Button" && WindowText(unit).size() == 2 &&
-            static_cast<unsigned char>(WindowText(unit)[0]) >= 0x81)
-            boxes.push_back(unit);
-    return boxes;
-}
-
-Step TickCharacters(int count, const std::string& name)
+// The English names listed all start with the letter, each with its Chinese form, origin and meaning
+// in cells of their own.
+Step EnglishNamesOf(char initial, const std::string& name)
 {
     return Verify(name, [=](Session& session, std::string& reason) {
-        const std::vector<HWND> boxes = CharacterBoxes(session);
-        if (static_cast<int>(boxes.size()) < count) {
-            reason = "the poem shows " + std::to_string(boxes.size()) + " character boxes";
+        if (!WaitForRows(session, kMain, 0, 1, 5000, reason))
             return false;
-        }
-        for (int i = 0; i < count; ++i) {
-            RECT r;
-            GetWindowRect(boxes[static_cast<size_t>(i)], &r);
-            ClickAt(POINT{r.left + 6, (r.top + r.bottom) / 2});
+        for (const auto& row : RowsOf(session, kMain, 0)) {
+            if (row.size() < 4 || row[0].empty() || row[0][0] != initial || row[1].empty() || row[2].empty() ||
+                row[3].empty() || static_cast<unsigned char>(row[1][0]) < 0x81) {
+                reason = "the row \"" + (row.empty() ? std::string() : row[0]) + "\" is not a name of " +
+                         std::string(1, initial) + " with its Chinese form, origin and meaning apart";
+                return false;
+            }
         }
         return true;
     }, {kMain});
@@ -79,7 +66,7 @@ std::vector<Journey> PageJourneys()
                             }, {kMain}),
                             ClickOn(kMain, ListRow(1, 0), "first-title"),
                             Verify("poem-shown", [](Session& session, std::string& reason) {
-                                if (CharacterBoxes(session).size() < 2) {
+                                if (PoemCharacterBoxes(session).size() < 2) {
                                     reason = "one click on the title shows no character boxes";
                                     return false;
                                 }
@@ -105,22 +92,23 @@ std::vector<Journey> PageJourneys()
     journeys.push_back({"english",
                         {
                             ClickOn(kMain, NavItem("取英文名"), "open-english"),
+                            ClickOn(kMain, UnitWithText("男"), "choose-boy"),
                             TypeInto(kMain, UnitRightOf("姓氏："), "王", "type-wang"),
                             ClickOn(kMain, UnitWithText("生成"), "generate-wang"),
-                            Verify("names-wang", [](Session& session, std::string& reason) {
-                                return WaitForRows(session, kMain, 0, 1, 5000, reason);
-                            }, {kMain}),
+                            EnglishNamesOf('W', "names-wang"),
+                            // 欧 reads ōu: the names of O.
                             TypeInto(kMain, UnitRightOf("姓氏："), "欧阳", "type-ouyang"),
                             ClickOn(kMain, UnitWithText("生成"), "generate-ouyang"),
-                            Verify("word-for-ouyang", [](Session& session, std::string& reason) {
+                            EnglishNamesOf('O', "names-ouyang"),
+                            // No boy's name starts with Y.
+                            TypeInto(kMain, UnitRightOf("姓氏："), "杨", "type-yang"),
+                            ClickOn(kMain, UnitWithText("生成"), "generate-yang"),
+                            Verify("word-for-yang", [](Session& session, std::string& reason) {
                                 const Rows rows = RowsOf(session, kMain, 0);
                                 for (const auto& row : rows)
                                     if (!row.empty() && FindWholeText(row[0], "没有找到") != std::string::npos)
                                         return true;
-                                HWND window = session.WaitForWindow(kMain);
-                                if (window && FindByText(window, "没有找到*"))
-                                    return true;
-                                reason = "欧阳 gives " + std::to_string(rows.size()) + " rows and no word";
+                                reason = "杨 gives " + std::to_string(rows.size()) + " rows and no word";
                                 return false;
                             }, {kMain}),
                             TypeInto(kMain, UnitRightOf("姓氏："), "王", "type-wang-again"),

@@ -2,9 +2,16 @@
 // page of thumbnails, and a colour skin mixed on the colour page from a scheme swatch, a grid cell and
 // a slider (with the keyboard), then applied. Each look is checked where a person looks: one row of tabs, a page of its
 // own thumbnails, a colour grid that shows its colours.
+#include <psapi.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "gdiplus/testing/photo_jpeg.h"
 #include "tools/journey/journeys.h"
 #include "tools/journey/real_input.h"
 #include "tools/journey/remote_controls.h"
@@ -129,7 +136,210 @@ Step HasTexts(const std::string& name, std::vector<std::string> texts)
 
 COLORREF Rgb(int r, int g, int b) { return RGB(r, g, b); }
 
+// A parent's photo: the sides of a camera's.
+constexpr int kPhotoWidth = 8000;
+constexpr int kPhotoHeight = 6000;
+
+// The program's peak working set so far, in MB (0 when it cannot be read).
+double PeakMb(const Session& session)
+{
+    PROCESS_MEMORY_COUNTERS counters = {};
+    counters.cb = sizeof counters;
+    if (!session.program || !K32GetProcessMemoryInfo(session.program->Handle(), &counters, sizeof counters))
+        return 0;
+    return static_cast<double>(counters.PeakWorkingSetSize) / (1024.0 * 1024.0);
+}
+
+// How long a window takes to answer a sent message, in ms; -1 when it did not within the time.
+long AnswerMs(HWND window, UINT milliseconds)
+{
+    const DWORD start = GetTickCount();
+    DWORD_PTR result = 0;
+    if (!SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, milliseconds, &result))
+        return -1;
+    return static_cast<long>(GetTickCount() - start);
+}
+
+// Sends the windows a message one after another from a thread of its own, as another program asks a
+// window, and keeps the longest wait for an answer.
+class Pinger {
+public:
+    explicit Pinger(std::vector<HWND> windows)
+        : windows_(std::move(windows)), thread_([this] {
+              while (!stop_) {
+                  for (HWND window : windows_) {
+                      const long answer = AnswerMs(window, 120000);
+                      longest_ = std::max(longest_.load(), answer < 0 ? 120000L : answer);
+                  }
+                  Sleep(20);
+              }
+          })
+    {
+    }
+    ~Pinger() { Stop(); }
+    long Stop()
+    {
+        stop_ = true;
+        if (thread_.joinable())
+            thread_.join();
+        return longest_;
+    }
+
+private:
+    std::vector<HWND> windows_;
+    std::atomic<bool> stop_{false};
+    std::atomic<long> longest_{0};
+    std::thread thread_;
+};
+
+// Writes the photo over the thumbnail and the picture of every skin of the session's program.
+Step PhotosAsSkins()
+{
+    return Verify("photos-as-skins", [](Session& session, std::string& reason) {
+        const std::string photo = PhotoJpeg(kPhotoWidth, kPhotoHeight);
+        const std::string skins = session.folder + "\\Dskin";
+        WIN32_FIND_DATAA found = {};
+        HANDLE walk = FindFirstFileA((skins + "\\*").c_str(), &found);
+        int written = 0;
+        for (BOOL more = walk != INVALID_HANDLE_VALUE; more; more = FindNextFileA(walk, &found)) {
+            const std::string name = found.cFileName;
+            if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || name == "." || name == "..")
+                continue;
+            for (const char* picture : {"\\small.jpg", "\\bk.jpg"}) {
+                HANDLE file = CreateFileA((skins + "\\" + name + picture).c_str(), GENERIC_WRITE, 0, nullptr,
+                                          CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+                DWORD done = 0;
+                const bool ok = file != INVALID_HANDLE_VALUE &&
+                                WriteFile(file, photo.data(), static_cast<DWORD>(photo.size()), &done, nullptr) &&
+                                done == photo.size();
+                if (file != INVALID_HANDLE_VALUE)
+                    CloseHandle(file);
+                written += ok ? 1 : 0;
+            }
+        }
+        if (walk != INVALID_HANDLE_VALUE)
+            FindClose(walk);
+        std::printf("    a photo of %d x %d, %zu bytes, as %d skin pictures\n", kPhotoWidth, kPhotoHeight, photo.size(),
+                    written);
+        if (photo.empty() || written < 36) {
+            reason = "the photos could not be laid out as the skins' pictures";
+            return false;
+        }
+        return true;
+    }, {kMain});
+}
+
+// The thumbnail at the row and column shows the photo (its centre's colour).
+bool ShowsPhoto(const WindowPixels& shown, int row, int column)
+{
+    const COLORREF c = shown.At(ThumbnailCentre(row, column));
+    const uint32_t photo = PhotoColourAt(kPhotoWidth, kPhotoHeight, kPhotoWidth / 2, kPhotoHeight / 2);
+    const auto close = [](int a, int b) { return a - b <= 24 && b - a <= 24; };
+    return close(GetRValue(c), static_cast<int>(photo >> 16)) && close(GetGValue(c), static_cast<int>(photo >> 8 & 0xFF)) &&
+           close(GetBValue(c), static_cast<int>(photo & 0xFF));
+}
+
+// Opens 换皮肤 over skins whose thumbnails are photos: the window shows and answers at once, goes on
+// answering while the thumbnails come, and shows the 18 photos of its first page. Says how long it took
+// to answer and the program's peak memory.
+Step OpenSkinsOfPhotos()
+{
+    return Verify("open-skins-of-photos", [](Session& session, std::string& reason) {
+        POINT at = {};
+        HWND button = nullptr;
+        if (!session.Resolve(kMain, CaptionButton("换皮肤"), at, button, reason))
+            return false;
+        const DWORD start = GetTickCount();
+        ClickAt(at);
+        HWND window = session.WaitForWindow(kSkins, 120000);
+        const long first = window ? AnswerMs(window, 120000) : -1;
+        const DWORD opened = GetTickCount() - start;
+        Pinger pinger({window});
+        bool all = false;
+        while (window && !all && GetTickCount() - start < 120000) {
+            const WindowPixels shown(session);
+            all = true;
+            for (int i = 0; i < 18 && all; ++i)
+                all = ShowsPhoto(shown, i / 6, i % 6);
+            Sleep(100);
+        }
+        const long longest = pinger.Stop();
+        std::printf("    换皮肤 answered %lu ms after the click; then at most %ld ms to answer while the thumbnails came, "
+                    "all shown after %lu ms; peak working set %.0f MB\n",
+                    static_cast<unsigned long>(opened), longest, static_cast<unsigned long>(GetTickCount() - start),
+                    PeakMb(session));
+        if (!window || first < 0) {
+            reason = "the skin settings window did not show and answer";
+            return false;
+        }
+        if (static_cast<int>(opened) > kHungWindowMilliseconds || longest > kHungWindowMilliseconds) {
+            reason = "the program did not answer for " + std::to_string(std::max<long>(opened, longest)) + " ms";
+            return false;
+        }
+        if (!all) {
+            reason = "the thumbnails do not show the photos";
+            return false;
+        }
+        return true;
+    }, {kSkins});
+}
+
+// Chooses the first photo as the skin: the windows go on answering, and the main window takes the
+// photo's corner once it is ready.
+Step ChoosePhotoSkin()
+{
+    return Verify("choose-photo-skin", [](Session& session, std::string& reason) {
+        HWND main = session.WaitForWindow(kMain);
+        POINT at = {};
+        HWND thumbnail = nullptr;
+        RECT caption = {};
+        if (!main || !GetWindowRect(main, &caption) || !session.Resolve(kSkins, Thumbnail(0, 0), at, thumbnail, reason))
+            return false;
+        caption.bottom = caption.top + 40;
+        caption.right = caption.left + 200;
+        const std::vector<COLORREF> before = ScreenPixels(caption);
+        HWND skins = session.WaitForWindow(kSkins);
+        Pinger pinger({main, skins});
+        const DWORD start = GetTickCount();
+        ClickAt(at);
+        bool changed = false;
+        while (!changed && GetTickCount() - start < 60000) {
+            changed = ScreenPixels(caption) != before;
+            Sleep(100);
+        }
+        const long longest = pinger.Stop();
+        std::printf("    the photo skin showed %lu ms after the click; the windows answered within %ld ms meanwhile; "
+                    "peak working set %.0f MB\n",
+                    static_cast<unsigned long>(GetTickCount() - start), longest, PeakMb(session));
+        if (longest > kHungWindowMilliseconds) {
+            reason = "the program did not answer for " + std::to_string(longest) + " ms";
+            return false;
+        }
+        if (!changed) {
+            reason = "the main window's caption did not take the photo";
+            return false;
+        }
+        return true;
+    }, {kMain, kSkins});
+}
+
 }  // namespace
+
+std::vector<Journey> SkinPhotoJourneys()
+{
+    return {{"skins-of-photos",
+             {
+                 LayOut({}),
+                 Launch(),
+                 PhotosAsSkins(),
+                 OpenSkinsOfPhotos(),
+                 ChoosePhotoSkin(),
+                 ClickOn(kSkins, UnitWithText("下一页"), "next-page-of-photos"),
+                 CloseWindow(kSkins, CloseWay::CloseButton, "close-skins"),
+                 CloseWindow(kMain, CloseWay::CloseButton, "close-main"),
+                 ExpectExit(0, 20000, "process-ends"),
+             }}};
+}
 
 std::vector<Step> ApplyColourSkinSteps(int swatch, int row, int column, const std::string& tag)
 {

@@ -1,6 +1,6 @@
 // Keys that must not throw a parent's work away: Return on a row of a result list opens the row's
-// report (on 取小名 copies the nickname), as a double-click does, and leaves the list as it was (before,
-// it pressed 生成 and a new run replaced the list); Return on the question of 删除全部 answers 否.
+// report (on 取小名 copies the nickname), as a double-click does, and leaves the list as it is (it must
+// not press 生成, whose new run would replace the list); Return on the question of 删除全部 answers 否.
 #include "tools/journey/journey_checks.h"
 #include "tools/journey/journeys.h"
 #include "tools/journey/real_input.h"

@@ -21,6 +21,111 @@ std::string ExportPath(const Session& session)
     return FolderOf(session.folder) + "\\收集的名字.txt";
 }
 
+// The point of a minimised window's caption strip a person clicks: its middle.
+bool StripPoint(HWND window, POINT& at, std::string& reason)
+{
+    RECT strip = {};
+    if (!IsIconic(window) || !GetWindowRect(window, &strip)) {
+        reason = "\"" + WindowText(window) + "\" is not minimised";
+        return false;
+    }
+    at = POINT{(strip.left + strip.right) / 2, (strip.top + strip.bottom) / 2};
+    return true;
+}
+
+// The control of the program's window that has the keyboard focus.
+HWND FocusIn(HWND window)
+{
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info))
+        return nullptr;
+    return info.hwndFocus;
+}
+
+// The selection of a text box, as "start-end" (empty for another control).
+std::string SelectionOf(HWND control)
+{
+    if (WindowClass(control) != "Edit")
+        return {};
+    const DWORD selection = static_cast<DWORD>(SendMessageA(control, EM_GETSEL, 0, 0));
+    return std::to_string(LOWORD(selection)) + "-" + std::to_string(HIWORD(selection));
+}
+
+// Minimises the window by its caption button; it becomes a strip on the desktop. The control that had
+// the keyboard is noted: the restored window gives it back.
+Step MinimiseBy(const std::string& caption, const std::string& name)
+{
+    return Verify(name, [=](Session& session, std::string& reason) {
+        POINT at;
+        HWND window = nullptr;
+        if (!session.Resolve(caption, CaptionButton("最小化"), at, window, reason))
+            return false;
+        session.mark = reinterpret_cast<size_t>(FocusIn(window));
+        session.lastText = SelectionOf(FocusIn(window));
+        if (!IsChild(window, FocusIn(window))) {
+            reason = "no control of \"" + caption + "\" has the keyboard";
+            return false;
+        }
+        ClickAt(at);
+        const DWORD end = GetTickCount() + 3000;
+        while (!IsIconic(window) && static_cast<int>(end - GetTickCount()) > 0)
+            Sleep(50);
+        if (!IsIconic(window)) {
+            reason = "\"" + caption + "\" was not minimised";
+            return false;
+        }
+        return true;
+    });
+}
+
+// The restored window's keyboard focus is on the control that had it before the window was minimised,
+// a text box with the text it had selected.
+bool KeyboardBack(const Session& session, HWND window, std::string& reason)
+{
+    HWND before = reinterpret_cast<HWND>(session.mark);
+    const DWORD end = GetTickCount() + 2000;
+    while (FocusIn(window) != before && static_cast<int>(end - GetTickCount()) > 0)
+        Sleep(50);
+    HWND focus = FocusIn(window);
+    if (focus != before) {
+        reason = "the keyboard is on " + (focus ? WindowClass(focus) + " \"" + WindowText(focus) + "\"" : "nothing") +
+                 ", not on the " + WindowClass(before) + " \"" + WindowText(before) + "\" that had it";
+        return false;
+    }
+    if (SelectionOf(focus) != session.lastText) {
+        reason = "the text box that had the keyboard had " + session.lastText + " selected, now " + SelectionOf(focus);
+        return false;
+    }
+    return true;
+}
+
+// A click (or a double click) on the strip of the minimised window restores it, in front and with the
+// keyboard.
+Step RestoreByStrip(const std::string& caption, int clicks, const std::string& name)
+{
+    return Verify(name, [=](Session& session, std::string& reason) {
+        HWND window = session.WaitForWindow(caption);
+        POINT at;
+        if (!window || !StripPoint(window, at, reason))
+            return false;
+        ClickAt(at, MouseButton::Left, clicks);
+        const DWORD end = GetTickCount() + 3000;
+        while ((IsIconic(window) || GetForegroundWindow() != window) && static_cast<int>(end - GetTickCount()) > 0)
+            Sleep(50);
+        if (IsIconic(window)) {
+            reason = std::string("a ") + (clicks == 2 ? "double click" : "click") + " on the strip of \"" + caption +
+                     "\" did not restore it";
+            return false;
+        }
+        if (GetForegroundWindow() != window) {
+            reason = "the restored \"" + caption + "\" is not in front";
+            return false;
+        }
+        return KeyboardBack(session, window, reason);
+    }, {caption});
+}
+
 }  // namespace
 
 std::vector<Journey> WindowJourneys()
@@ -148,6 +253,57 @@ std::vector<Journey> WindowJourneys()
     help.push_back(CloseWindow(kMain, CloseWay::CloseButton, "close-main"));
     help.push_back(ExpectExit(0, 10000, "process-ends"));
     journeys.push_back({"help-menu", help});
+    // A minimised window is a caption strip on the desktop: a click or a double click there restores it.
+    journeys.push_back({"minimise-restore",
+                        {
+                            LayOut({SurnameSettings("王")}),
+                            Launch(),
+                            MinimiseBy(kMain, "minimise-main"),
+                            RestoreByStrip(kMain, 1, "click-restores-main"),
+                            MinimiseBy(kMain, "minimise-main-again"),
+                            RestoreByStrip(kMain, 2, "double-click-restores-main"),
+                            // The modal 生辰八字 minimised leaves the main window shown but disabled: a click
+                            // on it brings 生辰八字 back, in front and with the keyboard.
+                            ClickOn(kMain, NavItem("生辰八字"), "open-chart").Shows(kChart),
+                            MinimiseBy(kChart, "minimise-chart"),
+                            ClickOn(kMain, WhileDisabled(FreeCaption()), "click-disabled-main"),
+                            Verify("chart-back", [](Session& session, std::string& reason) {
+                                HWND chart = session.WaitForWindow(kChart);
+                                const DWORD end = GetTickCount() + 3000;
+                                while ((IsIconic(chart) || GetForegroundWindow() != chart) &&
+                                       static_cast<int>(end - GetTickCount()) > 0)
+                                    Sleep(50);
+                                if (IsIconic(chart) || GetForegroundWindow() != chart) {
+                                    reason = std::string("a click on the main window left 生辰八字 ") +
+                                             (IsIconic(chart) ? "minimised" : "behind");
+                                    return false;
+                                }
+                                return KeyboardBack(session, chart, reason);
+                            }, {kMain, kChart}),
+                            MinimiseBy(kChart, "minimise-chart-again"),
+                            RestoreByStrip(kChart, 1, "click-restores-chart"),
+                            Press(VK_ESCAPE, 0, "escape-closes-chart").Closes(kChart),
+                            // The report and the calendar stand in for the hidden main window.
+                            ClickOn(kMain, NavItem("姓名评测"), "open-scoring"),
+                            WaitFor(kScoring),
+                            TypeInto(kScoring, NthOfClass("Edit", 0), "思远", "type-name"),
+                            ClickOn(kScoring, UnitWithText("开始评分"), "score").Shows(kReport).Hides(kMain),
+                            MinimiseBy(kReport, "minimise-report"),
+                            RestoreByStrip(kReport, 1, "click-restores-report"),
+                            MinimiseBy(kReport, "minimise-report-again"),
+                            RestoreByStrip(kReport, 2, "double-click-restores-report"),
+                            Press(VK_ESCAPE, 0, "escape-closes-report").Closes(kReport).Shows(kMain),
+                            CloseWindow(kScoring, CloseWay::Escape, "close-scoring"),
+                            ClickOn(kMain, TabHeader("趣味工具"), "open-fun-tools"),
+                            ClickOn(kMain, SideListRow("万年历"), "open-calendar").Shows(kCalendar).Hides(kMain),
+                            MinimiseBy(kCalendar, "minimise-calendar"),
+                            RestoreByStrip(kCalendar, 1, "click-restores-calendar"),
+                            MinimiseBy(kCalendar, "minimise-calendar-again"),
+                            RestoreByStrip(kCalendar, 2, "double-click-restores-calendar"),
+                            Press(VK_ESCAPE, 0, "escape-closes-calendar").Closes(kCalendar).Shows(kMain),
+                            CloseWindow(kMain, CloseWay::CloseButton, "close-main"),
+                            ExpectExit(0, 10000, "process-ends"),
+                        }});
     return journeys;
 }
 

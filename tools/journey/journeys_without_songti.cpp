@@ -1,13 +1,13 @@
 // The program on a system without 宋体 (run alone, in a Wine prefix without its font replacements:
 // bn_journeys --without-songti under tools/wine/without-songti.sh): the start-up message box's caption,
 // the window's caption, every navigation label and the birth drop-down lists' faces show their text.
-#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "tools/journey/journeys.h"
 #include "tools/journey/remote_controls.h"
+#include "tools/journey/screen_ink.h"
 #include "tools/journey/window_shots.h"
 
 namespace journey {
@@ -16,15 +16,6 @@ namespace {
 // Pixels of a short text in 12-pixel Chinese characters, well above what the edge of a picture could
 // give.
 constexpr int kInkOfAText = 12;
-
-double Luminance(COLORREF c)
-{
-    auto linear = [](int channel) {
-        const double v = channel / 255.0;
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(GetRValue(c)) + 0.7152 * linear(GetGValue(c)) + 0.0722 * linear(GetBValue(c));
-}
 
 // Pixels of the screen area that stand out from the area's commonest colour as text does (a contrast
 // of 3 or more).
@@ -41,12 +32,9 @@ int InkIn(const RECT& area)
             most = count;
             background = colour;
         }
-    const double lb = Luminance(background);
     int ink = 0;
-    for (COLORREF c : pixels) {
-        const double lc = Luminance(c);
-        ink += (std::max(lc, lb) + 0.05) / (std::min(lc, lb) + 0.05) >= 3.0;
-    }
+    for (COLORREF c : pixels)
+        ink += ContrastRatio(c, background) >= 3.0;
     return ink;
 }
 

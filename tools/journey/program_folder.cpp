@@ -107,28 +107,40 @@ bool LayOutProgramFolder(const std::string& source, const std::string& target,
 
 bool RemoveFolderTree(const std::string& folder)
 {
-    const DWORD attributes = GetFileAttributesA(folder.c_str());
+    // In wide characters, beyond the old length limit: a journey lays out program folders whose names
+    // the ANSI code page cannot hold, and longer ones.
+    const int length = MultiByteToWideChar(CP_ACP, 0, folder.c_str(), -1, nullptr, 0);
+    std::wstring wide(static_cast<size_t>(length > 0 ? length : 1), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, folder.c_str(), -1, &wide[0], length);
+    wide.resize(wcslen(wide.c_str()));
+    const bool whole = wide.size() > 2 && wide[1] == L':' && wide[2] == L'\\';
+    return RemoveWideFolderTree(whole ? L"\\\\?\\" + wide : wide);
+}
+
+bool RemoveWideFolderTree(const std::wstring& folder)
+{
+    const DWORD attributes = GetFileAttributesW(folder.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES)
         return true;
-    SetFileAttributesA(folder.c_str(), FILE_ATTRIBUTE_NORMAL);
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
+    SetFileAttributesW(folder.c_str(), FILE_ATTRIBUTE_NORMAL);
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
     if (search != INVALID_HANDLE_VALUE) {
         do {
-            const std::string name = found.cFileName;
-            if (name == "." || name == "..")
+            const std::wstring name = found.cFileName;
+            if (name == L"." || name == L"..")
                 continue;
-            const std::string path = folder + "\\" + name;
+            const std::wstring path = folder + L"\\" + name;
             if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-                RemoveFolderTree(path);
+                RemoveWideFolderTree(path);
             } else {
-                SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-                DeleteFileA(path.c_str());
+                SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+                DeleteFileW(path.c_str());
             }
-        } while (FindNextFileA(search, &found));
+        } while (FindNextFileW(search, &found));
         FindClose(search);
     }
-    return RemoveDirectoryA(folder.c_str()) != FALSE;
+    return RemoveDirectoryW(folder.c_str()) != FALSE;
 }
 
 std::string FolderOf(const std::string& path)

@@ -20,6 +20,8 @@ bool LayOutProgramFolder(const std::string& source, const std::string& target,
 // Removes a folder and everything below it, clearing the read-only, hidden and system attributes the
 // program sets on its data folder; false when something stayed.
 bool RemoveFolderTree(const std::string& folder);
+// The same for a folder named in wide characters ("\\?\" and a whole path for one beyond the old limit).
+bool RemoveWideFolderTree(const std::wstring& folder);
 
 // The folder part of a file path (without the trailing backslash).
 std::string FolderOf(const std::string& path);

@@ -42,6 +42,25 @@ bool ProgramProcess::Start(const std::string& exePath, const std::string& folder
                           &startup, &info_) != FALSE;
 }
 
+bool ProgramProcess::Start(const std::wstring& exePath, const std::wstring& folder)
+{
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    std::wstring commandLine = L"\"" + exePath + L"\"";
+    exitCode_ = STILL_ACTIVE;
+    return CreateProcessW(exePath.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
+                          &startup, &info_) != FALSE;
+}
+
+bool ProgramProcess::Attach(DWORD processId)
+{
+    info_ = PROCESS_INFORMATION();
+    info_.hProcess = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_TERMINATE | SYNCHRONIZE, FALSE, processId);
+    info_.dwProcessId = info_.hProcess ? processId : 0;
+    exitCode_ = STILL_ACTIVE;
+    return info_.hProcess != nullptr;
+}
+
 bool ProgramProcess::Running() const
 {
     return info_.hProcess && WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT;

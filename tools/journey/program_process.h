@@ -16,6 +16,10 @@ public:
     ProgramProcess& operator=(const ProgramProcess&) = delete;
 
     bool Start(const std::string& exePath, const std::string& folder);
+    // The same for a folder the ANSI code page cannot name.
+    bool Start(const std::wstring& exePath, const std::wstring& folder);
+    // Takes the running process of that id as the program (one started by another program).
+    bool Attach(DWORD processId);
     bool Running() const;
     HANDLE Handle() const { return info_.hProcess; }
     DWORD Id() const { return info_.dwProcessId; }

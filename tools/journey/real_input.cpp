@@ -6,18 +6,17 @@
 namespace journey {
 namespace {
 
-void SendKey(WORD key, bool up)
+INPUT KeyInput(WORD key, bool up)
 {
     INPUT input = {};
     input.type = INPUT_KEYBOARD;
     input.ki.wVk = key;
     input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(key, MAPVK_VK_TO_VSC));
     input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    SendInput(1, &input, sizeof input);
-    Sleep(5);
+    return input;
 }
 
-void SendMouse(DWORD flags, POINT screen)
+INPUT MouseInput(DWORD flags, POINT screen)
 {
     const int width = GetSystemMetrics(SM_CXSCREEN);
     const int height = GetSystemMetrics(SM_CYSCREEN);
@@ -26,6 +25,12 @@ void SendMouse(DWORD flags, POINT screen)
     input.mi.dx = MulDiv(screen.x, 65536, width) + 1;
     input.mi.dy = MulDiv(screen.y, 65536, height) + 1;
     input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
+    return input;
+}
+
+void SendMouse(DWORD flags, POINT screen)
+{
+    INPUT input = MouseInput(flags, screen);
     SendInput(1, &input, sizeof input);
 }
 
@@ -65,7 +70,20 @@ void WaitOutDoubleClick(POINT screen, MouseButton button)
         Sleep(wait - since);
 }
 
+std::function<void(POINT)> g_pressGate;
+
+void PassGate(POINT screen)
+{
+    if (g_pressGate)
+        g_pressGate(screen);
+}
+
 }  // namespace
+
+void SetPressGate(std::function<void(POINT)> gate)
+{
+    g_pressGate = std::move(gate);
+}
 
 void MovePointer(POINT screen)
 {
@@ -73,23 +91,32 @@ void MovePointer(POINT screen)
     Sleep(20);
 }
 
+// Under Wine the display's own pointer stays where the display last put it, and a window that appears,
+// goes or changes under it is told the pointer lies there: the system then moves the program's pointer
+// to that place. Such a move between a press and its release makes the press the start of a drag (a
+// list takes it so and opens no menu) and spoils the click. Given at once, press and release lie next to
+// each other in the program's input, which takes them one after the other without hearing from the
+// display in between: a move can only come before or after them.
 void ClickAt(POINT screen, MouseButton button, int clicks)
 {
+    PassGate(screen);
     WaitOutDoubleClick(screen, button);
     MovePointer(screen);
     const DWORD down = button == MouseButton::Left ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_RIGHTDOWN;
     const DWORD up = button == MouseButton::Left ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_RIGHTUP;
+    std::vector<INPUT> inputs;
     for (int i = 0; i < clicks; ++i) {
-        SendMouse(down, screen);
-        Sleep(15);
-        SendMouse(up, screen);
-        Sleep(15);
+        inputs.push_back(MouseInput(down, screen));
+        inputs.push_back(MouseInput(up, screen));
     }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    Sleep(15);
     g_lastClick = {button, screen, GetTickCount()};
 }
 
 void HoldAt(POINT screen, int milliseconds)
 {
+    PassGate(screen);
     WaitOutDoubleClick(screen, MouseButton::Left);
     MovePointer(screen);
     SendMouse(MOUSEEVENTF_LEFTDOWN, screen);
@@ -101,6 +128,7 @@ void HoldAt(POINT screen, int milliseconds)
 
 void WheelAt(POINT screen, int notches)
 {
+    PassGate(screen);
     MovePointer(screen);
     INPUT input = {};
     input.type = INPUT_MOUSE;
@@ -110,18 +138,23 @@ void WheelAt(POINT screen, int notches)
     Sleep(20);
 }
 
+// Under Wine a window the display's pointer enters, or that is activated, is told which keys the display
+// holds (none: these keys never reach the display), and the system lets go of the modifiers given here.
+// Between a modifier's press and the key that would lose the modifier (Alt+F4 as a plain F4); given at
+// once, the program takes the whole chord before it hears from the display again (as ClickAt).
 void PressKey(WORD key, WORD modifier, WORD secondModifier)
 {
-    if (modifier)
-        SendKey(modifier, false);
-    if (secondModifier)
-        SendKey(secondModifier, false);
-    SendKey(key, false);
-    SendKey(key, true);
-    if (secondModifier)
-        SendKey(secondModifier, true);
-    if (modifier)
-        SendKey(modifier, true);
+    std::vector<INPUT> inputs;
+    for (WORD held : {modifier, secondModifier})
+        if (held)
+            inputs.push_back(KeyInput(held, false));
+    inputs.push_back(KeyInput(key, false));
+    inputs.push_back(KeyInput(key, true));
+    for (WORD held : {secondModifier, modifier})
+        if (held)
+            inputs.push_back(KeyInput(held, true));
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    Sleep(5);
 }
 
 bool SetClipboardText(const std::wstring& text)

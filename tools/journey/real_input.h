@@ -3,19 +3,27 @@
 // through SendInput, and text pasted from the clipboard as an input method's commit would arrive.
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 namespace journey {
 
 enum class MouseButton { Left, Right };
 
+// Called with the point before every press of a button or turn of the wheel, until set again (empty:
+// none). The journey runner waits there until the window at the point takes input.
+void SetPressGate(std::function<void(POINT)> gate);
+
 void MovePointer(POINT screen);
+// The pointer is moved there first; each press and its release are given to the system at once, one
+// after the other, so that nothing can come between them (see ClickAt in real_input.cpp).
 void ClickAt(POINT screen, MouseButton button = MouseButton::Left, int clicks = 1);
 // Presses the left button at a point, holds it for the given time and lets go (an arrow that repeats).
 void HoldAt(POINT screen, int milliseconds);
 // Turns the mouse wheel at a point: positive notches away from the user (up), negative towards.
 void WheelAt(POINT screen, int notches);
-// Presses a key with the given modifiers held (VK_SHIFT, VK_CONTROL, VK_MENU; 0 for none).
+// Presses a key with the given modifiers held (VK_SHIFT, VK_CONTROL, VK_MENU; 0 for none), the whole
+// chord given at once (see PressKey in real_input.cpp).
 void PressKey(WORD key, WORD modifier = 0, WORD secondModifier = 0);
 // Puts GBK text on the clipboard as Unicode text; false when the clipboard could not be set.
 bool SetClipboardGbk(const std::string& gbk);

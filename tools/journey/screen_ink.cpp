@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "skin/core/colour_contrast.h"
 #include "tools/journey/window_shots.h"
 
 namespace journey {
@@ -33,17 +34,12 @@ COLORREF Commonest(const std::map<COLORREF, int>& counts, int& count)
 
 double Luminance(COLORREF c)
 {
-    auto linear = [](int channel) {
-        const double v = channel / 255.0;
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(GetRValue(c)) + 0.7152 * linear(GetGValue(c)) + 0.0722 * linear(GetBValue(c));
+    return RelativeLuminance(c);
 }
 
 double ContrastRatio(COLORREF a, COLORREF b)
 {
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return ::ContrastRatio(a, b);
 }
 
 InkReading ReadInkOf(const std::vector<COLORREF>& pixels)

@@ -1,7 +1,8 @@
 // A probe of the test command's self-test (ctest_self_test.sh), its tests two to a process: only the
 // first process may pass. In the second a test ends the program halfway with exit code 0, before the
-// test after it; in the third the test passes, and then the program ends with exit code 3, as a leak
-// found at exit or a fault in a destructor would end it.
+// test after it; in the third a test prints the line of a passed run and then ends the program with exit
+// code 0; in the fourth the test passes, and then the program ends with exit code 3, as a leak found at
+// exit or a fault in a destructor would end it.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -53,6 +54,23 @@ TEST(Probe, EndsHalfway)
 
 // Would pass, had the test before it not ended the program.
 TEST(Probe, ComesAfterTheEnd)
+{
+    EXPECT_TRUE(true);
+}
+
+TEST(Probe, PrintsThePassLineAndEnds)
+{
+    std::printf("[  PASSED  ] 2 tests.\n");
+    std::fflush(stdout);
+#ifdef _WIN32
+    ExitProcess(0);
+#else
+    std::exit(0);
+#endif
+}
+
+// Would pass, had the test before it not ended the program.
+TEST(Probe, ComesAfterThePassLine)
 {
     EXPECT_TRUE(true);
 }

@@ -6,28 +6,26 @@
 # checksum of prefix-settings.reg. A ready prefix whose mark is another checksum only takes the
 # settings again, so a prefix kept from before a change of the settings gets the change.
 set -eu
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-: "${WINEPREFIX:?}"
-export WINEARCH=win64 WINEDEBUG=-all LC_ALL=zh_CN.UTF-8 WINEDLLOVERRIDES="mscoree,mshtml="
-wine=/usr/lib/wine/wine64
-wineserver=/usr/lib/wine/wineserver64
-settings="$here/prefix-settings.reg"
-checksum=$(sha1sum "$settings" | cut -d' ' -f1)
+prefix="${WINEPREFIX:?}"
+source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
+export WINEPREFIX="$prefix" LC_ALL="$bn_wine_locale"
+checksum=$(bn_wine_settings_sum)
 
-run_headless() {
-  if [ -n "${DISPLAY:-}" ]; then "$@"; else xvfb-run -a "$@"; fi
-}
+# Without a display, a private one for the making (wine-exec.sh gives it one of its own).
+if [ -z "${DISPLAY:-}" ]; then
+  source "$bn_wine_here/display.sh"
+  trap 'kill ${BN_XVFB_PIDS:-} 2>/dev/null' EXIT
+  bn_wine_start_display
+  export DISPLAY="$bn_display"
+fi
 if [ ! -f "$WINEPREFIX/.bn-ready" ]; then
   # A half-made prefix from an interrupted run is made again from nothing.
   [ -f "$WINEPREFIX/system.reg" ] && rm -rf "$WINEPREFIX"
-  run_headless "$wine" wineboot -i >/dev/null 2>&1 </dev/null
+  "$bn_wine" wineboot -i >/dev/null 2>&1 </dev/null
   fonts="$WINEPREFIX/drive_c/windows/Fonts"
   mkdir -p "$fonts"
   for f in /usr/share/wine/fonts/*.ttf; do ln -sf "$f" "$fonts/"; done
 fi
-reg="$WINEPREFIX/drive_c/bn-settings.reg"
-iconv -f UTF-8 -t UTF-16LE "$settings" | { printf '\xff\xfe'; cat; } > "$reg"
-run_headless "$wine" regedit /S 'C:\bn-settings.reg' >/dev/null 2>&1 </dev/null
-rm -f "$reg"
-"$wineserver" -w
+bn_wine_import_reg <"$bn_wine_here/prefix-settings.reg"
+"$bn_wineserver" -w
 echo "$checksum" > "$WINEPREFIX/.bn-ready"

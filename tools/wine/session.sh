@@ -7,21 +7,15 @@
 # one a display, a copy of the prefix and a wineserver of its own. ctest gives each Windows test one lane
 # (resource "lanes", spec file $BN_WINE_LANES_DIR/lanes.json) and wine-exec.sh runs it there, so tests
 # running at once never share a foreground window, a focus, a clipboard, a pointer or a wineserver.
-bn_wine_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-bn_wine_root=$(cd "$bn_wine_here/../.." && pwd)
-# BN_BUILD_ROOT may be relative to the checkout or absolute.
-bn_wine_build="${BN_BUILD_ROOT:-build}"
-[ "${bn_wine_build#/}" = "$bn_wine_build" ] && bn_wine_build="$bn_wine_root/$bn_wine_build"
-export WINEPREFIX="${BN_WINEPREFIX:-$bn_wine_build/wineprefix}"
-export WINEARCH=win64 WINEDEBUG=-all LC_ALL=zh_CN.UTF-8 WINEDLLOVERRIDES="mscoree,mshtml="
+source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
+source "$bn_wine_here/display.sh"
 # The checksum of the prefix's settings, which wine-exec.sh compares with the prefix's mark before
 # every program: worked out once here.
-BN_WINE_SETTINGS_SUM=$(sha1sum "$bn_wine_here/prefix-settings.reg")
-export BN_WINE_SETTINGS_SUM="${BN_WINE_SETTINGS_SUM%% *}"
+BN_WINE_SETTINGS_SUM=$(bn_wine_settings_sum)
+export BN_WINE_SETTINGS_SUM
 
 # The lanes a test run takes: one per core, at least two (a hang of one still leaves work going), at most
-# eight (on eight cores the Windows tests took 243 s in eight lanes against 286 s in six; the lanes wait
-# on the window server far more than they compute).
+# eight (the lanes wait on the window server far more than they compute).
 bn_wine_lanes_wanted() {
   local cores
   cores=$(nproc)
@@ -32,48 +26,8 @@ bn_wine_lanes_wanted() {
 bn_wine_start_keeper() {
   local keeper="$1"
   [ -n "$keeper" ] && [ -f "$keeper" ] || return 0
-  /usr/lib/wine/wine64 "$keeper" >/dev/null 2>&1 </dev/null &
+  LC_ALL="$bn_wine_locale" "$bn_wine" "$keeper" >/dev/null 2>&1 </dev/null &
   BN_KEEPER_PIDS="${BN_KEEPER_PIDS:-} $!"
-}
-
-# Starts an Xvfb on a display number it chooses itself (-displayfd) and sets bn_display to it. Picking a
-# free number here and then starting Xvfb on it raced with other sessions starting at the same moment:
-# the loser's Xvfb ended and both sessions used the winner's display.
-bn_wine_start_display() {
-  local said pid
-  said=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$said" >/dev/null 2>&1 </dev/null &
-  pid=$!
-  BN_XVFB_PIDS="${BN_XVFB_PIDS:-} $pid"
-  # Xvfb writes the number once it takes connections.
-  for _ in $(seq 100); do
-    grep -q '[0-9]' "$said" 2>/dev/null && break
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  bn_display=":$(tr -dc 0-9 <"$said")"
-  rm -f "$said"
-  if [ "$bn_display" = ":" ]; then
-    echo "session: Xvfb gave no display number" >&2
-    return 1
-  fi
-  # A desktop session loads its X resources into the display (xrdb); a bare Xvfb has none, and Xlib then
-  # looks for ~/.Xdefaults and ~/.Xdefaults-<host> at every XGetDefault, which Wine's X11 driver calls for
-  # every font selected into a display context: some 2,300 times in a start of the program, each two failed
-  # file opens. The display gets what Debian's own session loads (/etc/X11/Xresources/x11-common), and keeps
-  # it: the server does not reset when its last client goes (-noreset), which would drop it.
-  DISPLAY="$bn_display" xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER $'*customization:\t-color\n' \
-    >/dev/null 2>&1 || echo "session: the display's X resources were not set" >&2
-}
-
-# Boots the Wine of the display and prefix in the environment, in the background: its services and
-# desktop, which the first program a wineserver runs starts and which then live as long as the server,
-# with the output streams that program had. A program whose output is read until it closes (ctest
-# reading a test program's list of its tests) was read until its time ran out (60 s) when it was the
-# first: the start here has streams that lead nowhere. Its process is added to bn_boots.
-bn_wine_boot() {
-  timeout 120 /usr/lib/wine/wine64 cmd /c exit >/dev/null 2>&1 </dev/null &
-  bn_boots+=($!)
 }
 
 bn_wine_session_start() {
@@ -84,7 +38,7 @@ bn_wine_session_start() {
   fi
   # The prefix is made before the server starts so the server is the one the tests use.
   "$bn_wine_here/wine-exec.sh" cmd /c exit >/dev/null 2>&1 </dev/null || true
-  /usr/lib/wine/wineserver64 -w
+  "$bn_wineserver" -w
   local lane
   for ((lane = 1; lane < lanes; lane++)); do
     if ! bn_wine_copy_prefix "$WINEPREFIX-lane$lane"; then
@@ -94,10 +48,11 @@ bn_wine_session_start() {
       break
     fi
   done
-  /usr/lib/wine/wineserver64 -p >/dev/null 2>&1 </dev/null
+  "$bn_wineserver" -p >/dev/null 2>&1 </dev/null
   bn_wine_start_keeper "$keeper"
   local bn_boots=()
-  bn_wine_boot
+  bn_wine_boot &
+  bn_boots+=($!)
   # Lanes only for a caller that asked for them. The first lane is the session above; a run left with one
   # lane has its spec file too.
   if [ -z "${2:-}" ]; then
@@ -112,9 +67,10 @@ bn_wine_session_start() {
   for ((lane = 1; lane < lanes; lane++)); do
     bn_wine_start_display
     local prefix="$WINEPREFIX-lane$lane"
-    DISPLAY="$bn_display" WINEPREFIX="$prefix" /usr/lib/wine/wineserver64 -p >/dev/null 2>&1 </dev/null
+    DISPLAY="$bn_display" WINEPREFIX="$prefix" "$bn_wineserver" -p >/dev/null 2>&1 </dev/null
     DISPLAY="$bn_display" WINEPREFIX="$prefix" bn_wine_start_keeper "$keeper"
-    DISPLAY="$bn_display" WINEPREFIX="$prefix" bn_wine_boot
+    DISPLAY="$bn_display" WINEPREFIX="$prefix" bn_wine_boot &
+    bn_boots+=($!)
     BN_LANE_PREFIXES="${BN_LANE_PREFIXES:-} $prefix"
     printf 'export DISPLAY=%q WINEPREFIX=%q\n' "$bn_display" "$prefix" >"$BN_WINE_LANES_DIR/lane-$lane.env"
     ids="$ids,{\"id\":\"$lane\",\"slots\":1}"
@@ -123,13 +79,30 @@ bn_wine_session_start() {
   wait "${bn_boots[@]}" || true  # a boot that failed leaves the first program to boot the server
 }
 
+# The lanes of the session: its lane files.
+bn_wine_lane_count() {
+  find "$BN_WINE_LANES_DIR" -name 'lane-*.env' | wc -l
+}
+
+# bn_wine_ctest <build> [ctest arguments]: the Windows tests of the build (not its benchmarks) in the
+# session's lanes, one test at a time in each. A test that outlives its time limit runs once more: Wine
+# itself can stall a process now and then, which a hang of the test's own would not survive twice. A
+# crash is no time-out: the test prefix shows no crash dialog, so a crashing test ends at once and fails
+# (wine-exec.sh says "crashed").
+bn_wine_ctest() {
+  local build="$1"
+  shift
+  ctest --test-dir "$build" -LE benchmark -j "$(bn_wine_lane_count)" --resource-spec-file "$BN_WINE_LANES_DIR/lanes.json" \
+    --repeat after-timeout:2 --output-on-failure --no-tests=error "$@"
+}
+
 # ctest lists the tests of every test program it has not listed since the program was built (the
-# discovery of cmake/Testing.cmake), one program after another before the first test starts: after a
+# listing of cmake/TestProcesses.cmake), one program after another before the first test starts: after a
 # build, more than a minute. Listed here first, in the session's lanes at once, ctest finds every list
 # up to date. A program whose listing fails here is listed again by ctest, which says why.
 bn_wine_discover_tests() {
   local build="$1" lanes includes=()
-  lanes=$(find "$BN_WINE_LANES_DIR" -name 'lane-*.env' | wc -l)
+  lanes=$(bn_wine_lane_count)
   mapfile -t includes < <(grep -rhoE --include=CTestTestfile.cmake '^include\(".*_processes\.cmake"\)' "$build" |
     sed -E 's/^include\("(.*)"\)$/\1/')
   [ ${#includes[@]} -gt 0 ] || return 0
@@ -146,25 +119,15 @@ bn_wine_discover_tests() {
 bn_wine_copy_prefix() {
   local copy="$1"
   [ "$(cat "$copy/.bn-ready" 2>/dev/null)" = "$(cat "$WINEPREFIX/.bn-ready" 2>/dev/null)" ] && return 0
-  rm -rf "$copy" "$copy.tmp"
-  local need free
-  need=$(du -sk "$WINEPREFIX" | cut -f1)
-  free=$(df -Pk "$(dirname "$WINEPREFIX")" | awk 'NR == 2 { print $4 }')
-  if [ "$free" -lt $((need + need / 2)) ]; then
-    return 1
-  fi
-  if ! cp -a --reflink=auto "$WINEPREFIX" "$copy.tmp"; then
-    rm -rf "$copy.tmp"
-    return 1
-  fi
-  mv "$copy.tmp" "$copy"
+  rm -rf "$copy"
+  bn_wine_copy_prefix_to "$WINEPREFIX" "$copy.tmp" && mv "$copy.tmp" "$copy"
 }
 
 bn_wine_session_stop() {
   local pid prefix
   for pid in ${BN_KEEPER_PIDS:-}; do kill "$pid" 2>/dev/null; done
-  for prefix in ${BN_LANE_PREFIXES:-}; do WINEPREFIX="$prefix" /usr/lib/wine/wineserver64 -k 2>/dev/null; done
-  /usr/lib/wine/wineserver64 -k 2>/dev/null || true
+  for prefix in ${BN_LANE_PREFIXES:-}; do WINEPREFIX="$prefix" "$bn_wineserver" -k 2>/dev/null; done
+  "$bn_wineserver" -k 2>/dev/null || true
   for pid in ${BN_XVFB_PIDS:-}; do kill "$pid" 2>/dev/null; done
   BN_KEEPER_PIDS= BN_XVFB_PIDS= BN_LANE_PREFIXES=
   return 0

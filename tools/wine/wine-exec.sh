@@ -7,39 +7,38 @@
 set -u
 here="${BASH_SOURCE[0]%/*}"
 [ "$here" = "${BASH_SOURCE[0]}" ] && here=.
-here=$(cd "$here" && pwd)
-root="${here%/tools/wine}"
+source "$here/env.sh"
+export LC_ALL="$bn_wine_locale"
+bn_wine_enter_lane || exit 1
 
-# BN_BUILD_ROOT may be relative to the checkout or absolute.
-build_dir="${BN_BUILD_ROOT:-build}"
-[ "${build_dir#/}" = "$build_dir" ] && build_dir="$root/$build_dir"
-export WINEPREFIX="${BN_WINEPREFIX:-$build_dir/wineprefix}"
-export WINEARCH=win64
-export WINEDEBUG="${WINEDEBUG:--all}"
-export LC_ALL=zh_CN.UTF-8
-export WINEDLLOVERRIDES="mscoree,mshtml="
-# A test that ctest gave a lane of the session (tools/wine/session.sh) runs on that lane's display and
-# wineserver. ctest names the lane as "id:N,slots:1".
-if [ -n "${CTEST_RESOURCE_GROUP_0_LANES:-}" ] && [ -n "${BN_WINE_LANES_DIR:-}" ]; then
-  lane="${CTEST_RESOURCE_GROUP_0_LANES#id:}"
-  lane="${lane%%,*}"
-  if ! source "$BN_WINE_LANES_DIR/lane-$lane.env"; then
-    echo "wine-exec: no lane $lane in $BN_WINE_LANES_DIR" >&2
-    exit 1
-  fi
+# Run by hand without a display: a private Xvfb for this program (and the prefix's making), ended with
+# it; the program then runs as on a lane, its crash recognised the same way. The prefix's wineserver, when
+# this run starts it, has ended before the display goes: a run made right after would otherwise find a
+# server whose desktop lies on a display that is gone. (Two such runs at once in one prefix share one
+# server and one desktop, which the second's display cannot show: give each its own prefix.)
+BN_XVFB_PIDS=
+said= errs=
+own_server=0
+finish() {
+  rm -f "$said" "$errs"
+  [ "$own_server" = 0 ] || timeout 20 "$bn_wineserver" -w
+  [ -z "$BN_XVFB_PIDS" ] || kill $BN_XVFB_PIDS 2>/dev/null
+  return 0
+}
+trap finish EXIT
+if [ -z "${DISPLAY:-}" ]; then
+  source "$bn_wine_here/display.sh"
+  bn_wine_start_display || { echo "wine-exec: no private display could be started" >&2; exit 1; }
+  export DISPLAY="$bn_display"
+  timeout 0.5 "$bn_wineserver" -w && own_server=1
 fi
-wine=/usr/lib/wine/wine64
-wineserver=/usr/lib/wine/wineserver64
 
 # Ready: the prefix is marked with the checksum of the settings it took (make-prefix.sh). A session
 # (session.sh) works the checksum out once for all its programs.
 prefix_ready() {
   local mark="" settings="${BN_WINE_SETTINGS_SUM:-}"
   [ -r "$WINEPREFIX/.bn-ready" ] && read -r mark <"$WINEPREFIX/.bn-ready"
-  if [ -z "$settings" ]; then
-    settings=$(sha1sum "$here/prefix-settings.reg")
-    settings="${settings%% *}"
-  fi
+  [ -n "$settings" ] || settings=$(bn_wine_settings_sum)
   [ -n "$mark" ] && [ "$mark" = "$settings" ]
 }
 if ! prefix_ready; then
@@ -47,16 +46,12 @@ if ! prefix_ready; then
   exec 9>"$WINEPREFIX.lock"
   flock 9
   if ! prefix_ready; then
-    "$here/make-prefix.sh" >&2 || { echo "wine-exec: could not make the Wine prefix $WINEPREFIX" >&2; exit 1; }
+    "$bn_wine_here/make-prefix.sh" >&2 || { echo "wine-exec: could not make the Wine prefix $WINEPREFIX" >&2; exit 1; }
   fi
   flock -u 9
   exec 9>&-
 fi
 
-if [ -z "${DISPLAY:-}" ]; then
-  # Run by hand without a display: one private Xvfb for this program only.
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$wine" "$@"
-fi
 # What the run should hear of: crashes and starts made again, one line each, read by the test command's
 # summary (tools/run-tests.sh). A caller may name its own file (the wrapper's self-test does).
 events="${BN_WINE_EVENTS:-}"
@@ -68,7 +63,7 @@ note_event() {
 program="${1##*/}"
 what="$program${2:+ $2}"
 
-# Now and then (about once in 1500 starts while several run at once) wine64 ends at once with exit code 1
+# Rarely, while several run at once, wine64 ends at once with exit code 1
 # and not a word on either stream, before the program ever ran. Such a start of a test program (which
 # always prints first) is made again; the program itself and the journey runner print nothing by design,
 # so for them a silent end is their own answer.
@@ -76,14 +71,13 @@ retry_silent_start=0
 case "$program" in *_test.exe) retry_silent_start=1 ;; esac
 said="${TMPDIR:-/tmp}/wine-exec.$$.said"
 errs="${TMPDIR:-/tmp}/wine-exec.$$.errs"
-trap 'rm -f "$said" "$errs"' EXIT
 # The pipelines' status is the program's exit code (tee ends with 0).
 set -o pipefail
 for attempt in 1 2 3; do
   started=${EPOCHREALTIME//[.,]/}
   # Both streams still go out as they come; copies tell what the program said. Both copies are whole
   # once the pipelines have ended.
-  { "$wine" "$@" 2>&1 1>&3 3>&- | tee "$errs" >&2; } 3>&1 | tee "$said"
+  { "$bn_wine" "$@" 2>&1 1>&3 3>&- | tee "$errs" >&2; } 3>&1 | tee "$said"
   rc=$?
   took=$(( (${EPOCHREALTIME//[.,]/} - started) / 1000 ))
   # A program that faults ends at once (the test prefix shows no crash dialog) and Wine says so on

@@ -11,11 +11,11 @@ int FakeMessageBox(HWND, const std::string& text, const std::string& caption, un
     return IDOK;
 }
 
-bool FakeSavePath(HWND, const forms::SaveDialogRequest&, std::string& path)
+bool FakeSavePath(HWND, const forms::SaveDialogRequest&, FilePath& path)
 {
     ++Log().saveRequests;
     path = Log().savePathToGive;
-    return !path.empty();
+    return !path.Empty();
 }
 
 bool FakeOpenUrl(const std::string& address)
@@ -24,17 +24,18 @@ bool FakeOpenUrl(const std::string& address)
     return true;
 }
 
-// The clock and the shutdown are refused (nothing happens to this machine) but noted.
+// Nothing happens to this machine's clock or power: the asks are noted and answered as an ordinary
+// account's are (refused) unless the test lets the system allow them.
 bool RefuseClock(double dateTime)
 {
     Log().clockSets.push_back(dateTime);
-    return false;
+    return Log().systemAllows;
 }
 
 bool RefuseShutDown()
 {
     ++Log().shutdowns;
-    return false;
+    return Log().systemAllows;
 }
 
 // Get of a name its window does not have fails the running test, in every test program with this

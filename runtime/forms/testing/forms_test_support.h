@@ -21,6 +21,7 @@ struct ActionLog {
     int saveRequests = 0;
     std::vector<double> clockSets;       // date-times the system clock was asked to take
     int shutdowns = 0;
+    bool systemAllows = false;           // the clock and the shutdown answer success (nothing happens)
 };
 ActionLog& Log();
 

@@ -10,9 +10,9 @@
 #include "gdiplus/testing/gdip_test_support.h"
 #include "skin/controls/button_painters.h"
 #include "skin/controls/control_framework.h"
+#include "skin/controls/control_records.h"
 #include "skin/controls/paint_helpers.h"
-#include "skin/core/drawing_core.h"
-#include "skin/core/form_skinning.h"
+#include "skin/controls/drawing_core.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/skin_registry.h"
 #include "skin/core/text_colours.h"
@@ -80,16 +80,6 @@ HWND CreateControl(HWND parent, const char* className, const char* text, int x, 
                                    nullptr);
     EXPECT_NE(control, nullptr) << className;
     return control;
-}
-
-int ShowSkinnedForm(HWND form)
-{
-    SetSkinOptions(true, 0);
-    SkinForm(form);
-    ShowWindow(form, SW_SHOWNOACTIVATE);
-    UpdateWindow(form);
-    PumpMessages();
-    return FindSkinnedWindow(form);
 }
 
 void PumpMessages()
@@ -226,7 +216,7 @@ HDC ExpectedButtonDc(HWND button, UINT state)
     GetClientRect(button, &client);
     ButtonFace face;
     EXPECT_TRUE(TakeButtonFace(button, face));
-    const SkinButtonRecord* record = FindOwnRecord(button, &SkinFormRecord::buttons);
+    const SkinButtonRecord* record = FindOwnRecord(button, kButtons);
     HDC dc = record ? CreateBackgroundDC(button, client) : nullptr;
     if (!dc)
         return nullptr;

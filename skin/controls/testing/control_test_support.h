@@ -1,8 +1,7 @@
 #pragma once
-// Shared by the control families' tests: skinned forms made the way the application windows are made
-// (frameless, SetSkinOptions with veil 0, SkinForm, then shown so the frame is painted), a recording
-// procedure below the skin's subclass that shows what reaches a control's native code, and the
-// control's patch of its form's back buffer.
+// Shared by the control families' tests: a recording procedure below the skin's subclass that shows
+// what reaches a control's native code, and the control's patch of its form's back buffer. The forms
+// they skin come from skin/forms/testing/form_test_support.h (ShowSkinnedForm).
 #include <windows.h>
 
 #include <cstdint>
@@ -30,9 +29,6 @@ int CountNative(HWND window, UINT message);
 HWND CreateControl(HWND parent, const char* className, const char* text, int x, int y, int width, int height,
                    DWORD style = 0, int id = 0);
 
-// Skins a hidden frameless form (CreateFrameForm with visible false) as an application window does,
-// shows it, lets the frame and the controls paint, and returns the form's number.
-int ShowSkinnedForm(HWND form);
 // Dispatches every queued message of this thread.
 void PumpMessages();
 // Keeps the real pointer away from the test windows, so that only the tests' own messages move it.

@@ -200,49 +200,6 @@ SkinFormRecord& FormRecord(int formNumber)
     return *form;
 }
 
-template <class Record>
-static int RegisterIn(RecordList<Record>& list, int formNumber, HWND window)
-{
-    auto record = std::make_unique<Record>();
-    record->hwnd = window;
-    int index = AppendRecord(list, std::move(record));
-    SetWindowProp(window, kPropHwFormNumber, formNumber);
-    SetWindowProp(window, kPropHwListIndex, index);
-    return index;
-}
-
-int RegisterTestButton(int formNumber, HWND button)
-{
-    return RegisterIn(FormRecord(formNumber).buttons, formNumber, button);
-}
-
-int RegisterTestEdit(int formNumber, HWND edit)
-{
-    return RegisterIn(FormRecord(formNumber).edits, formNumber, edit);
-}
-
-int RegisterTestContainer(int formNumber, HWND window, COLORREF fill, BYTE alpha, int kind, int paintAsContainer)
-{
-    auto record = std::make_unique<SkinContainerRecord>();
-    record->hwnd = window;
-    record->fillColour = fill;
-    record->fillAlpha = alpha;
-    record->kind = kind;
-    record->paintAsContainer = paintAsContainer;
-    RECT client = {};
-    GetClientRect(window, &client);
-    record->clientWidth = client.right;
-    record->clientHeight = client.bottom;
-    int index = 0;
-    {
-        SkinRegistryWriteGuard guard;
-        index = AppendRecord(FormRecord(formNumber).containers, std::move(record));
-    }
-    SetWindowProp(window, kPropHwFormNumber, formNumber);
-    SetWindowProp(window, kPropHwListIndex, index);
-    return index;
-}
-
 uint32_t PatternColour(int x, int y)
 {
     return (static_cast<uint32_t>(x & 0xFF) << 16) | (static_cast<uint32_t>(y & 0xFF) << 8) |

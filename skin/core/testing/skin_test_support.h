@@ -67,11 +67,6 @@ int CountFormMessages(HWND window, UINT message);
 // on WM_NCDESTROY; returns the form number.
 int SkinTestForm(HWND form);
 SkinFormRecord& FormRecord(int formNumber);
-// Register a control in one of the form's lists and set its properties; return its list index.
-int RegisterTestButton(int formNumber, HWND button);
-int RegisterTestEdit(int formNumber, HWND edit);
-int RegisterTestContainer(int formNumber, HWND window, COLORREF fill, BYTE alpha, int kind,
-                          int paintAsContainer = 1);
 
 // What the frame painter leaves: frameDc filled with PatternColour (with its bitmaps in the form's
 // properties), caption and status caches, and a back buffer copied from the frame.

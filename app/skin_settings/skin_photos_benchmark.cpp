@@ -1,0 +1,226 @@
+// The skin settings window over skins whose pictures are a parent's photos (8000 x 6000), under Wine:
+// - opening it with six photo thumbnails against opening it with six thumbnails of the shipped skins'
+//   size (95 x 60), until it has painted;
+// - how long it takes at most to answer a message another thread sends it while the photos are
+//   decoded, and while a photo chosen as the skin is prepared, against half a second;
+// - the working set's peak above the idle window's meanwhile, against a budget of 400 MB.
+// Medians of five runs.
+#include <windows.h>
+#include <psapi.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/skin_settings/skin_settings_window.h"
+#include "gdiplus/testing/photo_jpeg.h"
+#include "runtime/files.h"
+#include "runtime/forms/form_runtime.h"
+#include "runtime/forms/testing/forms_test_support.h"
+#include "runtime/ini.h"
+#include "skin/core/engine_startup.h"
+#include "skin/core/skin_options.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kRuns = 5;
+constexpr int kSkins = 6;
+constexpr double kAnswerBudgetMs = 500;
+constexpr double kMemoryBudgetMb = 400;
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+double WorkingSetMb()
+{
+    PROCESS_MEMORY_COUNTERS counters = {};
+    counters.cb = sizeof counters;
+    K32GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+    return static_cast<double>(counters.WorkingSetSize) / (1024.0 * 1024.0);
+}
+
+// From a thread of its own: the longest wait for the window to answer a sent message, and the largest
+// working set seen, until stopped.
+class Watch {
+public:
+    explicit Watch(HWND window)
+        : thread_([this, window] {
+              while (!stop_) {
+                  const auto start = Clock::now();
+                  DWORD_PTR result = 0;
+                  SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, 60000, &result);
+                  const double waited = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+                  longestMs_ = std::max(longestMs_.load(), waited);
+                  peakMb_ = std::max(peakMb_.load(), WorkingSetMb());
+                  Sleep(5);
+              }
+              ended_ = true;
+          })
+    {
+    }
+    ~Watch() { Stop(); }
+    // On the window's thread, which answers the last message while the watch ends.
+    void Stop()
+    {
+        stop_ = true;
+        forms_test::PumpUntil([this] { return ended_.load(); }, 120000);
+        if (thread_.joinable())
+            thread_.join();
+    }
+    double LongestMs() const { return longestMs_; }
+    double PeakMb() const { return peakMb_; }
+
+private:
+    std::atomic<bool> stop_{false};
+    std::atomic<bool> ended_{false};
+    std::atomic<double> longestMs_{0};
+    std::atomic<double> peakMb_{0};
+    std::thread thread_;
+};
+
+// A program folder with kSkins skins whose small.jpg and bk.jpg are the picture.
+bool LayOutSkins(const std::string& folder, const std::string& picture)
+{
+    CreateDirectoryA(folder.c_str(), nullptr);
+    CreateDirectoryA((folder + "\\Data").c_str(), nullptr);
+    CreateDirectoryA((folder + "\\Dskin").c_str(), nullptr);
+    std::string xml = "<skins>\r\n";
+    for (int i = 1; i <= kSkins; ++i) {
+        const std::string name = "skin" + std::to_string(i);
+        const std::string dir = folder + "\\Dskin\\" + name;
+        CreateDirectoryA(dir.c_str(), nullptr);
+        if (!WriteFileBytes(dir + "\\small.jpg", picture) || !WriteFileBytes(dir + "\\bk.jpg", picture) ||
+            !IniWrite(dir + "\\conf.ini", "CONF", "Name", name))
+            return false;
+        xml += "<skin>" + name + "</skin>\r\n";
+    }
+    return WriteFileBytes(folder + "\\Dskin\\Dskin.xml", xml + "</skins>\r\n");
+}
+
+// Until the picture thread has done what it was given and the window has taken what it handed back.
+void PumpUntilPicturesDone()
+{
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    forms::RunOnPictureThread([done] { *done = true; });
+    forms_test::PumpUntil([&] { return done->load(); }, 120000);
+    for (int i = 0; i < 5; ++i) {
+        forms::ProcessPendingMessages();
+        Sleep(10);
+    }
+}
+
+// Opens the window in the folder; the milliseconds until it has painted.
+double OpenMs(const std::string& folder, forms::Form*& window)
+{
+    SetCurrentDirectoryA(folder.c_str());
+    const auto start = Clock::now();
+    window = forms::OpenModeless(SkinSettingsWindowDef());
+    if (window)
+        forms_test::PumpUntilPainted(window->Window());
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+}  // namespace
+
+int main()
+{
+    char temp[MAX_PATH] = {};
+    GetTempPathA(sizeof temp, temp);
+    const std::string root = std::string(temp) + "skin_photos_benchmark_" + std::to_string(GetCurrentProcessId());
+    const std::string photos = root + "\\photos", shipped = root + "\\shipped";
+    if (!forms::InitFormRuntime()) {
+        std::printf("skin_photos_benchmark: the runtime did not start\n");
+        return 1;
+    }
+    InitSkinEngine();
+    CreateDirectoryA(root.c_str(), nullptr);
+    const std::string photo = PhotoJpeg(8000, 6000);
+    if (photo.empty() || !LayOutSkins(photos, photo) || !LayOutSkins(shipped, PhotoJpeg(95, 60))) {
+        std::printf("skin_photos_benchmark: the skins could not be laid out\n");
+        return 1;
+    }
+    g_configPath = "Data\\config.ini";
+
+    std::vector<double> shippedMs, photosMs, openAnswerMs, openAboveMb, chooseAnswerMs, chooseAboveMb;
+    double idleMb = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        forms::Form* window = nullptr;
+        shippedMs.push_back(OpenMs(shipped, window));
+        if (!window) {
+            std::printf("skin_photos_benchmark: the window could not be made\n");
+            return 1;
+        }
+        window->Destroy();
+        forms::ProcessPendingMessages();
+        idleMb = WorkingSetMb();
+
+        photosMs.push_back(OpenMs(photos, window));
+        {
+            Watch watch(window->Window());
+            PumpUntilPicturesDone();
+            watch.Stop();
+            openAnswerMs.push_back(watch.LongestMs());
+            openAboveMb.push_back(watch.PeakMb() - idleMb);
+        }
+        {
+            Watch watch(window->Window());
+            const std::string before = g_skinImage;
+            HWND thumbnail = window->Get(g_skinThumbnails.at(0)).Window();
+            SendMessageA(thumbnail, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+            SendMessageA(thumbnail, WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
+            PumpUntilPicturesDone();
+            forms_test::PumpUntilPainted(window->Window());
+            watch.Stop();
+            if (g_skinImage == before) {
+                std::printf("skin_photos_benchmark: the photo chosen did not become the skin\n");
+                return 1;
+            }
+            chooseAnswerMs.push_back(watch.LongestMs());
+            chooseAboveMb.push_back(watch.PeakMb() - idleMb);
+        }
+        window->Destroy();
+        forms::ProcessPendingMessages();
+        g_skinImage.clear();
+    }
+    const double opened = Median(photosMs), reference = Median(shippedMs);
+    std::printf("bench skin window of %d photo thumbnails painted: %.0f ms; with %d shipped thumbnails: %.0f ms; "
+                "ratio %.2f (target 2)\n",
+                kSkins, opened, kSkins, reference, opened / reference);
+    const auto budgetLine = [](const char* what, double value, const char* unit, double budget, const char* extra) {
+        std::printf("bench %s: %.0f %s%s; budget: %.0f %s; ratio %.2f (target 1)\n", what, value, unit, extra, budget,
+                    unit, value / budget);
+    };
+    const std::string idle = " (idle " + std::to_string(static_cast<int>(idleMb)) + " MB)";
+    budgetLine("skin window answers while photo thumbnails decode", Median(openAnswerMs), "ms", kAnswerBudgetMs, "");
+    budgetLine("skin window of photo thumbnails peak memory", Median(openAboveMb), "MB", kMemoryBudgetMb,
+               (" above idle" + idle).c_str());
+    budgetLine("photo skin chosen, windows answer", Median(chooseAnswerMs), "ms", kAnswerBudgetMs, "");
+    budgetLine("photo skin chosen, peak memory", Median(chooseAboveMb), "MB", kMemoryBudgetMb, (" above idle" + idle).c_str());
+    SetCurrentDirectoryA(temp);
+    forms::ShutdownFormRuntime();
+    for (const std::string& folder : {photos, shipped}) {
+        for (int i = 1; i <= kSkins; ++i) {
+            const std::string dir = folder + "\\Dskin\\skin" + std::to_string(i);
+            for (const char* file : {"\\small.jpg", "\\bk.jpg", "\\conf.ini"})
+                DeleteFileA((dir + file).c_str());
+            RemoveDirectoryA(dir.c_str());
+        }
+        DeleteFileA((folder + "\\Dskin\\Dskin.xml").c_str());
+        RemoveDirectoryA((folder + "\\Dskin").c_str());
+        DeleteFileA((folder + "\\Data\\config.ini").c_str());
+        RemoveDirectoryA((folder + "\\Data").c_str());
+        RemoveDirectoryA(folder.c_str());
+    }
+    RemoveDirectoryA(root.c_str());
+    return 0;
+}

@@ -1,9 +1,0 @@
-#include "skin/core/message_box_hook.h"
-
-void RemoveMessageBoxHook()
-{
-    if (!g_cbtHook)
-        return;
-    UnhookWindowsHookEx(g_cbtHook);
-    g_cbtHook = nullptr;
-}
