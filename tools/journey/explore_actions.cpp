@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "tools/journey/explore_units.h"
 #include "tools/journey/real_input.h"
 #include "tools/journey/remote_controls.h"
 
@@ -29,15 +30,6 @@ std::vector<std::string> SplitTabs(const std::string& line)
 int Number(const std::string& field)
 {
     return std::atoi(field.c_str());
-}
-
-// The part of an item's screen rectangle inside the client area of the control that draws it.
-bool PartInView(HWND control, const RECT& item, RECT& shown)
-{
-    RECT client;
-    GetClientRect(control, &client);
-    MapWindowPoints(control, nullptr, reinterpret_cast<POINT*>(&client), 2);
-    return IntersectRect(&shown, &item, &client) != FALSE;
 }
 
 // The n-th entry of an open menu. The entries of the skin's menus are drawn by the program; the
@@ -205,63 +197,38 @@ bool AimAt(const WindowView& window, const Action& action, size_t at, POINT& scr
            std::string& reason)
 {
     const std::string how = action.Field(at);
+    const std::string what = action.Field(at + 1);
     control = nullptr;
-    if (how == "text") {
-        const ControlView* c = window.WithText(action.Field(at + 1));
-        control = c ? c->window : nullptr;
-    } else if (how == "kind" || how == "point") {
-        const ControlView* c = window.OfKind(action.Field(at + 1), Number(action.Field(at + 2)));
-        control = c ? c->window : nullptr;
-        if (c && how == "point") {
-            const RECT& r = c->place;
-            screen = POINT{r.left + (r.right - r.left) * Number(action.Field(at + 3)) / 8,
-                           r.top + (r.bottom - r.top) * Number(action.Field(at + 4)) / 8};
-            return true;
-        }
-    } else if (how == "item" || how == "caption") {
-        RECT item, shown;
-        control = how == "caption" ? (DrawnItemRect(window.window, action.Field(at + 1), item) ? window.window : nullptr)
-                                   : FindDrawnItem(window.window, action.Field(at + 1), item);
-        if (!control || !PartInView(control, item, shown)) {
-            reason = "\"" + action.Field(at + 1) + "\" is not in view";
-            return false;
-        }
-        screen = CentreOf(shown);
-        return true;
-    } else if (how == "tab") {
-        for (const ControlView& c : window.controls) {
-            RECT header;
-            if (c.kind == "SysTabControl32" && TabHeaderRect(c.window, action.Field(at + 1), header)) {
-                control = c.window;
-                screen = CentreOf(header);
-                return true;
-            }
-        }
-        reason = "no tab header \"" + action.Field(at + 1) + "\"";
-        return false;
-    } else if (how == "row") {
-        const ControlView* list = window.OfKind("SysListView32", Number(action.Field(at + 1)));
-        RECT row;
-        if (!list || !ListViewRowRect(list->window, TopVisibleRow(list->window) + Number(action.Field(at + 2)), row)) {
-            reason = "no such row in view";
-            return false;
-        }
-        control = list->window;
-        screen = POINT{std::min(row.left + 12, static_cast<LONG>(row.right - 1)), (row.top + row.bottom) / 2};
-        return true;
-    } else if (how == "entry") {
+    if (how == "entry") {
         control = window.window;
-        return window.kind == "#32768" ? MenuEntryPoint(window.window, Number(action.Field(at + 1)),
-                                                        Number(action.Field(at + 2)), screen, reason)
-                                       : DropEntryPoint(window.window, Number(action.Field(at + 1)), screen, reason);
+        return window.kind == "#32768" ? MenuEntryPoint(window.window, Number(what), Number(action.Field(at + 2)),
+                                                        screen, reason)
+                                       : DropEntryPoint(window.window, Number(what), screen, reason);
     }
-    if (!control) {
-        reason = "no control " + action.Field(at) + " " + action.Field(at + 1) + " " + action.Field(at + 2);
+    Target target;
+    if (how == "text")
+        target = UnitWithText(what);
+    else if (how == "kind" || how == "point")
+        target = NthOfClass(what, Number(action.Field(at + 2)));
+    else if (how == "item")
+        target = DrawnItem(what);
+    else if (how == "caption")
+        target = CaptionButton(what);
+    else if (how == "tab")
+        target = TabHeader(what);
+    else if (how == "row")
+        target = ListRow(Number(what), -1 - Number(action.Field(at + 2)));  // counted from the top row in view
+    else {
+        reason = "no control " + how + " " + what + " " + action.Field(at + 2);
         return false;
     }
-    RECT r;
-    GetWindowRect(control, &r);
-    screen = CentreOf(r);
+    if (!FindTarget(SeenUnits(window), target, screen, control, reason))
+        return false;
+    if (how == "point") {
+        const RECT& r = window.Of(control)->place;
+        screen = POINT{r.left + (r.right - r.left) * Number(action.Field(at + 3)) / 8,
+                       r.top + (r.bottom - r.top) * Number(action.Field(at + 4)) / 8};
+    }
     return true;
 }
 

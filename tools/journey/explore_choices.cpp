@@ -11,6 +11,7 @@
 #include "tools/journey/explore_program.h"
 #include "tools/journey/explore_rules.h"
 #include "tools/journey/remote_controls.h"
+#include "tools/journey/text_box.h"
 
 namespace journey {
 namespace {
@@ -72,11 +73,6 @@ int ButtonType(const ControlView& control)
 bool ReadOnly(const ControlView& control)
 {
     return (control.style & ES_READONLY) != 0;
-}
-
-bool IsTextBox(const std::string& kind)
-{
-    return kind == "Edit" || kind.rfind("RichEdit", 0) == 0;
 }
 
 bool IsGridCell(const ControlView& control)

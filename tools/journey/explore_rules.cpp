@@ -15,6 +15,7 @@
 #include "tools/journey/explore_results.h"
 #include "tools/journey/explore_side_list.h"
 #include "tools/journey/remote_controls.h"
+#include "tools/journey/text_box.h"
 #include "tools/journey/window_shots.h"
 
 namespace journey {
@@ -268,11 +269,6 @@ void CheckEscape(const StepSeen& step, std::vector<Finding>& found)
             return;
         }
     }
-}
-
-bool IsTextBox(const std::string& kind)
-{
-    return kind == "Edit" || kind.rfind("RichEdit", 0) == 0;
 }
 
 // One window is active, the program's, in front of the system; a control in it has the keyboard focus

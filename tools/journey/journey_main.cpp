@@ -92,16 +92,12 @@ int main(int argc, char** argv)
     CreateDirectoryA(FolderOf(session.folder).c_str(), nullptr);
 
     std::vector<Journey> journeys;
-    if (withoutSongti)
-        journeys = WithoutSongtiJourneys();
-    else
-        for (auto journeysOf : {GenerateJourneys, PageJourneys, WindowJourneys, CalendarJourneys, ScoringJourneys,
-                                WindowKeyJourneys, BadInputJourneys, NavJourneys, FavouritesJourneys,
-                                NameAndDateJourneys, KeyboardJourneys, KeyboardWindowJourneys, ColourSkinJourneys,
-                                WindowLookJourneys, StrayKeyJourneys, SkinPhotoJourneys, KeptJourneys, LookJourneys,
-                                SkinLookJourneys})
-            for (Journey& j : journeysOf())
-                journeys.push_back(std::move(j));
+    std::string reason;
+    if (!RegisteredJourneys(withoutSongti ? JourneyFile::Run::WithoutSongti : JourneyFile::Run::Usual, journeys,
+                            reason)) {
+        std::printf("%s\n", reason.c_str());
+        return 2;
+    }
     if (parts > 1)
         journeys = PartOf(std::move(journeys), part, parts);
     std::vector<std::string> only(argv + 1, argv + argc);

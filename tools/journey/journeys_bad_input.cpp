@@ -438,4 +438,6 @@ std::vector<Journey> BadInputJourneys()
     return journeys;
 }
 
+const JourneyFile kBadInputFile("07-bad-input", BadInputJourneys);
+
 }  // namespace journey

@@ -406,4 +406,6 @@ std::vector<Journey> CalendarJourneys()
             {"set-time-refuses-no-hour", badTimes}};
 }
 
+const JourneyFile kCalendarFile("04-calendar", CalendarJourneys);
+
 }  // namespace journey

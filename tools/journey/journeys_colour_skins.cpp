@@ -301,6 +301,7 @@ std::string HundredAndTenNames()
 
 }  // namespace
 
+// The page-0 side box's bar, the main window's layout maximised and the 换皮肤 tip.
 std::vector<Journey> WindowLookJourneys()
 {
     return {{"window-look",
@@ -382,6 +383,8 @@ std::vector<Journey> WindowLookJourneys()
              }}};
 }
 
+const JourneyFile kWindowLookFile("14-window-looks", WindowLookJourneys);
+
 std::vector<Journey> ColourSkinJourneys()
 {
     // The grid's cells step by 17: (0, 0, 68) is red 0, green 0, blue 4 x 17; (255, 238, 238) is red
@@ -394,5 +397,7 @@ std::vector<Journey> ColourSkinJourneys()
             // text and change from place to place.
             PictureSkinJourney("ink", 0, 4)};
 }
+
+const JourneyFile kColourSkinFile("13-colour-skins", ColourSkinJourneys);
 
 }  // namespace journey

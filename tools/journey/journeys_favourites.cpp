@@ -97,4 +97,6 @@ std::vector<Journey> FavouritesJourneys()
     return journeys;
 }
 
+const JourneyFile kFavouritesFile("09-favourites", FavouritesJourneys);
+
 }  // namespace journey

@@ -348,7 +348,7 @@ std::vector<Journey> GenerateJourneys()
         combination.insert(combination.end(), run.begin(), run.end());
     const std::vector<Step> favourites = {
         RememberRow(-1, "read-row"),
-        DoubleClickOn(kMain, "double-click-row", ListRow(0, -1)).Shows(kReport).Hides(kMain),
+        DoubleClickOn(kMain, ListRow(0, -1), "double-click-row").Shows(kReport).Hides(kMain),
         ReportShowsName("", "report-shows-name"),
         CloseWindow(kReport, CloseWay::CloseButton, "close-report").Shows(kMain),
         RightClickOn(kMain, ListRow(0, -1), "right-click-add"),
@@ -400,5 +400,7 @@ std::vector<Journey> GenerateJourneys()
     journeys.push_back({"combination", combination});
     return journeys;
 }
+
+const JourneyFile kGenerateFile("01-generate", GenerateJourneys);
 
 }  // namespace journey

@@ -565,7 +565,7 @@ std::vector<Journey> KeptJourneys()
                             ExpectExit(0, 10000, "process-ends-again"),
                         }});
 
-    // A settings file past its bound (one of 1.5 GB took a start 6 GB and closing it over 10 s): passed
+    // A settings file past its bound (read whole, a huge one would take gigabytes and seconds): passed
     // over with a word at the start, and left as it is when the surname changes.
     static const std::string largeSettings =
         SurnameSettings("欧阳").bytes + std::string((1u << 20) + 1 - SurnameSettings("欧阳").bytes.size(), ';');
@@ -622,5 +622,7 @@ std::vector<Journey> KeptJourneys()
                         }});
     return journeys;
 }
+
+const JourneyFile kKeptFile("17-kept", KeptJourneys);
 
 }  // namespace journey

@@ -239,4 +239,6 @@ std::vector<Journey> KeyboardJourneys()
     return journeys;
 }
 
+const JourneyFile kKeyboardFile("11-keyboard", KeyboardJourneys);
+
 }  // namespace journey

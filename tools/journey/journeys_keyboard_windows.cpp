@@ -598,4 +598,6 @@ std::vector<Journey> KeyboardWindowJourneys()
     return journeys;
 }
 
+const JourneyFile kKeyboardWindowFile("12-keyboard-windows", KeyboardWindowJourneys);
+
 }  // namespace journey

@@ -515,4 +515,6 @@ std::vector<Journey> LookJourneys()
     return journeys;
 }
 
+const JourneyFile kLookFile("18-looks", LookJourneys);
+
 }  // namespace journey

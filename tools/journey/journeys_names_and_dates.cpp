@@ -294,7 +294,7 @@ std::vector<Journey> NameAndDateJourneys()
                                 return true;
                             }, {kMain}),
                             ClickOn(kMain, UnitWithText("停止"), "stop"),
-                            DoubleClickOn(kMain, "open-report", ListRow(0, -1)).Shows(kReport).Hides(kMain),
+                            DoubleClickOn(kMain, ListRow(0, -1), "open-report").Shows(kReport).Hides(kMain),
                             // 司 5 and 马 10 strokes: the surname's grid is theirs together.
                             ReportHolds("天格15(", "heaven-grid-of-the-surname"),
                             CloseWindow(kReport, CloseWay::CloseButton, "close-report").Shows(kMain),
@@ -314,7 +314,7 @@ std::vector<Journey> NameAndDateJourneys()
                             FirstRowNames(0, "欧阳词", "ouyang-ci-listed"),
                             ClickOn(kMain, UnitWithText("停止"), "stop"),
                             TypeInto(kMain, UnitRightOf("姓氏："), "王", "type-wang"),
-                            DoubleClickOn(kMain, "open-report", ListRow(0, 0)).Shows(kReport).Hides(kMain),
+                            DoubleClickOn(kMain, ListRow(0, 0), "open-report").Shows(kReport).Hides(kMain),
                             ReportShowsOuyangCiGrids("grids-of-ouyang-ci"),
                             CloseWindow(kReport, CloseWay::CloseButton, "close-report").Shows(kMain),
                             RightClickOn(kMain, ListRow(0, 0), "right-click-row"),
@@ -326,7 +326,7 @@ std::vector<Journey> NameAndDateJourneys()
                             ClickOn(kMain, UnitWithText("生成"), "generate-combinations"),
                             RememberNameAndGrids(0, 1, "read-wang-xiao-ming"),
                             TypeRememberedPrefixAsSurname("type-wang-xiao"),
-                            DoubleClickOn(kMain, "open-combination-report", ListRow(0, 1)).Shows(kReport).Hides(kMain),
+                            DoubleClickOn(kMain, ListRow(0, 1), "open-combination-report").Shows(kReport).Hides(kMain),
                             ReportShowsRememberedGrids("combination-report-grids"),
                             CloseWindow(kReport, CloseWay::CloseButton, "close-combination-report").Shows(kMain),
                             RightClickOn(kMain, ListRow(0, 1), "right-click-combination-row"),
@@ -338,7 +338,7 @@ std::vector<Journey> NameAndDateJourneys()
                             AnswerBox("增加成功", "added-box"),
                             ClickOn(kMain, NavItem("自选列表"), "open-favourites"),
                             FavouriteShowsRememberedGrids("favourite-grids"),
-                            DoubleClickOn(kMain, "open-favourite-report", ListRow(0, 0)).Shows(kReport).Hides(kMain),
+                            DoubleClickOn(kMain, ListRow(0, 0), "open-favourite-report").Shows(kReport).Hides(kMain),
                             ReportShowsRememberedGrids("favourite-report-grids"),
                             CloseWindow(kReport, CloseWay::CloseButton, "close-favourite-report").Shows(kMain),
                             ClickOn(kMain, NavItem("诗词模式"), "open-poems"),
@@ -478,5 +478,7 @@ std::vector<Journey> NameAndDateJourneys()
                         }});
     return journeys;
 }
+
+const JourneyFile kNameAndDateFile("10-names-and-dates", NameAndDateJourneys);
 
 }  // namespace journey

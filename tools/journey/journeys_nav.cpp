@@ -303,4 +303,6 @@ std::vector<Journey> NavJourneys()
     return journeys;
 }
 
+const JourneyFile kNavFile("08-nav", NavJourneys);
+
 }  // namespace journey

@@ -125,4 +125,6 @@ std::vector<Journey> PageJourneys()
     return journeys;
 }
 
+const JourneyFile kPageFile("02-pages", PageJourneys);
+
 }  // namespace journey

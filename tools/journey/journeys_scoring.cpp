@@ -34,4 +34,6 @@ std::vector<Journey> ScoringJourneys()
     return journeys;
 }
 
+const JourneyFile kScoringFile("05-scoring", ScoringJourneys);
+
 }  // namespace journey

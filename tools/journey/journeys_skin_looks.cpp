@@ -496,4 +496,6 @@ std::vector<Journey> SkinLookJourneys()
     return journeys;
 }
 
+const JourneyFile kSkinLookFile("19-skin-looks", SkinLookJourneys);
+
 }  // namespace journey

@@ -325,6 +325,7 @@ Step ChoosePhotoSkin()
 
 }  // namespace
 
+// Photos of a camera's size as the skins' pictures.
 std::vector<Journey> SkinPhotoJourneys()
 {
     return {{"skins-of-photos",
@@ -340,6 +341,8 @@ std::vector<Journey> SkinPhotoJourneys()
                  ExpectExit(0, 20000, "process-ends"),
              }}};
 }
+
+const JourneyFile kSkinPhotoFile("16-skin-photos", SkinPhotoJourneys);
 
 std::vector<Step> ApplyColourSkinSteps(int swatch, int row, int column, const std::string& tag)
 {

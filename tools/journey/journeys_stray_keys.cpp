@@ -179,4 +179,6 @@ std::vector<Journey> StrayKeyJourneys()
     return journeys;
 }
 
+const JourneyFile kStrayKeyFile("15-stray-keys", StrayKeyJourneys);
+
 }  // namespace journey

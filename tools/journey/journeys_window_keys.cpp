@@ -404,9 +404,9 @@ std::vector<Journey> WindowKeyJourneys()
                             ClickOn(kMain, CaptionButton("还原"), "restore-button").AnswersWithin(kResizeAnswerMilliseconds),
                             ExpectRestored("restored"),
                             ExpectMaximiseGlyph("maximise-glyph-back"),
-                            DoubleClickOn(kMain, "caption-double-click", FreeCaption()).AnswersWithin(kResizeAnswerMilliseconds),
+                            DoubleClickOn(kMain, FreeCaption(), "caption-double-click").AnswersWithin(kResizeAnswerMilliseconds),
                             ExpectMaximised("maximised-by-caption"),
-                            DoubleClickOn(kMain, "caption-double-click-again", FreeCaption()).AnswersWithin(kResizeAnswerMilliseconds),
+                            DoubleClickOn(kMain, FreeCaption(), "caption-double-click-again").AnswersWithin(kResizeAnswerMilliseconds),
                             ExpectRestored("restored-by-caption"),
                             ExpectMaximiseGlyph("maximise-glyph-after-caption"),
                             Verify("shrink", [](Session& session, std::string& reason) {
@@ -520,7 +520,7 @@ std::vector<Journey> WindowKeyJourneys()
                                 return WaitForRows(session, kMain, 0, 3, 5000, reason);
                             }, {kMain}),
                             ClickOn(kMain, UnitWithText("停止"), "stop"),
-                            DoubleClickOn(kMain, "open-report", ListRow(0, -1)).Shows(kReport).Hides(kMain),
+                            DoubleClickOn(kMain, ListRow(0, -1), "open-report").Shows(kReport).Hides(kMain),
                             InFrontWithKeys(kReport, "report-has-keys"),
                             Press(VK_ESCAPE, 0, "escape-closes-report").Closes(kReport).Shows(kMain),
                             InFrontWithKeys(kMain, "main-has-keys-after-report"),
@@ -529,5 +529,7 @@ std::vector<Journey> WindowKeyJourneys()
                         }});
     return journeys;
 }
+
+const JourneyFile kWindowKeyFile("06-window-keys", WindowKeyJourneys);
 
 }  // namespace journey

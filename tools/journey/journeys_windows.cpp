@@ -307,4 +307,6 @@ std::vector<Journey> WindowJourneys()
     return journeys;
 }
 
+const JourneyFile kWindowFile("03-windows", WindowJourneys);
+
 }  // namespace journey

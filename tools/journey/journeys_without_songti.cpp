@@ -162,4 +162,6 @@ std::vector<Journey> WithoutSongtiJourneys()
     return journeys;
 }
 
+const JourneyFile kWithoutSongtiFile("without-songti", WithoutSongtiJourneys, JourneyFile::Run::WithoutSongti);
+
 }  // namespace journey

@@ -3,6 +3,7 @@
 #include "tools/journey/gbk_text.h"
 #include "tools/journey/real_input.h"
 #include "tools/journey/remote_controls.h"
+#include "tools/journey/text_box.h"
 #include "tools/journey/window_shots.h"
 
 namespace journey {
@@ -15,12 +16,6 @@ bool Idle(Session& session)
 {
     std::string ignored;
     return WaitUntilIdle(*session.program, 2000, ignored);
-}
-
-bool IsTextBox(HWND window)
-{
-    const std::string name = WindowClass(window);
-    return name == "Edit" || name.rfind("RichEdit", 0) == 0;
 }
 
 // The focus of the window settled on one of its controls (up to 2 s after it opened); null otherwise.
@@ -194,7 +189,7 @@ Step FocusShownIn(const std::string& caption, const std::string& name)
             reason = "no control of \"" + caption + "\" has the focus (it is on " + DescribeWindow(FocusOf(window)) + ")";
             return false;
         }
-        if (IsTextBox(focus)) {
+        if (IsTextBox(WindowClass(focus))) {
             GUITHREADINFO info = {};
             info.cbSize = sizeof info;
             GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);

@@ -42,9 +42,9 @@ private:
 std::vector<HWND> ProcessTopLevelWindows(DWORD processId, bool visibleOnly = true);
 
 // How long a window of the program may take to answer (or to give its text) before it counts as not
-// answering: the system's own measure of a window that stopped answering. Beside the test command's
-// builds windows now and then took over 2 s (a popup menu over the maximised main window, the main
-// window laying itself out again after being maximised).
+// answering: the system's own measure of a window that stopped answering. On a loaded machine a window
+// can take seconds (a popup menu over the maximised main window, the main window laying itself out
+// again after being maximised).
 inline constexpr int kHungWindowMilliseconds = 5000;
 
 // Text and class of a window of any process (the text through a sent WM_GETTEXT,
