@@ -323,7 +323,8 @@ void CheckFocusShown(const StepSeen& step, std::vector<Finding>& found)
         return;
     const WindowView* front = view.Front();
     const WindowView* frontBefore = step.before->Front();
-    if (!front || !frontBefore || front->window != frontBefore->window || front->window != view.active)
+    if (!front || !frontBefore || front->window != frontBefore->window || front->window != view.active ||
+        IsSystemDialog(*front))
         return;
     const ControlView* focus = front->Of(view.focus);
     const ControlView* was = frontBefore->Of(view.focus);
