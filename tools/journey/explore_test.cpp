@@ -30,6 +30,7 @@
 #include "tools/journey/explore_record.h"
 #include "tools/journey/explore_results.h"
 #include "tools/journey/explore_rules.h"
+#include "tools/journey/explore_walk.h"
 #include "tools/journey/program_folder.h"
 
 namespace journey {
@@ -719,6 +720,45 @@ TEST(ExploreRules, TheProgramAnswersAndRunsUntilItsMainWindowIsClosed)
         CloseHandle(thread);
         program.Kill();
     }
+}
+
+// A walk starts the program from a folder laid out for it: a folder whose BabyName.exe is no program
+// breaks the rule at once; the same folder with a program that shows the main window holds it.
+TEST(ExploreRules, AWalkTellsWhenTheProgramDoesNotStart)
+{
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    const std::string source = std::string(temp) + "explore_test_program";
+    std::string child = std::string("Z:") + BN_EXPLORE_CHILD_EXE;
+    std::replace(child.begin(), child.end(), '/', '\\');
+    for (const bool program : {false, true}) {
+        SCOPED_TRACE(program ? "a program" : "no program");
+        RemoveFolderTree(source);
+        ASSERT_TRUE(CreateDirectoryA(source.c_str(), nullptr));
+        ASSERT_TRUE(CreateDirectoryA((source + "\\data").c_str(), nullptr));
+        const std::string exe = source + "\\BabyName.exe";
+        if (program) {
+            ASSERT_TRUE(CopyFileA(child.c_str(), exe.c_str(), FALSE));
+        } else {
+            FILE* file = std::fopen(exe.c_str(), "wb");
+            ASSERT_NE(file, nullptr);
+            std::fputs("no program", file);
+            std::fclose(file);
+        }
+        WalkOptions options;
+        options.steps = 1;
+        options.programSource = source;
+        options.folder = source + "-walked";
+        options.outFolder = source + "-found";
+        CreateDirectoryA(options.outFolder.c_str(), nullptr);
+        const WalkReport report = Walk(options);
+        const bool broken = std::any_of(report.findings.begin(), report.findings.end(),
+                                        [](const Finding& f) { return f.rule == "program-starts"; });
+        EXPECT_EQ(broken, !program);
+        RemoveFolderTree(options.folder);
+        RemoveFolderTree(options.outFolder);
+    }
+    RemoveFolderTree(source);
 }
 
 // A row's report names the row's name and score, and its grids are the scorer's for the surname the
