@@ -507,6 +507,24 @@ TEST_F(DialogKeysTest, AControlDisabledWithTheFocusHandsItOnAndAWindowWithoutFoc
     EXPECT_EQ(FocusName(*form), "选择框1");
 }
 
+// A control hidden with the focus, or a group holding it, hands the focus on to the next stop outside
+// it, as a disabled one does: the keys would go to what no longer shows.
+TEST_F(DialogKeysTest, AControlHiddenWithTheFocusHandsItOnToTheNextStopOutsideIt)
+{
+    forms::Form* form = Open();
+    ASSERT_NE(form, nullptr);
+    SetFocus(form->Get(kGoButton).Window());
+    form->Get(kGoButton).SetVisible(false);
+    EXPECT_EQ(FocusName(*form), "按钮停止");
+    form->Get(kNameBox).SetVisible(false);
+    EXPECT_EQ(FocusName(*form), "按钮停止") << "a control without the focus changes nothing";
+
+    form->Get(kGoButton).SetVisible(true);
+    SetFocus(form->Get(kGoButton).Window());
+    form->Get(kSettingsGroup).SetVisible(false);
+    EXPECT_EQ(GetFocus(), form->Get(kPages).Window()) << "the focus is on " << FocusName(*form);
+}
+
 TEST_F(DialogKeysTest, TabGoesThroughTheListsOfALunarDateBox)
 {
     forms::FormDef d;

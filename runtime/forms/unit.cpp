@@ -38,6 +38,20 @@ void RepaintUnder(HWND window)
     RedrawWindow(parent, &area, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
+// The Tab stop after a control that lies outside it (a group's own controls come after the group), or
+// null when there is none.
+HWND StopAfter(HWND control)
+{
+    HWND root = GetAncestor(control, GA_ROOT);
+    HWND next = NextTabStop(root, control, false);
+    for (HWND first = next; next && (next == control || IsChild(control, next));) {
+        next = NextTabStop(root, next, false);
+        if (next == first)
+            return nullptr;
+    }
+    return next;
+}
+
 }  // namespace
 
 Unit::Unit(Form* form, UnitDef def) : form_(form), def_(std::move(def))
@@ -321,8 +335,14 @@ bool Unit::SetVisible(bool visible)
             RaiseModalForms();
         return true;
     }
+    // A control hidden with the focus (or holding it) keeps it, and keys would go to what no longer
+    // shows: the focus goes on to the next control outside it first, as for a disabled one.
+    HWND focus = GetFocus();
+    HWND next = !visible && focus && (focus == hwnd_ || IsChild(hwnd_, focus)) ? StopAfter(hwnd_) : nullptr;
     ownVisible_ = visible;
     ApplyScreenVisibility();
+    if (next)
+        SetFocus(next);
     return true;
 }
 
@@ -348,11 +368,9 @@ bool Unit::SetEnabled(bool enabled)
     // A disabled control loses the focus to nothing, and the keyboard would reach no control of the
     // window any more: the focus goes on to the next control first.
     HWND focus = GetFocus();
-    HWND next = nullptr;
-    if (!enabled && focus && (focus == hwnd_ || IsChild(hwnd_, focus)))
-        next = NextTabStop(GetAncestor(hwnd_, GA_ROOT), hwnd_, false);
+    HWND next = !enabled && focus && (focus == hwnd_ || IsChild(hwnd_, focus)) ? StopAfter(hwnd_) : nullptr;
     EnableWindow(hwnd_, enabled);
-    if (next && next != hwnd_)
+    if (next)
         SetFocus(next);
     return true;
 }

@@ -32,6 +32,8 @@ void PaintIndicator(HWND window, int kind, UINT state, HDC target = nullptr)
 {
     if (!IsWindowEnabled(window))
         state |= ODS_DISABLED;
+    if (GetFocus() == window)
+        state |= ODS_FOCUS;
     if (kind == kButtonKindRadio)
         PaintRadioButton(window, state, target);
     else
@@ -215,10 +217,14 @@ LRESULT CALLBACK ButtonWindowProc(HWND window, UINT message, WPARAM wParam, LPAR
         }
         break;
     case WM_SETFOCUS:
-        button->focused = true;
-        break;
     case WM_KILLFOCUS:
-        button->focused = false;
+        button->focused = message == WM_SETFOCUS;
+        // A radio button's or check box's focus mark comes or goes.
+        if (indicator) {
+            const LRESULT result = CallRecordedProc(previous, window, message, wParam, lParam);
+            PaintIndicator(window, kind, 0);
+            return result;
+        }
         break;
     case WM_SETTEXT:
         // A null text is a legal way to clear the caption.

@@ -347,6 +347,38 @@ TEST_F(ButtonFamilyTest, DisabledRadiosAndCheckBoxesShowTheSilverBlock)
     }
 }
 
+// A radio button or check box with the keyboard focus shows a dotted mark round its caption, whoever
+// gave it the focus (Tab gives it without a change of its check); the indicator stays as it was.
+TEST_F(ButtonFamilyTest, RadiosAndCheckBoxesShowTheFocusRoundTheirCaption)
+{
+    ParkCursor();
+    ScopedWindow form(CreateFrameForm(20, 20, 300, 200, 0, false));
+    HWND check = CreateControl(form, "Button", "第二个字", 10, 40, 100, 20, BS_AUTOCHECKBOX);
+    HWND radio = CreateControl(form, "Button", "小A型", 10, 70, 100, 20, BS_AUTORADIOBUTTON);
+    HWND elsewhere = CreateControl(form, "Button", "生成", 10, 100, 80, 24, BS_PUSHBUTTON);
+    ShowSkinnedForm(form);
+    SetForegroundWindow(form);
+    SendMessageA(radio, BM_SETCHECK, BST_CHECKED, 0);
+    for (HWND control : {check, radio}) {
+        SCOPED_TRACE(control == check ? "check box" : "radio button");
+        SetFocus(elsewhere);
+        PumpMessages();
+        const std::vector<uint32_t> plain = BackBufferPicture(control);
+        SetFocus(control);
+        PumpMessages();
+        const std::vector<uint32_t> focused = BackBufferPicture(control);
+        ASSERT_EQ(focused.size(), plain.size());
+        int inCaption = 0, inIndicator = 0;
+        for (size_t i = 0; i < plain.size(); ++i)
+            (static_cast<int>(i % 100) < 13 ? inIndicator : inCaption) += focused[i] != plain[i];
+        EXPECT_GT(inCaption, 40) << "a mark round the caption";
+        EXPECT_EQ(inIndicator, 0) << "the indicator as it was";
+        SetFocus(elsewhere);
+        PumpMessages();
+        EXPECT_EQ(BackBufferPicture(control), plain) << "the mark goes with the focus";
+    }
+}
+
 TEST_F(ButtonFamilyTest, APictureButtonKeepsItsPicture)
 {
     // The form runtime's picture button: a push button with BS_BITMAP and its bitmap set by message.

@@ -1,5 +1,7 @@
 #include "skin/controls/button_painters.h"
 
+#include <algorithm>
+
 #include "gdiplus/gdip_bitmap.h"
 #include "gdiplus/gdip_brush.h"
 #include "gdiplus/gdip_graphics.h"
@@ -7,7 +9,9 @@
 #include "gdiplus/gdip_path.h"
 #include "skin/controls/control_framework.h"
 #include "skin/controls/control_records.h"
+#include "skin/controls/focus_mark.h"
 #include "skin/controls/paint_helpers.h"
+#include "skin/controls/text_measure.h"
 #include "skin/controls/tick_image.h"
 #include "skin/controls/drawing_core.h"
 #include "skin/core/drawing_primitives.h"
@@ -80,11 +84,17 @@ CaptionStyle CaptionOf(const ButtonFace& face, int unit, int alignment)
     return style;
 }
 
-// The caption of radio buttons and check boxes: after the indicator, or from x 2 when disabled.
-void DrawIndicatorCaption(GdipGraphics& graphics, int w, int h, bool disabled, const ButtonFace& face)
+// The caption of radio buttons and check boxes: after the indicator, or from x 2 when disabled. With
+// the keyboard focus a dotted mark in the caption's colour runs round it.
+void DrawIndicatorCaption(GdipGraphics& graphics, int w, int h, UINT state, const ButtonFace& face)
 {
+    const bool disabled = (state & ODS_DISABLED) != 0;
     const float x = disabled ? 2.0f : 15.0f;
     DrawCaption(graphics, face.caption, RectF{x, 2, F(w), F(h)}, CaptionOf(face, kUnitPixel, kAlignNear));
+    if ((state & ODS_FOCUS) && !disabled && !face.caption.empty()) {
+        const int width = MeasureTextWidth(face.caption, face.fontFace, face.fontSize, face.fontStyle);
+        DrawFocusMark(graphics, 14, 0, F(std::min(w - 14, width + 5)), F(h), face.textColour);
+    }
 }
 
 // A ring glow: a path-gradient brush made from `ring` drawn white and then in the theme colour, the
@@ -251,7 +261,7 @@ void DrawRadioButtonFace(GdipGraphics& graphics, int w, int h, UINT state, const
             FillPathRadial(graphics, dot, Argb(kWhite, 80), Argb(colour, 255));
         }
     }
-    DrawIndicatorCaption(graphics, w, h, disabled, face);
+    DrawIndicatorCaption(graphics, w, h, state, face);
 }
 
 void DrawCheckBoxFace(GdipGraphics& graphics, int w, int h, UINT state, const ButtonFace& face)
@@ -295,7 +305,7 @@ void DrawCheckBoxFace(GdipGraphics& graphics, int w, int h, UINT state, const Bu
             }
         }
     }
-    DrawIndicatorCaption(graphics, w, h, disabled, face);
+    DrawIndicatorCaption(graphics, w, h, state, face);
 }
 
 void PaintPushButton(HWND window, HDC target, UINT state, const RECT& rect)

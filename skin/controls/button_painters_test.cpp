@@ -203,8 +203,19 @@ TEST_F(ButtonPaintersTest, RadioButtonAndCheckBoxStates)
 
     for (FaceFunction draw : {DrawRadioButtonFace, DrawCheckBoxFace}) {
         SCOPED_TRACE(draw == DrawRadioButtonFace ? "radio" : "check box");
-        // Pressed and focus bits change nothing.
-        EXPECT_TRUE(SameImage(*Draw(draw, w, h, ODS_SELECTED | ODS_FOCUS, Face("a", true)), *Draw(draw, w, h, 0, Face("a", true))));
+        // The pressed bit changes nothing; the focus bit adds a mark round the caption, right of the
+        // indicator, and none without a caption.
+        EXPECT_TRUE(SameImage(*Draw(draw, w, h, ODS_SELECTED, Face("a", true)), *Draw(draw, w, h, 0, Face("a", true))));
+        EXPECT_TRUE(SameImage(*Draw(draw, w, h, ODS_FOCUS, Face("", true)), *Draw(draw, w, h, 0, Face("", true))));
+        auto focused = Draw(draw, w, h, ODS_FOCUS, Face("a", true), kGreyBackground);
+        auto plain = Draw(draw, w, h, 0, Face("a", true), kGreyBackground);
+        int indicatorChanged = 0, captionChanged = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                (x < 13 ? indicatorChanged : captionChanged) += focused->Rgb(x, y) != plain->Rgb(x, y);
+        EXPECT_EQ(indicatorChanged, 0);
+        EXPECT_GT(captionChanged, 20);
+        EXPECT_EQ(focused->Rgb(60, h / 2), kGreyBackground) << "the mark runs round the caption only";
         // Disabled: a silver block without indicator, checked or not.
         auto disabledChecked = Draw(draw, w, h, ODS_DISABLED, Face("", true), kGreyBackground);
         EXPECT_TRUE(SameImage(*disabledChecked, *Draw(draw, w, h, ODS_DISABLED | ODS_HOTLIGHT, Face("", false), kGreyBackground)));

@@ -10,6 +10,7 @@
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"
 #include "skin/core/text_colours.h"
+#include "skin/core/text_ink.h"
 #include "skin/core/window_props.h"
 
 namespace {
@@ -69,8 +70,17 @@ HBRUSH ControlColourBrush(UINT message, HDC dc, HWND control)
         if (GetWindowClassName(GetParent(control)) == "ComboBox")
             return nullptr;
         return VeilOn() ? VeiledControlBrush(dc, control) : nullptr;
-    case WM_CTLCOLORSTATIC:
-        return VeilOn() ? VeiledControlBrush(dc, control) : nullptr;
+    case WM_CTLCOLORSTATIC: {
+        if (!VeilOn())
+            return nullptr;
+        HBRUSH brush = VeiledControlBrush(dc, control);
+        // The system draws a label's text in the colour given here: an outside tool checks it.
+        RECT client;
+        if (brush && GetWindowClassName(control) == "Static" && GetWindowTextLengthA(control) > 0 &&
+            GetClientRect(control, &client))
+            TellTextInk(control, client, GetTextColor(dc));
+        return brush;
+    }
     case WM_CTLCOLORLISTBOX:
         if (VeilOn() && GetWindowClassName(control) == "ListBox" && !IsOwnerDrawListBox(control)) {
             HBRUSH brush = HollowBrush(dc, control);

@@ -101,6 +101,8 @@ struct SkinListControlRecord {
     // The control has drawn its client area once. A list view's first paint lays out its rows and
     // sets its scroll bars again, and the system then draws the bars over the overlays.
     bool clientPainted = false;
+    // The last paint marked the list view as having the focus with no row that shows it.
+    bool focusMarkShown = false;
 };
 
 // Where a track bar's ticks are, as its style says.

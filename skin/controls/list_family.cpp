@@ -281,13 +281,18 @@ void KeepRowTextReadable(HWND control, SkinListControlRecord& record, HDC veiled
         CallRecordedProc(record.previousProc, control, LVM_SETTEXTCOLOR, 0, static_cast<LPARAM>(readable));
 }
 
-// A list view without rows shows no item with the focus: while it has the focus, a dotted mark round the
-// part below its header says so (drawn into the whole picture of a veiled paint).
-void MarkEmptyFocusedList(HWND control, HDC dc)
+// Whether the list view has the focus and shows no row with it (it has no rows, or none has the focus):
+// the system then marks nothing, so the skin marks the list.
+bool WantsListFocusMark(HWND control)
 {
-    if (GetFocus() != control || GetWindowClassName(control) != kListViewClass ||
-        SendMessageA(control, LVM_GETITEMCOUNT, 0, 0) != 0)
-        return;
+    return GetFocus() == control && GetWindowClassName(control) == kListViewClass &&
+           SendMessageA(control, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED) < 0;
+}
+
+// While the list view wants its mark, a dotted line round the part below its header (drawn into the
+// whole picture of a veiled paint).
+void MarkFocusedList(HWND control, HDC dc)
+{
     RECT area = {};
     GetClientRect(control, &area);
     HWND header = reinterpret_cast<HWND>(SendMessageA(control, LVM_GETHEADER, 0, 0));
@@ -342,7 +347,9 @@ void PaintOverVeil(HWND control, SkinListControlRecord& record, LPARAM lParam)
         DrawListBoxItems(control, record, veiled, rc, lParam);
     else
         CallRecordedProc(record.previousProc, control, WM_PAINT, reinterpret_cast<WPARAM>(veiled), lParam);
-    MarkEmptyFocusedList(control, veiled);
+    const bool marked = WantsListFocusMark(control);
+    if (marked)
+        MarkFocusedList(control, veiled);
     // The children (a list view's header) keep what they show: repainting them over the picture
     // would cost each list paint a header paint.
     BitBlt(ExcludeOwnChildren(control, dc), 0, 0, rc.right, rc.bottom, veiled, 0, 0, SRCCOPY);
@@ -350,6 +357,7 @@ void PaintOverVeil(HWND control, SkinListControlRecord& record, LPARAM lParam)
     EndPaint(control, &ps);
     ReleaseMemoryDC(veiled);
     record.dirty = false;
+    record.focusMarkShown = marked;
 }
 
 // The client area in the way chosen; the paint's start (BeginPaint) sends WM_NCPAINT first when the
@@ -392,7 +400,14 @@ LRESULT Paint(HWND control, SkinListControlRecord& record, const SkinFormRecord&
     // The ring after the client: a frame that waited for its paint got the ring and the overlays with
     // WM_NCPAINT, and the ring is not painted twice. The first client paint may have drawn the bars.
     const bool first = !record.clientPainted;
+    const bool markedBefore = record.focusMarkShown;
     const LRESULT result = PaintClient(control, record, form, way, className, wParam, lParam);
+    // The list's own paint after a row took the focus covers that row only: the focus mark goes from all
+    // of it (once the paint has validated the control).
+    if (record.focusMarkShown != markedBefore) {
+        record.dirty = true;
+        RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_NOCHILDREN);
+    }
     record.clientPainted = true;
     PaintFrameOf(record, &form, std::nullopt, std::nullopt, first ? RingPaint::kOverBars : RingPaint::kWhenChanged);
     return result;
@@ -596,8 +611,8 @@ LRESULT CALLBACK ListControlWndProc(HWND control, UINT message, WPARAM wParam, L
     case WM_KILLFOCUS:
         record.focused = message == WM_SETFOCUS;
         PaintFrameOf(record, own.form);
-        // An empty list view's focus mark comes or goes.
-        if (GetWindowClassName(control) == kListViewClass && SendMessageA(control, LVM_GETITEMCOUNT, 0, 0) == 0) {
+        // A list view's focus mark comes or goes.
+        if (record.focusMarkShown || WantsListFocusMark(control)) {
             record.dirty = true;
             InvalidateRect(control, nullptr, FALSE);
         }

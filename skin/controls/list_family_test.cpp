@@ -255,38 +255,76 @@ TEST_F(ListFamilyTest, DragCopiesTheBackBufferRestoredListViewsWaitAndArrowKeysK
     EXPECT_FALSE(record.arrowKeyDown) << "only arrow keys";
 }
 
-TEST_F(ListFamilyTest, AnEmptyListViewWithTheFocusShowsAFocusMarkBelowItsHeader)
+// The keys show where they stand in a list view: the system marks the row with the focus, and a list
+// without such a row (no rows, or none has the focus) shows a dotted mark round the part below its
+// header while it has the focus. The mark goes when the focus leaves, and when a row takes the focus,
+// from the whole list on the screen.
+TEST_F(ListFamilyTest, AListViewWithTheFocusAndNoFocusedRowShowsAFocusMark)
 {
-    ScopedWindow form(CreateFrameForm(20, 20, 400, 300, 0, false));
-    HWND view = CreateControl(form, WC_LISTVIEWA, "", 10, 40, 280, 130, WS_BORDER | LVS_REPORT);
-    LVCOLUMNA column = {};
-    column.mask = LVCF_TEXT | LVCF_WIDTH;
-    column.cx = 100;
-    column.pszText = const_cast<char*>("名字");
-    SendMessageA(view, LVM_INSERTCOLUMNA, 0, reinterpret_cast<LPARAM>(&column));
-    const int n = ShowSkinnedForm(form);
-    ASSERT_GT(n, 0);
-    ParkCursor();
-    RECT header = {};
-    GetWindowRect(reinterpret_cast<HWND>(SendMessageA(view, LVM_GETHEADER, 0, 0)), &header);
-    MapWindowPoints(nullptr, view, reinterpret_cast<POINT*>(&header), 2);
-    // The line the mark runs along, in the list's picture as its form keeps it.
-    auto markLine = [&] {
-        std::vector<uint32_t> pixels;
-        for (int x = 10; x < 200; ++x)
-            pixels.push_back(BackBufferPixel(view, x, header.bottom + 2));
-        return pixels;
+    struct Case {
+        const char* name;
+        bool rows;
+        int focusedRow;  // -1: none
+        bool marked;
     };
-    RedrawWindow(view, nullptr, nullptr, RDW_INVALIDATE | RDW_NOCHILDREN | RDW_UPDATENOW);
-    const std::vector<uint32_t> plain = markLine();
-    SetForegroundWindow(form);
-    SetFocus(view);
-    ASSERT_EQ(GetFocus(), view);
-    UpdateWindow(view);
-    EXPECT_NE(markLine(), plain);
-    SetFocus(form);
-    UpdateWindow(view);
-    EXPECT_EQ(markLine(), plain) << "the mark goes with the focus";
+    const Case cases[] = {
+        {"without rows", false, -1, true},
+        {"no row with the focus", true, -1, true},
+        {"the focused row in view", true, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedWindow form(CreateFrameForm(20, 20, 400, 300, 0, false));
+        HWND view = AddReportList(form, 10, 40);
+        if (!c.rows)
+            SendMessageA(view, LVM_DELETEALLITEMS, 0, 0);
+        const auto focusRow = [&](int row) {
+            LVITEMA state = {};
+            state.stateMask = LVIS_FOCUSED;
+            state.state = LVIS_FOCUSED;
+            SendMessageA(view, LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&state));
+        };
+        if (c.focusedRow >= 0)
+            focusRow(c.focusedRow);
+        ASSERT_GT(ShowSkinnedForm(form), 0);
+        ParkCursor();
+        RECT header = {};
+        GetWindowRect(reinterpret_cast<HWND>(SendMessageA(view, LVM_GETHEADER, 0, 0)), &header);
+        MapWindowPoints(nullptr, view, reinterpret_cast<POINT*>(&header), 2);
+        RECT client = {};
+        GetClientRect(view, &client);
+        // The mark's left line from the third row down, on the screen and in the form's back buffer.
+        const auto markLine = [&] {
+            std::vector<uint32_t> pixels;
+            HDC dc = GetDC(view);
+            for (int y = header.bottom + 50; y < client.bottom - 6; ++y) {
+                pixels.push_back(PixelRgb(dc, 2, y));
+                pixels.push_back(BackBufferPixel(view, 2, y));
+            }
+            ReleaseDC(view, dc);
+            return pixels;
+        };
+        // The paints the message loop would give until the list is valid.
+        const auto settle = [&] {
+            for (int paint = 0; paint < 5 && GetUpdateRect(view, nullptr, FALSE); ++paint)
+                UpdateWindow(view);
+        };
+        RedrawWindow(view, nullptr, nullptr, RDW_INVALIDATE | RDW_NOCHILDREN | RDW_UPDATENOW);
+        const std::vector<uint32_t> plain = markLine();
+        SetForegroundWindow(form);
+        SetFocus(view);
+        ASSERT_EQ(GetFocus(), view);
+        settle();
+        EXPECT_EQ(markLine() != plain, c.marked);
+        if (c.marked && c.rows) {
+            focusRow(1);
+            settle();
+            EXPECT_EQ(markLine(), plain) << "the mark goes when a row takes the focus";
+        }
+        SetFocus(form);
+        settle();
+        EXPECT_EQ(markLine(), plain) << "the mark goes with the focus";
+    }
 }
 
 TEST_F(ListFamilyTest, NoKeyColourLeftAfterListFramePaints)

@@ -14,6 +14,7 @@
 #include "skin/core/drawing_primitives.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/text_colours.h"
+#include "skin/core/text_ink.h"
 #include "skin/core/window_rects.h"
 
 namespace {
@@ -287,6 +288,7 @@ void PaintStatic(int formNumber, int listIndex)
     HDC dc = ExcludeChildrenFromClip(window);
     BitBlt(dc, 0, 0, rc.right, rc.bottom, memory, 0, 0, SRCCOPY);
     ReleaseDC(window, dc);
+    TakeTextInk(window, memory);
     ReleaseMemoryDC(memory);
 }
 

@@ -58,6 +58,20 @@ void StartNotingTextInk()
     SetDrawnTextObserver(NoteDrawnText);
 }
 
+namespace {
+
+void KeepTextInk(HWND control, std::vector<TextInk> inks)
+{
+    std::lock_guard<std::mutex> lock(g_inksMutex);
+    // Controls come and go: the inks of those gone are dropped now and then.
+    if (g_inks.size() > kMostInkedControls)
+        for (auto it = g_inks.begin(); it != g_inks.end();)
+            it = IsWindow(it->first) ? std::next(it) : g_inks.erase(it);
+    g_inks[control] = std::move(inks);
+}
+
+}  // namespace
+
 void TakeTextInk(HWND control, HDC picture, POINT offset)
 {
     std::vector<TextInk> taken;
@@ -73,12 +87,12 @@ void TakeTextInk(HWND control, HDC picture, POINT offset)
     if (taken.empty())
         return;
     ForgetTextInk(picture);
-    std::lock_guard<std::mutex> lock(g_inksMutex);
-    // Controls come and go: the inks of those gone are dropped now and then.
-    if (g_inks.size() > kMostInkedControls)
-        for (auto it = g_inks.begin(); it != g_inks.end();)
-            it = IsWindow(it->first) ? std::next(it) : g_inks.erase(it);
-    g_inks[control] = std::move(taken);
+    KeepTextInk(control, std::move(taken));
+}
+
+void TellTextInk(HWND control, const RECT& box, COLORREF colour)
+{
+    KeepTextInk(control, {TextInk{box, static_cast<uint32_t>(colour & 0xFFFFFF)}});
 }
 
 void ForgetTextInk(HDC picture)

@@ -15,6 +15,9 @@ void StartNotingTextInk();
 // The text drawn on `picture` since it was last taken becomes the control's; `offset` moves the
 // picture's coordinates to the control's client coordinates. Nothing changes when none was drawn.
 void TakeTextInk(HWND control, HDC picture, POINT offset = {0, 0});
+// Text the system draws for the skin in a colour the skin gives it (a label's text, in the colour set
+// for WM_CTLCOLORSTATIC): it becomes the control's, in place of what was known of it.
+void TellTextInk(HWND control, const RECT& box, COLORREF colour);
 // A memory context is released: what was drawn on it and never taken is forgotten.
 void ForgetTextInk(HDC picture);
 // What the control's last paint with text drew; empty when none is known.

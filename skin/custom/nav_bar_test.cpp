@@ -153,6 +153,24 @@ TEST_F(NavBarTest, ItAnswersWhereAShownItemLiesByItsCaption)
     EXPECT_EQ(SendMessageA(host_, ItemPlaceMessage(), 0, reinterpret_cast<LPARAM>(&unended)), 0);
 }
 
+// What an outside tool reads of the page shown: the place of the item the bar shows as chosen, an empty
+// place when it shows none; a hidden chosen item shows nowhere.
+TEST_F(NavBarTest, ItAnswersWhereTheItemItShowsAsChosenLies)
+{
+    bar_.Attach(host_, 85, 75, std::nullopt, std::nullopt, std::nullopt, true);
+    for (const char* caption : {"一", "二", "三"})
+        bar_.AddItem(Item(caption));
+    ExpectPlaces(host_, {{kCheckedItemName, true, {}}});
+    EXPECT_EQ(bar_.SetCurrentItem(2), 1);
+    ExpectPlaces(host_, {{kCheckedItemName, true, {90, 0, 175, 75}}});
+    EXPECT_EQ(bar_.SetCurrentItem(3), 1);
+    ExpectPlaces(host_, {{kCheckedItemName, true, {180, 0, 265, 75}}});
+    bar_.SetItemHidden(3);
+    ExpectPlaces(host_, {{kCheckedItemName, true, {}}});
+    EXPECT_EQ(bar_.SetCurrentItem(0), 1);
+    ExpectPlaces(host_, {{kCheckedItemName, true, {}}});
+}
+
 TEST_F(NavBarTest, AVerticalBarStacksItsItems)
 {
     Attach(0, false, 1);

@@ -38,7 +38,13 @@ void Leave(SkinFormRecord& form, int formNumber, bool giveBack)
     form.keyboardReturnFocus = nullptr;
     Repaint(formNumber, button);
     // Without such a control the form keeps the focus, and Tab goes on from it to its first control.
-    if (giveBack && GetFocus() == window && back && IsWindow(back) && IsChild(window, back))
+    if (!giveBack || GetFocus() != window || !back || !IsWindow(back) || !IsChild(window, back))
+        return;
+    // A key that reached the form meanwhile may have hidden or disabled it (another page shown): the
+    // next control that shows and takes input has the keyboard then.
+    if (!IsWindowVisible(back) || !IsWindowEnabled(back))
+        back = GetNextDlgTabItem(window, back, FALSE);
+    if (back && IsChild(window, back) && IsWindowVisible(back) && IsWindowEnabled(back))
         SetFocus(back);
 }
 

@@ -143,6 +143,31 @@ TEST_F(CaptionKeysTest, ShiftF10LeavesTheFocusInItsControl)
     EXPECT_EQ(Form().keyboardCaptionButton, 1) << "F10 alone still reaches the buttons";
 }
 
+// A key that reached the form while the buttons had the keyboard may hide or disable the control it
+// came from (Ctrl+PageUp shows another page): the keyboard goes back to the next control that shows
+// and takes input, never to one a person cannot see.
+TEST_F(CaptionKeysTest, TheKeyboardGoesBackToTheNextShownControlWhenItsOwnNoLongerShows)
+{
+    ScopedWindow window(MakeForm());
+    HWND next = CreateWindowExA(0, "Edit", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 160, 150, 120, 24, window, nullptr,
+                                GetModuleHandleA(nullptr), nullptr);
+    for (const bool hide : {true, false}) {
+        SCOPED_TRACE(hide ? "hidden" : "disabled");
+        ShowWindow(edit_, SW_SHOW);
+        EnableWindow(edit_, TRUE);
+        SetFocus(edit_);
+        KeyMenu(window);
+        ASSERT_EQ(Form().keyboardCaptionButton, 1);
+        if (hide)
+            ShowWindow(edit_, SW_HIDE);
+        else
+            EnableWindow(edit_, FALSE);
+        KeyMenu(window);
+        EXPECT_EQ(Form().keyboardCaptionButton, 0);
+        EXPECT_EQ(GetFocus(), next);
+    }
+}
+
 TEST_F(CaptionKeysTest, AFocusTakenElsewhereEndsTheStayAndAFormWithoutFrameBehaviourHasNone)
 {
     ScopedWindow window(MakeForm());

@@ -34,8 +34,8 @@ int Number(const std::string& field)
 
 // The n-th entry of an open menu. The entries of the skin's menus are drawn by the program; the
 // system knows their places only inside the program's process, so they are taken as equal bands of
-// the menu's client area, one per entry the menu holds.
-bool MenuEntryPoint(HWND menuWindow, int n, POINT& screen, std::string& reason)
+// the menu's client area, one per entry the menu holds (`entries` when the system does not tell).
+bool MenuEntryPoint(HWND menuWindow, int n, int entries, POINT& screen, std::string& reason)
 {
     HMENU menu = reinterpret_cast<HMENU>(SendMessageA(menuWindow, MN_GETHMENU, 0, 0));
     RECT item = {};
@@ -43,7 +43,8 @@ bool MenuEntryPoint(HWND menuWindow, int n, POINT& screen, std::string& reason)
         screen = CentreOf(item);
         return true;
     }
-    const int count = menu ? GetMenuItemCount(menu) : -1;
+    const int told = menu ? GetMenuItemCount(menu) : -1;
+    const int count = told > 0 ? told : entries;
     if (count <= 0 || n < 0 || n >= count) {
         reason = "the menu has no entry " + std::to_string(n);
         return false;
@@ -142,6 +143,7 @@ const std::vector<KeyChord>& KeyChords()
         {"Ctrl+Shift+Tab", VK_TAB, VK_CONTROL, VK_SHIFT},
         {"Ctrl+PageDown", VK_NEXT, VK_CONTROL, 0},
         {"Ctrl+PageUp", VK_PRIOR, VK_CONTROL, 0},
+        {"F10", VK_F10, 0, 0},
         {"Shift+F10", VK_F10, VK_SHIFT, 0},
         {"Apps", VK_APPS, 0, 0},
         {"F4", VK_F4, 0, 0},
@@ -199,7 +201,8 @@ bool AimAt(const WindowView& window, const Action& action, size_t at, POINT& scr
     control = nullptr;
     if (how == "entry") {
         control = window.window;
-        return window.kind == "#32768" ? MenuEntryPoint(window.window, Number(what), screen, reason)
+        return window.kind == "#32768" ? MenuEntryPoint(window.window, Number(what), Number(action.Field(at + 2)),
+                                                        screen, reason)
                                        : DropEntryPoint(window.window, Number(what), screen, reason);
     }
     Target target;

@@ -11,8 +11,9 @@
 //                                         text selected with Ctrl+Home, Ctrl+Shift+End, then pasted
 // Targets: text <text> | kind <class> <n> | point <class> <n> <x> <y> (in eighths of the control) |
 // item <name> (an item a control draws itself) | caption <tip> | tab <header> | row <list> <row> (the
-// row-th row from the top one in view of the list-th shown list) | entry <n> (the n-th entry of the
-// open menu, or of a drop-down list from the top one in view; the window is then "(menu)" or "(list)").
+// row-th row from the top one in view of the list-th shown list) | entry <n> [<of>] (the n-th entry of
+// the open menu, of <of> entries when the system does not tell how many it holds, or of a drop-down
+// list from the top one in view; the window is then "(menu)" or "(list)").
 #include <windows.h>
 
 #include <functional>

@@ -3,6 +3,8 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 
 #include "skin/core/item_place_question.h"
 #include "tools/journey/explore_items.h"
@@ -28,9 +30,24 @@ constexpr int kEscapeWeight = 3;
 constexpr int kCloseMainWeight = 1;
 constexpr int kRowsTried = 6;
 constexpr int kMenuEntries = 6;
+// How often a step to a page or window with something not reached yet weighs more when it reaches
+// nothing new there: a step the explorer takes for one that leads there may not (a list without a menu,
+// an entry that needs a selected row); another step towards it, at another place, still may.
+constexpr int kDestinationTries = 2;
+// How much more a step to something not reached yet weighs, and a step from which something not reached
+// yet lies in reach.
+constexpr int kUnreachedWeight = 24;
+constexpr int kAheadWeight = 4;
+// The keys walk's steps lead somewhere only at the right control: once there, the step weighs more.
+constexpr int kKeysUnreachedWeight = 96;
 
 const char* const kMouseKeys[] = {"Tab", "Shift+Tab", "Enter", "Space", "Escape", "Ctrl+Tab", "Ctrl+PageDown",
                                   "Shift+F10", "Down", "Up"};
+
+bool IsMenuWindow(const WindowView& window)
+{
+    return window.kind == "#32768" || window.kind == "ComboLBox";
+}
 
 Action Make(std::vector<std::string> fields)
 {
@@ -117,11 +134,13 @@ bool KeyAllowed(const std::string& key, const ProgramView& view, const WindowVie
 
 // The keys alone: every key, Tab and Shift+Tab weighing more, so that the walk moves on from a
 // control once it has tried the keys there (a step new at a focus weighs more, Draw).
-void AddKeys(std::vector<Choice>& choices, const ProgramView& view, const WindowView& front, HWND main, int weight)
+void AddKeys(std::vector<Choice>& choices, const ProgramView& view, const WindowView& front, HWND main, int weight,
+             const WalkMemory& memory)
 {
     for (const KeyChord& chord : KeyChords()) {
         const std::string name = chord.name;
-        if (KeyAllowed(name, view, front, main))
+        const bool pressesCaptionButton = memory.inCaption && (name == "Enter" || name == "Space");
+        if (KeyAllowed(name, view, front, main) && !(pressesCaptionButton && front.window == main && memory.captionMoves != 0))
             Add(choices, {"key", name}, name == "Tab" || name == "Shift+Tab" ? 3 * weight : name == "Escape" ? weight + 1 : weight);
     }
 }
@@ -224,21 +243,26 @@ void AddDrawnItems(std::vector<Choice>& choices, const ProgramView& view, const 
     }
 }
 
-void AddMenuChoices(std::vector<Choice>& choices, const WindowView& front, WalkMode mode)
+void AddMenuChoices(std::vector<Choice>& choices, const WindowView& front, WalkMode mode, int knownEntries)
 {
     const std::string name = front.kind == "#32768" ? kMenuWindow : kDropListWindow;
     if (mode == WalkMode::Mouse) {
-        int entries = kMenuEntries;
+        int entries = 0;
         if (front.kind == "ComboLBox")
             entries = static_cast<int>(SendMessageA(front.window, LB_GETCOUNT, 0, 0));
         else if (HMENU menu = reinterpret_cast<HMENU>(SendMessageA(front.window, MN_GETHMENU, 0, 0)); GetMenuItemCount(menu) > 0)
             entries = GetMenuItemCount(menu);
         std::string ignored;
-        for (int n = 0; n < entries; ++n) {
+        const int shown = front.kind == "ComboLBox" ? entries : std::min(entries > 0 ? entries : knownEntries, kMenuEntries);
+        for (int n = 0; n < shown; ++n) {
             POINT at;
             HWND control = nullptr;
-            if (AimAt(front, Make({"click", name, "entry", std::to_string(n)}), 2, at, control, ignored))
-                Add(choices, {"click", name, "entry", std::to_string(n)}, kControlWeight * 2);
+            // Entries the explorer counts itself are aimed at as equal bands of the menu (explore_actions.h).
+            std::vector<std::string> step = {"click", name, "entry", std::to_string(n)};
+            if (entries <= 0)
+                step.push_back(std::to_string(knownEntries));
+            if (AimAt(front, Make(step), 2, at, control, ignored))
+                Add(choices, step, kControlWeight * 2);
         }
     }
     for (const char* key : {"Up", "Down", "Enter", "Escape"})
@@ -261,14 +285,16 @@ int SeededDraw::Below(int bound)
     return bound <= 0 ? 0 : static_cast<int>(Next() % static_cast<uint64_t>(bound));
 }
 
-std::vector<Choice> ChoicesIn(const ProgramView& view, HWND main, WalkMode mode, SeededDraw& draw)
+std::vector<Choice> ChoicesIn(const ProgramView& view, HWND main, WalkMode mode, SeededDraw& draw,
+                              const WalkMemory& memory)
 {
+    const int menuEntries = MenuEntryCount(memory.openMenu);
     std::vector<Choice> choices;
     const WindowView* front = view.Front();
     if (!front)
         return choices;
     if (front->kind == "#32768" || front->kind == "ComboLBox") {
-        AddMenuChoices(choices, *front, mode);
+        AddMenuChoices(choices, *front, mode, menuEntries);
         return choices;
     }
     // A menu loop without a menu that shows (the system's window menu): only Escape leaves it; its
@@ -282,7 +308,7 @@ std::vector<Choice> ChoicesIn(const ProgramView& view, HWND main, WalkMode mode,
         return choices;
     }
     if (mode == WalkMode::Keys) {
-        AddKeys(choices, view, *front, main, kKeyWeight);
+        AddKeys(choices, view, *front, main, kKeyWeight, memory);
         const ControlView* focus = front->Of(view.focus);
         if (focus && IsTextBox(focus->kind) && !ReadOnly(*focus))
             Add(choices, {"paste", std::to_string(draw.Below(static_cast<int>(TypedInputs().size())))}, kTypeWeight);
@@ -307,26 +333,304 @@ std::vector<Choice> ChoicesIn(const ProgramView& view, HWND main, WalkMode mode,
         AddControlChoices(choices, view, *front, *cells[static_cast<size_t>(draw.Below(static_cast<int>(cells.size())))], draw);
     AddDrawnItems(choices, view, *front, main);
     for (const char* key : kMouseKeys)
-        if (KeyAllowed(key, view, *front, main))
+        if (KeyAllowed(key, view, *front, main) && !(memory.inCaption && (key == std::string("Enter") || key == std::string("Space"))))
             Add(choices, {"key", key}, key == std::string("Escape") ? kEscapeWeight : 1);
     return choices;
 }
 
-std::string StateOf(const ProgramView& view, int mainPage)
+std::string PlaceOf(const ProgramView& view, HWND main, const Action& action)
+{
+    const WindowView* front = view.Front();
+    std::string place = front ? front->caption : std::string();
+    if (front && !IsMenuWindow(*front))
+        for (const ControlView& control : front->controls)
+            if (control.kind == "SysTabControl32")
+                place += "|" + PageShown(control.window);
+    place += "|";
+    const bool typed = action.Verb() == "type" || action.Verb() == "paste";
+    const size_t from = action.Verb() == "key" || action.Verb() == "paste" ? 0 : 2;
+    if (from == 0 && front && !IsMenuWindow(*front)) {
+        const ControlView* focus = front->Of(view.focus);
+        place += (focus ? focus->kind + " " + std::to_string(IndexInKind(*front, *focus)) : std::string()) + "|";
+    }
+    place += action.Verb();
+    for (size_t i = from == 0 ? 1 : from; i + (typed ? 1 : 0) < action.fields.size(); ++i)
+        place += "\t" + action.fields[i];
+    return place;
+}
+
+namespace {
+
+// Where a navigation item leads: its window, or the page of the main tab control it shows.
+std::string NavDestination(const ProgramView& view, HWND main, const NavEntry& entry)
+{
+    if (entry.opens)
+        return WindowLine(entry.opens);
+    HWND tabs = MainTabs(view, main);
+    const std::vector<std::string>& headers = tabs ? KnownTabHeaders(tabs) : std::vector<std::string>();
+    return entry.page >= 0 && entry.page < static_cast<int>(headers.size())
+               ? PageLine(kMainCaption, headers[static_cast<size_t>(entry.page)])
+               : std::string();
+}
+
+// Where a side-list row leads: its feature page, or the calendar.
+std::string RowDestination(const std::string& row)
+{
+    return row == SideListRows().back() ? WindowLine(kCalendarCaption) : PageLine(kMainCaption, row);
+}
+
+// The item the key moves the keys to in a control of `count` items, -1 when not known.
+int ItemAfterKey(const std::string& key, int item, int count)
+{
+    if (key == "Home")
+        return 0;
+    if (key == "End")
+        return count - 1;
+    if (item < 0)
+        return -1;
+    if (key == "Down" || key == "Right")
+        return std::min(item + 1, count - 1);
+    if (key == "Up" || key == "Left")
+        return std::max(item - 1, 0);
+    return item;
+}
+
+// Where a key leads, as far as the explorer knows: the page a tab control's arrows or Ctrl+Tab show,
+// the menu of the help label or of a result list, the rows 生成 makes, the report Enter opens in a result
+// list with a row selected (an arrow selecting one on the way), the entry of a menu, the skin settings of F10 and Enter, the item of the navigation bar or the
+// side list the keys stand on.
+std::string KeyDestination(const ProgramView& view, HWND main, const std::string& key, const WalkMemory& memory)
+{
+    const WindowView* front = view.Front();
+    if (!front)
+        return {};
+    if (front->kind == "#32768") {
+        if (key == "Enter" && memory.menuHighlight >= 0)
+            return MenuEntryLeadsTo(memory.openMenu, memory.menuHighlight);
+        return key == "Down" ? MenuEntryLeadsTo(memory.openMenu, memory.menuHighlight + 1) : std::string();
+    }
+    if (front->window == main && ((key == "F10" && !memory.inCaption) ||
+                                  (memory.inCaption && memory.captionMoves == 0 && (key == "Enter" || key == "Space"))))
+        return WindowLine(kSkinSettingsCaption);
+    const ControlView* focus = front->Of(view.focus);
+    HWND mainTabs = MainTabs(view, main);
+    const bool pageKey = key == "Ctrl+Tab" || key == "Ctrl+PageDown" || key == "Ctrl+Shift+Tab" || key == "Ctrl+PageUp";
+    const bool arrowKey = key == "Right" || key == "Left" || key == "Home" || key == "End";
+    HWND tabs = front->window == main && pageKey ? mainTabs
+                : focus && focus->kind == "SysTabControl32" && arrowKey ? focus->window : nullptr;
+    if (tabs) {
+        const std::vector<std::string>& headers = KnownTabHeaders(tabs);
+        const int count = static_cast<int>(headers.size());
+        const int page = TabSelection(tabs);
+        if (count == 0 || page < 0)
+            return {};
+        const int next = key == "Home" ? 0 : key == "End" ? count - 1
+                         : key == "Right" || key == "Ctrl+Tab" || key == "Ctrl+PageDown" ? (page + 1) % count
+                                                                                          : (page + count - 1) % count;
+        return PageLine(front->caption, headers[static_cast<size_t>(next)]);
+    }
+    if (!focus)
+        return {};
+    const bool press = key == "Enter" || key == "Space";
+    if (focus->text == kHelpLabel && (press || key == "Down"))
+        return MenuLine(*front, *focus);
+    const std::string page = mainTabs ? PageShown(mainTabs) : std::string();
+    if (front->window == main && focus->kind == "Button" && focus->text == "生成" && press && page != "自选列表")
+        return ResultListName(page).empty() ? std::string() : RowsLine(ResultListName(page));
+    if (front->window == main && focus->kind == "SysListView32" && ControlName(*front, *focus) == ResultListName(page)) {
+        // Enter opens the report of the selected row; an arrow selects one first, on the way to it.
+        const bool rows = ListViewRowCount(focus->window) > 0;
+        const bool selected = SelectedListRow(focus->window) >= 0;
+        const bool arrow = key == "Down" || key == "Up" || key == "Home" || key == "End";
+        if (rows && selected && key == "Enter")
+            return WindowLine(kReportCaption);
+        if (rows && !selected && arrow)
+            return RowsLine(ControlName(*front, *focus));
+        return key == "Shift+F10" || key == "Apps" ? MenuLine(*front, *focus) : std::string();
+    }
+    const DrawnKind drawn = KindOfDrawing(focus->window);
+    if (drawn != DrawnKind::NavigationBar && drawn != DrawnKind::SideList)
+        return {};
+    const std::vector<std::string>& names = DrawnItemNames(drawn);
+    const int at = memory.itemControl == focus->window ? memory.item : -1;
+    const int item = press ? at : ItemAfterKey(key, at, static_cast<int>(names.size()));
+    if (item < 0 || (!press && item == at))
+        return {};
+    const std::string& name = names[static_cast<size_t>(item)];
+    if (drawn == DrawnKind::SideList)
+        return RowDestination(name);
+    const NavEntry* entry = FindNavEntry(name);
+    return entry ? NavDestination(view, main, *entry) : std::string();
+}
+
+}  // namespace
+
+std::string DestinationOf(const ProgramView& view, HWND main, const Action& action, const WalkMemory& memory)
+{
+    const std::string& verb = action.Verb();
+    if (verb == "key")
+        return KeyDestination(view, main, action.Field(1), memory);
+    const WindowView* window = StepWindow(view, action.Field(1));
+    if (verb == "paste" || !window)
+        return {};
+    const std::string how = action.Field(2);
+    if (window->kind == "#32768")
+        return how == "entry" ? MenuEntryLeadsTo(memory.openMenu, std::atoi(action.Field(3).c_str())) : std::string();
+    if (window->kind == "ComboLBox") {
+        // The entry of a drop-down list of a few entries that would show chosen.
+        const std::vector<std::string> entries =
+            memory.openComboWindow ? ComboEntries(memory.openComboWindow) : std::vector<std::string>();
+        const int entry = static_cast<int>(SendMessageA(window->window, LB_GETTOPINDEX, 0, 0)) + std::atoi(action.Field(3).c_str());
+        return how == "entry" && entry >= 0 && entry < static_cast<int>(entries.size())
+                   ? ValueLine(memory.openCombo, entries[static_cast<size_t>(entry)])
+                   : std::string();
+    }
+    if (verb == "click" && how == "item") {
+        const std::string& item = action.Field(3);
+        if (const NavEntry* entry = window->window == main ? FindNavEntry(item) : nullptr)
+            return NavDestination(view, main, *entry);
+        const std::vector<std::string>& rows = SideListRows();
+        if (std::find(rows.begin(), rows.end(), item) != rows.end())
+            return RowDestination(item);
+        const std::vector<std::string>& strip = DrawnItemNames(DrawnKind::TabStrip);
+        if (std::find(strip.begin(), strip.end(), item) != strip.end() && FindDrawing(*window, DrawnKind::TabStrip))
+            return PageLine(window->caption, item);
+        return {};
+    }
+    if (verb == "click" && how == "tab")
+        return PageLine(window->caption, action.Field(3));
+    if (verb == "click" && how == "caption" && action.Field(3) == "换皮肤")
+        return WindowLine(kSkinSettingsCaption);
+    const ControlView* list = how == "row" ? window->OfKind("SysListView32", std::atoi(action.Field(3).c_str()))
+                              : how == "point" && action.Field(3) == "SysListView32"
+                                  ? window->OfKind("SysListView32", std::atoi(action.Field(4).c_str()))
+                                  : nullptr;
+    if (list && verb == "right-click")
+        return MenuLine(*window, *list);
+    if (list && verb == "double-click" && window->window == main &&
+        ControlName(*window, *list) == ResultListName(PageShown(MainTabs(view, main))))
+        return WindowLine(kReportCaption);
+    if (verb == "click" && how == "text" && action.Field(3) == "生成" && window->window == main) {
+        const std::string page = PageShown(MainTabs(view, main));
+        return page == "自选列表" || ResultListName(page).empty() ? std::string() : RowsLine(ResultListName(page));
+    }
+    if (verb == "click" && how == "text" && action.Field(3) == kHelpLabel)
+        if (const ControlView* label = window->WithText(kHelpLabel))
+            return MenuLine(*window, *label);
+    return {};
+}
+
+namespace {
+
+// Whether a key at another control of the window in front than the one with the focus would lead to
+// something not reached yet, while no key at the focused one does: then the keys move the focus on.
+bool KeysLeadOnElsewhere(const ProgramView& view, HWND main, const WalkMemory& memory, const ReachLog& reach)
+{
+    static const char* const keys[] = {"Enter", "Space", "Down", "Right", "Left", "Home", "End", "Shift+F10"};
+    const WindowView* front = view.Front();
+    if (!front || IsMenuWindow(*front))
+        return false;
+    const auto leads = [&](const ProgramView& at) {
+        for (const char* key : keys) {
+            const std::string destination = KeyDestination(at, main, key, memory);
+            if (!destination.empty() && !reach.Has(destination))
+                return true;
+        }
+        return false;
+    };
+    if (leads(view))
+        return false;
+    ProgramView elsewhere = view;
+    for (const ControlView& control : front->controls) {
+        if (control.window == view.focus || !control.enabled)
+            continue;
+        elsewhere.focus = control.window;
+        if (leads(elsewhere))
+            return true;
+    }
+    return false;
+}
+
+// Whether the step opens a drop-down list of a few entries one of which has not shown chosen yet.
+bool ComboLeadsOn(const ProgramView& view, const Action& action, const ReachLog& reach)
+{
+    const WindowView* window = action.Verb() == "click" && action.Field(2) == "kind" && action.Field(3) == "ComboBox"
+                                   ? StepWindow(view, action.Field(1))
+                                   : nullptr;
+    const ControlView* combo = window ? window->OfKind("ComboBox", std::atoi(action.Field(4).c_str())) : nullptr;
+    if (!combo)
+        return false;
+    const std::string name = ControlName(*window, *combo);
+    for (const std::string& entry : ComboEntries(combo->window))
+        if (!reach.Has(ValueLine(name, entry)))
+            return true;
+    return false;
+}
+
+// Whether the keys stand in the navigation bar or the side list at an item not known, while an item of it
+// leads to something not reached yet: Home or End make the item known.
+bool ItemsLeadOn(const ProgramView& view, HWND main, const WalkMemory& memory, const ReachLog& reach)
 {
     const WindowView* front = view.Front();
     const ControlView* focus = front ? front->Of(view.focus) : nullptr;
-    return (front ? front->kind + " " + front->caption : std::string()) + " page " + std::to_string(mainPage) +
-           " focus " + (focus ? focus->kind + " " + std::to_string(IndexInKind(*front, *focus)) : std::string()) + "|";
+    const DrawnKind drawn = focus ? KindOfDrawing(focus->window) : DrawnKind::None;
+    if ((drawn != DrawnKind::NavigationBar && drawn != DrawnKind::SideList) ||
+        (memory.itemControl == focus->window && memory.item >= 0))
+        return false;
+    for (const std::string& name : DrawnItemNames(drawn)) {
+        const NavEntry* entry = drawn == DrawnKind::NavigationBar ? FindNavEntry(name) : nullptr;
+        const std::string destination = drawn == DrawnKind::SideList ? RowDestination(name)
+                                        : entry                      ? NavDestination(view, main, *entry)
+                                                                     : std::string();
+        if (!destination.empty() && !reach.Has(destination))
+            return true;
+    }
+    return false;
 }
 
-Action Draw(const std::vector<Choice>& choices, const std::string& state, const std::set<std::string>& taken,
-            SeededDraw& draw)
+}  // namespace
+
+Action Draw(const std::vector<Choice>& choices, const ProgramView& view, HWND main, WalkMode mode,
+            const WalkMemory& memory, const ReachLog& reach, SeededDraw& draw)
 {
+    std::vector<std::string> places;
+    int least = INT_MAX;
+    for (const Choice& choice : choices) {
+        places.push_back(PlaceOf(view, main, choice.action));
+        const auto taken = memory.places.find(places.back());
+        least = std::min(least, taken == memory.places.end() ? 0 : taken->second);
+    }
+    const WindowView* front = view.Front();
+    const bool stayedLong = front && front->window != main && !IsMenuWindow(*front) && memory.stepsAway >= 5;
+    const bool tabAhead = mode == WalkMode::Keys && KeysLeadOnElsewhere(view, main, memory, reach);
+    const bool endsAhead = mode == WalkMode::Keys && ItemsLeadOn(view, main, memory, reach);
     std::vector<int> weights;
     int total = 0;
-    for (const Choice& choice : choices) {
-        const int weight = choice.weight * (taken.count(state + choice.action.Line()) ? 1 : 4);
+    for (size_t i = 0; i < choices.size(); ++i) {
+        const Action& action = choices[i].action;
+        const auto found = memory.places.find(places[i]);
+        const int taken = found == memory.places.end() ? 0 : found->second;
+        int weight = choices[i].weight * (taken == least ? 8 : taken == least + 1 ? 3 : 1);
+        const std::string destination = DestinationOf(view, main, action, memory);
+        const bool leaves = (action.Verb() == "key" && action.Field(1) == "Escape") ||
+                            (action.Verb() == "click" && action.Field(2) == "caption" && action.Field(3) == "关闭");
+        const auto tries = memory.destinationTries.find(places[i] + "|" + (destination.empty() ? "entries" : destination));
+        const bool tried = tries != memory.destinationTries.end() && tries->second >= kDestinationTries;
+        // A short drop-down list with an entry not chosen yet weighs as a page not shown yet: its entry
+        // changes what the other steps do (the name's length, which character).
+        const bool unreached = (!destination.empty() && !reach.Has(destination)) || ComboLeadsOn(view, action, reach);
+        bool ahead = false;
+        for (const std::string& beyond : destination.empty() ? std::vector<std::string>() : ThingsBeyond(destination))
+            ahead = ahead || !reach.Has(beyond);
+        // One way round the window: a walk both ways would come back as often as it goes on.
+        const bool tabs = action.Verb() == "key" && action.Field(1) == "Tab";
+        const bool ends = action.Verb() == "key" && (action.Field(1) == "Home" || action.Field(1) == "End");
+        if ((unreached && !tried) || (stayedLong && leaves))
+            weight *= mode == WalkMode::Keys ? kKeysUnreachedWeight : kUnreachedWeight;
+        else if (tabAhead && tabs)
+            weight *= kUnreachedWeight;
+        else if ((ahead && !tried) || (endsAhead && ends))
+            weight *= kAheadWeight;
         weights.push_back(weight);
         total += weight;
     }
@@ -337,6 +641,58 @@ Action Draw(const std::vector<Choice>& choices, const std::string& state, const 
         at -= weights[i];
     }
     return choices.empty() ? Action{{"key", "Escape"}} : choices.back().action;
+}
+
+void NoteTaken(WalkMemory& memory, const Action& action, const std::string& place, const std::string& destination,
+               bool reachedMore, const std::string& menuOpened, const ProgramView& before, const ProgramView& after,
+               HWND main)
+{
+    const std::string key = action.Verb() == "key" ? action.Field(1) : std::string();
+    const WindowView* menuBefore = before.Front();
+    if (menuBefore && menuBefore->kind == "#32768" && (key == "Down" || key == "Up")) {
+        const int count = std::max(1, MenuEntryCount(memory.openMenu));
+        memory.menuHighlight = key == "Down" ? (memory.menuHighlight + 1) % count
+                                             : (memory.menuHighlight <= 0 ? count - 1 : memory.menuHighlight - 1);
+    }
+    if (!menuOpened.empty())
+        memory.menuHighlight = -1;
+    // A click on a drop-down list's box opens its entries.
+    const WindowView* clicked = action.Verb() == "click" && action.Field(2) == "kind" && action.Field(3) == "ComboBox"
+                                    ? StepWindow(before, action.Field(1))
+                                    : nullptr;
+    const ControlView* combo = clicked ? clicked->OfKind("ComboBox", std::atoi(action.Field(4).c_str())) : nullptr;
+    if (combo && after.OfKindShown("ComboLBox")) {
+        memory.openCombo = ControlName(*clicked, *combo);
+        memory.openComboWindow = combo->window;
+    } else if (!after.OfKindShown("ComboLBox")) {
+        memory.openCombo.clear();
+        memory.openComboWindow = nullptr;
+    }
+    // F10 gives the keys to the caption buttons, which the window itself holds while they have them; any
+    // key but F10 may move them on (the program decides which), so only the first button, 换皮肤, is
+    // known to be chosen until they leave.
+    const WindowView* frontAfter = after.Front();
+    const bool formHolds = frontAfter && after.focus == frontAfter->window;
+    memory.captionMoves = key == "F10" ? 0 : memory.captionMoves + (memory.inCaption && !key.empty() ? 1 : 0);
+    memory.inCaption = formHolds && (key == "F10" || (memory.inCaption && !key.empty()));
+    if (after.focus != memory.itemControl || before.focus != after.focus) {
+        memory.itemControl = after.focus;
+        memory.item = -1;
+    }
+    const DrawnKind drawn = after.focus ? KindOfDrawing(after.focus) : DrawnKind::None;
+    if (!key.empty() && (drawn == DrawnKind::NavigationBar || drawn == DrawnKind::SideList) && before.focus == after.focus)
+        memory.item = ItemAfterKey(key, memory.item, static_cast<int>(DrawnItemNames(drawn).size()));
+    ++memory.places[place];
+    // Opening a drop-down list reaches nothing by itself: its tries count under its entries.
+    const bool opensList = action.Verb() == "click" && action.Field(2) == "kind" && action.Field(3) == "ComboBox";
+    if ((!destination.empty() || opensList) && !reachedMore)
+        ++memory.destinationTries[place + "|" + (destination.empty() ? "entries" : destination)];
+    const WindowView* front = after.Front();
+    if (!front || !IsMenuWindow(*front))
+        memory.openMenu.clear();
+    if (!menuOpened.empty())
+        memory.openMenu = menuOpened;
+    memory.stepsAway = front && front->window == main ? 0 : memory.stepsAway + 1;
 }
 
 }  // namespace journey

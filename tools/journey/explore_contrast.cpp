@@ -39,40 +39,27 @@ TextContrast MeasureTextContrast(const std::vector<COLORREF>& pixels, int width,
 {
     TextContrast measured;
     measured.ink = ink;
-    if (width <= 0)
+    if (width <= 0 || pixels.empty())
         return measured;
-    const int height = static_cast<int>(pixels.size()) / width;
-    auto at = [&](int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; };
-    std::vector<std::pair<double, COLORREF>> around;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            if (!IsInk(at(x, y), ink))
-                continue;
-            ++measured.textPixels;
-            // The pixels two and three away that are not text; the ones right next to it may blend the
-            // text's edge into the background.
-            for (int dy = -3; dy <= 3; ++dy)
-                for (int dx = -3; dx <= 3; ++dx) {
-                    const int nx = x + dx, ny = y + dy;
-                    if (std::max(std::abs(dx), std::abs(dy)) >= 2 && nx >= 0 && ny >= 0 && nx < width && ny < height &&
-                        !IsInk(at(nx, ny), ink))
-                        around.push_back({Luminance(at(nx, ny)), at(nx, ny)});
-                }
-        }
-    if (measured.textPixels < kLeastTextPixels || around.empty()) {
-        measured.textPixels = std::min(measured.textPixels, kLeastTextPixels - 1);
-        return measured;
+    std::vector<std::pair<double, COLORREF>> place;
+    for (COLORREF pixel : pixels) {
+        measured.textPixels += IsInk(pixel, ink) ? 1 : 0;
+        place.push_back({Luminance(pixel), pixel});
     }
-    std::nth_element(around.begin(), around.begin() + static_cast<long>(around.size() / 2), around.end());
-    measured.around = around[around.size() / 2].second;
-    measured.ratio = ContrastRatio(ink, measured.around);
+    if (measured.textPixels < kLeastTextPixels)
+        return measured;
+    std::nth_element(place.begin(), place.begin() + static_cast<long>(place.size() / 2), place.end());
+    measured.ground = place[place.size() / 2].second;
+    measured.invisible = IsInk(measured.ground, ink);
+    measured.ratio = measured.invisible ? 1 : ContrastRatio(ink, measured.ground);
     return measured;
 }
 
-std::vector<InkedText> InkedTexts(const ProgramView& view, const WindowView& window)
+std::vector<InkedText> InkedTexts(const ProgramView& view, const WindowView& window, HWND asker, bool& answered)
 {
     std::vector<InkedText> texts;
-    const RemoteBlock block(window.window, sizeof(TextInkQuestion));
+    answered = true;
+    const RemoteBlock block(asker, sizeof(TextInkQuestion));
     std::vector<std::pair<HWND, RECT>> shown = ShownParts(window);
     for (const ControlView& control : window.controls) {
         if (!control.enabled)
@@ -83,8 +70,10 @@ std::vector<InkedText> InkedTexts(const ProgramView& view, const WindowView& win
             control.kind != "ComboBox" && control.kind != "SysTabControl32")
             continue;
         TextInkQuestion answer;
-        if (!AskTextInk(block, window.window, control.window, answer))
-            return texts;  // the program does not answer the question
+        if (!AskTextInk(block, asker, control.window, answer)) {
+            answered = false;
+            return texts;
+        }
         RECT part = {};
         for (const auto& [w, area] : shown)
             if (w == control.window)

@@ -42,10 +42,14 @@ def main():
     for window in sorted(by_window):
         report.append('  %s' % window)
         report.extend('    %s' % line for line in by_window[window])
+    windows = [line for line in gaps if line.startswith('window "')]
+    if windows:
+        report.append('Windows the keys must reach and did not: %d' % len(windows))
+        report.extend('  %s' % line for line in windows)
     print('\n'.join(report))
     with open(os.path.join(folder, 'keyboard-gaps.txt'), 'w', encoding='utf-8') as written:
         written.write('\n'.join(report) + '\n')
-    return 0
+    return 1 if windows else 0
 
 
 if __name__ == '__main__':

@@ -29,20 +29,23 @@ const std::vector<std::string>& StripNames()
 
 DrawnKind KindOfDrawing(HWND control)
 {
-    static std::map<HWND, DrawnKind> known;
+    // A handle may be given again to another window once its own is gone: what is known holds for the
+    // window of the same class.
+    static std::map<HWND, std::pair<std::string, DrawnKind>> known;
+    const std::string kindName = WindowClass(control);
     const auto found = known.find(control);
-    if (found != known.end())
-        return found->second;
-    DrawnKind kind = DrawnKind::None;
+    if (found != known.end() && found->second.first == kindName)
+        return found->second.second;
+    DrawnKind drawn = DrawnKind::None;
     RECT ignored;
     if (DrawnItemRect(control, NavigationNames().front(), ignored))
-        kind = DrawnKind::NavigationBar;
+        drawn = DrawnKind::NavigationBar;
     else if (DrawnItemRect(control, SideListRows().front(), ignored))
-        kind = DrawnKind::SideList;
+        drawn = DrawnKind::SideList;
     else if (DrawnItemRect(control, StripNames().front(), ignored))
-        kind = DrawnKind::TabStrip;
-    known[control] = kind;
-    return kind;
+        drawn = DrawnKind::TabStrip;
+    known[control] = {kindName, drawn};
+    return drawn;
 }
 
 HWND FindDrawing(const WindowView& window, DrawnKind kind)

@@ -1,6 +1,7 @@
 // The explorer: bn_explore.exe walks the laid-out BabyName.exe by seeded random real input and checks
 // the rules that always hold after every step (tools/journey/explore_rules.h).
-//   bn_explore.exe [--seed S] [--explore-seconds N | --explore-minutes N] [--keys-only] [--program FOLDER]
+//   bn_explore.exe [--seed S] [--explore-seconds N | --explore-minutes N] [--explore-steps N] [--keys-only]
+//                  [--program FOLDER]
 //   bn_explore.exe --replay STEPS.txt [--program FOLDER]
 // --pictures keeps the picture of every step (build/screenshots/explore/<walk>-step-NNNN-<verb>.png).
 // Findings go to build/screenshots/explore/<walk>-finding-<n>/ (steps.txt, finding.txt, the pictures
@@ -29,7 +30,8 @@ std::string WindowsPath(std::string path)
 
 int Usage()
 {
-    std::printf("bn_explore.exe [--seed S] [--explore-seconds N | --explore-minutes N] [--keys-only] [--program FOLDER] [--pictures]\n"
+    std::printf("bn_explore.exe [--seed S] [--explore-seconds N | --explore-minutes N] [--explore-steps N] [--keys-only]\n"
+                "               [--program FOLDER] [--pictures]\n"
                 "bn_explore.exe --replay STEPS.txt [--program FOLDER] [--pictures]\n");
     return 2;
 }
@@ -51,6 +53,8 @@ int main(int argc, char** argv)
             options.seconds = std::atoi(argv[++i]);
         else if (arg == "--explore-minutes" && valued)
             options.seconds = std::atoi(argv[++i]) * 60;
+        else if (arg == "--explore-steps" && valued)
+            options.steps = std::atoi(argv[++i]);
         else if (arg == "--pictures")
             options.everyPicture = true;
         else if (arg == "--keys-only")
@@ -77,6 +81,9 @@ int main(int argc, char** argv)
         options.seed = replay.seed;
         options.mode = replay.mode == "keys" ? WalkMode::Keys : WalkMode::Mouse;
     }
+    // Two minutes unless a length is given.
+    if (options.seconds == 0 && options.steps == 0)
+        options.seconds = 120;
     const std::string screens = WindowsPath(BN_SCREENSHOT_DIR);
     options.outFolder = screens + "\\explore";
     CreateDirectoryA(screens.c_str(), nullptr);

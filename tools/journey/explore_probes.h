@@ -6,11 +6,21 @@
 //   then End and Down until the last row shows;
 // - the navigation bar after the page changed by other means (the page tabs, the keys, a menu): the
 //   bar's highlight cannot be read from outside, but an item the bar still takes for the current one
-//   does nothing when clicked, so now and then the item clicked last is clicked again (a rule then
-//   tells whether its page shows).
+//   does nothing when clicked, so now and then the item clicked last is clicked again, once each item
+//   in a walk (a rule then tells whether its page shows).
+// - a window a parent opens (the report, the calendar, the skin settings, ...): once a walk has closed
+//   it the first time, it opens it again by the steps that first opened it and closes it with Escape,
+//   until it has closed kClosingsCounted times; the walk counts the program's objects after each
+//   closing (tools/journey/explore_objects.h).
+// - the keys walk and a name's report: while it has not opened the report, on a page whose result list
+//   shows rows it tabs to the list, selects a row with Down and presses Enter; on such a page without
+//   rows it tabs to 生成 and presses Enter, once a walk; and while it has not opened the calendar, on
+//   趣味工具 it tabs to the side list and presses End and Enter (these windows are where the keys must
+//   reach, and the ways there are long for a walk by chance).
 // Probes are steps like any other: the step list holds them, so a replay takes them too.
 #include <windows.h>
 
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -28,16 +38,35 @@ struct ProbeMemory {
     std::set<std::pair<HWND, LONG>> arrowsHeld;  // the side list and where its first row lay
     std::string lastNavigationItem;              // the item clicked last, and the page it left shown
     int pageAfterNavigation = -1;
+    std::set<std::string> navigationProbed;      // the items clicked again, once each a walk
     // The keys' try of the side list: begun, ended, the presses so far, the focus after the first Tab.
     bool keysBegun = false, keysEnded = false;
     int tabs = 0, presses = 0;
     HWND firstFocus = nullptr;
+    // The window opened and closed again: its caption, the steps that opened it, the next of them to
+    // take, how often it closed; the windows done so.
+    std::string cycling;
+    std::vector<Action> opening;
+    size_t openingStep = 0;
+    int closings = 0;
+    bool justClosed = false;  // the last step closed it
+    bool escaped = false;     // Escape was pressed to close it
+    std::set<std::string> cycled;
+    std::map<std::string, std::vector<Action>> openings;  // the steps that first opened each window
+    // The keys' way to a name's report: seen, 生成 pressed, the presses of Tab and Enter on the way.
+    bool reportSeen = false, generatePressed = false;
+    int reportTabs = 0, reportEnters = 0;
+    // The keys' way to the calendar: seen, the presses of Tab and of End and Enter on the way.
+    bool calendarSeen = false;
+    int calendarTabs = 0, calendarPresses = 0;
+    std::optional<Action> lastStep;
 };
 
 // A probe for the view, or none; a probe the view ends may tell a finding.
 std::optional<Action> ProbeFor(const ProgramView& view, HWND main, WalkMode mode, ProbeMemory& memory,
                                SeededDraw& draw, std::vector<Finding>& concluded);
 // Notes what a step did that the probes follow.
-void NoteStepForProbes(ProbeMemory& memory, const Action& action, const ProgramView& after, HWND main);
+void NoteStepForProbes(ProbeMemory& memory, const Action& action, const ProgramView& before, const ProgramView& after,
+                       HWND main);
 
 }  // namespace journey

@@ -1,6 +1,8 @@
 #include "tools/journey/explore_reach.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "tools/journey/explore_items.h"
 #include "tools/journey/explore_program.h"
@@ -11,19 +13,79 @@
 namespace journey {
 namespace {
 
-std::string PageName(HWND tabs);
-
 // The page a control lies on: the shown page of the nearest tab control around it ("" for none).
 std::string PageOf(const WindowView& window, const ControlView& control)
 {
     for (HWND parent = control.parent; parent && parent != window.window; parent = GetParent(parent))
         if (WindowClass(parent) == "SysTabControl32")
-            return PageName(parent).empty() ? std::string() : "page " + PageName(parent) + " ";
+            return PageShown(parent).empty() ? std::string() : "page " + PageShown(parent) + " ";
     return {};
 }
 
-// A control as a person names it: its window, its page, its kind and its text, or its place among the
-// controls of its kind on that page.
+// The windows and the pages of their tab controls that show.
+std::set<std::string> Shown(const ProgramView& view)
+{
+    std::set<std::string> shown;
+    for (const WindowView& window : view.windows) {
+        shown.insert(window.kind + " " + window.caption);
+        for (const ControlView& control : window.controls)
+            if (control.kind == "SysTabControl32")
+                shown.insert(window.caption + " " + PageShown(control.window));
+    }
+    return shown;
+}
+
+bool IsPopupWindow(const WindowView& window)
+{
+    return window.kind == "#32768" || window.kind == "ComboLBox";
+}
+
+}  // namespace
+
+std::string WindowLine(const std::string& caption)
+{
+    return "window \"" + caption + "\"";
+}
+
+std::string PageLine(const std::string& window, const std::string& page)
+{
+    return "page \"" + window + "\" " + page;
+}
+
+std::string PageShown(HWND tabs)
+{
+    const int page = TabSelection(tabs);
+    const std::vector<std::string>& headers = KnownTabHeaders(tabs);
+    return page >= 0 && page < static_cast<int>(headers.size()) ? headers[static_cast<size_t>(page)] : std::string();
+}
+
+std::string MessageBoxLine(const WindowView& window)
+{
+    if (window.kind != "#32770" || IsSystemDialog(window))
+        return {};
+    std::vector<const ControlView*> buttons;
+    bool text = false;
+    for (const ControlView& control : window.controls) {
+        if (control.kind == "Button" && !control.text.empty())
+            buttons.push_back(&control);
+        text = text || (control.kind == "Static" && !control.text.empty());
+    }
+    if (buttons.empty() || !text)
+        return {};
+    std::sort(buttons.begin(), buttons.end(), [](const ControlView* a, const ControlView* b) { return a->place.left < b->place.left; });
+    std::string line = "message box";
+    for (const ControlView* button : buttons) {
+        // Without the underlined letter a person does not read: 是(&Y) is 是.
+        std::string text = button->text;
+        const size_t mnemonic = text.find("(&");
+        if (mnemonic != std::string::npos && text.back() == ')')
+            text.erase(mnemonic);
+        text.erase(std::remove(text.begin(), text.end(), '&'), text.end());
+        line += " " + text;
+    }
+    return line;
+}
+
 std::string ControlName(const WindowView& window, const ControlView& control)
 {
     const std::string page = PageOf(window, control);
@@ -40,39 +102,68 @@ std::string ControlName(const WindowView& window, const ControlView& control)
     return prefix + " #" + std::to_string(n);
 }
 
-std::string PageName(HWND tabs)
+std::string MenuLine(const WindowView& window, const ControlView& opener)
 {
-    const int page = TabSelection(tabs);
-    const std::vector<std::string>& headers = KnownTabHeaders(tabs);
-    return page >= 0 && page < static_cast<int>(headers.size()) ? headers[static_cast<size_t>(page)] : std::string();
+    return "menu " + ControlName(window, opener);
 }
 
-// The windows and the pages of their tab controls that show.
-std::set<std::string> Shown(const ProgramView& view)
+std::vector<std::string> ComboEntries(HWND combo)
 {
-    std::set<std::string> shown;
-    for (const WindowView& window : view.windows) {
-        shown.insert(window.kind + " " + window.caption);
-        for (const ControlView& control : window.controls)
-            if (control.kind == "SysTabControl32")
-                shown.insert(window.caption + " " + PageName(control.window));
+    constexpr int kMostValues = 8;
+    DWORD_PTR count = 0;
+    if (!SendMessageTimeoutA(combo, CB_GETCOUNT, 0, 0, SMTO_ABORTIFHUNG, 2000, &count) || count == 0 ||
+        count > static_cast<DWORD_PTR>(kMostValues))
+        return {};
+    std::vector<std::string> entries;
+    for (WPARAM i = 0; i < count; ++i) {
+        // The system carries the text of a list's entry across processes.
+        wchar_t text[64] = {};
+        DWORD_PTR length = 0;
+        if (!SendMessageTimeoutW(combo, CB_GETLBTEXTLEN, i, 0, SMTO_ABORTIFHUNG, 2000, &length) || length >= 64 ||
+            !SendMessageTimeoutW(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000, &length))
+            return {};
+        char gbk[160] = {};
+        WideCharToMultiByte(936, 0, text, -1, gbk, sizeof gbk, nullptr, nullptr);
+        entries.push_back(gbk);
     }
-    return shown;
+    return entries;
 }
 
-}  // namespace
+std::string ValueLine(const std::string& comboName, const std::string& entry)
+{
+    return "value " + comboName + " " + entry;
+}
 
-void ReachLog::NoteView(const ProgramView& view, HWND main)
+void ReachLog::NoteView(const ProgramView& view, HWND)
 {
     for (const WindowView& window : view.windows) {
-        if (window.kind == "#32768" || window.kind == "ComboLBox" || IsSystemDialog(window))
+        if (IsPopupWindow(window) || IsSystemDialog(window))
             continue;
-        reached_.insert("window \"" + window.caption + "\"");
-        for (const ControlView& control : window.controls)
-            if (control.kind == "SysTabControl32" && !PageName(control.window).empty())
-                reached_.insert("page \"" + window.caption + "\" " + PageName(control.window));
-        if (const ControlView* focus = window.Of(view.focus))
-            reached_.insert(ControlName(window, *focus));
+        // A message box is reached by its kind, whatever its caption says.
+        const std::string box = MessageBoxLine(window);
+        Add(box.empty() ? WindowLine(window.caption) : box);
+        std::vector<std::string> texts;
+        for (const ControlView& control : window.controls) {
+            if (control.kind == "SysTabControl32" && !PageShown(control.window).empty())
+                Add(PageLine(window.caption, PageShown(control.window)));
+            if (control.kind == "SysListView32" && ListViewRowCount(control.window) > 0)
+                Add(RowsLine(ControlName(window, control)));
+            if (control.kind == "ComboBox") {
+                DWORD_PTR chosen = 0;
+                const std::vector<std::string> entries = ComboEntries(control.window);
+                if (!entries.empty() &&
+                    SendMessageTimeoutA(control.window, CB_GETCURSEL, 0, 0, SMTO_ABORTIFHUNG, 2000, &chosen) &&
+                    chosen < entries.size())
+                    Add(ValueLine(ControlName(window, control), entries[chosen]));
+            }
+            texts.push_back(control.text);
+        }
+        if (window.caption == kSkinSettingsCaption && !SkinSettingsPage(texts).empty())
+            Add(PageLine(window.caption, SkinSettingsPage(texts)));
+        if (const ControlView* focus = window.Of(view.focus)) {
+            Add(ControlName(window, *focus));
+            Add("kind " + focus->kind);
+        }
     }
 }
 
@@ -82,8 +173,27 @@ void ReachLog::NoteAimed(const WindowView& window, HWND control, const ProgramVi
     if (!c)
         return;
     const bool focused = after.focus == control || (after.focus && IsChild(control, after.focus));
-    if (focused || Shown(before) != Shown(after))
-        reached_.insert(ControlName(window, *c));
+    if (focused || Shown(before) != Shown(after) || (!before.OfKindShown("#32768") && after.OfKindShown("#32768"))) {
+        Add(ControlName(window, *c));
+        Add("kind " + c->kind);
+    }
+}
+
+std::string ReachLog::NoteMenu(const ProgramView& before, HWND aimed, const ProgramView& after)
+{
+    if (before.OfKindShown("#32768") || !after.OfKindShown("#32768"))
+        return {};
+    for (const WindowView& window : before.windows) {
+        if (IsPopupWindow(window))
+            continue;
+        const ControlView* opener = window.Of(aimed ? aimed : before.focus);
+        if (!opener)
+            continue;
+        const std::string line = MenuLine(window, *opener);
+        Add(line);
+        return line;
+    }
+    return {};
 }
 
 bool ReachLog::Write(const std::string& path) const

@@ -7,9 +7,12 @@
 
 #include "skin/core/gdi_count_question.h"
 #include "skin/core/item_place_question.h"
+#include "skin/core/text_ink_question.h"
 #include "tools/journey/explore_contrast.h"
 #include "tools/journey/explore_items.h"
 #include "tools/journey/explore_program.h"
+#include "tools/journey/explore_reach.h"
+#include "tools/journey/explore_results.h"
 #include "tools/journey/explore_side_list.h"
 #include "tools/journey/remote_controls.h"
 #include "tools/journey/text_box.h"
@@ -48,11 +51,35 @@ std::map<HWND, RECT> ShownAreas(const WindowView& window)
     return shown;
 }
 
+// A message's answer from another process's window, 0 when it does not answer in time.
+LRESULT SendMessageTimeoutResult(HWND window, UINT message)
+{
+    DWORD_PTR result = 0;
+    return SendMessageTimeoutA(window, message, 0, 0, SMTO_ABORTIFHUNG, 2000, &result) ? static_cast<LRESULT>(result) : 0;
+}
+
 bool ScrollsItself(HWND window)
 {
     return (GetWindowLongPtrA(window, GWL_STYLE) & (WS_VSCROLL | WS_HSCROLL)) != 0;
 }
 
+bool IsCheckBox(const ControlView& control)
+{
+    const LONG_PTR type = control.style & BS_TYPEMASK;
+    return control.kind == "Button" && (type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_3STATE ||
+                                        type == BS_AUTO3STATE);
+}
+
+RECT ClientPlace(HWND window)
+{
+    RECT r = {};
+    GetClientRect(window, &r);
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+// Every control lies inside what shows of its parent, unless the parent scrolls; the check boxes of a
+// panel are its items (CheckItemsInView).
 void CheckControlsInView(const ProgramView& view, std::vector<Finding>& found)
 {
     for (const WindowView& window : view.windows) {
@@ -62,7 +89,7 @@ void CheckControlsInView(const ProgramView& view, std::vector<Finding>& found)
         for (const ControlView& control : window.controls) {
             const auto parent = shown.find(control.parent);
             if (parent == shown.end() || IsRectEmpty(&control.place) || Inside(control.place, parent->second) ||
-                ScrollsItself(control.parent))
+                ScrollsItself(control.parent) || IsCheckBox(control))
                 continue;
             const ControlView* holder = window.Of(control.parent);
             found.push_back({"controls-in-view",
@@ -75,12 +102,74 @@ void CheckControlsInView(const ProgramView& view, std::vector<Finding>& found)
     }
 }
 
+// Every item of a list view, a list box or a panel of check boxes can be brought into view: when one
+// lies outside what shows, the list (or the panel) shows a scroll bar for that direction.
+void CheckItemsInView(const ProgramView& view, std::vector<Finding>& found)
+{
+    for (const WindowView& window : view.windows) {
+        if (IsMenuOrDropList(window) || IsSystemDialog(window))
+            continue;
+        const std::map<HWND, RECT> shown = ShownAreas(window);
+        const auto tell = [&](const ControlView& list, const char* what, const std::string& detail) {
+            found.push_back({"items-reachable", std::string("a ") + what + " of " + WindowNamed(window) +
+                                                    " holds items out of its view and shows no scroll bar to them",
+                             Named(list) + " at " + RectText(list.place) + ": " + detail});
+        };
+        for (const ControlView& control : window.controls) {
+            const RECT client = ClientPlace(control.window);
+            if (IsRectEmpty(&client))
+                continue;
+            if (control.kind == "SysListView32") {
+                const int rows = ListViewRowCount(control.window);
+                RECT last, first;
+                if (rows <= 0 || !ListViewRowBounds(control.window, rows - 1, last) || !ListViewRowBounds(control.window, 0, first))
+                    continue;
+                const bool below = TopVisibleRow(control.window) > 0 || last.bottom > client.bottom;
+                const bool beside = first.right > client.right + 1 || first.left < client.left - 1;
+                if ((below && !(control.style & WS_VSCROLL)) || (beside && !(control.style & WS_HSCROLL))) {
+                    tell(control, "list", std::to_string(rows) + " rows, the last at " + RectText(last) + ", the list shows " +
+                                              RectText(client));
+                    return;
+                }
+            } else if (control.kind == "ListBox") {
+                const int count = static_cast<int>(SendMessageTimeoutResult(control.window, LB_GETCOUNT));
+                const int top = static_cast<int>(SendMessageTimeoutResult(control.window, LB_GETTOPINDEX));
+                const int height = static_cast<int>(SendMessageTimeoutResult(control.window, LB_GETITEMHEIGHT));
+                if (count > 0 && height > 0 && (top > 0 || (count - top) * height > client.bottom - client.top) &&
+                    !(control.style & WS_VSCROLL)) {
+                    tell(control, "list box", std::to_string(count) + " entries of " + std::to_string(height) +
+                                                  " pixels, the list shows " + RectText(client));
+                    return;
+                }
+            } else if (IsCheckBox(control)) {
+                const auto parent = shown.find(control.parent);
+                const ControlView* panel = window.Of(control.parent);
+                if (panel && parent != shown.end() && !Inside(control.place, parent->second) && !ScrollsItself(control.parent)) {
+                    tell(*panel, "panel of check boxes", Named(control) + " at " + RectText(control.place) +
+                                                            ", the panel shows " + RectText(parent->second));
+                    return;
+                }
+            }
+        }
+    }
+}
+
 // Every row of the side list can be brought into view: a row out of view needs a scroll bar, and
 // holding its down arrow moves the rows while one lies below. (Whether the keys reach the rows is
 // tried by a probe of the walk, tools/journey/explore_probes.h.)
 void CheckSideListRows(const StepSeen& step, std::vector<Finding>& found)
 {
     const SideListState now = ReadSideList(*step.after, step.main);
+    // The rows are found through the list's answer (skin/core/item_place_question.h): a 趣味工具 page
+    // without a list that answers cannot be checked.
+    const WindowView* main = step.after->Of(step.main);
+    HWND tabs = MainTabs(*step.after, step.main);
+    if (main && main->enabled && tabs && PageShown(tabs) == kFunPage && !FindDrawing(*main, DrawnKind::SideList)) {
+        found.push_back({"items-reachable", "the side list of 趣味工具 does not tell where its rows are",
+                         std::string("no control of the page answers ") + kItemPlaceMessageName + " for \"" +
+                             SideListRows().front() + "\""});
+        return;
+    }
     if (!now.list || (now.below.empty() && now.above.empty()))
         return;
     const auto& [row, place] = now.below.empty() ? now.above.front() : now.below.front();
@@ -146,10 +235,12 @@ void CheckMainWindowShown(const StepSeen& step, std::vector<Finding>& found)
 }
 
 // Escape closes the window in front: an open menu or drop-down list, else a window other than the
-// main window. It never closes the main window nor a window behind.
+// main window. It never closes the main window nor a window behind. (After F10 it gives the keys back
+// from the caption buttons.)
 void CheckEscape(const StepSeen& step, std::vector<Finding>& found)
 {
-    if (!step.action || step.action->Verb() != "key" || step.action->Field(1) != "Escape")
+    // While F10 has given the keys to the caption buttons, Escape gives them back instead.
+    if (!step.action || step.action->Verb() != "key" || step.action->Field(1) != "Escape" || step.captionKeys)
         return;
     // A menu open without a window of its own (the system's window menu opened by the keys) is what
     // lies in front.
@@ -180,9 +271,10 @@ void CheckEscape(const StepSeen& step, std::vector<Finding>& found)
     }
 }
 
-// One window is active, the program's, in front of the system; a control in it has the keyboard focus,
-// and a text box with the focus shows the caret.
-void CheckActiveAndFocus(const ProgramView& view, std::vector<Finding>& found)
+// One window is active, the program's, in front of the system; a control in it has the keyboard focus
+// (or the window itself, while F10 has given the keys to its caption buttons), and a text box with the
+// focus shows the caret.
+void CheckActiveAndFocus(const ProgramView& view, bool captionKeys, std::vector<Finding>& found)
 {
     if (view.windows.empty() || view.inMenu)
         return;
@@ -199,51 +291,120 @@ void CheckActiveAndFocus(const ProgramView& view, std::vector<Finding>& found)
         return;
     }
     const ControlView* focus = active->Of(view.focus);
-    if (!focus) {
+    if (!focus && !(captionKeys && view.focus == active->window)) {
         found.push_back({"focus-in-active-window",
                          "no control of " + WindowNamed(*active) + " has the keyboard focus",
                          view.focus ? "the focus is on " + WindowClass(view.focus) + " \"" + WindowText(view.focus) + "\""
                                     : "nothing has the focus"});
         return;
     }
-    if (IsTextBox(focus->kind) && view.caret != view.focus)
+    if (focus && IsTextBox(focus->kind) && view.caret != view.focus)
         found.push_back({"focus-in-active-window",
                          Named(*focus) + " of " + WindowNamed(*active) + " has the focus and shows no caret", ""});
 }
 
-// The skin's text stands out from what lies around it, in the window in front.
-void CheckTextContrast(const ProgramView& view, std::vector<Finding>& found)
+// The part of a shot inside the area (which lies inside the shot), row by row.
+std::vector<COLORREF> PartOfShot(const ScreenShot& shot, const RECT& area)
+{
+    std::vector<COLORREF> part;
+    const LONG width = shot.place.right - shot.place.left;
+    for (LONG y = area.top; y < area.bottom; ++y)
+        for (LONG x = area.left; x < area.right; ++x)
+            part.push_back(shot.pixels[static_cast<size_t>((y - shot.place.top) * width + (x - shot.place.left))]);
+    return part;
+}
+
+// A control that a key gives the keyboard focus shows that it has it (a dotted frame, a highlight): its
+// pixels change. Text boxes show the caret instead (CheckActiveAndFocus).
+void CheckFocusShown(const StepSeen& step, std::vector<Finding>& found)
+{
+    const ProgramView& view = *step.after;
+    if (!step.action || step.action->Verb() != "key" || !step.frontBefore || !view.focus || view.focus == step.before->focus)
+        return;
+    const WindowView* front = view.Front();
+    const WindowView* frontBefore = step.before->Front();
+    if (!front || !frontBefore || front->window != frontBefore->window || front->window != view.active ||
+        IsSystemDialog(*front))
+        return;
+    const ControlView* focus = front->Of(view.focus);
+    const ControlView* was = frontBefore->Of(view.focus);
+    if (!focus || !was || IsTextBox(focus->kind) || !EqualRect(&focus->place, &was->place))
+        return;
+    // What shows of the control, on the screen and inside the shot.
+    RECT area = {};
+    for (const auto& [control, part] : ShownParts(*front))
+        if (control == focus->window)
+            area = part;
+    if (!IntersectRect(&area, &area, &step.frontBefore->place) || area.right - area.left < 2 || area.bottom - area.top < 2)
+        return;
+    if (PartOfShot(*step.frontBefore, area) != ScreenPixels(area))
+        return;
+    found.push_back({"focus-shown", Named(*focus) + " of " + WindowNamed(*front) + " takes the keyboard focus and does not show it",
+                     "after " + step.action->Line() + " its pixels at " + RectText(area) + " are those it showed before"});
+}
+
+// The skin's text stands out from its ground, in the window in front: the text's colour, as the program
+// tells it (skin/core/text_ink_question.h, asked of the main window, which tells of every control),
+// against the ground the screen shows in its place. Text in its ground's colour is invisible text. A
+// program that does not answer breaks the rule: it cannot be checked.
+void CheckTextContrast(const ProgramView& view, HWND main, std::vector<Finding>& found)
 {
     const WindowView* front = view.Front();
-    if (!front || IsMenuOrDropList(*front) || IsSystemDialog(*front) || front->window != view.active)
+    if (!front || IsMenuOrDropList(*front) || IsSystemDialog(*front) || front->window != view.active || !IsWindow(main))
         return;
-    for (const InkedText& text : InkedTexts(view, *front)) {
+    bool answered = true;
+    const std::vector<InkedText> texts = InkedTexts(view, *front, main, answered);
+    if (!answered) {
+        found.push_back({"text-contrast", "the program does not tell where it drew text",
+                         "its main window did not answer " + std::string(kTextInkMessageName) + " about " +
+                             WindowNamed(*front)});
+        return;
+    }
+    for (const InkedText& text : texts) {
         const RECT& box = text.box;
         const TextContrast contrast = MeasureTextContrast(ScreenPixels(box), box.right - box.left, text.ink);
         if (contrast.textPixels == 0 || contrast.ratio >= kLeastContrast)
             continue;
         char numbers[128];
-        std::snprintf(numbers, sizeof numbers, "ink %06lX next to %06lX: contrast %.2f",
-                      static_cast<unsigned long>(contrast.ink), static_cast<unsigned long>(contrast.around), contrast.ratio);
+        std::snprintf(numbers, sizeof numbers, "ink %06lX on a ground of %06lX: contrast %.2f",
+                      static_cast<unsigned long>(contrast.ink), static_cast<unsigned long>(contrast.ground), contrast.ratio);
         found.push_back({"text-contrast",
-                         "text of a " + text.control->kind + " of " + WindowNamed(*front) + " does not stand out",
+                         "text of a " + text.control->kind + " of " + WindowNamed(*front) +
+                             (contrast.invisible ? " is invisible: it has the colour of its ground" : " does not stand out"),
                          Named(*text.control) + " at " + RectText(box) + ": " + numbers});
         return;
     }
 }
 
-// The navigation bar shows as chosen the item of the page shown, never one of another page (asked of
-// the bar, skin/core/item_place_question.h; a program that does not answer is not checked).
+// The navigation bar shows as chosen the item of the page shown, never one of another page, and none
+// only on a page without an item (asked of the bar, skin/core/item_place_question.h). A main window
+// that tells of no navigation bar, or a bar that does not tell its chosen item, breaks the rule: it
+// cannot be checked.
 void CheckNavigationHighlight(const ProgramView& view, HWND main, std::vector<Finding>& found)
 {
     const WindowView* window = view.Of(main);
-    HWND bar = window ? FindDrawing(*window, DrawnKind::NavigationBar) : nullptr;
-    RECT checked;
-    if (!bar || !DrawnItemRect(bar, kCheckedItemName, checked) || IsRectEmpty(&checked))
+    if (!window)
         return;
+    HWND bar = FindDrawing(*window, DrawnKind::NavigationBar);
+    RECT checked;
+    if (!bar || !DrawnItemRect(bar, kCheckedItemName, checked)) {
+        found.push_back({"navigation-highlights-page",
+                         bar ? "the navigation bar does not tell which item it shows as chosen"
+                             : "the main window tells of no navigation bar",
+                         std::string("no answer to ") + kItemPlaceMessageName + " for \"" +
+                             (bar ? kCheckedItemName : DrawnItemNames(DrawnKind::NavigationBar).front()) + "\""});
+        return;
+    }
     const std::vector<std::string>& captions = DrawnItemNames(DrawnKind::NavigationBar);
     const std::vector<RECT> places = DrawnItemRects(bar, captions);
     const int page = MainPage(view, main);
+    const NavEntry* ofPage = NavEntryOfPage(page);
+    if (IsRectEmpty(&checked)) {
+        if (ofPage)
+            found.push_back({"navigation-highlights-page", "the navigation bar highlights no item while a page of its items shows",
+                             std::string("page ") + std::to_string(page) + " shows, whose item is " + ofPage->caption});
+        return;
+    }
     for (size_t i = 0; i < captions.size(); ++i) {
         const NavEntry* entry = FindNavEntry(captions[i]);
         if (!EqualRect(&places[i], &checked) || !entry || entry->page < 0 || entry->page == page)
@@ -370,6 +531,17 @@ size_t CountGdiObjects(HANDLE process, HWND form)
     return static_cast<size_t>(answer);
 }
 
+ScreenShot TakeScreenShot(const RECT& place)
+{
+    ScreenShot shot;
+    const RECT screen = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    if (IntersectRect(&shot.place, &place, &screen))
+        shot.pixels = ScreenPixels(shot.place);
+    if (shot.pixels.size() != static_cast<size_t>((shot.place.right - shot.place.left) * (shot.place.bottom - shot.place.top)))
+        shot = ScreenShot{};
+    return shot;
+}
+
 std::vector<Finding> CheckRules(const StepSeen& step)
 {
     std::vector<Finding> found;
@@ -378,12 +550,15 @@ std::vector<Finding> CheckRules(const StepSeen& step)
     CheckEscape(step, found);
     CheckNavigationClick(step, found);
     CheckModalInFront(view, found);
-    CheckActiveAndFocus(view, found);
+    CheckActiveAndFocus(view, step.captionKeys, found);
+    CheckFocusShown(step, found);
     CheckOnScreen(view, found);
     CheckControlsInView(view, found);
+    CheckItemsInView(view, found);
     CheckSideListRows(step, found);
     CheckNavigationHighlight(view, step.main, found);
-    CheckTextContrast(view, found);
+    CheckTextContrast(view, step.main, found);
+    CheckReportOfRow(step, found);
     return found;
 }
 

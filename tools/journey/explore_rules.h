@@ -6,6 +6,8 @@
 
 #include <climits>
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,17 @@ struct Finding {
     std::string Key() const { return rule + ": " + subject; }
 };
 
+// The screen's pixels of an area, row by row.
+struct ScreenShot {
+    RECT place = {};
+    std::vector<COLORREF> pixels;
+};
+ScreenShot TakeScreenShot(const RECT& place);
+
+// The surnames in the box each time 生成 (or 继续) was pressed on a page, by the page's header: what the
+// rows of its result list were made with.
+using SurnamesByPage = std::map<std::string, std::set<std::string>>;
+
 // What a step did and what the explorer saw before and after it.
 struct StepSeen {
     const ProgramView* before = nullptr;
@@ -30,6 +43,9 @@ struct StepSeen {
     int pageBefore = -1;             // the main tab control's page before the step
     bool generatorIdleBefore = true; // 生成 could be pressed before the step
     LONG sideListTopBefore = LONG_MIN;  // where the side list's first row lay before the step
+    const ScreenShot* frontBefore = nullptr;  // the window in front before a key step, as it showed
+    const SurnamesByPage* surnames = nullptr;
+    bool captionKeys = false;  // a key after F10: the window itself may hold the keys for its caption buttons
 };
 
 // The main window's tab control and its page (-1 when it is not shown).

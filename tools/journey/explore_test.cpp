@@ -1,6 +1,6 @@
 // The explorer's own parts: each rule finds what breaks it on windows made to break it and keeps quiet
-// on the same windows made right; the contrast it measures on pictures of known text; a step list
-// written and read back.
+// on the same windows made right (the windows answer the explorer's questions as the program's do, or
+// do not); the contrast it measures on pictures of known text; a step list written and read back.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -11,21 +11,128 @@
 #include <string>
 #include <vector>
 
+#include <commctrl.h>
+#include <richedit.h>
+
+#include <map>
+#include <optional>
+
+#include "naming/name_score.h"
+#include "skin/core/gdi_count_question.h"
+#include "skin/core/item_place_question.h"
+#include "skin/core/text_ink_question.h"
 #include "tools/journey/explore_actions.h"
 #include "tools/journey/explore_choices.h"
 #include "tools/journey/explore_contrast.h"
+#include "tools/journey/explore_objects.h"
+#include "tools/journey/explore_process.h"
 #include "tools/journey/explore_program.h"
 #include "tools/journey/explore_record.h"
+#include "tools/journey/explore_results.h"
 #include "tools/journey/explore_rules.h"
+#include "tools/journey/explore_walk.h"
+#include "tools/journey/program_folder.h"
 
 namespace journey {
 namespace {
 
 constexpr char kClass[] = "ExploreTestWindow";
+constexpr char kNavBarClass[] = "ExploreTestNavBar";
+constexpr char kSideListClass[] = "ExploreTestSideList";
+constexpr char kLabelClass[] = "ExploreTestLabel";
+
+// What the test's windows answer the explorer's questions (as the program's forms, navigation bar and
+// side list answer them) and how they paint; each case starts from the defaults.
+struct Answers {
+    bool tellsInks = true;                // the windows answer the text-ink question
+    HWND inkControl = nullptr;            // the control whose text the answer names, in `ink`
+    COLORREF ink = RGB(0, 0, 0);
+    COLORREF ground = RGB(255, 255, 255);  // what the label paints under its text
+    bool tellsGdiObjects = true;
+    std::map<std::string, RECT> items;    // the drawn items' places, by name
+    bool tellsChecked = true;             // the navigation bar tells its chosen item
+    RECT checked = {};
+    bool showsFocus = true;               // an owner-drawn button draws its focus
+};
+Answers g_answers;
 
 LRESULT CALLBACK PlainProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (TextInkQuestion* question = AskedTextInk(message, lParam)) {
+        if (!g_answers.tellsInks)
+            return 0;
+        question->count = 0;
+        RECT client;
+        if (reinterpret_cast<HWND>(static_cast<uintptr_t>(question->control)) == g_answers.inkControl &&
+            GetClientRect(g_answers.inkControl, &client)) {
+            question->inks[0] = TextInk{client, static_cast<uint32_t>(g_answers.ink)};
+            question->count = 1;
+        }
+        return 1;
+    }
+    if (message == GdiCountMessage())
+        return g_answers.tellsGdiObjects ? static_cast<LRESULT>(CountOwnGdiObjects()) : 0;
+    if (message == WM_DRAWITEM) {
+        const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        FillRect(item->hDC, &item->rcItem, static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
+        if ((item->itemState & ODS_FOCUS) && g_answers.showsFocus) {
+            RECT inner = item->rcItem;
+            InflateRect(&inner, -3, -3);
+            FillRect(item->hDC, &inner, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        }
+        return TRUE;
+    }
     return DefWindowProcA(window, message, wParam, lParam);
+}
+
+// A control that draws named items (the navigation bar, the side list): it tells where they lie.
+LRESULT CALLBACK ItemsProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (ItemPlaceQuestion* question = AskedItemPlace(message, lParam)) {
+        if (AsksFor(*question, kCheckedItemName))
+            return g_answers.tellsChecked ? AnswerItemPlace(*question, g_answers.checked) : 0;
+        for (const auto& [name, place] : g_answers.items)
+            if (AsksFor(*question, name))
+                return AnswerItemPlace(*question, place);
+        return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+// A label that paints its ground and its text, in the colours of g_answers.
+LRESULT CALLBACK LabelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != WM_PAINT)
+        return DefWindowProcA(window, message, wParam, lParam);
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window, &paint);
+    RECT client;
+    GetClientRect(window, &client);
+    HBRUSH ground = CreateSolidBrush(g_answers.ground);
+    FillRect(dc, &client, ground);
+    DeleteObject(ground);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, g_answers.ink);
+    char text[64];
+    GetWindowTextA(window, text, sizeof text);
+    DrawTextA(dc, text, -1, &client, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    EndPaint(window, &paint);
+    return 0;
+}
+
+void RegisterTestClasses()
+{
+    const std::pair<const char*, WNDPROC> classes[] = {
+        {kClass, PlainProc}, {kNavBarClass, ItemsProc}, {kSideListClass, ItemsProc}, {kLabelClass, LabelProc}};
+    for (const auto& [name, proc] : classes) {
+        WNDCLASSA wc = {};
+        wc.lpfnWndProc = proc;
+        wc.hInstance = GetModuleHandleA(nullptr);
+        wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+        wc.lpszClassName = name;
+        RegisterClassA(&wc);
+    }
 }
 
 void Pump()
@@ -46,11 +153,8 @@ class Scene {
 public:
     Scene()
     {
-        WNDCLASSA wc = {};
-        wc.lpfnWndProc = PlainProc;
-        wc.hInstance = GetModuleHandleA(nullptr);
-        wc.lpszClassName = kClass;
-        RegisterClassA(&wc);
+        g_answers = Answers{};
+        RegisterTestClasses();
         main = Window(kMainCaption, RECT{40, 20, 640, 460});
     }
     ~Scene()
@@ -71,13 +175,27 @@ public:
         made_.push_back(window);
         return window;
     }
-    HWND Control(HWND parent, const char* kind, RECT place, DWORD style = 0)
+    HWND Control(HWND parent, const char* kind, RECT place, DWORD style = 0, const char* text = "")
     {
-        HWND control = CreateWindowExA(0, kind, "", WS_CHILD | WS_VISIBLE | style, place.left, place.top,
+        HWND control = CreateWindowExA(0, kind, text, WS_CHILD | WS_VISIBLE | style, place.left, place.top,
                                        place.right - place.left, place.bottom - place.top, parent, nullptr,
                                        GetModuleHandleA(nullptr), nullptr);
         made_.push_back(control);
         return control;
+    }
+    // The main window's tab control with the pages of the program, showing the page with this header.
+    HWND MainTabs(const std::vector<std::string>& headers, const std::string& shown)
+    {
+        HWND tabs = Control(main, WC_TABCONTROLA, RECT{10, 100, 580, 400});
+        for (size_t i = 0; i < headers.size(); ++i) {
+            TCITEMA item = {};
+            item.mask = TCIF_TEXT;
+            item.pszText = const_cast<char*>(headers[i].c_str());
+            SendMessageA(tabs, TCM_INSERTITEMA, i, reinterpret_cast<LPARAM>(&item));
+            if (headers[i] == shown)
+                SendMessageA(tabs, TCM_SETCURSEL, i, 0);
+        }
+        return tabs;
     }
     // Brings the window to the front with the focus on the given window (itself when null).
     void Activate(HWND window, HWND focus = nullptr)
@@ -124,6 +242,36 @@ struct RuleCase {
 };
 
 const Action kEscape{{"key", "Escape"}};
+const std::vector<std::string> kMainPages = {"宝宝取名", "组合模式", "名字评分", "自选列表",
+                                             "趣味工具", "取英文名", "诗词模式", "取小名"};
+
+// A report-style list view of one column holding rows.
+HWND RowsList(Scene& s, HWND parent, RECT place, int rows, DWORD style = 0)
+{
+    HWND list = s.Control(parent, WC_LISTVIEWA, place, LVS_REPORT | style);
+    LVCOLUMNA column = {};
+    column.mask = LVCF_TEXT | LVCF_WIDTH;
+    column.cx = 120;
+    column.pszText = const_cast<char*>("名字");
+    SendMessageA(list, LVM_INSERTCOLUMNA, 0, reinterpret_cast<LPARAM>(&column));
+    for (int i = 0; i < rows; ++i) {
+        std::string text = "行" + std::to_string(i);
+        LVITEMA item = {};
+        item.mask = LVIF_TEXT;
+        item.iItem = i;
+        item.pszText = &text[0];
+        SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
+    }
+    return list;
+}
+
+HWND EntriesList(Scene& s, HWND parent, RECT place, int entries, DWORD style)
+{
+    HWND list = s.Control(parent, "ListBox", place, LBS_NOINTEGRALHEIGHT | style);
+    for (int i = 0; i < entries; ++i)
+        SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(std::to_string(i).c_str()));
+    return list;
+}
 
 TEST(ExploreRules, EachRuleBreaksOnWindowsMadeToBreakItAndHoldsOnTheSameWindowsMadeRight)
 {
@@ -171,6 +319,39 @@ TEST(ExploreRules, EachRuleBreaksOnWindowsMadeToBreakItAndHoldsOnTheSameWindowsM
              HWND other = s.Window("生辰八字", RECT{right - 100, 100, right + 200, 300});
              s.Activate(other, s.Control(other, "Edit", RECT{10, 10, 80, 40}));
          }},
+        {"the same window inside the screen", "windows-on-screen", false,
+         [](Scene& s, Action&, bool&) {
+             const int right = GetSystemMetrics(SM_CXSCREEN);
+             HWND other = s.Window("生辰八字", RECT{right - 400, 100, right - 100, 300});
+             s.Activate(other, s.Control(other, "Edit", RECT{10, 10, 80, 40}));
+         }},
+        {"a text box with the focus and no caret", "focus-in-active-window", true,
+         [](Scene& s, Action&, bool&) {
+             s.Activate(s.main, s.Control(s.main, "Edit", RECT{10, 10, 200, 40}));
+             DestroyCaret();
+         }},
+        {"a list whose rows run past it with no scroll bar", "items-reachable", true,
+         [](Scene& s, Action&, bool&) { s.Activate(s.main, RowsList(s, s.main, RECT{10, 10, 300, 150}, 60, LVS_NOSCROLL)); }},
+        {"the same list with its scroll bar", "items-reachable", false,
+         [](Scene& s, Action&, bool&) { s.Activate(s.main, RowsList(s, s.main, RECT{10, 10, 300, 150}, 60)); }},
+        {"a list box whose entries run past it with no scroll bar", "items-reachable", true,
+         [](Scene& s, Action&, bool&) { s.Activate(s.main, EntriesList(s, s.main, RECT{10, 10, 150, 100}, 60, 0)); }},
+        {"the same list box with its scroll bar", "items-reachable", false,
+         [](Scene& s, Action&, bool&) { s.Activate(s.main, EntriesList(s, s.main, RECT{10, 10, 150, 100}, 60, WS_VSCROLL)); }},
+        {"a panel of check boxes running past it with no scroll bar", "items-reachable", true,
+         [](Scene& s, Action&, bool&) {
+             HWND panel = s.Control(s.main, "Static", RECT{10, 10, 300, 120});
+             for (int i = 0; i < 8; ++i)
+                 s.Control(panel, "Button", RECT{10, 10 + 20 * i, 100, 28 + 20 * i}, BS_AUTOCHECKBOX, "字");
+             s.Activate(s.main, s.Control(s.main, "Edit", RECT{10, 300, 200, 330}));
+         }},
+        {"the same panel scrolling to its boxes", "items-reachable", false,
+         [](Scene& s, Action&, bool&) {
+             HWND panel = s.Control(s.main, "Static", RECT{10, 10, 300, 120}, WS_VSCROLL);
+             for (int i = 0; i < 8; ++i)
+                 s.Control(panel, "Button", RECT{10, 10 + 20 * i, 100, 28 + 20 * i}, BS_AUTOCHECKBOX, "字");
+             s.Activate(s.main, s.Control(s.main, "Edit", RECT{10, 300, 200, 330}));
+         }},
         {"the focus on the active window itself", "focus-in-active-window", true,
          [](Scene& s, Action&, bool&) {
              s.Control(s.main, "Edit", RECT{10, 10, 200, 40});
@@ -195,6 +376,30 @@ TEST(ExploreRules, EachRuleBreaksOnWindowsMadeToBreakItAndHoldsOnTheSameWindowsM
         const std::vector<std::string> broken = Broken(scene, before, acts ? &action : nullptr);
         EXPECT_EQ(Has(broken, c.rule), c.breaks) << c.what << ": " << c.rule;
     }
+}
+
+// After F10 the keys are with the caption buttons: Escape gives them back and closes nothing.
+TEST(ExploreRules, EscapeAfterF10GivesTheKeysBackAndClosesNothing)
+{
+    Scene scene;
+    HWND front = scene.Window("生辰八字", RECT{100, 100, 400, 300});
+    scene.Activate(front, scene.Control(front, "Edit", RECT{10, 10, 200, 40}));
+    const ProgramView before = LookAt(GetCurrentProcessId());
+    StepSeen seen;
+    seen.before = &before;
+    seen.action = &kEscape;
+    const ProgramView after = LookAt(GetCurrentProcessId());
+    seen.after = &after;
+    seen.main = scene.main;
+    const auto broken = [&] {
+        std::vector<std::string> rules;
+        for (const Finding& finding : CheckRules(seen))
+            rules.push_back(finding.rule);
+        return rules;
+    };
+    EXPECT_TRUE(Has(broken(), "escape-closes-front")) << "Escape left the window in front shown";
+    seen.captionKeys = true;
+    EXPECT_FALSE(Has(broken(), "escape-closes-front")) << "Escape gave the keys back from the caption buttons";
 }
 
 TEST(ExploreRules, EscapeMustCloseTheWindowInFrontAndNoWindowBehind)
@@ -248,6 +453,368 @@ TEST(ExploreRules, ANavigationClickShowsItsPageUnlessAMenuOrAModalWindowTakesIt)
     }
 }
 
+// The rules that read a view the system itself would not show: no window of the program active while
+// one shows, the active window not in front of the system, a modal window behind its owner. The views
+// are the scene's own as the explorer reads it, changed as a faulty program would leave them.
+TEST(ExploreRules, TheViewsOfAFaultyProgramBreakTheRulesOfActivationAndModalWindows)
+{
+    Scene scene;
+    HWND modal = scene.Window("姓名评测", RECT{100, 100, 400, 300}, scene.main);
+    EnableWindow(scene.main, FALSE);
+    scene.Activate(modal, scene.Control(modal, "Edit", RECT{10, 10, 200, 40}));
+    const ProgramView right = LookAt(GetCurrentProcessId());
+    ASSERT_EQ(right.windows.size(), 2u);
+    ASSERT_EQ(right.windows.front().window, modal);
+    const auto broken = [&](const ProgramView& after) {
+        StepSeen seen;
+        seen.before = &right;
+        seen.after = &after;
+        seen.main = scene.main;
+        std::vector<std::string> rules;
+        for (const Finding& finding : CheckRules(seen))
+            rules.push_back(finding.rule);
+        return rules;
+    };
+    EXPECT_FALSE(Has(broken(right), "one-active-window"));
+    EXPECT_FALSE(Has(broken(right), "modal-in-front"));
+
+    ProgramView noneActive = right;
+    noneActive.active = nullptr;
+    EXPECT_TRUE(Has(broken(noneActive), "one-active-window")) << "no shown window of the program is active";
+    ProgramView notInFront = right;
+    notInFront.foreground = GetDesktopWindow();
+    EXPECT_TRUE(Has(broken(notInFront), "one-active-window")) << "the active window is not the system's front";
+    ProgramView behind = right;
+    std::swap(behind.windows[0], behind.windows[1]);
+    EXPECT_TRUE(Has(broken(behind), "modal-in-front")) << "the modal window lies behind its disabled owner";
+    EnableWindow(scene.main, TRUE);
+}
+
+// A navigation item that opens a window must open it, besides showing its page.
+TEST(ExploreRules, ANavigationItemThatOpensAWindowMustOpenIt)
+{
+    const Action click{{"click", kMainCaption, "item", kScoringCaption}};
+    for (const bool opens : {true, false}) {
+        Scene scene;
+        scene.MainTabs(kMainPages, "名字评分");
+        scene.Activate(scene.main, scene.Control(scene.main, "Edit", RECT{10, 10, 200, 40}));
+        const ProgramView before = LookAt(GetCurrentProcessId());
+        if (opens) {
+            HWND window = scene.Window(kScoringCaption, RECT{100, 100, 400, 300}, scene.main);
+            scene.Activate(window, scene.Control(window, "Edit", RECT{10, 10, 200, 40}));
+        }
+        EXPECT_EQ(Has(Broken(scene, before, &click), "navigation-shows-page"), !opens)
+            << (opens ? "the window opens" : "no window opens");
+    }
+}
+
+// The navigation bar highlights the item of the page shown; a bar that highlights another page's item,
+// none while a page of its items shows, or does not tell, and a main window without a bar that tells,
+// break the rule.
+TEST(ExploreRules, TheNavigationBarHighlightsThePageShownAndTellsWhichItDoes)
+{
+    const struct {
+        const char* what;
+        bool bar, tells;
+        const char* highlighted;  // null: none
+        bool breaks;
+    } cases[] = {{"the item of the page shown", true, true, "宝宝取名", false},
+                 {"the item of another page", true, true, "自选列表", true},
+                 {"no item while a page of its items shows", true, true, nullptr, true},
+                 {"a bar that does not tell its chosen item", true, false, "宝宝取名", true},
+                 {"no bar that tells its items", false, true, "宝宝取名", true}};
+    for (const auto& c : cases) {
+        Scene scene;
+        scene.MainTabs(kMainPages, "宝宝取名");
+        if (c.bar)
+            scene.Control(scene.main, kNavBarClass, RECT{10, 10, 580, 90});
+        int left = 0;
+        for (const NavEntry& entry : NavEntries()) {
+            g_answers.items[entry.caption] = RECT{left, 0, left + 60, 75};
+            if (c.highlighted && std::string(entry.caption) == c.highlighted)
+                g_answers.checked = g_answers.items[entry.caption];
+            left += 65;
+        }
+        g_answers.tellsChecked = c.tells;
+        scene.Activate(scene.main, scene.Control(scene.main, "Edit", RECT{10, 92, 200, 98}));
+        const ProgramView before = LookAt(GetCurrentProcessId());
+        EXPECT_EQ(Has(Broken(scene, before, nullptr), "navigation-highlights-page"), c.breaks) << c.what;
+    }
+}
+
+// The side list of 趣味工具 tells where its rows are; a page without such a list cannot be checked.
+TEST(ExploreRules, TheFeaturePagesSideListMustTellWhereItsRowsAre)
+{
+    for (const bool tells : {true, false}) {
+        Scene scene;
+        HWND tabs = scene.MainTabs(kMainPages, kFunPage);
+        HWND list = scene.Control(tabs, tells ? kSideListClass : "Static", RECT{10, 30, 170, 280});
+        int top = 0;
+        for (const std::string& row : SideListRows()) {
+            g_answers.items[row] = RECT{0, top, 160, top + 16};
+            top += 16;
+        }
+        scene.Activate(scene.main, list);
+        const ProgramView before = LookAt(GetCurrentProcessId());
+        EXPECT_EQ(Has(Broken(scene, before, nullptr), "items-reachable"), !tells)
+            << (tells ? "the list tells" : "no list tells");
+    }
+}
+
+// Text stands out from its ground: the label's text, in the colour the program tells, against the
+// ground it paints. Text in its ground's colour is invisible; a program that does not tell where it drew
+// text cannot be checked.
+TEST(ExploreRules, TextMustStandOutFromItsGroundAndTheProgramMustTellWhereItIs)
+{
+    const struct {
+        const char* what;
+        COLORREF ink, ground;
+        bool tells, breaks;
+    } cases[] = {{"black on white", RGB(0, 0, 0), RGB(255, 255, 255), true, false},
+                 {"white on white: invisible", RGB(255, 255, 255), RGB(255, 255, 255), true, true},
+                 {"grey on a grey near it", RGB(0x77, 0x77, 0x77), RGB(0x99, 0x99, 0x99), true, true},
+                 {"black on white, not told", RGB(0, 0, 0), RGB(255, 255, 255), false, true}};
+    for (const auto& c : cases) {
+        Scene scene;
+        g_answers.ink = c.ink;
+        g_answers.ground = c.ground;
+        g_answers.tellsInks = c.tells;
+        g_answers.inkControl = scene.Control(scene.main, kLabelClass, RECT{20, 20, 220, 60}, 0, "名字名字名字");
+        scene.Activate(scene.main, scene.Control(scene.main, "Edit", RECT{20, 100, 200, 130}));
+        const ProgramView before = LookAt(GetCurrentProcessId());
+        EXPECT_EQ(Has(Broken(scene, before, nullptr), "text-contrast"), c.breaks) << c.what;
+    }
+}
+
+// A control that the keys give the focus shows it: an owner-drawn button that draws nothing of it
+// breaks the rule, the same button drawing a mark holds it.
+TEST(ExploreRules, AControlTheKeysGiveTheFocusShowsIt)
+{
+    const Action tab{{"key", "Tab"}};
+    for (const bool shows : {true, false}) {
+        Scene scene;
+        g_answers.showsFocus = shows;
+        HWND box = scene.Control(scene.main, "Edit", RECT{20, 20, 200, 50});
+        HWND button = scene.Control(scene.main, "Button", RECT{20, 80, 140, 120}, BS_OWNERDRAW | WS_TABSTOP, "确定");
+        scene.Activate(scene.main, box);
+        const ProgramView before = LookAt(GetCurrentProcessId());
+        RECT place;
+        GetWindowRect(scene.main, &place);
+        const ScreenShot shot = TakeScreenShot(place);
+        ASSERT_FALSE(shot.pixels.empty());
+        SetFocus(button);
+        Pump();
+        const ProgramView after = LookAt(GetCurrentProcessId());
+        ASSERT_EQ(after.focus, button);
+        StepSeen seen;
+        seen.before = &before;
+        seen.action = &tab;
+        seen.after = &after;
+        seen.main = scene.main;
+        seen.frontBefore = &shot;
+        std::vector<std::string> rules;
+        for (const Finding& finding : CheckRules(seen))
+            rules.push_back(finding.rule);
+        EXPECT_EQ(Has(rules, "focus-shown"), !shows) << (shows ? "the button draws its focus" : "it draws nothing of it");
+    }
+}
+
+// The objects a window takes come back when it closes: a window that keeps a brush at every opening
+// breaks the rule at its fourth closing, the same window giving it back holds it; a program that does
+// not tell its GDI objects breaks it at once.
+std::vector<HBRUSH> g_keptBrushes;
+bool g_keepsBrushes = false;
+
+LRESULT CALLBACK BrushWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_CREATE)
+        SetPropA(window, "brush", CreateSolidBrush(RGB(1, 2, 3)));
+    if (message == WM_DESTROY) {
+        HBRUSH brush = static_cast<HBRUSH>(RemovePropA(window, "brush"));
+        if (g_keepsBrushes)
+            g_keptBrushes.push_back(brush);
+        else
+            DeleteObject(brush);
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+TEST(ExploreRules, AWindowOpenedAndClosedAgainGivesBackItsObjects)
+{
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = BrushWindowProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "ExploreTestBrushWindow";
+    RegisterClassA(&wc);
+    for (const bool keeps : {false, true}) {
+        Scene scene;
+        g_keepsBrushes = keeps;
+        ObjectGrowth growth;
+        std::optional<Finding> found;
+        for (int closing = 1; closing <= kClosingsCounted; ++closing) {
+            HWND window = CreateWindowExA(0, "ExploreTestBrushWindow", kCalendarCaption, WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                          100, 100, 300, 200, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+            Pump();
+            DestroyWindow(window);
+            Pump();
+            found = growth.NoteClosed(kCalendarCaption, CountObjects(GetCurrentProcessId(), GetCurrentProcess(), scene.main));
+            if (closing < kClosingsCounted) {
+                EXPECT_FALSE(found) << "closing " << closing << ": " << (found ? found->detail : "");
+            }
+        }
+        EXPECT_EQ(found.has_value(), keeps) << (keeps ? "a brush kept at every opening" : "every brush given back");
+        if (found) {
+            EXPECT_EQ(found->rule, "objects-bounded");
+        }
+    }
+    for (HBRUSH brush : g_keptBrushes)
+        DeleteObject(brush);
+    g_keptBrushes.clear();
+
+    if (GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS) == 0) {  // the system does not count them (Wine)
+        Scene scene;
+        g_answers.tellsGdiObjects = false;
+        ObjectGrowth growth;
+        const std::optional<Finding> found =
+            growth.NoteClosed(kCalendarCaption, CountObjects(GetCurrentProcessId(), GetCurrentProcess(), scene.main));
+        ASSERT_TRUE(found) << "the program does not tell its GDI objects";
+        EXPECT_EQ(found->rule, "objects-bounded");
+    }
+}
+
+// The program answers and runs: a program whose window stops answering while its thread works, one
+// that ends by itself, one that goes on running after its main window is closed break the rules; one
+// that answers, and ends when its main window is closed, holds them.
+TEST(ExploreRules, TheProgramAnswersAndRunsUntilItsMainWindowIsClosed)
+{
+    const struct {
+        const char* mode;
+        bool closeMain;
+        const char* breaks;  // null: none
+    } cases[] = {{"answers", false, nullptr},
+                 {"answers", true, nullptr},
+                 {"works", false, "program-answers"},
+                 {"ends", false, "program-runs"},
+                 {"stays", true, "program-runs"}};
+    // The program's path as Wine gives it to a Windows program: the host's root is drive Z:.
+    std::string child = std::string("Z:") + BN_EXPLORE_CHILD_EXE;
+    std::replace(child.begin(), child.end(), '/', '\\');
+    for (const auto& c : cases) {
+        SetEnvironmentVariableA("BN_EXPLORE_CHILD", c.mode);
+        ProgramProcess program;
+        ASSERT_TRUE(program.Start(child, FolderOf(child))) << c.mode;
+        SetEnvironmentVariableA("BN_EXPLORE_CHILD", nullptr);
+        HWND main = nullptr;
+        for (int wait = 0; wait < 200 && !main; ++wait) {
+            Sleep(50);
+            main = program.FindWindowByCaption(kMainCaption);
+        }
+        ASSERT_NE(main, nullptr) << c.mode;
+        HANDLE thread = OpenThread(THREAD_QUERY_INFORMATION, FALSE, GetWindowThreadProcessId(main, nullptr));
+        Sleep(1000);  // its timer has fired: it works, or it has ended
+        if (c.closeMain)
+            PostMessageA(main, WM_CLOSE, 0, 0);
+        const std::optional<Finding> found = CheckProcess(program, thread, c.closeMain, "click");
+        EXPECT_EQ(found ? found->rule : std::string("none"), c.breaks ? c.breaks : "none")
+            << c.mode << (c.closeMain ? ", its main window closed" : "") << (found ? ": " + found->subject : "");
+        CloseHandle(thread);
+        program.Kill();
+    }
+}
+
+// A walk starts the program from a folder laid out for it: a folder whose BabyName.exe is no program
+// breaks the rule at once; the same folder with a program that shows the main window holds it.
+TEST(ExploreRules, AWalkTellsWhenTheProgramDoesNotStart)
+{
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    const std::string source = std::string(temp) + "explore_test_program";
+    std::string child = std::string("Z:") + BN_EXPLORE_CHILD_EXE;
+    std::replace(child.begin(), child.end(), '/', '\\');
+    for (const bool program : {false, true}) {
+        SCOPED_TRACE(program ? "a program" : "no program");
+        RemoveFolderTree(source);
+        ASSERT_TRUE(CreateDirectoryA(source.c_str(), nullptr));
+        ASSERT_TRUE(CreateDirectoryA((source + "\\data").c_str(), nullptr));
+        const std::string exe = source + "\\BabyName.exe";
+        if (program) {
+            ASSERT_TRUE(CopyFileA(child.c_str(), exe.c_str(), FALSE));
+        } else {
+            FILE* file = std::fopen(exe.c_str(), "wb");
+            ASSERT_NE(file, nullptr);
+            std::fputs("no program", file);
+            std::fclose(file);
+        }
+        WalkOptions options;
+        options.steps = 1;
+        options.programSource = source;
+        options.folder = source + "-walked";
+        options.outFolder = source + "-found";
+        CreateDirectoryA(options.outFolder.c_str(), nullptr);
+        const WalkReport report = Walk(options);
+        const bool broken = std::any_of(report.findings.begin(), report.findings.end(),
+                                        [](const Finding& f) { return f.rule == "program-starts"; });
+        EXPECT_EQ(broken, !program);
+        RemoveFolderTree(options.folder);
+        RemoveFolderTree(options.outFolder);
+    }
+    RemoveFolderTree(source);
+}
+
+// A row's report names the row's name and score, and its grids are the scorer's for the surname the
+// row was made with: a report that scores 欧阳明 with the surname 王 (a box changed after 生成) breaks it.
+TEST(ExploreRules, ARowsReportGivesTheRowsNameScoreAndTheScorersGridsForItsSurname)
+{
+    LoadLibraryA("riched20.dll");
+    const std::string name = "欧阳明";
+    const auto reportOf = [](const std::string& named, const std::string& score, const FiveGrids& g) {
+        return named + "     总分： " + score + "\r-----基本信息-----\r五格： 天格" + g.heaven + "(金)   人格" + g.person +
+               "(木)   地格" + g.earth + "(水)   总格" + g.total + "(火)   外格 " + g.outer + "(土)\r";
+    };
+    const FiveGrids right = ComputeFiveGrids(name, 2);
+    const FiveGrids wrong = ComputeFiveGrids(name, 1);
+    ASSERT_NE(right.heaven, wrong.heaven);
+    const struct {
+        const char* what;
+        std::string report;
+        bool breaks;
+    } cases[] = {{"the scorer's grids with 欧阳", reportOf(name, "90", right), false},
+                 {"the grids with the box's 王", reportOf(name, "90", wrong), true},
+                 {"another name", reportOf("欧阳亮", "90", right), true},
+                 {"another score", reportOf(name, "88", right), true}};
+    const SurnamesByPage surnames = {{"宝宝取名", {"欧阳"}}};
+    const Action open{{"double-click", kMainCaption, "row", "0", "0"}};
+    for (const auto& c : cases) {
+        Scene scene;
+        HWND tabs = scene.MainTabs(kMainPages, "宝宝取名");
+        HWND list = RowsList(scene, tabs, RECT{10, 30, 400, 250}, 0);
+        LVITEMA item = {};
+        item.mask = LVIF_TEXT | LVIF_STATE;
+        item.pszText = const_cast<char*>("欧阳明【 90分】");
+        item.state = item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+        SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
+        scene.Activate(scene.main, list);
+        const ProgramView before = LookAt(GetCurrentProcessId());
+        HWND report = scene.Window(kReportCaption, RECT{60, 40, 600, 440});
+        HWND box = scene.Control(report, "RichEdit20A", RECT{0, 0, 520, 380}, ES_MULTILINE | ES_READONLY);
+        SetWindowTextA(box, c.report.c_str());
+        scene.Activate(report, box);
+        const ProgramView after = LookAt(GetCurrentProcessId());
+        StepSeen seen;
+        seen.before = &before;
+        seen.action = &open;
+        seen.after = &after;
+        seen.main = scene.main;
+        seen.surnames = &surnames;
+        std::vector<Finding> found;
+        CheckReportOfRow(seen, found);
+        EXPECT_EQ(!found.empty(), c.breaks) << c.what << (found.empty() ? "" : ": " + found.front().detail);
+        if (!found.empty()) {
+            EXPECT_EQ(found.front().rule, "report-of-row");
+        }
+    }
+}
+
 // A picture of text: a background, strokes of ink in it and, when asked, a one-pixel edge blending
 // the two as smoothed text has.
 std::vector<COLORREF> TextPicture(COLORREF ink, COLORREF background, COLORREF edge, int strokes, int& width)
@@ -269,7 +836,7 @@ std::vector<COLORREF> TextPicture(COLORREF ink, COLORREF background, COLORREF ed
     return pixels;
 }
 
-TEST(ExploreContrast, TextIsMeasuredAgainstWhatLiesAroundIt)
+TEST(ExploreContrast, TextIsMeasuredAgainstItsGround)
 {
     struct ContrastCase {
         const char* what;
@@ -285,6 +852,11 @@ TEST(ExploreContrast, TextIsMeasuredAgainstWhatLiesAroundIt)
         // The blended edge next to the strokes is not their background.
         {"smoothed black on a light green", RGB(0, 0, 0), RGB(160, 210, 150), RGB(60, 80, 55), 5, true, 10.0, 14.0},
         {"a speck of the ink's colour, no text", RGB(0, 0, 0), RGB(255, 255, 255), RGB(255, 255, 255), 0, false, 0, 21},
+        // Drawn in its ground's colour, the text leaves no pixel of another colour: invisible.
+        {"white text on its white ground", RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255), 5, true, 1.0, 1.0},
+        // A glow around the strokes outlines them, and still the text has its ground's colour.
+        {"green text on its green ground in a dark glow", RGB(160, 210, 150), RGB(160, 210, 150), RGB(20, 40, 20), 5, true,
+         1.0, 1.0},
     };
     for (const ContrastCase& c : cases) {
         int width = 0;
@@ -295,7 +867,8 @@ TEST(ExploreContrast, TextIsMeasuredAgainstWhatLiesAroundIt)
             continue;
         EXPECT_GE(measured.ratio, c.least) << c.what;
         EXPECT_LE(measured.ratio, c.most) << c.what;
-        EXPECT_EQ(measured.around, c.background) << c.what;
+        EXPECT_EQ(measured.ground, c.background) << c.what;
+        EXPECT_EQ(measured.invisible, c.ink == c.background) << c.what;
     }
     EXPECT_NEAR(ContrastRatio(RGB(0, 0, 0), RGB(255, 255, 255)), 21.0, 0.01);
     EXPECT_NEAR(ContrastRatio(RGB(119, 119, 119), RGB(255, 255, 255)), 4.48, 0.02);

@@ -5,9 +5,12 @@
 #include <set>
 
 #include "tools/journey/explore_actions.h"
+#include "tools/journey/explore_objects.h"
 #include "tools/journey/explore_probes.h"
+#include "tools/journey/explore_process.h"
 #include "tools/journey/explore_program.h"
 #include "tools/journey/explore_reach.h"
+#include "tools/journey/explore_results.h"
 #include "tools/journey/program_folder.h"
 #include "tools/journey/program_process.h"
 #include "tools/journey/window_shots.h"
@@ -19,14 +22,6 @@ constexpr int kAnswerMilliseconds = 2000;
 constexpr int kSettleMilliseconds = 3000;  // how long a rule may take to hold again after a step
 constexpr int kLaunchMilliseconds = 20000;
 constexpr size_t kPicturesKept = 5;
-// USER objects: the program's windows, shown or not. With every page, window and menu made once it
-// holds about 600; a leak of a few a step passes this in a long walk.
-constexpr size_t kMostWindows = 2000;
-// GDI objects: about 650 with every page and window made once (Windows allows a process 10,000).
-constexpr size_t kMostGdiObjects = 4000;
-
-constexpr int kAnswerWorkMilliseconds = 2000;  // of the interface thread's own working time
-constexpr int kAnswerWallMilliseconds = 15000; // however busy the machine is
 
 // The program of a walk: started in a fresh copy of its folder, its main window and the thread that
 // runs its windows known.
@@ -34,7 +29,6 @@ struct RunningProgram {
     std::unique_ptr<ProgramProcess> process;
     HWND main = nullptr;
     HANDLE interfaceThread = nullptr;
-    size_t windowsAtLaunch = 0;
 
     RunningProgram() = default;
     RunningProgram(const RunningProgram&) = delete;
@@ -52,43 +46,11 @@ struct RunningProgram {
     }
 };
 
-// The time the thread has worked (user and kernel), in milliseconds.
-ULONGLONG WorkedMilliseconds(HANDLE thread)
-{
-    FILETIME created, ended, kernel, user;
-    if (!thread || !GetThreadTimes(thread, &created, &ended, &kernel, &user))
-        return 0;
-    const auto value = [](const FILETIME& t) { return (static_cast<ULONGLONG>(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
-    return (value(kernel) + value(user)) / 10000;
-}
-
-// The program answers: every window takes a message within 2 s of the interface thread's own working
-// time. On a busy machine the thread gets less of the processor, so the clock on the wall says
-// nothing about the program; a thread that waits for something that never comes works no time, so a
-// limit on the wall's clock catches that hang.
-bool Answers(const RunningProgram& program, std::string& reason)
-{
-    const ULONGLONG workedBefore = WorkedMilliseconds(program.interfaceThread);
-    const DWORD end = GetTickCount() + kAnswerWallMilliseconds;
-    for (;;) {
-        std::string unanswered;
-        if (WaitUntilIdle(*program.process, 500, unanswered) || !program.process->Running())
-            return true;
-        if (WorkedMilliseconds(program.interfaceThread) - workedBefore >= kAnswerWorkMilliseconds) {
-            reason = unanswered + " (and worked 2 s meanwhile)";
-            return false;
-        }
-        if (static_cast<int>(end - GetTickCount()) <= 0) {
-            reason = unanswered + " (nor within 15 s)";
-            return false;
-        }
-    }
-}
-
 bool Launch(const WalkOptions& options, RunningProgram& program, std::string& reason)
 {
     program.Reset();
-    if (!LayOutProgramFolder(options.programSource, options.folder, {}, reason))
+    const FixtureFile surname = {"data\\setsoft.ini", std::string("[编辑框]\r\n编辑框_姓1=") + StartSurname(options.seed) + "\r\n"};
+    if (!LayOutProgramFolder(options.programSource, options.folder, {surname}, reason))
         return false;
     program.process = std::make_unique<ProgramProcess>();
     if (!program.process->Start(options.folder + "\\BabyName.exe", options.folder)) {
@@ -103,10 +65,9 @@ bool Launch(const WalkOptions& options, RunningProgram& program, std::string& re
         return false;
     }
     program.interfaceThread = OpenThread(THREAD_QUERY_INFORMATION, FALSE, GetWindowThreadProcessId(program.main, nullptr));
-    if (!Answers(program, reason))
+    if (!Answers(*program.process, program.interfaceThread, reason))
         return false;
     WaitForPaints(program.process->TopLevelWindows(true), 2000);
-    program.windowsAtLaunch = CountWindows(program.process->Id());
     return true;
 }
 
@@ -160,6 +121,24 @@ std::vector<Finding> SettledFindings(RunningProgram& program, StepSeen seen, con
     }
 }
 
+// The surname in the box when a step presses 生成 (or 继续) of the main window, by the page shown.
+void NoteGenerating(const ProgramView& before, const Action& action, HWND main, SurnamesByPage& surnames)
+{
+    const WindowView* window = before.Of(main);
+    if (!window || before.Front() != window)
+        return;
+    const auto generating = [](const std::string& text) { return text == "生成" || text == "继续"; };
+    const ControlView* focus = window->Of(before.focus);
+    const bool pressed =
+        (action.Verb() == "click" && action.Field(2) == "text" && generating(action.Field(3))) ||
+        (action.Verb() == "key" && (action.Field(1) == "Enter" || action.Field(1) == "Space") && focus &&
+         focus->kind == "Button" && generating(focus->text));
+    HWND tabs = MainTabs(before, main);
+    const std::string surname = SurnameInBox(*window);
+    if (pressed && tabs && !surname.empty())
+        surnames[PageShown(tabs)].insert(surname);
+}
+
 // The program as it shows a replayed step's target, waited for up to 5 s: the program may show it later
 // than it did when the walk was saved (the rows a run is adding, on a busy machine). A step that still
 // cannot be aimed then fails the replay.
@@ -210,12 +189,15 @@ WalkReport Walk(const WalkOptions& options)
     const std::string name = WalkName(options);
     const std::string modeName = options.mode == WalkMode::Keys ? "keys" : "mouse";
     SeededDraw draw(options.seed);
-    std::set<std::string> taken, told;
+    std::set<std::string> told;
     ReachLog reach;
+    WalkMemory memory;
     PictureRing pictures(kPicturesKept);
     StepList sinceLaunch{options.seed, modeName, "", {}};
     RunningProgram program;
     ProbeMemory probes;
+    ObjectGrowth growth;
+    SurnamesByPage surnames;
 
     auto tell = [&](const Finding& finding) {
         told.insert(finding.Key());
@@ -235,6 +217,8 @@ WalkReport Walk(const WalkOptions& options)
         sinceLaunch.steps.clear();
         pictures.Clear();
         probes = ProbeMemory{};
+        growth = ObjectGrowth{};
+        surnames.clear();
         if (!Launch(options, program, reason)) {
             tell({"program-starts", "the program does not start", reason});
             return false;
@@ -259,10 +243,10 @@ WalkReport Walk(const WalkOptions& options)
     size_t replayed = 0;
     for (;;) {
         if (options.replay ? replayed >= options.replay->steps.size()
-                           : static_cast<int>(GetTickCount() - started) >= options.seconds * 1000)
+                           : (options.seconds > 0 && static_cast<int>(GetTickCount() - started) >= options.seconds * 1000) ||
+                                 (options.steps > 0 && report.steps >= static_cast<size_t>(options.steps)))
             break;
         ProgramView before = LookAt(*program.process);
-        const std::string state = StateOf(before, MainPage(before, program.main));
         // A replay follows the probes too (their memory and what they conclude); its steps are the
         // saved ones, which the probes took in the first place.
         std::optional<Action> probe;
@@ -275,10 +259,12 @@ WalkReport Walk(const WalkOptions& options)
         }
         const Action action = options.replay ? options.replay->steps[replayed++]
                               : probe        ? *probe
-                                             : Draw(ChoicesIn(before, program.main, options.mode, draw), state, taken, draw);
+                                             : Draw(ChoicesIn(before, program.main, options.mode, draw, memory), before,
+                                                    program.main, options.mode, memory, reach, draw);
         if (options.replay)
             before = AwaitStepTarget(program, action, std::move(before));
-        taken.insert(state + action.Line());
+        const std::string place = PlaceOf(before, program.main, action);
+        const std::string destination = DestinationOf(before, program.main, action, memory);
         sinceLaunch.steps.push_back(action);
         ++report.steps;
         StepSeen seen;
@@ -288,6 +274,14 @@ WalkReport Walk(const WalkOptions& options)
         seen.pageBefore = MainPage(before, program.main);
         seen.generatorIdleBefore = GeneratorIdle(before, program.main);
         seen.sideListTopBefore = SideListFirstRowTop(before, program.main);
+        seen.surnames = &surnames;
+        seen.captionKeys = action.Verb() == "key" && (action.Field(1) == "F10" || memory.inCaption);
+        NoteGenerating(before, action, program.main, surnames);
+        ScreenShot frontBefore;
+        if (action.Verb() == "key" && before.Front()) {
+            frontBefore = TakeScreenShot(before.Front()->place);
+            seen.frontBefore = &frontBefore;
+        }
 
         std::string reason;
         HWND aimed = nullptr;
@@ -309,45 +303,33 @@ WalkReport Walk(const WalkOptions& options)
 
         // A main window closed on purpose plays its closing effect, and then the program ends; one that
         // holds collected names not exported asks first, and the walk goes on with the question.
-        if (done && ClosesProgram(action, before, program.main) && !program.process->WaitForExit(kLaunchMilliseconds / 4) &&
-            !AsksBeforeClosing(LookAt(*program.process))) {
-            tell({"program-runs", "the program does not end when its main window is closed", "still running after 5 s"});
+        const bool closes = done && ClosesProgram(action, before, program.main) &&
+                            (program.process->WaitForExit(kLaunchMilliseconds / 4) || !AsksBeforeClosing(LookAt(*program.process)));
+        if (const std::optional<Finding> ended = CheckProcess(*program.process, program.interfaceThread, closes, action.Verb())) {
+            tell(*ended);
             if (options.replay || !relaunch())
                 break;
             continue;
         }
-        if (!Answers(program, reason) && program.process->Running()) {
-            tell({"program-answers", "a window does not answer within 2 s after " + action.Verb(), reason});
-            if (options.replay || !relaunch())
-                break;
-            continue;
-        }
-        if (!program.process->Running()) {
-            program.process->WaitForExit(kLaunchMilliseconds / 4);
-            const DWORD code = program.process->ExitCode();
-            if (!ClosesProgram(action, before, program.main) || code != 0)
-                tell({"program-runs", "the program ended after " + action.Verb() + " (exit code " + std::to_string(code) + ")",
-                      ClosesProgram(action, before, program.main) ? "its main window was closed" : "nothing closed it"});
+        if (!program.process->Running()) {  // closed on purpose, as it should
             if (options.replay || !relaunch())
                 break;
             continue;
         }
         ProgramView after;
         std::vector<Finding> fresh = SettledFindings(program, seen, told, after);
-        const size_t windows = CountWindows(program.process->Id());
-        const size_t gdiObjects = CountGdiObjects(program.process->Handle(), program.main);
-        if (windows > kMostWindows)
-            fresh.push_back({"objects-bounded", "the program holds more than " + std::to_string(kMostWindows) + " windows",
-                             std::to_string(windows) + " windows, " + std::to_string(program.windowsAtLaunch) +
-                                 " after the launch"});
-        if (gdiObjects > kMostGdiObjects)
-            fresh.push_back({"objects-bounded",
-                             "the program holds more than " + std::to_string(kMostGdiObjects) + " GDI objects",
-                             std::to_string(gdiObjects) + " GDI objects"});
+        NoteStepForProbes(probes, action, before, after, program.main);
+        if (probes.justClosed)
+            if (std::optional<Finding> grown = growth.NoteClosed(
+                    probes.cycling, CountObjects(program.process->Id(), program.process->Handle(), program.main)))
+                fresh.push_back(*grown);
+        const size_t reachedBefore = reach.Reached().size();
         reach.NoteView(after, program.main);
         if (const WindowView* window = aimed ? StepWindow(before, action.Field(1)) : nullptr)
             reach.NoteAimed(*window, aimed, before, after);
-        NoteStepForProbes(probes, action, after, program.main);
+        const std::string menuOpened = reach.NoteMenu(before, aimed, after);
+        NoteTaken(memory, action, place, destination, reach.Reached().size() > reachedBefore, menuOpened, before, after,
+                  program.main);
         HBITMAP picture = CaptureWindowsPicture(ShownWindows(after));
         if (options.everyPicture && picture)
             SavePicture(picture, options.outFolder + "\\" + name + "-" + StepPictureName(report.steps, action) + ".png");

@@ -15,7 +15,8 @@ namespace journey {
 
 struct WalkOptions {
     uint64_t seed = 1;
-    int seconds = 120;               // no new step is begun after this time
+    int seconds = 0;                 // no new step is begun after this time (0: no such limit)
+    int steps = 0;                   // nor after this many steps (0: no such limit)
     WalkMode mode = WalkMode::Mouse;
     std::string programSource;       // the laid-out program folder
     std::string folder;              // the walk's own copy of it

@@ -1,0 +1,22 @@
+#pragma once
+// The rules about the program's process, checked after every step: it answers (every window takes a
+// message within 2 s of the working time of the thread that runs its windows, or 15 s on the wall's
+// clock), and it runs on until its main window is closed on purpose, and then ends with exit code 0.
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+#include "tools/journey/explore_rules.h"
+#include "tools/journey/program_process.h"
+
+namespace journey {
+
+// Whether every window of the program answers; false with the window that did not.
+bool Answers(const ProgramProcess& program, HANDLE interfaceThread, std::string& reason);
+
+// The finding of the process after a step (`verb`), which closed the main window on purpose or not.
+std::optional<Finding> CheckProcess(ProgramProcess& program, HANDLE interfaceThread, bool closesProgram,
+                                    const std::string& verb);
+
+}  // namespace journey
