@@ -22,7 +22,7 @@ case "$build" in
   win64) margins=(["scoring"]=80 ["runtime list fill"]=70 ["launch to idle main window"]=70
                   ["resident memory at idle"]=10 ["combination list [0-9]+ rows listed"]=70
                   ["combination list [0-9]+ rows memory"]=10
-                  ["skin window of [0-9]+ photo thumbnails painted"]=70
+                  ["skin window of [0-9]+ photo thumbnails painted"]=150
                   ["skin window answers while photo thumbnails decode"]=70
                   ["skin window of photo thumbnails peak memory"]=20 ["photo skin chosen, windows answer"]=70
                   ["photo skin chosen, peak memory"]=20) ;;

@@ -119,7 +119,7 @@ bool ParseAction(const std::string& line, Action& action)
         return false;
     action.fields = SplitTabs(text);
     const std::string& verb = action.Verb();
-    for (const char* known : {"click", "right-click", "double-click", "hold", "type", "key", "paste"})
+    for (const char* known : {kVerbClick, kVerbRightClick, kVerbDoubleClick, kVerbHold, kVerbType, kVerbKey, kVerbPaste})
         if (verb == known)
             return true;
     return false;
@@ -199,24 +199,24 @@ bool AimAt(const WindowView& window, const Action& action, size_t at, POINT& scr
     const std::string how = action.Field(at);
     const std::string what = action.Field(at + 1);
     control = nullptr;
-    if (how == "entry") {
+    if (how == kAimEntry) {
         control = window.window;
         return window.kind == "#32768" ? MenuEntryPoint(window.window, Number(what), Number(action.Field(at + 2)),
                                                         screen, reason)
                                        : DropEntryPoint(window.window, Number(what), screen, reason);
     }
     Target target;
-    if (how == "text")
+    if (how == kAimText)
         target = UnitWithText(what);
-    else if (how == "kind" || how == "point")
+    else if (how == kAimKind || how == kAimPoint)
         target = NthOfClass(what, Number(action.Field(at + 2)));
-    else if (how == "item")
+    else if (how == kAimItem)
         target = DrawnItem(what);
-    else if (how == "caption")
+    else if (how == kAimCaption)
         target = CaptionButton(what);
-    else if (how == "tab")
+    else if (how == kAimTab)
         target = TabHeader(what);
-    else if (how == "row")
+    else if (how == kAimRow)
         target = ListRow(Number(what), -1 - Number(action.Field(at + 2)));  // counted from the top row in view
     else {
         reason = "no control " + how + " " + what + " " + action.Field(at + 2);
@@ -224,7 +224,7 @@ bool AimAt(const WindowView& window, const Action& action, size_t at, POINT& scr
     }
     if (!FindTarget(SeenUnits(window), target, screen, control, reason))
         return false;
-    if (how == "point") {
+    if (how == kAimPoint) {
         const RECT& r = window.Of(control)->place;
         screen = POINT{r.left + (r.right - r.left) * Number(action.Field(at + 3)) / 8,
                        r.top + (r.bottom - r.top) * Number(action.Field(at + 4)) / 8};
@@ -237,7 +237,7 @@ bool PerformAction(const ProgramView& view, const Action& action, const std::fun
 {
     const std::string& verb = action.Verb();
     aimed = nullptr;
-    if (verb == "key") {
+    if (verb == kVerbKey) {
         const KeyChord* chord = FindKeyChord(action.Field(1));
         if (!chord) {
             reason = "no key " + action.Field(1);
@@ -246,7 +246,7 @@ bool PerformAction(const ProgramView& view, const Action& action, const std::fun
         PressKey(chord->key, chord->modifier, chord->secondModifier);
         return true;
     }
-    if (verb == "paste")
+    if (verb == kVerbPaste)
         return PasteInput(action.Field(1), reason);
     const WindowView* window = StepWindow(view, action.Field(1));
     if (!window) {
@@ -258,15 +258,15 @@ bool PerformAction(const ProgramView& view, const Action& action, const std::fun
     if (!AimAt(*window, action, 2, at, control, reason))
         return false;
     aimed = control;
-    if (verb == "click" || verb == "type")
+    if (verb == kVerbClick || verb == kVerbType)
         ClickAt(at);
-    else if (verb == "right-click")
+    else if (verb == kVerbRightClick)
         ClickAt(at, MouseButton::Right);
-    else if (verb == "double-click")
+    else if (verb == kVerbDoubleClick)
         ClickAt(at, MouseButton::Left, 2);
-    else if (verb == "hold")
+    else if (verb == kVerbHold)
         HoldAt(at, kHoldMilliseconds);
-    if (verb == "type") {
+    if (verb == kVerbType) {
         settle();
         return PasteInput(action.fields.back(), reason);
     }

@@ -24,6 +24,24 @@
 
 namespace journey {
 
+// The words of a step's line, checked by the compiler where the code names them: the verbs, then how a
+// target is named.
+inline constexpr char kVerbClick[] = "click";
+inline constexpr char kVerbRightClick[] = "right-click";
+inline constexpr char kVerbDoubleClick[] = "double-click";
+inline constexpr char kVerbHold[] = "hold";
+inline constexpr char kVerbType[] = "type";
+inline constexpr char kVerbKey[] = "key";
+inline constexpr char kVerbPaste[] = "paste";
+inline constexpr char kAimText[] = "text";
+inline constexpr char kAimKind[] = "kind";
+inline constexpr char kAimPoint[] = "point";
+inline constexpr char kAimItem[] = "item";
+inline constexpr char kAimCaption[] = "caption";
+inline constexpr char kAimTab[] = "tab";
+inline constexpr char kAimRow[] = "row";
+inline constexpr char kAimEntry[] = "entry";
+
 struct Action {
     std::vector<std::string> fields;
 

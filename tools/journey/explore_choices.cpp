@@ -104,8 +104,8 @@ std::vector<std::string> ControlTarget(const WindowView& window, const ControlVi
 {
     if (!control.text.empty() && !TextChanges(control.kind) && control.text.find('\t') == std::string::npos &&
         window.WithText(control.text) == &control)
-        return {"text", control.text};
-    return {"kind", control.kind, std::to_string(IndexInKind(window, control))};
+        return {kAimText, control.text};
+    return {kAimKind, control.kind, std::to_string(IndexInKind(window, control))};
 }
 
 void Add(std::vector<Choice>& choices, std::vector<std::string> fields, int weight)
@@ -141,7 +141,7 @@ void AddKeys(std::vector<Choice>& choices, const ProgramView& view, const Window
         const std::string name = chord.name;
         const bool pressesCaptionButton = memory.inCaption && (name == "Enter" || name == "Space");
         if (KeyAllowed(name, view, front, main) && !(pressesCaptionButton && front.window == main && memory.captionMoves != 0))
-            Add(choices, {"key", name}, name == "Tab" || name == "Shift+Tab" ? 3 * weight : name == "Escape" ? weight + 1 : weight);
+            Add(choices, {kVerbKey, name}, name == "Tab" || name == "Shift+Tab" ? 3 * weight : name == "Escape" ? weight + 1 : weight);
     }
 }
 
@@ -161,26 +161,26 @@ void AddControlChoices(std::vector<Choice>& choices, const ProgramView& view, co
     const std::string& kind = control.kind;
     if (kind == "Button") {
         if (ButtonType(control) != BS_GROUPBOX)
-            Add(choices, with("click", target), kControlWeight);
+            Add(choices, with(kVerbClick, target), kControlWeight);
     } else if (IsTextBox(kind)) {
         if (ReadOnly(control)) {
-            Add(choices, with("click", target), kLabelWeight);
+            Add(choices, with(kVerbClick, target), kLabelWeight);
             return;
         }
         // One input a box, drawn here so the box weighs as much as another control.
         std::vector<std::string> typed = target;
         typed.push_back(std::to_string(draw.Below(static_cast<int>(TypedInputs().size()))));
-        Add(choices, with("type", typed), kTypeWeight);
+        Add(choices, with(kVerbType, typed), kTypeWeight);
     } else if (kind == "ComboBox") {
-        Add(choices, with("click", target), kControlWeight);
+        Add(choices, with(kVerbClick, target), kControlWeight);
     } else if (kind == "SysListView32") {
         const std::string list = std::to_string(IndexInKind(window, control));
         const int rows = std::min(kRowsTried, ListViewRowCount(control.window));
         for (int row = 0; row < rows; ++row)
-            for (const char* verb : {"click", "right-click", "double-click"})
-                Add(choices, with(verb, {"row", list, std::to_string(row)}), kRowWeight);
+            for (const char* verb : {kVerbClick, kVerbRightClick, kVerbDoubleClick})
+                Add(choices, with(verb, {kAimRow, list, std::to_string(row)}), kRowWeight);
         // The empty part of the list, below its rows.
-        Add(choices, with("right-click", {"point", kind, list, "4", "7"}), kControlWeight);
+        Add(choices, with(kVerbRightClick, {kAimPoint, kind, list, "4", "7"}), kControlWeight);
     } else if (kind == "SysTabControl32") {
         const std::vector<std::string>& headers = KnownTabHeaders(control.window);
         const std::vector<RECT> places = TabHeaderRects(control.window);
@@ -191,11 +191,11 @@ void AddControlChoices(std::vector<Choice>& choices, const ProgramView& view, co
                 std::count(headers.begin(), headers.end(), headers[i]) == 1 &&
                 std::none_of(places.begin(), places.begin() + static_cast<long>(i),
                              [&](const RECT& r) { return EqualRect(&r, &places[i]); }))
-                Add(choices, with("click", {"tab", headers[i]}), kTabWeight);
+                Add(choices, with(kVerbClick, {kAimTab, headers[i]}), kTabWeight);
         }
     } else if (kind == "Static") {
         if (control.style & SS_NOTIFY)
-            Add(choices, with("click", target), kLabelWeight);
+            Add(choices, with(kVerbClick, target), kLabelWeight);
     } else if (kind == "SysHeader32" || kind == "msctls_progress32" || kind == "ScrollBar") {
         return;
     } else {
@@ -203,7 +203,7 @@ void AddControlChoices(std::vector<Choice>& choices, const ProgramView& view, co
         const std::string n = std::to_string(IndexInKind(window, control));
         for (int x = 1; x < 8; x += 2)
             for (int y = 1; y < 8; y += 3)
-                Add(choices, with("click", {"point", kind, n, std::to_string(x), std::to_string(y)}), 1);
+                Add(choices, with(kVerbClick, {kAimPoint, kind, n, std::to_string(x), std::to_string(y)}), 1);
     }
 }
 
@@ -212,7 +212,7 @@ void AddControlChoices(std::vector<Choice>& choices, const ProgramView& view, co
 void AddDrawnItems(std::vector<Choice>& choices, const ProgramView& view, const WindowView& window, HWND main)
 {
     auto item = [&](const std::string& verb, const std::string& name, int weight) {
-        Add(choices, {verb, window.caption, "item", name}, weight);
+        Add(choices, {verb, window.caption, kAimItem, name}, weight);
     };
     for (const auto& [kind, weight] : {std::pair{DrawnKind::NavigationBar, kNavigationWeight},
                                        std::pair{DrawnKind::SideList, kSideRowWeight},
@@ -224,13 +224,13 @@ void AddDrawnItems(std::vector<Choice>& choices, const ProgramView& view, const 
         const std::vector<RECT> places = DrawnItemRects(control, names);
         for (size_t i = 0; i < names.size(); ++i)
             if (ItemReachable(view, control, places[i]))
-                item("click", names[i], weight);
+                item(kVerbClick, names[i], weight);
         if (kind == DrawnKind::SideList) {
             const std::vector<std::string> arrows = {kScrollUpArrowName, kScrollDownArrowName};
             const std::vector<RECT> arrowPlaces = DrawnItemRects(control, arrows);
             for (size_t i = 0; i < arrows.size(); ++i)
                 if (ItemReachable(view, control, arrowPlaces[i]))
-                    item("hold", arrows[i], kArrowWeight);
+                    item(kVerbHold, arrows[i], kArrowWeight);
         }
     }
     const std::vector<std::string> tips = {"关闭", "最大化", "还原", "换皮肤"};
@@ -239,7 +239,7 @@ void AddDrawnItems(std::vector<Choice>& choices, const ProgramView& view, const 
         if (IsRectEmpty(&places[i]) || !ClickReaches(view, window.window, CentreOf(places[i])))
             continue;
         const bool closesProgram = window.window == main && tips[i] == "关闭";
-        Add(choices, {"click", window.caption, "caption", tips[i]}, closesProgram ? kCloseMainWeight : kControlWeight);
+        Add(choices, {kVerbClick, window.caption, kAimCaption, tips[i]}, closesProgram ? kCloseMainWeight : kControlWeight);
     }
 }
 
@@ -258,7 +258,7 @@ void AddMenuChoices(std::vector<Choice>& choices, const WindowView& front, WalkM
             POINT at;
             HWND control = nullptr;
             // Entries the explorer counts itself are aimed at as equal bands of the menu (explore_actions.h).
-            std::vector<std::string> step = {"click", name, "entry", std::to_string(n)};
+            std::vector<std::string> step = {kVerbClick, name, kAimEntry, std::to_string(n)};
             if (entries <= 0)
                 step.push_back(std::to_string(knownEntries));
             if (AimAt(front, Make(step), 2, at, control, ignored))
@@ -266,7 +266,7 @@ void AddMenuChoices(std::vector<Choice>& choices, const WindowView& front, WalkM
         }
     }
     for (const char* key : {"Up", "Down", "Enter", "Escape"})
-        Add(choices, {"key", key}, key == std::string("Escape") ? kEscapeWeight : kKeyWeight);
+        Add(choices, {kVerbKey, key}, key == std::string("Escape") ? kEscapeWeight : kKeyWeight);
 }
 
 }  // namespace
@@ -300,18 +300,18 @@ std::vector<Choice> ChoicesIn(const ProgramView& view, HWND main, WalkMode mode,
     // A menu loop without a menu that shows (the system's window menu): only Escape leaves it; its
     // entries (move, size, Wine's About) are the system's.
     if (view.inMenu) {
-        Add(choices, {"key", "Escape"}, 1);
+        Add(choices, {kVerbKey, "Escape"}, 1);
         return choices;
     }
     if (IsSystemDialog(*front)) {
-        Add(choices, {"key", "Escape"}, 1);
+        Add(choices, {kVerbKey, "Escape"}, 1);
         return choices;
     }
     if (mode == WalkMode::Keys) {
         AddKeys(choices, view, *front, main, kKeyWeight, memory);
         const ControlView* focus = front->Of(view.focus);
         if (focus && IsTextBox(focus->kind) && !ReadOnly(*focus))
-            Add(choices, {"paste", std::to_string(draw.Below(static_cast<int>(TypedInputs().size())))}, kTypeWeight);
+            Add(choices, {kVerbPaste, std::to_string(draw.Below(static_cast<int>(TypedInputs().size())))}, kTypeWeight);
         return choices;
     }
     // The mouse acts in the window in front; a click elsewhere would only bring another window up.
@@ -334,7 +334,7 @@ std::vector<Choice> ChoicesIn(const ProgramView& view, HWND main, WalkMode mode,
     AddDrawnItems(choices, view, *front, main);
     for (const char* key : kMouseKeys)
         if (KeyAllowed(key, view, *front, main) && !(memory.inCaption && (key == std::string("Enter") || key == std::string("Space"))))
-            Add(choices, {"key", key}, key == std::string("Escape") ? kEscapeWeight : 1);
+            Add(choices, {kVerbKey, key}, key == std::string("Escape") ? kEscapeWeight : 1);
     return choices;
 }
 
@@ -347,8 +347,8 @@ std::string PlaceOf(const ProgramView& view, HWND main, const Action& action)
             if (control.kind == "SysTabControl32")
                 place += "|" + PageShown(control.window);
     place += "|";
-    const bool typed = action.Verb() == "type" || action.Verb() == "paste";
-    const size_t from = action.Verb() == "key" || action.Verb() == "paste" ? 0 : 2;
+    const bool typed = action.Verb() == kVerbType || action.Verb() == kVerbPaste;
+    const size_t from = action.Verb() == kVerbKey || action.Verb() == kVerbPaste ? 0 : 2;
     if (from == 0 && front && !IsMenuWindow(*front)) {
         const ControlView* focus = front->Of(view.focus);
         place += (focus ? focus->kind + " " + std::to_string(IndexInKind(*front, *focus)) : std::string()) + "|";
@@ -468,24 +468,24 @@ std::string KeyDestination(const ProgramView& view, HWND main, const std::string
 std::string DestinationOf(const ProgramView& view, HWND main, const Action& action, const WalkMemory& memory)
 {
     const std::string& verb = action.Verb();
-    if (verb == "key")
+    if (verb == kVerbKey)
         return KeyDestination(view, main, action.Field(1), memory);
     const WindowView* window = StepWindow(view, action.Field(1));
-    if (verb == "paste" || !window)
+    if (verb == kVerbPaste || !window)
         return {};
     const std::string how = action.Field(2);
     if (window->kind == "#32768")
-        return how == "entry" ? MenuEntryLeadsTo(memory.openMenu, std::atoi(action.Field(3).c_str())) : std::string();
+        return how == kAimEntry ? MenuEntryLeadsTo(memory.openMenu, std::atoi(action.Field(3).c_str())) : std::string();
     if (window->kind == "ComboLBox") {
         // The entry of a drop-down list of a few entries that would show chosen.
         const std::vector<std::string> entries =
             memory.openComboWindow ? ComboEntries(memory.openComboWindow) : std::vector<std::string>();
         const int entry = static_cast<int>(SendMessageA(window->window, LB_GETTOPINDEX, 0, 0)) + std::atoi(action.Field(3).c_str());
-        return how == "entry" && entry >= 0 && entry < static_cast<int>(entries.size())
+        return how == kAimEntry && entry >= 0 && entry < static_cast<int>(entries.size())
                    ? ValueLine(memory.openCombo, entries[static_cast<size_t>(entry)])
                    : std::string();
     }
-    if (verb == "click" && how == "item") {
+    if (verb == kVerbClick && how == kAimItem) {
         const std::string& item = action.Field(3);
         if (const NavEntry* entry = window->window == main ? FindNavEntry(item) : nullptr)
             return NavDestination(view, main, *entry);
@@ -497,24 +497,24 @@ std::string DestinationOf(const ProgramView& view, HWND main, const Action& acti
             return PageLine(window->caption, item);
         return {};
     }
-    if (verb == "click" && how == "tab")
+    if (verb == kVerbClick && how == kAimTab)
         return PageLine(window->caption, action.Field(3));
-    if (verb == "click" && how == "caption" && action.Field(3) == "换皮肤")
+    if (verb == kVerbClick && how == kAimCaption && action.Field(3) == "换皮肤")
         return WindowLine(kSkinSettingsCaption);
-    const ControlView* list = how == "row" ? window->OfKind("SysListView32", std::atoi(action.Field(3).c_str()))
-                              : how == "point" && action.Field(3) == "SysListView32"
+    const ControlView* list = how == kAimRow ? window->OfKind("SysListView32", std::atoi(action.Field(3).c_str()))
+                              : how == kAimPoint && action.Field(3) == "SysListView32"
                                   ? window->OfKind("SysListView32", std::atoi(action.Field(4).c_str()))
                                   : nullptr;
-    if (list && verb == "right-click")
+    if (list && verb == kVerbRightClick)
         return MenuLine(*window, *list);
-    if (list && verb == "double-click" && window->window == main &&
+    if (list && verb == kVerbDoubleClick && window->window == main &&
         ControlName(*window, *list) == ResultListName(PageShown(MainTabs(view, main))))
         return WindowLine(kReportCaption);
-    if (verb == "click" && how == "text" && action.Field(3) == "生成" && window->window == main) {
+    if (verb == kVerbClick && how == kAimText && action.Field(3) == "生成" && window->window == main) {
         const std::string page = PageShown(MainTabs(view, main));
         return page == "自选列表" || ResultListName(page).empty() ? std::string() : RowsLine(ResultListName(page));
     }
-    if (verb == "click" && how == "text" && action.Field(3) == kHelpLabel)
+    if (verb == kVerbClick && how == kAimText && action.Field(3) == kHelpLabel)
         if (const ControlView* label = window->WithText(kHelpLabel))
             return MenuLine(*window, *label);
     return {};
@@ -554,7 +554,7 @@ bool KeysLeadOnElsewhere(const ProgramView& view, HWND main, const WalkMemory& m
 // Whether the step opens a drop-down list of a few entries one of which has not shown chosen yet.
 bool ComboLeadsOn(const ProgramView& view, const Action& action, const ReachLog& reach)
 {
-    const WindowView* window = action.Verb() == "click" && action.Field(2) == "kind" && action.Field(3) == "ComboBox"
+    const WindowView* window = action.Verb() == kVerbClick && action.Field(2) == kAimKind && action.Field(3) == "ComboBox"
                                    ? StepWindow(view, action.Field(1))
                                    : nullptr;
     const ControlView* combo = window ? window->OfKind("ComboBox", std::atoi(action.Field(4).c_str())) : nullptr;
@@ -612,8 +612,8 @@ Action Draw(const std::vector<Choice>& choices, const ProgramView& view, HWND ma
         const int taken = found == memory.places.end() ? 0 : found->second;
         int weight = choices[i].weight * (taken == least ? 8 : taken == least + 1 ? 3 : 1);
         const std::string destination = DestinationOf(view, main, action, memory);
-        const bool leaves = (action.Verb() == "key" && action.Field(1) == "Escape") ||
-                            (action.Verb() == "click" && action.Field(2) == "caption" && action.Field(3) == "关闭");
+        const bool leaves = (action.Verb() == kVerbKey && action.Field(1) == "Escape") ||
+                            (action.Verb() == kVerbClick && action.Field(2) == kAimCaption && action.Field(3) == "关闭");
         const auto tries = memory.destinationTries.find(places[i] + "|" + (destination.empty() ? "entries" : destination));
         const bool tried = tries != memory.destinationTries.end() && tries->second >= kDestinationTries;
         // A short drop-down list with an entry not chosen yet weighs as a page not shown yet: its entry
@@ -623,8 +623,8 @@ Action Draw(const std::vector<Choice>& choices, const ProgramView& view, HWND ma
         for (const std::string& beyond : destination.empty() ? std::vector<std::string>() : ThingsBeyond(destination))
             ahead = ahead || !reach.Has(beyond);
         // One way round the window: a walk both ways would come back as often as it goes on.
-        const bool tabs = action.Verb() == "key" && action.Field(1) == "Tab";
-        const bool ends = action.Verb() == "key" && (action.Field(1) == "Home" || action.Field(1) == "End");
+        const bool tabs = action.Verb() == kVerbKey && action.Field(1) == "Tab";
+        const bool ends = action.Verb() == kVerbKey && (action.Field(1) == "Home" || action.Field(1) == "End");
         if ((unreached && !tried) || (stayedLong && leaves))
             weight *= mode == WalkMode::Keys ? kKeysUnreachedWeight : kUnreachedWeight;
         else if (tabAhead && tabs)
@@ -640,14 +640,14 @@ Action Draw(const std::vector<Choice>& choices, const ProgramView& view, HWND ma
             return choices[i].action;
         at -= weights[i];
     }
-    return choices.empty() ? Action{{"key", "Escape"}} : choices.back().action;
+    return choices.empty() ? Action{{kVerbKey, "Escape"}} : choices.back().action;
 }
 
 void NoteTaken(WalkMemory& memory, const Action& action, const std::string& place, const std::string& destination,
                bool reachedMore, const std::string& menuOpened, const ProgramView& before, const ProgramView& after,
                HWND main)
 {
-    const std::string key = action.Verb() == "key" ? action.Field(1) : std::string();
+    const std::string key = action.Verb() == kVerbKey ? action.Field(1) : std::string();
     const WindowView* menuBefore = before.Front();
     if (menuBefore && menuBefore->kind == "#32768" && (key == "Down" || key == "Up")) {
         const int count = std::max(1, MenuEntryCount(memory.openMenu));
@@ -657,7 +657,7 @@ void NoteTaken(WalkMemory& memory, const Action& action, const std::string& plac
     if (!menuOpened.empty())
         memory.menuHighlight = -1;
     // A click on a drop-down list's box opens its entries.
-    const WindowView* clicked = action.Verb() == "click" && action.Field(2) == "kind" && action.Field(3) == "ComboBox"
+    const WindowView* clicked = action.Verb() == kVerbClick && action.Field(2) == kAimKind && action.Field(3) == "ComboBox"
                                     ? StepWindow(before, action.Field(1))
                                     : nullptr;
     const ControlView* combo = clicked ? clicked->OfKind("ComboBox", std::atoi(action.Field(4).c_str())) : nullptr;
@@ -684,7 +684,7 @@ void NoteTaken(WalkMemory& memory, const Action& action, const std::string& plac
         memory.item = ItemAfterKey(key, memory.item, static_cast<int>(DrawnItemNames(drawn).size()));
     ++memory.places[place];
     // Opening a drop-down list reaches nothing by itself: its tries count under its entries.
-    const bool opensList = action.Verb() == "click" && action.Field(2) == "kind" && action.Field(3) == "ComboBox";
+    const bool opensList = action.Verb() == kVerbClick && action.Field(2) == kAimKind && action.Field(3) == "ComboBox";
     if ((!destination.empty() || opensList) && !reachedMore)
         ++memory.destinationTries[place + "|" + (destination.empty() ? "entries" : destination)];
     const WindowView* front = after.Front();

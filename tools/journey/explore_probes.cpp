@@ -17,20 +17,20 @@ constexpr int kMostListPresses = 16; // End, then Down a row at a time past all 
 
 bool IsNavigationClick(const Action& action)
 {
-    return action.Verb() == "click" && action.Field(1) == kMainCaption && action.Field(2) == "item" &&
+    return action.Verb() == kVerbClick && action.Field(1) == kMainCaption && action.Field(2) == kAimItem &&
            FindNavEntry(action.Field(3)) != nullptr;
 }
 
 Action Key(const char* name)
 {
-    return Action{{"key", name}};
+    return Action{{kVerbKey, name}};
 }
 
 std::optional<Action> ArrowProbe(const SideListState& list, ProbeMemory& memory)
 {
     if (!list.list || list.below.empty() || !list.scrollBar || !memory.arrowsHeld.insert({list.list, list.firstRowTop}).second)
         return std::nullopt;
-    return Action{{"hold", kMainCaption, "item", kScrollDownArrowName}};
+    return Action{{kVerbHold, kMainCaption, kAimItem, kScrollDownArrowName}};
 }
 
 // The keys try the side list once a walk: Tab until the list has the focus, then End and Down.
@@ -83,7 +83,7 @@ std::optional<Action> NavigationProbe(const ProgramView& view, HWND main, ProbeM
         !GeneratorIdle(view, main) || memory.navigationProbed.count(entry->caption) || draw.Below(2) != 0)
         return std::nullopt;
     memory.navigationProbed.insert(entry->caption);
-    return Action{{"click", kMainCaption, "item", entry->caption}};
+    return Action{{kVerbClick, kMainCaption, kAimItem, entry->caption}};
 }
 
 // The keys' way to a name's report (explore_probes.h).
@@ -163,7 +163,7 @@ std::optional<Action> CycleProbe(const ProgramView& view, ProbeMemory& memory)
         if (front != window || memory.escaped)
             return leave();
         memory.escaped = true;
-        return Action{{"key", "Escape"}};
+        return Action{{kVerbKey, "Escape"}};
     }
     memory.escaped = false;
     if (memory.closings >= kClosingsCounted || memory.openingStep >= memory.opening.size())

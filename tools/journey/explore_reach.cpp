@@ -139,9 +139,13 @@ void ReachLog::NoteView(const ProgramView& view, HWND)
     for (const WindowView& window : view.windows) {
         if (IsPopupWindow(window) || IsSystemDialog(window))
             continue;
-        // A message box is reached by its kind, whatever its caption says.
+        // A message box is reached by its kind, whatever its caption says; one seen before its buttons and
+        // text are made is left for the next look.
         const std::string box = MessageBoxLine(window);
-        Add(box.empty() ? WindowLine(window.caption) : box);
+        if (!box.empty())
+            Add(box);
+        else if (window.kind != "#32770")
+            Add(WindowLine(window.caption));
         std::vector<std::string> texts;
         for (const ControlView& control : window.controls) {
             if (control.kind == "SysTabControl32" && !PageShown(control.window).empty())

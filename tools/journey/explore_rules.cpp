@@ -179,7 +179,7 @@ void CheckSideListRows(const StepSeen& step, std::vector<Finding>& found)
         return;
     }
     const Action* action = step.action;
-    if (!action || action->Verb() != "hold" || action->Field(3) != kScrollDownArrowName || now.below.empty())
+    if (!action || action->Verb() != kVerbHold || action->Field(3) != kScrollDownArrowName || now.below.empty())
         return;
     if (step.sideListTopBefore == now.firstRowTop)
         found.push_back({"items-reachable", "the side list's down arrow does not bring its last rows into view",
@@ -191,7 +191,7 @@ void CheckSideListRows(const StepSeen& step, std::vector<Finding>& found)
 void CheckNavigationClick(const StepSeen& step, std::vector<Finding>& found)
 {
     const Action* action = step.action;
-    if (!action || action->Verb() != "click" || action->Field(1) != kMainCaption || action->Field(2) != "item")
+    if (!action || action->Verb() != kVerbClick || action->Field(1) != kMainCaption || action->Field(2) != kAimItem)
         return;
     const NavEntry* entry = FindNavEntry(action->Field(3));
     if (!entry || (entry->waitsForGenerator && !step.generatorIdleBefore))
@@ -240,7 +240,7 @@ void CheckMainWindowShown(const StepSeen& step, std::vector<Finding>& found)
 void CheckEscape(const StepSeen& step, std::vector<Finding>& found)
 {
     // While F10 has given the keys to the caption buttons, Escape gives them back instead.
-    if (!step.action || step.action->Verb() != "key" || step.action->Field(1) != "Escape" || step.captionKeys)
+    if (!step.action || step.action->Verb() != kVerbKey || step.action->Field(1) != "Escape" || step.captionKeys)
         return;
     // A menu open without a window of its own (the system's window menu opened by the keys) is what
     // lies in front.
@@ -319,7 +319,7 @@ std::vector<COLORREF> PartOfShot(const ScreenShot& shot, const RECT& area)
 void CheckFocusShown(const StepSeen& step, std::vector<Finding>& found)
 {
     const ProgramView& view = *step.after;
-    if (!step.action || step.action->Verb() != "key" || !step.frontBefore || !view.focus || view.focus == step.before->focus)
+    if (!step.action || step.action->Verb() != kVerbKey || !step.frontBefore || !view.focus || view.focus == step.before->focus)
         return;
     const WindowView* front = view.Front();
     const WindowView* frontBefore = step.before->Front();

@@ -241,7 +241,7 @@ struct RuleCase {
     std::function<void(Scene&, Action&, bool& acts)> arrange;
 };
 
-const Action kEscape{{"key", "Escape"}};
+const Action kEscape{{kVerbKey, "Escape"}};
 const std::vector<std::string> kMainPages = {"宝宝取名", "组合模式", "名字评分", "自选列表",
                                              "趣味工具", "取英文名", "诗词模式", "取小名"};
 
@@ -433,7 +433,7 @@ TEST(ExploreRules, EscapeMustCloseTheWindowInFrontAndNoWindowBehind)
 // the menu) or a modal window had disabled the main window (the click does nothing there).
 TEST(ExploreRules, ANavigationClickShowsItsPageUnlessAMenuOrAModalWindowTakesIt)
 {
-    const Action click{{"click", "宝宝取名", "item", "组合模式"}};
+    const Action click{{kVerbClick, "宝宝取名", kAimItem, "组合模式"}};
     const struct {
         bool menuOpen, mainDisabled, breaks;
         const char* what;
@@ -493,7 +493,7 @@ TEST(ExploreRules, TheViewsOfAFaultyProgramBreakTheRulesOfActivationAndModalWind
 // A navigation item that opens a window must open it, besides showing its page.
 TEST(ExploreRules, ANavigationItemThatOpensAWindowMustOpenIt)
 {
-    const Action click{{"click", kMainCaption, "item", kScoringCaption}};
+    const Action click{{kVerbClick, kMainCaption, kAimItem, kScoringCaption}};
     for (const bool opens : {true, false}) {
         Scene scene;
         scene.MainTabs(kMainPages, "名字评分");
@@ -590,7 +590,7 @@ TEST(ExploreRules, TextMustStandOutFromItsGroundAndTheProgramMustTellWhereItIs)
 // breaks the rule, the same button drawing a mark holds it.
 TEST(ExploreRules, AControlTheKeysGiveTheFocusShowsIt)
 {
-    const Action tab{{"key", "Tab"}};
+    const Action tab{{kVerbKey, "Tab"}};
     for (const bool shows : {true, false}) {
         Scene scene;
         g_answers.showsFocus = shows;
@@ -714,7 +714,7 @@ TEST(ExploreRules, TheProgramAnswersAndRunsUntilItsMainWindowIsClosed)
         Sleep(1000);  // its timer has fired: it works, or it has ended
         if (c.closeMain)
             PostMessageA(main, WM_CLOSE, 0, 0);
-        const std::optional<Finding> found = CheckProcess(program, thread, c.closeMain, "click");
+        const std::optional<Finding> found = CheckProcess(program, thread, c.closeMain, kVerbClick);
         EXPECT_EQ(found ? found->rule : std::string("none"), c.breaks ? c.breaks : "none")
             << c.mode << (c.closeMain ? ", its main window closed" : "") << (found ? ": " + found->subject : "");
         CloseHandle(thread);
@@ -783,7 +783,7 @@ TEST(ExploreRules, ARowsReportGivesTheRowsNameScoreAndTheScorersGridsForItsSurna
                  {"another name", reportOf("欧阳亮", "90", right), true},
                  {"another score", reportOf(name, "88", right), true}};
     const SurnamesByPage surnames = {{"宝宝取名", {"欧阳"}}};
-    const Action open{{"double-click", kMainCaption, "row", "0", "0"}};
+    const Action open{{kVerbDoubleClick, kMainCaption, kAimRow, "0", "0"}};
     for (const auto& c : cases) {
         Scene scene;
         HWND tabs = scene.MainTabs(kMainPages, "宝宝取名");
@@ -920,8 +920,8 @@ TEST(ExploreSteps, AStepListKeepsItsStepsSeedAndFindingThroughItsFile)
     written.seed = 18446744073709551557ull;  // the largest prime below 2^64: all 64 bits kept
     written.mode = "keys";
     written.findingKey = "items-reachable: the side list's row \"万年历\" lies below";
-    written.steps = {Action{{"click", "宝宝取名", "item", "万年历"}}, Action{{"type", "姓名评测", "kind", "Edit", "0", "15"}},
-                     Action{{"key", "Ctrl+Shift+Tab"}}, Action{{"click", "(menu)", "entry", "3"}}};
+    written.steps = {Action{{kVerbClick, "宝宝取名", kAimItem, "万年历"}}, Action{{kVerbType, "姓名评测", kAimKind, "Edit", "0", "15"}},
+                     Action{{kVerbKey, "Ctrl+Shift+Tab"}}, Action{{kVerbClick, "(menu)", kAimEntry, "3"}}};
     ASSERT_TRUE(WriteStepList(path, written));
     StepList read;
     std::string reason;
@@ -974,7 +974,7 @@ TEST(ExploreSteps, ADropListEntryIsCountedFromTheFirstInView)
         HWND control = nullptr;
         std::string reason;
         const bool aimed =
-            AimAt(dropped, Action{{"click", kDropListWindow, "entry", std::to_string(c.entry)}}, 2, at, control, reason);
+            AimAt(dropped, Action{{kVerbClick, kDropListWindow, kAimEntry, std::to_string(c.entry)}}, 2, at, control, reason);
         EXPECT_EQ(aimed, c.expected >= 0) << "top " << c.top << " entry " << c.entry << ": " << reason;
         if (!aimed || c.expected < 0)
             continue;

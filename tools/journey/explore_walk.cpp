@@ -84,9 +84,9 @@ bool ClosesProgram(const Action& action, const ProgramView& before, HWND main)
 {
     const WindowView* front = before.Front();
     const bool mainInFront = front && front->window == main;
-    return (action.Verb() == "click" && action.Field(1) == kMainCaption && action.Field(2) == "caption" &&
+    return (action.Verb() == kVerbClick && action.Field(1) == kMainCaption && action.Field(2) == kAimCaption &&
             action.Field(3) == "关闭") ||
-           (action.Verb() == "key" && action.Field(1) == "Alt+F4" && mainInFront);
+           (action.Verb() == kVerbKey && action.Field(1) == "Alt+F4" && mainInFront);
 }
 
 // The main window's question before it closes (names collected and not exported): a message box of the
@@ -130,8 +130,8 @@ void NoteGenerating(const ProgramView& before, const Action& action, HWND main, 
     const auto generating = [](const std::string& text) { return text == "生成" || text == "继续"; };
     const ControlView* focus = window->Of(before.focus);
     const bool pressed =
-        (action.Verb() == "click" && action.Field(2) == "text" && generating(action.Field(3))) ||
-        (action.Verb() == "key" && (action.Field(1) == "Enter" || action.Field(1) == "Space") && focus &&
+        (action.Verb() == kVerbClick && action.Field(2) == kAimText && generating(action.Field(3))) ||
+        (action.Verb() == kVerbKey && (action.Field(1) == "Enter" || action.Field(1) == "Space") && focus &&
          focus->kind == "Button" && generating(focus->text));
     HWND tabs = MainTabs(before, main);
     const std::string surname = SurnameInBox(*window);
@@ -145,7 +145,7 @@ void NoteGenerating(const ProgramView& before, const Action& action, HWND main, 
 ProgramView AwaitStepTarget(const RunningProgram& program, const Action& action, ProgramView view)
 {
     constexpr int kTargetMilliseconds = 5000;
-    if (action.Verb() == "key" || action.Verb() == "paste")
+    if (action.Verb() == kVerbKey || action.Verb() == kVerbPaste)
         return view;
     const DWORD end = GetTickCount() + kTargetMilliseconds;
     for (;;) {
@@ -275,10 +275,10 @@ WalkReport Walk(const WalkOptions& options)
         seen.generatorIdleBefore = GeneratorIdle(before, program.main);
         seen.sideListTopBefore = SideListFirstRowTop(before, program.main);
         seen.surnames = &surnames;
-        seen.captionKeys = action.Verb() == "key" && (action.Field(1) == "F10" || memory.inCaption);
+        seen.captionKeys = action.Verb() == kVerbKey && (action.Field(1) == "F10" || memory.inCaption);
         NoteGenerating(before, action, program.main, surnames);
         ScreenShot frontBefore;
-        if (action.Verb() == "key" && before.Front()) {
+        if (action.Verb() == kVerbKey && before.Front()) {
             frontBefore = TakeScreenShot(before.Front()->place);
             seen.frontBefore = &frontBefore;
         }
