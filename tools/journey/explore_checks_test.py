@@ -70,6 +70,18 @@ class KeyboardGaps(unittest.TestCase):
         self.assertEqual(code, 0, out)
         self.assertIn('control "宝宝取名" Button "生成"', out)
 
+    def test_named_walks_are_compared_alone_and_each_must_have_written_its_list(self):
+        mouse = ['window "宝宝取名"', 'window "联系我们"']
+        lists = {'seed-4': mouse, 'keys-seed-13': mouse, 'seed-99': mouse + ['window "生辰八字"']}
+        with Folder(lists) as folder:
+            code, out = run('explore_gaps.py', folder)
+            self.assertEqual(code, 1, 'an older walk of the folder counts when no walk is named')
+            code, out = run('explore_gaps.py', folder, 'seed-4', 'keys-seed-13')
+            self.assertEqual(code, 0, out)
+            code, out = run('explore_gaps.py', folder, 'seed-4', 'seed-5', 'keys-seed-13')
+        self.assertEqual(code, 1)
+        self.assertIn('seed-5', out)
+
     def test_fails_without_walks_of_both_kinds(self):
         with Folder({'seed-3': ['window "宝宝取名"']}) as folder:
             code, _ = run('explore_gaps.py', folder)

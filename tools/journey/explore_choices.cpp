@@ -34,10 +34,13 @@ constexpr int kMenuEntries = 6;
 // nothing new there: a step the explorer takes for one that leads there may not (a list without a menu,
 // an entry that needs a selected row); another step towards it, at another place, still may.
 constexpr int kDestinationTries = 2;
+// A step to a page or window from which something not reached yet lies in reach reaches nothing new by
+// itself: it weighs more for this many such steps at its place.
+constexpr int kAheadTries = 6;
 // How much more a step to something not reached yet weighs, and a step from which something not reached
-// yet lies in reach.
+// yet lies in reach; each thing not reached yet that lies beyond where the step leads adds to it.
 constexpr int kUnreachedWeight = 24;
-constexpr int kAheadWeight = 4;
+constexpr int kAheadWeight = 8;
 // The keys walk's steps lead somewhere only at the right control: once there, the step weighs more.
 constexpr int kKeysUnreachedWeight = 96;
 
@@ -604,32 +607,54 @@ Action Draw(const std::vector<Choice>& choices, const ProgramView& view, HWND ma
     const bool stayedLong = front && front->window != main && !IsMenuWindow(*front) && memory.stepsAway >= 5;
     const bool tabAhead = mode == WalkMode::Keys && KeysLeadOnElsewhere(view, main, memory, reach);
     const bool endsAhead = mode == WalkMode::Keys && ItemsLeadOn(view, main, memory, reach);
+    // What each step leads to: something not reached yet (and not tried in vain), and how much not
+    // reached yet lies beyond where it leads.
+    struct Lead {
+        bool unreached = false;
+        int beyondUnreached = 0;
+        int tries = 0;
+    };
+    std::vector<Lead> leads;
+    bool unreachedHere = false;
+    for (size_t i = 0; i < choices.size(); ++i) {
+        const Action& action = choices[i].action;
+        const std::string destination = DestinationOf(view, main, action, memory);
+        const auto tries = memory.destinationTries.find(places[i] + "|" + (destination.empty() ? "entries" : destination));
+        Lead lead;
+        lead.tries = tries != memory.destinationTries.end() ? tries->second : 0;
+        // A short drop-down list with an entry not chosen yet weighs as a page not shown yet: its entry
+        // changes what the other steps do (the name's length, which character).
+        lead.unreached = ((!destination.empty() && !reach.Has(destination)) || ComboLeadsOn(view, action, reach)) &&
+                         lead.tries < kDestinationTries;
+        // The more not reached yet lies beyond, the more the step weighs (the calendar's row leads to
+        // its five pages too).
+        for (const std::string& beyond : destination.empty() ? std::vector<std::string>() : ThingsBeyond(destination))
+            lead.beyondUnreached += reach.Has(beyond) ? 0 : 1;
+        unreachedHere = unreachedHere || lead.unreached;
+        leads.push_back(lead);
+    }
     std::vector<int> weights;
     int total = 0;
     for (size_t i = 0; i < choices.size(); ++i) {
         const Action& action = choices[i].action;
+        const Lead& lead = leads[i];
         const auto found = memory.places.find(places[i]);
         const int taken = found == memory.places.end() ? 0 : found->second;
         int weight = choices[i].weight * (taken == least ? 8 : taken == least + 1 ? 3 : 1);
-        const std::string destination = DestinationOf(view, main, action, memory);
         const bool leaves = (action.Verb() == kVerbKey && action.Field(1) == "Escape") ||
                             (action.Verb() == kVerbClick && action.Field(2) == kAimCaption && action.Field(3) == "关闭");
-        const auto tries = memory.destinationTries.find(places[i] + "|" + (destination.empty() ? "entries" : destination));
-        const bool tried = tries != memory.destinationTries.end() && tries->second >= kDestinationTries;
-        // A short drop-down list with an entry not chosen yet weighs as a page not shown yet: its entry
-        // changes what the other steps do (the name's length, which character).
-        const bool unreached = (!destination.empty() && !reach.Has(destination)) || ComboLeadsOn(view, action, reach);
-        bool ahead = false;
-        for (const std::string& beyond : destination.empty() ? std::vector<std::string>() : ThingsBeyond(destination))
-            ahead = ahead || !reach.Has(beyond);
         // One way round the window: a walk both ways would come back as often as it goes on.
         const bool tabs = action.Verb() == kVerbKey && action.Field(1) == "Tab";
         const bool ends = action.Verb() == kVerbKey && (action.Field(1) == "Home" || action.Field(1) == "End");
-        if ((unreached && !tried) || (stayedLong && leaves))
-            weight *= mode == WalkMode::Keys ? kKeysUnreachedWeight : kUnreachedWeight;
+        if (lead.unreached || (stayedLong && leaves && !unreachedHere))
+            weight *= (mode == WalkMode::Keys ? kKeysUnreachedWeight : kUnreachedWeight) * (1 + lead.beyondUnreached);
         else if (tabAhead && tabs)
             weight *= kUnreachedWeight;
-        else if ((ahead && !tried) || (endsAhead && ends))
+        // A step towards what lies further weighs more only while nothing here leads straight to
+        // something not reached yet: that is taken first.
+        else if (lead.beyondUnreached > 0 && lead.tries < kAheadTries && !unreachedHere)
+            weight *= kAheadWeight + lead.beyondUnreached;
+        else if (endsAhead && ends)
             weight *= kAheadWeight;
         weights.push_back(weight);
         total += weight;

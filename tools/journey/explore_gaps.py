@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """What the mouse walks of the explorer reach and its keys walks never do:
-  tools/journey/explore_gaps.py [folder]   (default build/screenshots/explore)
+  tools/journey/explore_gaps.py [folder [walk...]]   (default build/screenshots/explore, every walk there)
 
 Each walk of bn_explore.exe writes reach-<walk>.txt into the folder: one line a window it saw, a page it
 showed or a control it acted on (a mouse walk: what it clicked or typed into and what held the focus; a
 keys walk, whose walks are named keys-seed-N: what held the keyboard focus). Prints every line that a
 mouse walk reached and no keys walk did, grouped by window, and writes the same to keyboard-gaps.txt in
-the folder. Exits with 1 when the folder holds no walk of either kind, so there is nothing to compare.
+the folder. Named walks are compared alone (the lists of other walks in the folder left out), and one
+that wrote no list fails. Exits with 1 when a window is among those lines, and when there is no walk of
+either kind, so there is nothing to compare.
 """
 import collections
 import glob
@@ -24,7 +26,15 @@ def reached(paths):
 
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join('build', 'screenshots', 'explore')
-    files = sorted(glob.glob(os.path.join(folder, 'reach-*.txt')))
+    walks = sys.argv[2:]
+    if walks:
+        files = [os.path.join(folder, 'reach-%s.txt' % walk) for walk in walks]
+        missing = [f for f in files if not os.path.exists(f)]
+        if missing:
+            print('explore_gaps: no list of what walk %s reached' % ', '.join(os.path.basename(f)[6:-4] for f in missing))
+            return 1
+    else:
+        files = sorted(glob.glob(os.path.join(folder, 'reach-*.txt')))
     keys = [f for f in files if os.path.basename(f).startswith('reach-keys-')]
     mouse = [f for f in files if f not in keys]
     if not keys or not mouse:

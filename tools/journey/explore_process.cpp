@@ -35,6 +35,23 @@ DWORD WINAPI WaitIdle(void* data)
     return 0;
 }
 
+// Whether the program ends within 5 s, or asks first: a message box of its own comes up (the names
+// collected in the side box are not kept yet).
+bool EndsOrAsks(ProgramProcess& program)
+{
+    const DWORD end = GetTickCount() + kEndMilliseconds;
+    for (;;) {
+        if (program.WaitForExit(100))
+            return true;
+        const ProgramView view = LookAt(program);
+        const WindowView* front = view.Front();
+        if (front && front->kind == "#32770" && !IsSystemDialog(*front))
+            return true;
+        if (static_cast<int>(end - GetTickCount()) <= 0)
+            return false;
+    }
+}
+
 }  // namespace
 
 // On a busy machine the thread gets less of the processor, so the clock on the wall says nothing about
@@ -92,8 +109,8 @@ bool Answers(const ProgramProcess& program, HANDLE interfaceThread, std::string&
 std::optional<Finding> CheckProcess(ProgramProcess& program, HANDLE interfaceThread, bool closesProgram,
                                     const std::string& verb)
 {
-    // A main window closed on purpose plays its closing effect, and then the program ends.
-    if (closesProgram && !program.WaitForExit(kEndMilliseconds))
+    // A main window closed on purpose plays its closing effect, and then the program ends (or asks first).
+    if (closesProgram && !EndsOrAsks(program))
         return Finding{"program-runs", "the program does not end when its main window is closed", "still running after 5 s"};
     std::string reason;
     if (!Answers(program, interfaceThread, reason) && program.Running())

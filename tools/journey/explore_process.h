@@ -1,7 +1,8 @@
 #pragma once
 // The rules about the program's process, checked after every step: it answers (every window takes a
 // message within 2 s of the working time of the thread that runs its windows, or 15 s on the wall's
-// clock), and it runs on until its main window is closed on purpose, and then ends with exit code 0.
+// clock), and it runs on until its main window is closed on purpose, and then ends with exit code 0 (or
+// asks first, in a message box of its own).
 #include <windows.h>
 
 #include <optional>

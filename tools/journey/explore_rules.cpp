@@ -13,6 +13,7 @@
 #include "tools/journey/explore_program.h"
 #include "tools/journey/explore_reach.h"
 #include "tools/journey/explore_results.h"
+#include "tools/journey/explore_rules_windows.h"
 #include "tools/journey/explore_side_list.h"
 #include "tools/journey/remote_controls.h"
 #include "tools/journey/text_box.h"
@@ -27,21 +28,6 @@ bool Inside(const RECT& inner, const RECT& outer)
            inner.bottom <= outer.bottom;
 }
 
-// A control named as a person would find it: its kind and its text.
-std::string Named(const ControlView& control)
-{
-    return control.kind + (control.text.empty() ? "" : " \"" + control.text.substr(0, 40) + "\"");
-}
-
-std::string WindowNamed(const WindowView& window)
-{
-    return "\"" + window.caption + "\" (" + window.kind + ")";
-}
-
-bool IsMenuOrDropList(const WindowView& window)
-{
-    return window.kind == "#32768" || window.kind == "ComboLBox";
-}
 
 std::map<HWND, RECT> ShownAreas(const WindowView& window)
 {
@@ -457,6 +443,21 @@ void CheckModalInFront(const ProgramView& view, std::vector<Finding>& found)
 
 }  // namespace
 
+std::string Named(const ControlView& control)
+{
+    return control.kind + (control.text.empty() ? "" : " \"" + control.text.substr(0, 40) + "\"");
+}
+
+std::string WindowNamed(const WindowView& window)
+{
+    return "\"" + window.caption + "\" (" + window.kind + ")";
+}
+
+bool IsMenuOrDropList(const WindowView& window)
+{
+    return window.kind == "#32768" || window.kind == "ComboLBox";
+}
+
 LONG SideListFirstRowTop(const ProgramView& view, HWND main)
 {
     const SideListState rows = ReadSideList(view, main);
@@ -559,6 +560,9 @@ std::vector<Finding> CheckRules(const StepSeen& step)
     CheckNavigationHighlight(view, step.main, found);
     CheckTextContrast(view, step.main, found);
     CheckReportOfRow(step, found);
+    CheckOpenedWindowActive(step, found);
+    CheckMessageBoxButtonsInLine(view, found);
+    CheckChosenRadioShows(view, found);
     return found;
 }
 

@@ -48,6 +48,12 @@ struct StepSeen {
     bool captionKeys = false;  // a key after F10: the window itself may hold the keys for its caption buttons
 };
 
+// A control named as a person would find it (its kind and its text), and a window by its caption and kind.
+std::string Named(const ControlView& control);
+std::string WindowNamed(const WindowView& window);
+// An open pop-up menu or the list of a drop-down list.
+bool IsMenuOrDropList(const WindowView& window);
+
 // The main window's tab control and its page (-1 when it is not shown).
 HWND MainTabs(const ProgramView& view, HWND main);
 int MainPage(const ProgramView& view, HWND main);

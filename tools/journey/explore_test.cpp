@@ -53,6 +53,7 @@ struct Answers {
     bool tellsChecked = true;             // the navigation bar tells its chosen item
     RECT checked = {};
     bool showsFocus = true;               // an owner-drawn button draws its focus
+    bool showsChosenDot = true;           // a radio (RadioProc) draws the dot of its choice
 };
 Answers g_answers;
 
@@ -120,6 +121,29 @@ LRESULT CALLBACK LabelProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     return 0;
 }
 
+// A radio button painted as the skin paints one: a white indicator circle at the left, halfway down,
+// with a dark dot in it while it is chosen (and g_answers says it draws it).
+WNDPROC g_buttonProc = nullptr;
+LRESULT CALLBACK RadioProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != WM_PAINT)
+        return CallWindowProcA(g_buttonProc, window, message, wParam, lParam);
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window, &paint);
+    RECT client;
+    GetClientRect(window, &client);
+    FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
+    const int cy = (client.bottom - 12) / 2;
+    SelectObject(dc, GetStockObject(WHITE_BRUSH));
+    Ellipse(dc, 2, cy, 14, cy + 12);
+    if (g_answers.showsChosenDot && SendMessageA(window, BM_GETCHECK, 0, 0) == BST_CHECKED) {
+        SelectObject(dc, GetStockObject(BLACK_BRUSH));
+        Ellipse(dc, 5, cy + 3, 11, cy + 9);
+    }
+    EndPaint(window, &paint);
+    return 0;
+}
+
 void RegisterTestClasses()
 {
     const std::pair<const char*, WNDPROC> classes[] = {
@@ -183,6 +207,33 @@ public:
         made_.push_back(control);
         return control;
     }
+    // A radio button of a group painted by RadioProc.
+    HWND Radio(HWND parent, RECT place, bool chosen, DWORD style = 0)
+    {
+        HWND radio = Control(parent, "Button", place, BS_RADIOBUTTON | style, "选");
+        WNDPROC own = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(radio, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(RadioProc)));
+        g_buttonProc = own != RadioProc ? own : g_buttonProc;
+        SendMessageA(radio, BM_SETCHECK, chosen ? BST_CHECKED : BST_UNCHECKED, 0);
+        InvalidateRect(radio, nullptr, TRUE);
+        return radio;
+    }
+    // A message box of the system's dialog class: a text and push buttons at the tops given.
+    HWND MessageBoxWindow(const std::vector<int>& buttonTops)
+    {
+        HWND box = CreateWindowExA(0, "#32770", "提示", WS_POPUP | WS_CAPTION | WS_VISIBLE, 200, 200, 300, 160, main,
+                                   nullptr, GetModuleHandleA(nullptr), nullptr);
+        made_.push_back(box);
+        Control(box, "Static", RECT{10, 10, 200, 30}, 0, "删除全部？");
+        HWND first = nullptr;
+        for (size_t i = 0; i < buttonTops.size(); ++i) {
+            const int left = 20 + 90 * static_cast<int>(i);
+            HWND button = Control(box, "Button", RECT{left, buttonTops[i], left + 80, buttonTops[i] + 26},
+                                  BS_PUSHBUTTON | WS_TABSTOP, i == 0 ? "是" : "否");
+            first = first ? first : button;
+        }
+        Activate(box, first);
+        return box;
+    }
     // The main window's tab control with the pages of the program, showing the page with this header.
     HWND MainTabs(const std::vector<std::string>& headers, const std::string& shown)
     {
@@ -239,6 +290,8 @@ struct RuleCase {
     bool breaks;
     // Makes the windows; may take an action between the view before and the check.
     std::function<void(Scene&, Action&, bool& acts)> arrange;
+    // What the action did, after the view before it was taken.
+    std::function<void(Scene&)> then;
 };
 
 const Action kEscape{{kVerbKey, "Escape"}};
@@ -271,6 +324,23 @@ HWND EntriesList(Scene& s, HWND parent, RECT place, int entries, DWORD style)
     for (int i = 0; i < entries; ++i)
         SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(std::to_string(i).c_str()));
     return list;
+}
+
+// A click on a box of the main window, which then opens a window (RuleCase::then).
+void OpenWindowStep(Scene& s, Action& action, bool& acts)
+{
+    s.Activate(s.main, s.Control(s.main, "Edit", RECT{10, 10, 200, 40}));
+    action = Action{{kVerbClick, kMainCaption, kAimKind, "Edit", "0"}};
+    acts = true;
+}
+
+// A group of two radio buttons, the second chosen, with the pointer away from them.
+void ArrangeRadios(Scene& s)
+{
+    s.Radio(s.main, RECT{10, 60, 80, 82}, false, WS_GROUP);
+    HWND chosen = s.Radio(s.main, RECT{90, 60, 160, 82}, true);
+    SetCursorPos(600, 700);
+    s.Activate(s.main, chosen);
 }
 
 TEST(ExploreRules, EachRuleBreaksOnWindowsMadeToBreakItAndHoldsOnTheSameWindowsMadeRight)
@@ -366,6 +436,30 @@ TEST(ExploreRules, EachRuleBreaksOnWindowsMadeToBreakItAndHoldsOnTheSameWindowsM
              action = kEscape;
              acts = true;
          }},
+        {"a click opening a window that leaves the keyboard where it was", "opened-window-active", true,
+         OpenWindowStep,
+         [](Scene& s) {
+             HWND opened = s.Window("姓名评测", RECT{100, 100, 400, 300});
+             s.Control(opened, "Edit", RECT{10, 10, 200, 40});
+             s.Activate(s.main, FindWindowExA(s.main, nullptr, "Edit", nullptr));
+         }},
+        {"the same click opening the window in front with the keyboard", "opened-window-active", false,
+         OpenWindowStep,
+         [](Scene& s) {
+             HWND opened = s.Window("姓名评测", RECT{100, 100, 400, 300});
+             s.Activate(opened, s.Control(opened, "Edit", RECT{10, 10, 200, 40}));
+         }},
+        {"a message box whose buttons stand at two heights", "message-box-buttons-in-line", true,
+         [](Scene& s, Action&, bool&) { s.MessageBoxWindow({60, 90}); }},
+        {"the same message box with its buttons in one line", "message-box-buttons-in-line", false,
+         [](Scene& s, Action&, bool&) { s.MessageBoxWindow({60, 60}); }},
+        {"a chosen radio button drawn as one not chosen", "chosen-radio-shows", true,
+         [](Scene& s, Action&, bool&) {
+             g_answers.showsChosenDot = false;
+             ArrangeRadios(s);
+         }},
+        {"the same radio button showing its dot", "chosen-radio-shows", false,
+         [](Scene& s, Action&, bool&) { ArrangeRadios(s); }},
     };
     for (const RuleCase& c : cases) {
         Scene scene;
@@ -373,6 +467,8 @@ TEST(ExploreRules, EachRuleBreaksOnWindowsMadeToBreakItAndHoldsOnTheSameWindowsM
         bool acts = false;
         c.arrange(scene, action, acts);
         const ProgramView before = LookAt(GetCurrentProcessId());
+        if (c.then)
+            c.then(scene);
         const std::vector<std::string> broken = Broken(scene, before, acts ? &action : nullptr);
         EXPECT_EQ(Has(broken, c.rule), c.breaks) << c.what << ": " << c.rule;
     }
@@ -695,7 +791,8 @@ TEST(ExploreRules, TheProgramAnswersAndRunsUntilItsMainWindowIsClosed)
                  {"answers", true, nullptr},
                  {"works", false, "program-answers"},
                  {"ends", false, "program-runs"},
-                 {"stays", true, "program-runs"}};
+                 {"stays", true, "program-runs"},
+                 {"asks", true, nullptr}};
     // The program's path as Wine gives it to a Windows program: the host's root is drive Z:.
     std::string child = std::string("Z:") + BN_EXPLORE_CHILD_EXE;
     std::replace(child.begin(), child.end(), '/', '\\');

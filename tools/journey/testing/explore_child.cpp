@@ -3,7 +3,8 @@
 //   answers  answers every message and ends with exit code 0 when its window is closed;
 //   works    stops answering a moment after it shows: its thread works without end;
 //   ends     ends by itself with exit code 3 a moment after it shows;
-//   stays    goes on running after its window is closed.
+//   stays    goes on running after its window is closed;
+//   asks     asks in a message box before its window closes.
 #include <windows.h>
 
 #include <cstdlib>
@@ -25,6 +26,11 @@ LRESULT CALLBACK ChildProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         }
         if (g_mode == "ends")
             ExitProcess(3);
+        return 0;
+    case WM_CLOSE:
+        if (g_mode == "asks" && MessageBoxA(window, "导出自选列表中的名字？", "提示", MB_YESNO) != IDYES)
+            return 0;
+        DestroyWindow(window);
         return 0;
     case WM_DESTROY:
         if (g_mode != "stays")
