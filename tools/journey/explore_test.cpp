@@ -291,7 +291,7 @@ struct RuleCase {
     // Makes the windows; may take an action between the view before and the check.
     std::function<void(Scene&, Action&, bool& acts)> arrange;
     // What the action did, after the view before it was taken.
-    std::function<void(Scene&)> then;
+    std::function<void(Scene&)> then = nullptr;
 };
 
 const Action kEscape{{kVerbKey, "Escape"}};
