@@ -192,6 +192,7 @@ WalkReport Walk(const WalkOptions& options)
     std::set<std::string> told;
     ReachLog reach;
     WalkMemory memory;
+    bool closeAsked = false;  // the main window's close asked its question, which is not answered yet
     PictureRing pictures(kPicturesKept);
     StepList sinceLaunch{options.seed, modeName, "", {}};
     RunningProgram program;
@@ -302,16 +303,23 @@ WalkReport Walk(const WalkOptions& options)
         }
 
         // A main window closed on purpose plays its closing effect, and then the program ends; one that
-        // holds collected names not exported asks first, and the walk goes on with the question.
-        const bool closes = done && ClosesProgram(action, before, program.main) &&
-                            (program.process->WaitForExit(kLaunchMilliseconds / 4) || !AsksBeforeClosing(LookAt(*program.process)));
+        // holds collected names not exported asks first, and the answer to the question (否, or 是 once
+        // the names are written) ends it then.
+        const bool closesNow = done && ClosesProgram(action, before, program.main);
+        const bool closes = closesNow || (closeAsked && program.process->WaitForExit(kLaunchMilliseconds / 4));
         if (const std::optional<Finding> ended = CheckProcess(*program.process, program.interfaceThread, closes, action.Verb())) {
             tell(*ended);
+            closeAsked = false;
             if (options.replay || !relaunch())
                 break;
             continue;
         }
+        if (closesNow && program.process->Running())
+            closeAsked = true;
+        else if (closeAsked && program.process->Running() && !AsksBeforeClosing(LookAt(*program.process)))
+            closeAsked = false;  // 取消: the window stays
         if (!program.process->Running()) {  // closed on purpose, as it should
+            closeAsked = false;
             if (options.replay || !relaunch())
                 break;
             continue;
