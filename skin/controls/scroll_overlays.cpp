@@ -264,17 +264,18 @@ void SyncOverlayWindows(HWND owner, bool isEdit, HWND vertical, HWND horizontal,
     const bool hasVertical = (style & WS_VSCROLL) != 0;
     const bool hasHorizontal = (style & WS_HSCROLL) != 0;
     const bool visible = IsWindowVisible(owner) != FALSE;
+    const bool shown = (style & WS_VISIBLE) != 0;
     // Placed before it is shown: a shown overlay that moves lays bare what was beneath it, and the
-    // container there paints afresh.
+    // container there paints afresh. An owner shown on a hidden page is placed too: the page shows
+    // again without a word to the owner, and the overlay must lie where the owner lies by then.
     const POINT origin = ParentClientOrigin(owner);
-    if (visible && vertical)
+    if (shown && vertical)
         PlaceOverlay(owner, vertical, true, origin, raise);
-    if (visible && horizontal)
+    if (shown && horizontal)
         PlaceOverlay(owner, horizontal, false, origin, raise);
     if (isEdit) {
         // An Edit keeps its bars disabled while its text fits; the skin shows a bar only where there
         // is something to scroll (the ring covers the disabled one).
-        const bool shown = (style & WS_VISIBLE) != 0;
         ShowOverlay(vertical, hasVertical && shown && HasSomethingToScroll(owner, SB_VERT), raise);
         ShowOverlay(horizontal, hasHorizontal && shown && HasSomethingToScroll(owner, SB_HORZ), raise);
     } else {

@@ -10,11 +10,9 @@
 #include <vector>
 
 #include "skin/controls/control_records.h"
+#include "skin/core/window_prop_keys.h"
 
 class GdipGraphics;
-
-// On an overlay: its owner.
-inline constexpr char kPropOverlayOwner[] = "Mngd_zct";
 
 // The part of a bar that is highlighted, or that a hit test finds.
 inline constexpr int kOverlayHitNone = 0;  // the track, or outside the bar

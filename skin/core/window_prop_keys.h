@@ -38,6 +38,8 @@ inline constexpr char kPropCanvasBackgroundDc[] = "Wxk_Cj";
 inline constexpr char kPropCanvasProc[] = "Wxk_hProc";
 // On a container or board inside a hosting drawing board: that host's window.
 inline constexpr char kPropHostCanvas[] = "Mb_zpf";
+// On an overlay scroll bar: the box or list whose native bar it lies over.
+inline constexpr char kPropOverlayOwner[] = "Mngd_zct";
 // On a window carrying a custom-drawn scroll bar (its own, or the host of an embedded one): the bar's
 // index in g_scrollBars and the window procedure the bar replaced.
 inline constexpr char kPropScrollBarIndex[] = "Hw_GdID";

@@ -1,9 +1,11 @@
 // The main window maximised by its caption button and by a double-click on its caption, restored,
 // dragged smaller than it can be, and driven by the keyboard: Tab to 生成, Enter generates, Shift+F10
-// opens the list's menu, Escape closes 姓名评测.
+// opens the list's menu, Escape closes 姓名评测. A page hidden across a restore keeps its scroll bars on
+// its boxes.
 #include <atomic>
 #include <string>
 
+#include "skin/core/window_prop_keys.h"
 #include "tools/journey/journey_checks.h"
 #include "tools/journey/journeys.h"
 #include "tools/journey/real_input.h"
@@ -129,6 +131,32 @@ Step ExpectRestored(const std::string& name)
             return false;
         }
         return UnitsShown(window, reason);
+    }, {kMain});
+}
+
+// The text box of 生肖纪年对照表 shows its scroll bar, and every scroll bar the skin lays over a box or a
+// list lies on it: one resized while its page was hidden follows it when the page shows again.
+Step ScrollBarsOnTheirBoxes(const std::string& name)
+{
+    return Verify(name, [](Session& session, std::string& reason) {
+        HWND window = session.WaitForWindow(kMain);
+        bool zodiacBar = false;
+        for (HWND bar : VisibleDescendants(window)) {
+            HWND owner = reinterpret_cast<HWND>(GetPropA(bar, kPropOverlayOwner));
+            if (!owner)
+                continue;
+            const RECT r = WindowRect(bar), box = WindowRect(owner);
+            RECT both;
+            if (!IntersectRect(&both, &r, &box) || !EqualRect(&both, &r)) {
+                reason = "a scroll bar at " + Describe(r) + " lies off its box \"" + WindowText(owner).substr(0, 24) +
+                         "\" at " + Describe(box);
+                return false;
+            }
+            zodiacBar = zodiacBar || WindowText(owner).find("1924") != std::string::npos;
+        }
+        if (!zodiacBar)
+            reason = "生肖纪年对照表's text box shows no scroll bar";
+        return zodiacBar;
     }, {kMain});
 }
 
@@ -420,6 +448,24 @@ std::vector<Journey> WindowKeyJourneys()
                                 }
                                 return UnitsShown(window, reason);
                             }, {kMain}),
+                            CloseWindow(kMain, CloseWay::CloseButton, "close-main"),
+                            ExpectExit(0, 10000, "process-ends"),
+                        }});
+    // Maximised on one page and restored on another: the box of the page shown first keeps its bar.
+    journeys.push_back({"restore-keeps-hidden-bars",
+                        {
+                            LayOut({SurnameSettings("王")}),
+                            Launch(),
+                            ClickOn(kMain, TabHeader("趣味工具"), "fun-tools"),
+                            ClickOn(kMain, SideListRow("生肖纪年对照表"), "zodiac-years"),
+                            ClickOn(kMain, CaptionButton("最大化"), "maximise-button").AnswersWithin(kResizeAnswerMilliseconds),
+                            ExpectMaximised("maximised"),
+                            ScrollBarsOnTheirBoxes("bars-when-maximised"),
+                            ClickOn(kMain, NavItem("宝宝取名"), "names-page"),
+                            ClickOn(kMain, CaptionButton("还原"), "restore-button").AnswersWithin(kResizeAnswerMilliseconds),
+                            ExpectRestored("restored"),
+                            ClickOn(kMain, TabHeader("趣味工具"), "fun-tools-again"),
+                            ScrollBarsOnTheirBoxes("bars-after-restore"),
                             CloseWindow(kMain, CloseWay::CloseButton, "close-main"),
                             ExpectExit(0, 10000, "process-ends"),
                         }});
