@@ -164,7 +164,7 @@ std::vector<Journey> WindowJourneys()
                             ChooseMenuItem(2, "menu-upgrade").LeavesBox(),
                             AnswerBox(kUpdateServerUnreachable, "upgrade-unreachable"),
                             // The run's first file dialog loads the shell's folders and drives on the
-                            // program's thread: on two busy cores that took over two seconds.
+                            // program's thread, which on a busy machine takes seconds.
                             ClickOn(kMain, UnitWithText("导出自选"), "export").LeavesBox().AnswersWithin(10000),
                             Verify("save-as", [](Session& session, std::string& reason) {
                                 const DWORD end = GetTickCount() + 5000;

@@ -106,8 +106,8 @@ bn_wine_discover_tests() {
   mapfile -t includes < <(grep -rhoE --include=CTestTestfile.cmake '^include\(".*_processes\.cmake"\)' "$build" |
     sed -E 's/^include\("(.*)"\)$/\1/')
   [ ${#includes[@]} -gt 0 ] || return 0
-  # A program run through without-songti.sh starts a wineserver of its own (2-3 s): listed first, beside
-  # the others, rather than last of all.
+  # A program run through without-songti.sh starts a wineserver of its own, which takes seconds: listed
+  # first, beside the others, rather than last of all.
   { grep -lF without-songti.sh -- "${includes[@]}" || true
     grep -LF without-songti.sh -- "${includes[@]}" || true; } |
     xargs -r -d '\n' -n 1 -P "$lanes" --process-slot-var=BN_WINE_DISCOVERY_LANE bash -c \
