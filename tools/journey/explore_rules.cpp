@@ -222,7 +222,7 @@ void CheckMainWindowShown(const StepSeen& step, std::vector<Finding>& found)
 
 // Escape closes the window in front: an open menu or drop-down list, else a window other than the
 // main window. It never closes the main window nor a window behind. (After F10 it gives the keys back
-// from the caption buttons.)
+// from the caption buttons; the system's own dialogs are left alone.)
 void CheckEscape(const StepSeen& step, std::vector<Finding>& found)
 {
     // While F10 has given the keys to the caption buttons, Escape gives them back instead.
@@ -237,6 +237,11 @@ void CheckEscape(const StepSeen& step, std::vector<Finding>& found)
     }
     const WindowView* front = step.before->Front();
     if (!front)
+        return;
+    // The system's own dialogs (Wine's file dialog, whose name box may hold a list of its own) are the
+    // system's to answer; one seen before its folder view is made is known by its look afterwards.
+    const WindowView* frontAfter = step.after->Of(front->window);
+    if (IsSystemDialog(*front) || (frontAfter && IsSystemDialog(*frontAfter)))
         return;
     const bool frontCloses = front->window != step.main;
     if (frontCloses && IsWindow(front->window) && IsWindowVisible(front->window)) {

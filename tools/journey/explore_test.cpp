@@ -525,6 +525,28 @@ TEST(ExploreRules, EscapeMustCloseTheWindowInFrontAndNoWindowBehind)
     }
 }
 
+// The system's own dialogs answer Escape as the system does: the rule leaves them alone, whether the
+// dialog shows as the system's before the key or only once its controls are made.
+TEST(ExploreRules, EscapeLeavesTheSystemsOwnDialogsAlone)
+{
+    INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_USEREX_CLASSES};
+    ASSERT_TRUE(InitCommonControlsEx(&classes));
+    for (const bool madeBefore : {true, false}) {
+        Scene scene;
+        HWND dialog = CreateWindowExA(0, "#32770", "另存为", WS_POPUP | WS_CAPTION | WS_VISIBLE, 100, 100, 400, 300,
+                                      scene.main, nullptr, GetModuleHandleA(nullptr), nullptr);
+        HWND name = scene.Control(dialog, "Edit", RECT{10, 200, 300, 224});
+        if (madeBefore)
+            scene.Control(dialog, WC_COMBOBOXEXA, RECT{10, 10, 300, 200});
+        scene.Activate(dialog, name);
+        const ProgramView before = LookAt(GetCurrentProcessId());
+        if (!madeBefore)
+            scene.Control(dialog, WC_COMBOBOXEXA, RECT{10, 10, 300, 200});
+        EXPECT_FALSE(Has(Broken(scene, before, &kEscape), "escape-closes-front")) << madeBefore;
+        DestroyWindow(dialog);
+    }
+}
+
 // A click on a navigation item must show its page, except when a menu was open (that click only closes
 // the menu) or a modal window had disabled the main window (the click does nothing there).
 TEST(ExploreRules, ANavigationClickShowsItsPageUnlessAMenuOrAModalWindowTakesIt)

@@ -160,6 +160,26 @@ ProgramView AwaitStepTarget(const RunningProgram& program, const Action& action,
     }
 }
 
+// The program as it shows once the keys land in the window in front, waited for up to 2 s before a key
+// or a paste: a window that has just come up (a message box after a click) may show before it takes the
+// focus, and a key given meanwhile goes to the control that had it, as a person's would.
+ProgramView AwaitKeysTarget(const RunningProgram& program, const Action& action, ProgramView view)
+{
+    constexpr int kKeysMilliseconds = 2000;
+    if (action.Verb() != kVerbKey && action.Verb() != kVerbPaste)
+        return view;
+    const DWORD end = GetTickCount() + kKeysMilliseconds;
+    for (;;) {
+        const WindowView* front = view.Front();
+        const bool lands = view.inMenu || !front || !IsWindowEnabled(front->window) ||
+                           (view.focus && (view.focus == front->window || IsChild(front->window, view.focus)));
+        if (lands || static_cast<int>(end - GetTickCount()) <= 0)
+            return view;
+        Sleep(50);
+        view = LookAt(*program.process);
+    }
+}
+
 // The findings an earlier walk of the same name left: only this walk's stay to be looked at.
 void RemoveOldFindings(const std::string& folder, const std::string& name)
 {
@@ -264,6 +284,7 @@ WalkReport Walk(const WalkOptions& options)
                                                     program.main, options.mode, memory, reach, draw);
         if (options.replay)
             before = AwaitStepTarget(program, action, std::move(before));
+        before = AwaitKeysTarget(program, action, std::move(before));
         const std::string place = PlaceOf(before, program.main, action);
         const std::string destination = DestinationOf(before, program.main, action, memory);
         sinceLaunch.steps.push_back(action);
