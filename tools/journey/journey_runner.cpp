@@ -238,6 +238,9 @@ int RunJourneys(Session& session, const std::vector<Journey>& journeys, const st
                 break;
             }
         }
+        for (const std::function<void()>& giveBack : session.atJourneyEnd)
+            giveBack();
+        session.atJourneyEnd.clear();
         // A journey is done once its pictures are written: one that could not be fails it, though the
         // program is not broken by that.
         unwritten += ReportUnwritten(writer.Finish());

@@ -31,6 +31,9 @@ public:
     size_t mark = 0;                        // a row count a step noted, for later steps
     bool pressOnDisabled = false;           // the press under way is meant for a disabled window
     std::string picturePath;                // the current step's picture
+    // What steps took that must be given back when the journey ends, however it ends (a file another
+    // program holds): the runner calls each once and empties the list.
+    std::vector<std::function<void()>> atJourneyEnd;
     // Pictures the windows as the current step's picture (set by the runner, for a step that pictures
     // itself); false when nothing could be read.
     std::function<bool(const std::vector<HWND>&)> takePicture;

@@ -378,8 +378,7 @@ std::vector<Step> FolderSteps(const std::wstring& folderName, size_t length, con
 }
 
 // Another program holding the database: the file of the session's program folder, locked for writing
-// and reading until released, and at most for a minute, so a journey that fails on the way leaves the
-// next one a free file.
+// and reading until released (when its journey ends at the latest, and at most for a minute).
 class DatabaseHolder {
 public:
     bool Hold(const std::string& path, std::string& reason)
@@ -420,6 +419,8 @@ DatabaseHolder g_holder;
 Step HoldDatabase(const std::string& name)
 {
     return Verify(name, [](Session& session, std::string& reason) {
+        // Let go however the journey ends, or the next journeys' copies would meet the held file.
+        session.atJourneyEnd.push_back([] { g_holder.Release(); });
         return g_holder.Hold(session.folder + "\\data\\data.dll", reason);
     });
 }

@@ -92,7 +92,18 @@ bool LayOutProgramFolder(const std::string& source, const std::string& target,
                          const std::vector<FixtureFile>& fixtures, std::string& reason)
 {
     EndProgramsRunningFrom(target);
-    RemoveFolderTree(target);
+    // A file still held in the old copy (by a program that is ending, or by a hold an earlier journey
+    // left) would stay under the new one and meet the next program there: the folder goes whole, once
+    // its holders have had a moment to let go, or the lay-out fails naming it.
+    constexpr int kClearMilliseconds = 3000;
+    const DWORD end = GetTickCount() + kClearMilliseconds;
+    while (!RemoveFolderTree(target)) {
+        if (static_cast<int>(end - GetTickCount()) <= 0) {
+            reason = "cannot clear " + target + ": a file in it is still held";
+            return false;
+        }
+        Sleep(100);
+    }
     if (!CopyTree(source, target, reason))
         return false;
     for (const FixtureFile& fixture : fixtures) {

@@ -12,8 +12,9 @@ struct FixtureFile {
 };
 
 // Copies every file below source into target (made anew, after ending any program an earlier run
-// left running from it) and writes the fixtures over the copies;
-// false (with a reason) when a file could not be copied or written.
+// left running from it) and writes the fixtures over the copies; false (with a reason) when the old
+// target cannot be removed whole (a file there stays held for 3 s) or a file could not be copied or
+// written.
 bool LayOutProgramFolder(const std::string& source, const std::string& target,
                          const std::vector<FixtureFile>& fixtures, std::string& reason);
 
