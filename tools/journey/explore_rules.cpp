@@ -222,7 +222,7 @@ void CheckMainWindowShown(const StepSeen& step, std::vector<Finding>& found)
 
 // Escape closes the window in front: an open menu or drop-down list, else a window other than the
 // main window. It never closes the main window nor a window behind. (After F10 it gives the keys back
-// from the caption buttons; the system's own dialogs are left alone.)
+// from the caption buttons; the system's own dialogs, and a question of 是 and 否 alone, are left alone.)
 void CheckEscape(const StepSeen& step, std::vector<Finding>& found)
 {
     // While F10 has given the keys to the caption buttons, Escape gives them back instead.
@@ -242,6 +242,11 @@ void CheckEscape(const StepSeen& step, std::vector<Finding>& found)
     // system's to answer; one seen before its folder view is made is known by its look afterwards.
     const WindowView* frontAfter = step.after->Of(front->window);
     if (IsSystemDialog(*front) || (frontAfter && IsSystemDialog(*frontAfter)))
+        return;
+    // A message box that asks 是 or 否 and offers no 取消 (nor 确定) wants an answer: the system's boxes
+    // leave such a question to its buttons, and Escape does nothing there.
+    if (front->kind == "#32770" && !GetDlgItem(front->window, IDCANCEL) && !GetDlgItem(front->window, IDOK) &&
+        (GetDlgItem(front->window, IDYES) || GetDlgItem(front->window, IDNO)))
         return;
     const bool frontCloses = front->window != step.main;
     if (frontCloses && IsWindow(front->window) && IsWindowVisible(front->window)) {

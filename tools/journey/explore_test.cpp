@@ -547,6 +547,28 @@ TEST(ExploreRules, EscapeLeavesTheSystemsOwnDialogsAlone)
     }
 }
 
+// A question of 是 and 否 alone wants an answer and stays on Escape, as the system's boxes do; one that
+// offers 取消 closes.
+TEST(ExploreRules, EscapeLeavesAQuestionOfYesAndNoAlone)
+{
+    for (const bool offersCancel : {false, true}) {
+        Scene scene;
+        HWND box = scene.MessageBoxWindow({60, 60, 60});
+        // Its three buttons: 是, 否 and a third, 取消 or 重试.
+        const int ids[] = {IDYES, IDNO, offersCancel ? IDCANCEL : IDRETRY};
+        int buttons = 0;
+        for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+            char kind[16] = {};
+            GetClassNameA(child, kind, sizeof kind);
+            if (std::string(kind) == "Button" && buttons < 3)
+                SetWindowLongPtrA(child, GWLP_ID, ids[buttons++]);
+        }
+        ASSERT_EQ(buttons, 3);
+        const ProgramView before = LookAt(GetCurrentProcessId());
+        EXPECT_EQ(Has(Broken(scene, before, &kEscape), "escape-closes-front"), offersCancel) << offersCancel;
+    }
+}
+
 // A click on a navigation item must show its page, except when a menu was open (that click only closes
 // the menu) or a modal window had disabled the main window (the click does nothing there).
 TEST(ExploreRules, ANavigationClickShowsItsPageUnlessAMenuOrAModalWindowTakesIt)
