@@ -134,6 +134,39 @@ TEST_F(FormsTest, LettingMessagesRunLeavesAnOpenMenuItsKeys)
     EXPECT_FALSE(g_menuTick.endedByForce) << "Escape did not close the menu";
 }
 
+// The same timer under a message box: the key meant for the box is the box's, and Escape closes it.
+struct BoxTick {
+    int ticks = 0;
+    bool endedByForce = false;
+};
+BoxTick g_boxTick;
+
+void CALLBACK TickUnderMessageBox(HWND, UINT, UINT_PTR, DWORD)
+{
+    HWND box = FindWindowA("#32770", "复制");
+    if (!box)
+        return;
+    if (++g_boxTick.ticks == 1) {
+        PostMessageA(GetFocus() ? GetFocus() : box, WM_KEYDOWN, VK_ESCAPE, 0);
+        forms::ProcessPendingMessages();
+    } else if (g_boxTick.ticks == 40) {
+        // Two seconds on, the box should have closed long ago: close it, so that a fault fails the test
+        // instead of hanging it.
+        g_boxTick.endedByForce = true;
+        PostMessageA(box, WM_COMMAND, IDOK, 0);
+    }
+}
+
+TEST_F(FormsTest, LettingMessagesRunLeavesAMessageBoxItsKeys)
+{
+    g_boxTick = BoxTick{};
+    const UINT_PTR timer = SetTimer(nullptr, 0, 50, TickUnderMessageBox);
+    MessageBoxA(nullptr, "复制成功", "复制", MB_OK);
+    KillTimer(nullptr, timer);
+    EXPECT_GE(g_boxTick.ticks, 1);
+    EXPECT_FALSE(g_boxTick.endedByForce) << "Escape did not close the message box";
+}
+
 TEST_F(FormsTest, ModalWindowBlocksItsOpenerUntilItCloses)
 {
     Trace().clear();
