@@ -221,6 +221,9 @@ std::vector<Journey> KeyboardJourneys()
                             CloseByKey(kReport, VK_ESCAPE, 0, "escape-closes-report").Shows(kMain),
                             CloseByKey(kScoring, VK_ESCAPE, 0, "escape-closes-scoring"),
                             FocusIs(kMain, "the navigation bar", IsNavBar, "focus-back-on-nav-bar"),
+                            // The surname box lies two Tabs on from the navigation bar, past 使用帮助.
+                            Keys({{VK_TAB, 0}, {VK_TAB, 0}}, "two-tabs-to-surname"),
+                            FocusIs(kMain, "the surname box", HasText("Edit", kSurname), "on-surname-again"),
                             PointerUntouched(),
                             // The side box holds a collected name: the close asks first, and N answers 否.
                             Keys({{VK_F4, VK_MENU}}, "alt-f4-asks").LeavesBox(),
