@@ -138,14 +138,20 @@ TEST_F(BoundedPasteTest, APasteWaitsAMomentForTheClipboardAnotherHolds)
     box.SetText("");
     ASSERT_TRUE(SetClipboardText(form_->Window(), "张王李"));
     std::atomic<bool> opened{false};
+    // The system's own clipboard work (Wine hands a new clipboard on to the display) may hold it a
+    // moment itself: the other thread tries until it has it.
     std::thread holder([&opened] {
-        if (OpenClipboard(nullptr)) {
-            opened = true;
-            Sleep(20);
-            CloseClipboard();
+        for (int i = 0; i < 1000 && !opened; ++i) {
+            if (OpenClipboard(nullptr)) {
+                opened = true;
+                Sleep(20);
+                CloseClipboard();
+            } else {
+                Sleep(5);
+            }
         }
     });
-    for (int i = 0; i < 200 && !opened; ++i)
+    for (int i = 0; i < 1000 && !opened; ++i)
         Sleep(5);
     ASSERT_TRUE(opened) << "the other thread holds the clipboard";
     g_cuts = 0;
