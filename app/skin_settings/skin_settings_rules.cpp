@@ -1,5 +1,7 @@
 #include "app/skin_settings/skin_settings_rules.h"
 
+#include <algorithm>
+
 #include "services/codepage/codepage.h"
 
 namespace {
@@ -48,9 +50,11 @@ SkinCell NameLabelCell(const SkinCell& thumbnail)
     return {thumbnail.left, thumbnail.top + thumbnail.height + 2, thumbnail.width, 16};
 }
 
-SkinCell MarkerCell(const SkinCell& thumbnail)
+SkinCell MarkerCell(const SkinCell& thumbnail, int areaWidth)
 {
-    return {thumbnail.left + thumbnail.width - 16, thumbnail.top + thumbnail.height - 16, 22, 22};
+    const int size = 22;
+    const int left = std::max(0, std::min(thumbnail.left + thumbnail.width - 16, areaWidth - size));
+    return {left, thumbnail.top + thumbnail.height - 16, size, size};
 }
 
 unsigned long SwatchColour(ColourScheme scheme, int swatch)

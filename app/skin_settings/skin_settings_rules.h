@@ -26,8 +26,9 @@ struct SkinCell {
 bool ThumbnailCell(int index, int page, SkinCell& thumbnail);
 // The name under a thumbnail: same left and width, 2 pixels below it, 16 high.
 SkinCell NameLabelCell(const SkinCell& thumbnail);
-// The current-skin marker: 22 x 22, over the thumbnail's lower right corner.
-SkinCell MarkerCell(const SkinCell& thumbnail);
+// The current-skin marker: 22 x 22, over the thumbnail's lower right corner, moved left as far as it
+// takes to stay whole inside an area `areaWidth` wide (the last column's thumbnail ends at its edge).
+SkinCell MarkerCell(const SkinCell& thumbnail, int areaWidth);
 
 // True when a skin entry of Dskin.xml names a folder inside Dskin: not empty, no drive or other
 // colon, not starting with a separator, and no part between the separators ("\\" or "/", found

@@ -83,8 +83,13 @@ TEST(SkinSettingsRules, ThumbnailsInThreeRowsOfSix)
     EXPECT_EQ((std::make_pair(cell.left, cell.top)), std::make_pair(0, 0));
     const SkinCell name = NameLabelCell(cell);
     EXPECT_EQ((std::make_tuple(name.left, name.top, name.width, name.height)), std::make_tuple(0, 62, 95, 16));
-    const SkinCell marker = MarkerCell(cell);
+    const SkinCell marker = MarkerCell(cell, 591);
     EXPECT_EQ((std::make_tuple(marker.left, marker.top, marker.width, marker.height)), std::make_tuple(79, 44, 22, 22));
+    // The last column's thumbnail ends 1 pixel short of the area's edge: its marker moves left to stay whole.
+    ASSERT_TRUE(ThumbnailCell(5, 1, cell));
+    EXPECT_EQ((std::make_pair(MarkerCell(cell, 591).left, MarkerCell(cell, 591).top)), std::make_pair(569, 44));
+    EXPECT_EQ(MarkerCell(cell, 700).left, 574) << "room enough: over the corner";
+    EXPECT_EQ(MarkerCell(cell, 10).left, 0) << "an area narrower than the marker: from its left";
 }
 
 TEST(SkinSettingsRules, GridAndSwatchColours)

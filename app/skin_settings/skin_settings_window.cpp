@@ -240,7 +240,9 @@ void HideMarkerAndPlace(forms::Form& form, const std::string& folder)
         forms::Unit& thumbnail = form.Get(id);
         if (thumbnail.Tag() != folder || !thumbnail.Visible())
             continue;
-        PlaceUnit(marker, MarkerCell({thumbnail.Left(), thumbnail.Top(), thumbnail.Width(), thumbnail.Height()}));
+        PlaceUnit(marker, MarkerCell({thumbnail.Left(), thumbnail.Top(), thumbnail.Width(), thumbnail.Height()},
+                                     form.Get(kThumbnailArea).Width()));
+        SetWindowPos(marker.Window(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         marker.SetVisible(true);
         return;
     }
@@ -285,6 +287,12 @@ bool EnsureSlot(forms::Form& form, size_t slot)
             if (thumbnail)
                 form.DestroyUnit(*thumbnail);
             return false;
+        }
+        // The marker lies over a thumbnail's corner and its name's top: cut out of their painting, so a
+        // thumbnail painted again (its photo decoded, its focus) never covers it.
+        for (forms::Unit* unit : {thumbnail, name}) {
+            HWND window = unit->Window();
+            SetWindowLongPtrA(window, GWL_STYLE, GetWindowLongPtrA(window, GWL_STYLE) | WS_CLIPSIBLINGS);
         }
         g_skinThumbnails.push_back(thumbnail->Id());
         g_skinNameLabels.push_back(name->Id());

@@ -881,3 +881,41 @@ TEST_F(SkinSettingsWindowTest, TabReachesTheStripThumbnailsPagingAndOnTheColourP
     TypeKey(VK_TAB);
     EXPECT_EQ(GetFocus(), strip) << "and round";
 }
+
+TEST_F(SkinSettingsWindowTest, TheMarkerStaysWholeAndInSightWhenItsThumbnailPaintsAgain)
+{
+    InstallSkins(6);
+    IniWrite(kConfig, "Software", "SkinLx", "1");
+    Open();
+    ShowOnTop();
+    // The last thumbnail of the first row, chosen by the keyboard: the marker goes to its corner.
+    TypeKey(VK_END);
+    ASSERT_EQ(GetFocus(), Thumbnail(5).Window());
+    TypeKey(VK_SPACE);
+    forms::Unit& marker = U(kSkinMarker);
+    ASSERT_TRUE(marker.Visible());
+    EXPECT_LE(marker.Left() + marker.Width(), U(kSkinThumbnailArea).Width()) << "the marker runs past the thumbnails' area";
+    Settle();
+
+    // The thumbnail paints again (its photo decoded, its focus shown): the marker's white tick still shows
+    // where it lies over the thumbnail.
+    HWND thumbnail = Thumbnail(5).Window();
+    RedrawWindow(thumbnail, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    forms::ProcessPendingMessages();
+    RECT markerRect, thumbnailRect, overlap;
+    GetWindowRect(marker.Window(), &markerRect);
+    GetWindowRect(thumbnail, &thumbnailRect);
+    ASSERT_TRUE(IntersectRect(&overlap, &markerRect, &thumbnailRect));
+    // Inside the thumbnail's white and black focus frame.
+    overlap.right = std::min(overlap.right, thumbnailRect.right - 2);
+    overlap.bottom = std::min(overlap.bottom, thumbnailRect.bottom - 2);
+    int white = 0;
+    HDC screen = GetDC(nullptr);
+    for (int y = overlap.top; y < overlap.bottom; ++y)
+        for (int x = overlap.left; x < overlap.right; ++x) {
+            const COLORREF c = GetPixel(screen, x, y);
+            white += GetRValue(c) > 245 && GetGValue(c) > 245 && GetBValue(c) > 245 ? 1 : 0;
+        }
+    ReleaseDC(nullptr, screen);
+    EXPECT_GE(white, 6) << "the thumbnail covers the marker";
+}
