@@ -8,7 +8,8 @@
 //
 // IsDialogMessage is not used: on a window that is no dialog it sends Enter and Escape as commands 1
 // and 2, which name ordinary units here, and it puts edit boxes into a dialog mode in which Escape
-// closes their parent, which here is a container unit.
+// closes their parent, which here is a container unit. The system's own dialogs (message boxes) get
+// their keys from IsDialogMessage, as their own loop gives them.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -23,6 +24,8 @@
 
 namespace forms {
 namespace {
+
+constexpr char kSystemDialogClass[] = "#32770";
 
 bool KeyDown(int key)
 {
@@ -339,7 +342,9 @@ bool FocusFirstControl(const Form& form)
     return GetFocus() == chosen;
 }
 
-bool HandleDialogKey(const MSG& msg)
+namespace {
+
+bool HandleFormKey(const MSG& msg)
 {
     if (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN)
         return false;
@@ -422,6 +427,26 @@ bool HandleDialogKey(const MSG& msg)
     default:
         return false;
     }
+}
+
+// A key for a dialog of the system's (a message box up while a timer lets messages run) is the
+// dialog's to translate: dispatched straight to its focused button, Escape, Enter and Tab do nothing.
+bool HandleSystemDialogKey(const MSG& msg)
+{
+    if (msg.message < WM_KEYFIRST || msg.message > WM_KEYLAST || !msg.hwnd)
+        return false;
+    HWND root = GetAncestor(msg.hwnd, GA_ROOT);
+    char kind[sizeof kSystemDialogClass + 1] = {};
+    MSG copy = msg;
+    return root && GetClassNameA(root, kind, sizeof kind) > 0 && std::string(kind) == kSystemDialogClass &&
+           IsDialogMessageA(root, &copy);
+}
+
+}  // namespace
+
+bool HandleDialogKey(const MSG& msg)
+{
+    return HandleFormKey(msg) || HandleSystemDialogKey(msg);
 }
 
 }  // namespace forms

@@ -19,21 +19,8 @@ namespace forms {
 namespace {
 
 constexpr char kCallClass[] = "BnFormsCall";
-constexpr char kSystemDialogClass[] = "#32770";
 constexpr UINT kRunActionMessage = WM_APP + 1;
 constexpr UINT kRunPostedActionMessage = WM_APP + 2;
-
-// A key for a dialog of the system's (a message box up while a timer lets messages run) is the
-// dialog's to translate: dispatched straight to its focused button, Escape, Enter and Tab do nothing.
-bool HandleSystemDialogKey(MSG& msg)
-{
-    if (msg.message < WM_KEYFIRST || msg.message > WM_KEYLAST || !msg.hwnd)
-        return false;
-    HWND root = GetAncestor(msg.hwnd, GA_ROOT);
-    char kind[sizeof kSystemDialogClass + 1] = {};
-    return root && GetClassNameA(root, kind, sizeof kind) > 0 && std::string(kind) == kSystemDialogClass &&
-           IsDialogMessageA(root, &msg);
-}
 
 struct RuntimeState {
     bool initialised = false;
@@ -381,7 +368,7 @@ bool OpenModal(const FormDef& def, Form* owner)
         }
         if (got < 0)
             break;
-        if (HandleDialogKey(msg) || HandleSystemDialogKey(msg))
+        if (HandleDialogKey(msg))
             continue;
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
@@ -402,7 +389,7 @@ int RunMessageLoop()
             return static_cast<int>(msg.wParam);
         if (got < 0)
             break;
-        if (HandleDialogKey(msg) || HandleSystemDialogKey(msg))
+        if (HandleDialogKey(msg))
             continue;
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
@@ -439,7 +426,7 @@ void ProcessPendingMessages()
             PostQuitMessage(static_cast<int>(msg.wParam));
             return;
         }
-        if (HandleDialogKey(msg) || HandleSystemDialogKey(msg))
+        if (HandleDialogKey(msg))
             continue;
         TranslateMessage(&msg);
         DispatchMessageA(&msg);

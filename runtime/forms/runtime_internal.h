@@ -62,8 +62,9 @@ UINT PictureDecodedMessage();
 // Drops the work not started and waits for the work under way (the runtime's shutdown).
 void StopPictureDecoding();
 
-// The keyboard of dialog boxes for a key press about to be translated (dialog_keys.cpp); true when
-// the press was used up and must not be translated or dispatched.
+// The keyboard of dialog boxes for a key press about to be translated (dialog_keys.cpp), the program's
+// windows' and the system's own dialogs'; true when the press was used up and must not be translated
+// or dispatched.
 bool HandleDialogKey(const MSG& msg);
 // As a dialog box does when it opens: the focus goes to the window's first tab stop that takes input (a
 // text box, a list, a date, a slider, a member of a key group), else to its first stop that is no push
