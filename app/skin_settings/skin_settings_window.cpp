@@ -579,9 +579,13 @@ void ChooseSkin(forms::Form& form, const std::string& folder)
     // A photo takes seconds to decode, sample and fade: that is done on the picture thread, and the
     // skin changes when it is ready.
     PictureSides sides;
-    if (PictureOutlineSound(skin.bytes, sides) && sides.Pixels() > forms::kDecodeAtOnceMostPixels &&
+    if (PictureOutlineSound(skin.bytes, sides) && sides.Work() > forms::kDecodeAtOnceMostWork &&
         forms::RunOnPictureThread([skin, choice] {
+            if (forms::PictureWorkStopping())
+                return;
             PreparedSkin prepared = PrepareSkin(skin);
+            if (forms::PictureWorkStopping())
+                return;
             forms::PostToUiThread([prepared = std::move(prepared), choice]() mutable {
                 ApplyChosenSkin(std::move(prepared), choice);
             });

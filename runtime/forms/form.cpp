@@ -521,6 +521,7 @@ void Form::OnFinalDestroy()
     alive_ = false;
     for (const auto& unit : units_) {
         unit->destroyed_ = true;
+        unit->pictureJob_.reset();  // a picture still being decoded for the window is not wanted
         if (unit->Kind() == UnitKind::Menu && unit->menu_) {
             DestroyMenu(unit->menu_);
             unit->menu_ = nullptr;

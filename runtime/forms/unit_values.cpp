@@ -196,7 +196,7 @@ bool Unit::SetPicture(const std::string& bytes)
             (fit.cy > 0 && sides.height > static_cast<uint32_t>(fit.cy)))
             pictureFit_ = fit;
     }
-    if (sides.Pixels() > kDecodeAtOnceMostPixels) {
+    if (sides.Work() > kDecodeAtOnceMostWork) {
         ShowPictureBitmap(nullptr);
         pictureJob_ = DecodePictureLater(hwnd_, bytes, background, fit);
         picture_ = pictureJob_ ? bytes : std::string();
