@@ -4,8 +4,8 @@
 #include <iterator>
 #include <memory>
 
-#include "app/main_window/main_window_scoring.h"
 #include "app/main_window/main_window_pages.h"
+#include "app/main_window/main_window_scoring.h"
 #include "app/main_window/main_window_units.h"
 #include "app/main_window/result_list_menus.h"
 #include "app/poems/poem_mode.h"
