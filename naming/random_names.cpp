@@ -1,6 +1,7 @@
 #include "random_names.h"
 
 #include "char_draw.h"
+#include "name_chars.h"
 #include "name_lists.h"
 #include "name_score.h"
 #include "surname_text.h"
@@ -63,6 +64,17 @@ std::string ApplyFixedChar(const std::string& fullName, const std::string& fixed
     std::string name = fullName;
     name.replace(at, 2, fixedChar);  // at most the two bytes that exist
     return name;
+}
+
+FixedCharReading ReadFixedChar(const std::string& text)
+{
+    FixedCharReading reading;
+    const std::string trimmed = TextTrim(text);
+    if (trimmed.empty() || IsGbkHanzi(trimmed))
+        reading.fixedChar = trimmed;
+    else
+        reading.refusal = "限定名字中的字要填一个汉字（如“明”），“" + trimmed + "”用不了。";
+    return reading;
 }
 
 double MinimumScoreValue(const std::string& minimum)

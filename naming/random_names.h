@@ -45,6 +45,15 @@ std::string GenerateOneCharGivenName(const std::string& chars, const GivenNameLi
 std::string ApplyFixedChar(const std::string& fullName, const std::string& fixedChar, const std::string& positionText,
                            size_t surnameBytes);
 
+// The text of the fixed-character box read by the rule of name_chars.h: one name character, or none,
+// blanks around it dropped. Anything else (a separator, a letter, two characters) is refused, and
+// refusal says what the box takes.
+struct FixedCharReading {
+    std::string fixedChar;
+    std::string refusal;
+};
+FixedCharReading ReadFixedChar(const std::string& text);
+
 // The number the minimum score box holds, its full-width digits read as digits ("８５" is 85); a text
 // that is no number counts as 0.
 double MinimumScoreValue(const std::string& minimum);

@@ -89,7 +89,8 @@ forms::FormDef KeysWindow(unsigned flags)
         Define(UnitKind::ListView, kList, kNamesList, {6, 30, 300, 150}).Columns({{"名字", 120}}).In(kTabs, 0),
         Define(UnitKind::Edit, kNotes, kNotesBox, {320, 30, 140, 60}).Flags(forms::kMultiLine).In(kTabs, 0),
         Define(UnitKind::RichEdit, kRich, kRichBox, {320, 100, 140, 60}).In(kTabs, 0),
-        Define(UnitKind::Edit, kOnPageTwo, kPageTwoBox, {6, 30, 100, 22}).In(kTabs, 1),
+        // A box whose Enter presses a button of its own.
+        Define(UnitKind::Edit, kOnPageTwo, kPageTwoBox, {6, 30, 100, 22}).EnterPresses(kStop).In(kTabs, 1),
         Define(UnitKind::Edit, kPageTwoNotes, kPageTwoNotesBox, {120, 30, 100, 60}).Flags(forms::kMultiLine)
             .In(kTabs, 1),
         // A box in a group on a page: hiding the group leaves the box's own visibility as it was.
@@ -335,6 +336,17 @@ TEST_F(DialogKeysTest, EnterPressesTheFocusedButtonOrElseTheDefaultOne)
     }
     EXPECT_NE(form->Get(kNotesBox).Text().find("\r\n"), std::string::npos);
     EXPECT_TRUE(form->IsAlive());
+
+    // A box with a button of its own presses that one; while it cannot be pressed, the default button.
+    form->Get(kPages).SetCurrentPage(1);
+    for (bool stopUsable : {true, false}) {
+        form->Get(kStopButton).SetEnabled(stopUsable);
+        Log2().clicks.clear();
+        SetFocus(form->Get(kPageTwoBox).Window());
+        Type(VK_RETURN);
+        EXPECT_EQ(Log2().clicks, std::vector<std::string>{stopUsable ? "按钮停止" : "按钮生成"}) << stopUsable;
+    }
+    form->Get(kPages).SetCurrentPage(0);
 
     // Without an enabled default button Enter presses nothing.
     form->Get(kGoButton).SetEnabled(false);

@@ -167,6 +167,8 @@ struct UnitDef {
                                       // the platform counts (bytes: textLimit; characters: textLimit / 2)
     int keyGroup = 0;                 // units with kTabStop: those of one group in one container are one
                                       // tab stop, the arrows moving between them (key_groups.h); 0 = none
+    int enterButton = 0;              // edit box: the push button Enter presses while the box has the focus;
+                                      // 0 = the window's default button
 
     // Chainable refinements for tables.
     UnitDef& In(int parent, int pageIndex = 0) { parentId = parent; page = pageIndex; return *this; }
@@ -187,6 +189,7 @@ struct UnitDef {
     UnitDef& Colours(long text, long back = kDefaultColour) { textColour = text; backColour = back; return *this; }
     UnitDef& Link(std::string address) { link = std::move(address); return *this; }
     UnitDef& KeyGroup(int group) { keyGroup = group; return *this; }
+    UnitDef& EnterPresses(int button) { enterButton = button; return *this; }
     UnitDef& Filter(std::string f, std::string ext) { filter = std::move(f); defaultExt = std::move(ext); return *this; }
 };
 

@@ -117,6 +117,7 @@ struct UnitAccess {
     static HBRUSH BackBrush(const Unit& unit);
     static unsigned Flags(const Unit& unit);
     static int KeyGroup(const Unit& unit);
+    static int EnterButton(const Unit& unit);
     static void SetOnCurrentPage(Unit& unit, bool onPage);
     // Picture boxes and buttons: a bitmap shows; the picture decoded on the picture thread is shown;
     // a picture box grown past the size its picture was brought down to takes it again at the new size.
