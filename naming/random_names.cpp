@@ -88,7 +88,7 @@ bool PassesMinimumScore(const std::string& score, bool minimumOn, const std::str
 }
 
 const char kMinimumNoNamePassesWord[] =
-    "满分是 100 分，只列出评分高过所填分数的名字：请填一个小于 100 的分数。";
+    "满分是100分，只列出评分高过所填分数的名字：\n请填一个小于100的分数。";
 
 bool SomeNameCanPassMinimum(const std::string& minimum)
 {

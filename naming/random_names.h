@@ -63,7 +63,8 @@ bool PassesMinimumScore(const std::string& score, bool minimumOn, const std::str
 // Whether some name can pass the minimum: a score is at most 100, so a minimum of 100 or more lets none
 // pass, and a run would list nothing without end.
 bool SomeNameCanPassMinimum(const std::string& minimum);
-// What the generator says when it refuses such a minimum.
+// What the generator says when it refuses such a minimum: two lines, each short enough for a message
+// box's line, with no number cut from its unit.
 extern const char kMinimumNoNamePassesWord[];
 
 // The four generation timers: sex and length of the full name.

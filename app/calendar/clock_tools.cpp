@@ -34,6 +34,14 @@ constexpr char kFreezeRefusedText[] =
     "“时间定身法”停下了：系统不让本程序修改时间。\n（以管理员身份运行本程序才能改。）";
 constexpr char kShutdownRefusedText[] = "电脑没有关机：系统不让本程序关机。\n（以管理员身份运行本程序才能关机。）";
 
+// The world clocks tell each city's standard time, as their captions say, from universal time: the
+// computer's own clock may be set to any zone.
+struct WorldClock {
+    forms::UnitName label;
+    int hoursFromUtc;
+};
+constexpr WorldClock kWorldClocks[] = {{kBeijing, 8}, {kLondon, 0}, {kSeattle, -8}, {kNewYork, -5}};
+
 // The ticks of the open window (there is at most one).
 ClockTaskTicks g_calendarTicks;
 
@@ -177,10 +185,9 @@ void ShowClockTime(forms::Form& form, double now)
     }
     DrawAnalogClock(form);
     form.Get(kBoardTime).SetText(ClockText(parts.hour, parts.minute, parts.second));
-    form.Get(kBeijing).SetText(DateTimeWithWeekday(now));
-    form.Get(kLondon).SetText(DateTimeWithWeekday(Plus(now, DateTimeUnit::Hour, -8)));
-    form.Get(kSeattle).SetText(DateTimeWithWeekday(Plus(now, DateTimeUnit::Hour, -16)));
-    form.Get(kNewYork).SetText(DateTimeWithWeekday(Plus(now, DateTimeUnit::Hour, -13)));
+    const double utc = CalendarUtcNow();
+    for (const WorldClock& clock : kWorldClocks)
+        form.Get(clock.label).SetText(DateTimeWithWeekday(Plus(utc, DateTimeUnit::Hour, clock.hoursFromUtc)));
 }
 
 ClockTaskInputs ReadTaskBoxes(forms::Form& form)
