@@ -459,7 +459,7 @@ bool Form::Raise(Unit& sender, EventKind kind, const EventInfo& info)
     for (const auto& [event, handler] : handlers) {
         if (event != kind)
             continue;
-        Event e{*this, sender, kind, info.x, info.y, info.button, info.item, true};
+        Event e{*this, sender, kind, info.x, info.y, info.button, info.item, true, info.byKeys};
         handler(e);
         if (!e.allow)
             allow = false;

@@ -215,13 +215,17 @@ struct Event {
     int button = 0;      // MouseDown: 1 left, 2 right, 3 middle
     int item = -1;       // DoubleClick, RightPress, ItemChanged: row or item, from 0
     bool allow = true;   // MayClose: a handler sets false to keep the window open
+    // MouseDown, RightPress: the press came from the keyboard (Enter, Space or Down on a label, Shift+F10
+    // or the menu key on a list), not from the mouse.
+    bool byKeys = false;
 };
 
 using Handler = void (*)(Event& event);
 
-// What the runtime hands an event besides its kind (the Event's x, y, button and item).
+// What the runtime hands an event besides its kind (the Event's x, y, button, item and byKeys).
 struct EventInfo {
     int x = 0, y = 0, button = 0, item = -1;
+    bool byKeys = false;
 };
 
 struct Binding {
