@@ -72,7 +72,9 @@ bool Form::Create(HWND owner)
     DWORD style = frameless ? WS_POPUP | WS_SYSMENU : WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
     if (def_.flags & kFormResizable)
         style |= frameless ? WS_MAXIMIZEBOX : WS_THICKFRAME | WS_MAXIMIZEBOX;
-    if (!(def_.flags & kFormNoMinimize))
+    // A modal window has no minimise, as the system's own dialogs have none: minimised, it would leave
+    // the windows it disabled with nothing on the screen that takes input.
+    if (!(def_.flags & kFormNoMinimize) && !modal_)
         style |= WS_MINIMIZEBOX;
     const DWORD exStyle = (def_.flags & kFormToolWindow) ? WS_EX_TOOLWINDOW : 0;
     const RectDef& r = def_.rect;

@@ -113,7 +113,7 @@ enum : unsigned {
 
 // Window flags.
 enum : unsigned {
-    kFormFixed = 0,               // a fixed-size window with a close and a minimise button
+    kFormFixed = 0,               // a fixed-size window with a close and a minimise button (modal: no minimise)
     kFormResizable = 1u << 0,     // sizing border and maximise button
     kFormHidden = 1u << 1,        // not shown after the created event
     kFormNoMinimize = 1u << 2,

@@ -390,6 +390,10 @@ LRESULT CALLBACK SkinFormWindowProc(HWND window, UINT message, WPARAM wParam, LP
             return 0;
         if ((wParam & 0xFFF0) == SC_KEYMENU && lParam == 0 && OnCaptionKeyMenu(window, *form, n))
             return 0;
+        // A form without a minimise button (a modal window) is never minimised, whatever asks for it: the
+        // system itself would minimise it.
+        if ((wParam & 0xFFF0) == SC_MINIMIZE && !form->hasMinimizeButton)
+            return 0;
         OnSystemCommand(*form, wParam);
         break;
     case WM_GETDLGCODE: {

@@ -378,3 +378,22 @@ TEST_F(FormProcTest, RestoredFormRefreshesItsListViewsAtTheNextRebuild)
     EXPECT_TRUE(FormControls(form, kListControls)[0]->dirty);
     EXPECT_FALSE(FormControls(form, kListControls)[1]->dirty) << "only visible list views";
 }
+
+// Only a form with a minimise button is minimised: a form without one (a modal window) stays as it is,
+// however the minimise is asked for.
+TEST_F(FormProcTest, AFormWithoutAMinimiseButtonIsNeverMinimised)
+{
+    for (const DWORD style : {DWORD(0), DWORD(WS_MINIMIZEBOX)}) {
+        const bool button = style != 0;
+        SCOPED_TRACE(button ? "with a minimise button" : "without one");
+        ScopedWindow window(CreateFrameForm(30, 30, 300, 200, style));
+        SkinForm(window);
+        RECT place = {};
+        EXPECT_EQ(button, AskItemPlace(window, "最小化", place)) << "the caption button";
+        const SkinFormRecord& form = FormRecord(FindSkinnedWindow(window));
+        // The command the caption button, its keys and the system's menu send.
+        SendMessageA(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+        EXPECT_EQ(button, IsIconic(window) != FALSE);
+        EXPECT_EQ(button, form.minimized);
+    }
+}
