@@ -546,6 +546,15 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_DESTROY:
         OnDestroy();
         return 0;
+    case WM_ENDSESSION:
+        // Every window agreed to the end of the session (WM_QUERYENDSESSION asked what the close asks):
+        // the window closes as its close does, without asking again, before the system ends the program.
+        if (wParam && alive_ && !destroying_) {
+            Raise(*self_, EventKind::MayClose);
+            if (alive_)
+                Destroy();
+        }
+        return 0;
     case WM_ACTIVATE:
         // As in dialog boxes: the focus goes back to the control that had it, or at first to the first
         // control, not to the window.

@@ -61,7 +61,8 @@ enum class UnitKind : unsigned char {
 // edit box (as in Windows) and setting the page of a tab control raise events.
 enum class EventKind : unsigned char {
     Created,           // the window: raised once, after every unit exists
-    MayClose,          // the window: set Event::allow = false to keep it open
+    MayClose,          // the window: set Event::allow = false to keep it open (the end of the session
+                       // closes it all the same)
     Destroying,        // the window: about to be destroyed, its units still exist
     Resized,           // the window
     Click,
