@@ -17,6 +17,7 @@
 #include "runtime/forms/form.h"
 #include "runtime/forms/platform_actions.h"
 #include "runtime/text.h"
+#include "skin/forms/form_window_proc.h"
 #include "skin/forms/message_box.h"
 
 using namespace calendar_units;
@@ -286,13 +287,22 @@ void OnCalendarClockTimer(forms::Event& e)
         forms::ShowPlainMessageBox(form.Window(), form.Get(kMemoText).Text(), "别忘了！", MB_ICONINFORMATION);
         form.Get(kMemoProgress).SetPosition(0);
     }
-    // A task the system refuses ends with a word, its box unticked: the page shows only what goes on.
-    // Its flag is cleared before the box shows, as the timer keeps ticking inside it.
-    if (act.shutDown && !forms::ShutDownWindows()) {
+    // The shutdown ends every program, this one too: what the program holds and has not saved (names
+    // collected and not exported) is asked about first, as the close asks, and the answer 取消 keeps the
+    // computer on. A shutdown kept off or refused by the system ends the task, its box unticked: the page
+    // shows only what goes on. The flag is cleared before a box shows, as the timer keeps ticking inside.
+    if (act.shutDown) {
         g_timedShutdownOn = 0;
-        form.Get(kShutdownCheck).SetChecked(false);
-        form.Get(kShutdownProgress).SetPosition(0);
-        ShowMessageBox(form.Window(), kShutdownRefusedText, MB_OK | MB_ICONWARNING);
+        const bool asked = AskFormsBeforeSessionEnds();
+        const bool refused = asked && !forms::ShutDownWindows();
+        if (!asked || refused) {
+            if (form.IsAlive()) {
+                form.Get(kShutdownCheck).SetChecked(false);
+                form.Get(kShutdownProgress).SetPosition(0);
+            }
+            if (refused)
+                ShowMessageBox(form.Window(), kShutdownRefusedText, MB_OK | MB_ICONWARNING);
+        }
     }
     if (act.setClock && !forms::SetSystemClock(act.clockTime) && g_timeFreezeOn) {
         g_timeFreezeOn = 0;

@@ -10,6 +10,7 @@
 #include "app/calendar/calendar_texts.h"
 #include "app/testing/skin_modal_test_support.h"
 #include "runtime/text.h"
+#include "skin/forms/form_window_proc.h"
 
 namespace calendar_test {
 namespace {
@@ -248,6 +249,50 @@ TEST_F(ClockToolsTest, ShutdownComesAtItsMomentUnlessCancelled)
     Click(kStartTasksButton);
     TickAt({14, 16, 17});
     EXPECT_EQ(Log().shutdowns, 1);
+}
+
+// What the program holds and has not saved is asked about before the shutdown ends it: a form's close
+// question (the main window's asks about the names collected and not exported) comes at the moment,
+// before the system is asked; a question that keeps its window keeps the computer on, and the task ends
+// with its box unticked, without a word more.
+struct ShutdownQuestion {
+    bool answer = true;
+    int asked = 0;
+    int shutdownsWhenAsked = -1;
+};
+ShutdownQuestion g_shutdownQuestion;
+
+bool AnswerShutdownQuestion(HWND)
+{
+    ++g_shutdownQuestion.asked;
+    g_shutdownQuestion.shutdownsWhenAsked = Log().shutdowns;
+    return g_shutdownQuestion.answer;
+}
+
+TEST_F(ClockToolsTest, ShutdownAsksTheCloseQuestionFirst)
+{
+    Log().systemAllows = true;
+    app_test::MessageBoxAnswerer boxes;
+    ASSERT_TRUE(SetFormCloseQuestion(form_->Window(), AnswerShutdownQuestion));
+    for (const bool answer : {false, true}) {
+        SCOPED_TRACE(answer ? "the question agrees" : "the question keeps its window");
+        g_shutdownQuestion = ShutdownQuestion();
+        g_shutdownQuestion.answer = answer;
+        Log().shutdowns = 0;
+        U(kShutdownTime).SetText(DateTimeToText(PlusSeconds(start_, 5)));
+        U(kShutdownCheck).SetChecked(true);
+        Click(kStartTasksButton);
+        TickAt({1, 4});
+        EXPECT_EQ(0, g_shutdownQuestion.asked) << "nothing is asked before the moment";
+        TickAt({5, 6, 7});
+        EXPECT_EQ(1, g_shutdownQuestion.asked);
+        EXPECT_EQ(0, g_shutdownQuestion.shutdownsWhenAsked) << "asked before the system";
+        EXPECT_EQ(answer ? 1 : 0, Log().shutdowns);
+        EXPECT_EQ(answer, U(kShutdownCheck).Checked());
+        EXPECT_EQ(0, g_timedShutdownOn);
+        EXPECT_TRUE(boxes.Boxes().empty());
+        start_ = PlusSeconds(start_, 10);
+    }
 }
 
 // A shutdown or a time freeze the system refuses ends with a word, once, its box unticked; nothing

@@ -255,6 +255,7 @@ bool OpenListMenu(Form& form, Unit& list)
     info.x = row.left + 12;
     info.y = (row.top + row.bottom) / 2;
     info.button = 2;
+    info.byKeys = true;
     FormAccess::Raise(form, list, EventKind::RightPress, info);
     return true;
 }

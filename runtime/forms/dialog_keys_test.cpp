@@ -34,6 +34,7 @@ constexpr forms::UnitName kPageTwoGroupBox{"编辑框第二页分组"};
 struct Seen {
     std::vector<std::string> clicks;
     std::vector<int> menuRows;
+    std::vector<bool> menuByKeys;
     std::vector<POINT> menuPoints;
     std::vector<int> doubleClickedRows;
     int closeRequests = 0;
@@ -49,6 +50,7 @@ void OnClick(forms::Event& e) { Log2().clicks.push_back(e.sender.Name()); }
 void OnRightPress(forms::Event& e)
 {
     Log2().menuRows.push_back(e.item);
+    Log2().menuByKeys.push_back(e.byKeys);
     Log2().menuPoints.push_back(POINT{e.x, e.y});
 }
 void OnDoubleClick(forms::Event& e) { Log2().doubleClickedRows.push_back(e.item); }
@@ -614,6 +616,7 @@ TEST_F(DialogKeysTest, ShiftF10AndTheMenuKeyOpenTheListMenuAtTheSelectedRow)
     HoldShift(false);
     Type(VK_APPS);
     ASSERT_EQ(Log2().menuRows, (std::vector<int>{2, 2}));
+    EXPECT_EQ(Log2().menuByKeys, (std::vector<bool>{true, true})) << "the menu starts on its first item";
     RECT row = {};
     row.left = LVIR_BOUNDS;
     SendMessageA(list.Window(), LVM_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&row));

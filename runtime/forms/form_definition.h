@@ -61,7 +61,8 @@ enum class UnitKind : unsigned char {
 // edit box (as in Windows) and setting the page of a tab control raise events.
 enum class EventKind : unsigned char {
     Created,           // the window: raised once, after every unit exists
-    MayClose,          // the window: set Event::allow = false to keep it open
+    MayClose,          // the window: set Event::allow = false to keep it open (the end of the session
+                       // closes it all the same)
     Destroying,        // the window: about to be destroyed, its units still exist
     Resized,           // the window
     Click,
@@ -113,7 +114,7 @@ enum : unsigned {
 
 // Window flags.
 enum : unsigned {
-    kFormFixed = 0,               // a fixed-size window with a close and a minimise button
+    kFormFixed = 0,               // a fixed-size window with a close and a minimise button (modal: no minimise)
     kFormResizable = 1u << 0,     // sizing border and maximise button
     kFormHidden = 1u << 1,        // not shown after the created event
     kFormNoMinimize = 1u << 2,
@@ -218,13 +219,17 @@ struct Event {
     int button = 0;      // MouseDown: 1 left, 2 right, 3 middle
     int item = -1;       // DoubleClick, RightPress, ItemChanged: row or item, from 0
     bool allow = true;   // MayClose: a handler sets false to keep the window open
+    // MouseDown, RightPress: the press came from the keyboard (Enter, Space or Down on a label, Shift+F10
+    // or the menu key on a list), not from the mouse.
+    bool byKeys = false;
 };
 
 using Handler = void (*)(Event& event);
 
-// What the runtime hands an event besides its kind (the Event's x, y, button and item).
+// What the runtime hands an event besides its kind (the Event's x, y, button, item and byKeys).
 struct EventInfo {
     int x = 0, y = 0, button = 0, item = -1;
+    bool byKeys = false;
 };
 
 struct Binding {

@@ -32,7 +32,8 @@ std::string ProgramFolder();
 
 // Opens a window. Modeless returns the form at once (null when it could not be made). Modal disables
 // every other window of the program, runs a local message loop until the new window is gone, then
-// enables them again; it returns false when the window could not be made.
+// enables them again; it returns false when the window could not be made. A modal window has no
+// minimise button (WS_MINIMIZEBOX), whatever its definition says.
 Form* OpenModeless(const FormDef& def, Form* owner = nullptr);
 bool OpenModal(const FormDef& def, Form* owner = nullptr);
 

@@ -185,8 +185,9 @@ public:
     unsigned long Colour() const;
     bool SetColour(unsigned long colour);
 
-    // Save dialogs: asks through the platform actions; true and FileName() set when confirmed.
-    bool ShowSaveDialog();
+    // Save dialogs: asks through the platform actions, the dialog owned by `owner` (the unit's window
+    // when null); true and FileName() set when confirmed.
+    bool ShowSaveDialog(HWND owner = nullptr);
     const FilePath& FileName() const { return fileName_; }
 
     // Rich edit boxes: formats at the insertion point, text length in characters.
