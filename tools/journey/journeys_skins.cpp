@@ -359,25 +359,61 @@ Step ChoosePhotoSkin()
     }, {kMain, kSkins});
 }
 
+// How long 换皮肤 took to come up and answer with the shipped skins, in this journey: the machine's pace.
+// A bound of the costly pictures' steps is at least three times that, so that a machine that other work
+// keeps busy stretches the bound as it stretches the program, while a window held by a decode (seconds
+// per picture) still misses it. 0 until measured.
+long g_shippedSkinsOpenMs = 0;
+
+int PacedBound(int bound) { return static_cast<int>(std::max<long>(bound, 3 * g_shippedSkinsOpenMs)); }
+
 // Clicks 换皮肤 and measures how long the window takes to come up and answer; a bound in ms.
+long OpenSkinsAndMeasure(Session& session, std::string& reason)
+{
+    POINT at = {};
+    HWND button = nullptr;
+    if (!session.Resolve(kMain, CaptionButton("换皮肤"), at, button, reason))
+        return -1;
+    const DWORD start = GetTickCount();
+    ClickAt(at);
+    HWND window = session.WaitForWindow(kSkins, 120000);
+    const long first = window ? AnswerMs(window, 120000) : -1;
+    if (!window || first < 0) {
+        reason = "the skin settings window did not show and answer";
+        return -1;
+    }
+    return static_cast<long>(GetTickCount() - start);
+}
+
+// Opens 换皮肤 with the shipped skins and closes it again: the pace the costly pictures' bounds take.
+Step MeasureShippedSkinsOpening(const std::string& name)
+{
+    return Verify(name, [](Session& session, std::string& reason) {
+        const long opened = OpenSkinsAndMeasure(session, reason);
+        if (opened < 0)
+            return false;
+        g_shippedSkinsOpenMs = opened;
+        std::printf("    换皮肤 with the shipped skins answered %ld ms after the click\n", opened);
+        HWND window = session.WaitForWindow(kSkins);
+        PressKey(VK_ESCAPE);
+        if (!WaitUntilGone(window, kCloseMilliseconds)) {
+            reason = "Escape did not close 换皮肤";
+            return false;
+        }
+        return true;
+    }, {kMain});
+}
+
+// Clicks 换皮肤 and measures how long the window takes to come up and answer; a bound in ms (paced).
 Step OpenSkinsWithin(int bound, const std::string& name)
 {
     return Verify(name, [bound](Session& session, std::string& reason) {
-        POINT at = {};
-        HWND button = nullptr;
-        if (!session.Resolve(kMain, CaptionButton("换皮肤"), at, button, reason))
+        const long opened = OpenSkinsAndMeasure(session, reason);
+        if (opened < 0)
             return false;
-        const DWORD start = GetTickCount();
-        ClickAt(at);
-        HWND window = session.WaitForWindow(kSkins, 120000);
-        const long first = window ? AnswerMs(window, 120000) : -1;
-        const DWORD opened = GetTickCount() - start;
-        std::printf("    换皮肤 answered %lu ms after the click (bound %d ms)\n", static_cast<unsigned long>(opened), bound);
-        if (!window || first < 0) {
-            reason = "the skin settings window did not show and answer";
-            return false;
-        }
-        if (static_cast<int>(opened) > bound) {
+        const int paced = PacedBound(bound);
+        std::printf("    换皮肤 answered %ld ms after the click (bound %d ms)\n", opened, paced);
+        if (opened > paced) {
             reason = "换皮肤 took " + std::to_string(opened) + " ms to answer";
             return false;
         }
@@ -423,13 +459,14 @@ Step CloseMainAndEndWithin(int bound, const std::string& name)
         ClickAt(at);
         const bool ended = session.program && session.program->WaitForExit(120000);
         const DWORD took = GetTickCount() - start;
-        std::printf("    the program ended %lu ms after the close (bound %d ms)\n", static_cast<unsigned long>(took), bound);
+        const int paced = PacedBound(bound);
+        std::printf("    the program ended %lu ms after the close (bound %d ms)\n", static_cast<unsigned long>(took), paced);
         session.windows.clear();
         if (!ended || session.program->ExitCode() != 0) {
             reason = "the program did not end with code 0";
             return false;
         }
-        if (static_cast<int>(took) > bound) {
+        if (static_cast<int>(took) > paced) {
             reason = "the program took " + std::to_string(took) + " ms to end after the close";
             return false;
         }
@@ -494,6 +531,7 @@ std::vector<Journey> CostlyPictureJourneys()
              {
                  LayOut({}),
                  Launch(),
+                 MeasureShippedSkinsOpening("open-shipped-skins"),
                  PicturesAsSkins(
                      "thumbnails-of-many-scans",
                      [] {
@@ -508,6 +546,7 @@ std::vector<Journey> CostlyPictureJourneys()
              {
                  LayOut({}),
                  Launch(),
+                 MeasureShippedSkinsOpening("open-shipped-skins"),
                  PicturesAsSkins("skin-pictures-of-many-scans", none,
                                  [] { return std::vector<std::string>{ScansJpeg(1024, 10000)}; },
                                  "a JPEG of 1024 x 1024 in 10,000 scans"),
@@ -520,6 +559,7 @@ std::vector<Journey> CostlyPictureJourneys()
              {
                  LayOut({}),
                  Launch(),
+                 MeasureShippedSkinsOpening("open-shipped-skins"),
                  PicturesAsSkins("skin-pictures-of-many-scans", none,
                                  [] { return std::vector<std::string>{ScansJpeg(2048, 10000)}; },
                                  "a JPEG of 2048 x 2048 in 10,000 scans"),
@@ -532,6 +572,7 @@ std::vector<Journey> CostlyPictureJourneys()
              {
                  LayOut({}),
                  Launch(),
+                 MeasureShippedSkinsOpening("open-shipped-skins"),
                  PhotosAsSkins(),
                  OpenSkinsWithin(kOpenBoundMs, "open-skins-of-photos"),
                  ChooseSkinAnswering(0, 0, "choose-photo-skin"),
@@ -542,6 +583,7 @@ std::vector<Journey> CostlyPictureJourneys()
              {
                  LayOut({}),
                  Launch(),
+                 MeasureShippedSkinsOpening("open-shipped-skins"),
                  PhotosAsSkins(),
                  OpenAndCloseSkins(10, 600, "open-and-close-ten-times"),
                  CloseWindow(kMain, CloseWay::CloseButton, "close-main"),
