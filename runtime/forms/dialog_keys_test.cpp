@@ -141,7 +141,7 @@ protected:
         HWND focus = GetFocus();
         PostMessageA(focus, message, key, 1);
         PostMessageA(focus, message == WM_KEYDOWN ? WM_KEYUP : WM_SYSKEYUP, key, 0xC0000001);
-        forms::ProcessPendingMessages();
+        ASSERT_TRUE(PumpUntilPostedHandled());
     }
     static void HoldShift(bool down) { Hold(VK_SHIFT, down); }
     static void Hold(int key, bool down)
@@ -445,7 +445,7 @@ TEST_F(DialogKeysTest, AltF4ClosesTheWindowWhicheverControlHasTheFocus)
         constexpr LPARAM kAltDown = static_cast<LPARAM>(KF_ALTDOWN) << 16;
         PostMessageA(GetFocus(), WM_SYSKEYDOWN, VK_F4, kAltDown | 1);
         PostMessageA(GetFocus(), WM_SYSKEYUP, VK_F4, kAltDown | 0xC0000001);
-        forms::ProcessPendingMessages();
+        ASSERT_TRUE(PumpUntilPostedHandled()) << focus.Text();
         EXPECT_EQ(Log2().closeRequests, 1) << focus.Text();
         EXPECT_FALSE(IsWindow(window)) << focus.Text();
     }
@@ -517,7 +517,7 @@ TEST_F(DialogKeysTest, AControlDisabledWithTheFocusHandsItOnAndAWindowWithoutFoc
     ASSERT_EQ(GetFocus(), nullptr);
     PostMessageA(form->Window(), WM_SYSKEYDOWN, VK_TAB, 1);
     PostMessageA(form->Window(), WM_SYSKEYUP, VK_TAB, 0xC0000001);
-    forms::ProcessPendingMessages();
+    ASSERT_TRUE(PumpUntilPostedHandled());
     EXPECT_EQ(FocusName(*form), "选择框1");
 }
 
