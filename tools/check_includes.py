@@ -4,7 +4,7 @@
 
 - No circle of includes among the program's modules. A module is a .cpp file with the .h file of the
   same name; tests, benchmarks and testing/ folders are left out (they sit above what they test).
-- No include up a layer, tests included: runtime/, services/, db/ and naming/ include nothing from
+- No include up a layer, tests included: runtime/ (with db/), services/ and naming/ include nothing from
   gdiplus/, skin/ or app/; gdiplus/ nothing from skin/ or app/; skin/ nothing from app/.
 - Inside skin/, no include up a layer either: core/ includes nothing from controls/, custom/ or forms/;
   controls/ nothing from custom/ or forms/; custom/ nothing from forms/ (testing/ folders included).
@@ -25,7 +25,7 @@ ALLOWED = {
 }
 
 # The program's folders, each with its layer (higher may include lower, never the other way).
-LAYERS = {'services': 0, 'runtime': 0, 'db': 0, 'naming': 0, 'gdiplus': 1, 'skin': 2, 'app': 3}
+LAYERS = {'services': 0, 'runtime': 0, 'naming': 0, 'gdiplus': 1, 'skin': 2, 'app': 3}
 # The layers inside skin/, for the files that are not tests (higher may include lower). Form skinning
 # installs the standard and the custom-drawn controls on a form, and the custom-drawn controls paint
 # with the standard controls' helpers; all of them stand on the core.
