@@ -77,6 +77,8 @@ set(BN_WITHOUT_SONGTI_LOCK wineprefix_without_songti)
 
 # bn_add_test(name SOURCES a.cpp b.cpp LIBS lib1 lib2 [LABELS l] [SERIAL | ONE_AT_A_TIME | WITHOUT_SONGTI]
 #             [PROBE] [TESTS_PER_PROCESS n])
+# Its sources compile against the include root of its folder's layer and those of the LIBS, so a test may
+# include the headers of what it links, a layer above its own too (cmake/Layers.cmake).
 # SERIAL: the tests run while no other test runs (they move the real mouse pointer, for example).
 # ONE_AT_A_TIME: the program's tests run one after another, beside other programs' tests (they share one
 # program folder, which would make each wait for the others).
@@ -105,6 +107,9 @@ function(bn_add_test name)
   cmake_parse_arguments(T "SERIAL;ONE_AT_A_TIME;WITHOUT_SONGTI;PROBE" "TESTS_PER_PROCESS" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} gtest_main gtest Threads::Threads)
+  foreach(lib IN LISTS T_LIBS)
+    target_include_directories(${name} PRIVATE "$<$<TARGET_EXISTS:${lib}>:$<TARGET_PROPERTY:${lib},INCLUDE_DIRECTORIES>>")
+  endforeach()
   bn_use_test_program_headers(${name})
   set(labels ${T_LABELS})
   if("threads" IN_LIST T_LABELS)

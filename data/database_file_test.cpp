@@ -1,5 +1,5 @@
 // The database file that ships with the program opens and holds every table the program reads.
-#include "db/database.h"
+#include "runtime/db/database.h"
 
 #include <gtest/gtest.h>
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "data/shipped_database.h"
-#include "db/database.h"
 #include "naming/name_report.h"
 #include "naming/pillars.h"
 #include "naming/three_talents.h"
+#include "runtime/db/database.h"
 #include "runtime/text.h"
 
 namespace {

@@ -242,7 +242,8 @@ TEST(GdipEncodingTest, FilesWithChineseNames)
 }
 
 // The JPEG header of a damaged picture followed by noise. The platform's decoder reads past the end of
-// such data (seed 25 ends the program on Wine 8) when it gets it.
+// such data and may end the program (seed 25 makes such data), so the layer refuses it before the
+// decoder gets it.
 std::string JpegHeaderAndNoise(unsigned seed)
 {
     std::mt19937 random(seed);

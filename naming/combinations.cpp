@@ -2,9 +2,9 @@
 
 #include "name_chars.h"
 #include "name_score.h"
+#include "codepage/codepage.h"
+#include "hanzi/pinyin.h"
 #include "runtime/text.h"
-#include "services/codepage/codepage.h"
-#include "services/hanzi/pinyin.h"
 
 const char kPoolBoundWord[] = "备选的字超过 256 个，这次只用前 256 个。";
 

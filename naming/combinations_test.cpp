@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 
+#include "codepage/codepage.h"
 #include "naming/name_score.h"
 #include "naming/testing/sc_fixture.h"
-#include "services/codepage/codepage.h"
 
 namespace {
 

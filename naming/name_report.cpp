@@ -1,6 +1,6 @@
 #include "naming/name_report.h"
 
-#include "db/database.h"
+#include "runtime/db/database.h"
 #include "naming/birth_moment.h"
 #include "naming/char_data.h"
 #include "naming/name_score.h"

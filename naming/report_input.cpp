@@ -1,8 +1,8 @@
 #include "naming/report_input.h"
 
+#include "codepage/codepage.h"
 #include "naming/name_score.h"
 #include "naming/surname_text.h"
-#include "services/codepage/codepage.h"
 
 std::string g_reportInput;
 std::string g_reportSurname;

@@ -1,6 +1,6 @@
 #include "three_talents.h"
 
-#include "db/database.h"
+#include "runtime/db/database.h"
 #include "runtime/text.h"
 
 const char* const TalentElements[kTalentElementCount] = {"", "木", "火", "土", "金", "水"};

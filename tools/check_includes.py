@@ -1,19 +1,17 @@
 #!/usr/bin/env python3
-"""Checks that the program's files depend one way:
+"""Checks what the build cannot about the program's includes:
   tools/check_includes.py [source folder]
 
 - No circle of includes among the program's modules. A module is a .cpp file with the .h file of the
   same name; tests, benchmarks and testing/ folders are left out (they sit above what they test).
-- No include up a layer, tests included: runtime/, services/, db/ and naming/ include nothing from
-  gdiplus/, skin/ or app/; gdiplus/ nothing from skin/ or app/; skin/ nothing from app/.
-- Inside skin/, no include up a layer either: core/ includes nothing from controls/, custom/ or forms/;
-  controls/ nothing from custom/ or forms/; custom/ nothing from forms/ (testing/ folders included).
-  Tests and benchmarks are left out of this rule: a control's test works on a form skinned as the
-  program skins it, which is the top layer's work.
+- Every include is written from an include root ("skin/core/x.h"; a services' header from services/,
+  "codepage/codepage.h"), or is a bare name of the including file's own folder: the compiler looks for
+  a quoted name in the including file's folder before the layer's include root (cmake/Layers.cmake),
+  so an include written from there ("../forms/x.h", "forms/x.h") would reach past the layers unseen.
 
-Prints every fault with the includes that make it and exits with 1. A circle in ALLOWED is no fault
-while it stays exactly as listed; a listed circle that is gone or has grown is a fault too (the entry
-is out of date).
+Quoted and angle includes are read alike. Prints every fault with the includes that make it and exits
+with 1. A circle in ALLOWED is no fault while it stays exactly as listed; a listed circle that is gone or
+has grown is a fault too (the entry is out of date).
 """
 import collections
 import os
@@ -24,66 +22,60 @@ import sys
 ALLOWED = {
 }
 
-# The program's folders, each with its layer (higher may include lower, never the other way).
-LAYERS = {'services': 0, 'runtime': 0, 'db': 0, 'naming': 0, 'gdiplus': 1, 'skin': 2, 'app': 3}
-# The layers inside skin/, for the files that are not tests (higher may include lower). Form skinning
-# installs the standard and the custom-drawn controls on a form, and the custom-drawn controls paint
-# with the standard controls' helpers; all of them stand on the core.
-SKIN_LAYERS = {'core': 0, 'controls': 1, 'custom': 2, 'forms': 3}
-# Folders whose headers are included without the folder's name (their libraries' include directories).
+# The program's folders (tools/ is none of them).
+FOLDERS = ['services', 'runtime', 'naming', 'data', 'gdiplus', 'skin', 'app']
+# The include roots, as folders of the sources: the repository's root and services/.
 INCLUDE_ROOTS = ['', 'services']
 
-INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 SOURCE = re.compile(r'\.(cpp|h|inc)$')
 TEST = re.compile(r'(_test|_benchmark)\.cpp$|(^|/)testing/')
-TEST_SOURCE = re.compile(r'(_test|_benchmark)\.cpp$')
 
 
 def program_files(root):
-    for layer in LAYERS:
-        for folder, dirs, names in os.walk(os.path.join(root, layer)):
+    for top in FOLDERS:
+        for folder, dirs, names in os.walk(os.path.join(root, top)):
             dirs.sort()
             for name in sorted(names):
                 if SOURCE.search(name):
                     yield os.path.relpath(os.path.join(folder, name), root).replace(os.sep, '/')
 
 
-def resolve(root, including, included):
-    """The file an include names, relative to the root; None for one outside the program's folders."""
-    for base in [os.path.dirname(including)] + INCLUDE_ROOTS:
-        path = os.path.normpath(os.path.join(base, included)).replace(os.sep, '/')
-        if os.path.isfile(os.path.join(root, path)):
-            return path
-    return None
+def found(root, path):
+    return os.path.isfile(os.path.join(root, path))
 
 
 def includes_of(root, path):
+    """(line, included file, fault or None) for each include that names a file of the program."""
+    folder = os.path.dirname(path)
     with open(os.path.join(root, path), encoding='utf-8', errors='replace') as source:
         for number, line in enumerate(source, 1):
             match = INCLUDE.match(line)
-            if match:
-                target = resolve(root, path, match.group(1))
-                if target:
-                    yield number, target
+            if not match:
+                continue
+            quoted, name = match.group(1) == '"', match.group(2)
+            beside = os.path.normpath(os.path.join(folder, name)).replace(os.sep, '/')
+            if quoted and found(root, beside):
+                fault = None
+                if '/' in name:
+                    fault = f'{path}:{number}: includes "{name}" from its own folder; write it from the include root'
+                yield number, beside, fault
+                continue
+            for base in INCLUDE_ROOTS:
+                target = os.path.normpath(os.path.join(base, name)).replace(os.sep, '/')
+                if found(root, target):
+                    fault = f'{path}:{number}: includes "{name}" through ".."' if '..' in name.split('/') else None
+                    yield number, target, fault
+                    break
 
 
 def module_of(path):
     return SOURCE.sub('', path)
 
 
-def layer_of(path):
-    return LAYERS.get(path.split('/')[0])
-
-
-def skin_layer_of(path):
-    """The layer inside skin/ of a file there; None for any other file."""
-    parts = path.split('/')
-    return SKIN_LAYERS.get(parts[1]) if parts[0] == 'skin' and len(parts) > 2 else None
-
-
 def circles(graph):
     """The strongly connected parts of more than one module (Tarjan), each as a set."""
-    index, low, stack, on_stack, found = {}, {}, [], set(), []
+    index, low, stack, on_stack, found_parts = {}, {}, [], set(), []
     counter = [0]
 
     def visit(start):
@@ -119,12 +111,12 @@ def circles(graph):
                     if member == node:
                         break
                 if len(part) > 1:
-                    found.append(part)
+                    found_parts.append(part)
 
     for node in sorted(graph):
         if node not in index:
             visit(node)
-    return found
+    return found_parts
 
 
 def main():
@@ -133,13 +125,9 @@ def main():
     why = collections.defaultdict(list)
     faults = []
     for path in program_files(root):
-        for number, target in includes_of(root, path):
-            if layer_of(target) is not None and layer_of(target) > layer_of(path):
-                faults.append(f'{path}:{number}: includes {target}, a layer up')
-            inner, included_inner = skin_layer_of(path), skin_layer_of(target)
-            if not TEST_SOURCE.search(path) and inner is not None and included_inner is not None and \
-                    included_inner > inner:
-                faults.append(f'{path}:{number}: includes {target}, a layer of skin/ up')
+        for number, target, fault in includes_of(root, path):
+            if fault:
+                faults.append(fault)
             if TEST.search(path):
                 continue
             source, included = module_of(path), module_of(target)

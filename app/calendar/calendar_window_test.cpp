@@ -75,8 +75,8 @@ DWORD LiveGdiObjects()
 // After the first openings have made what stays (classes, the shared fonts, the system's caches) the
 // count of the process's GDI objects comes back to the same number after every opening (under Wine it
 // is exact). Each opening paints its first page and the month calendar's, as a person sees them, so
-// what only painting makes is counted too. An opening costs about a second under Wine: eight are
-// counted, and an object left behind by any of them fails the test.
+// what only painting makes is counted too. Openings are slow under Wine, so eight are counted; an object
+// left behind by any of them fails the test.
 TEST_F(CalendarWindowTest, OpeningsLeaveNoGdiObjectBehind)
 {
     forms::Form* main = forms::OpenModeless(StandInMainWindow());

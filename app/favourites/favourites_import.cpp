@@ -7,7 +7,7 @@
 #include "app/favourites/favourites_store.h"
 #include "app/main_window/main_window_units.h"
 #include "app/main_window/start_database.h"
-#include "db/database.h"
+#include "runtime/db/database.h"
 #include "runtime/files.h"
 #include "runtime/forms/form.h"
 #include "runtime/text.h"

@@ -11,7 +11,7 @@
 
 #include "app/main_window/main_window_navigation.h"
 #include "app/testing/shell_test_support.h"
-#include "db/database.h"
+#include "runtime/db/database.h"
 #include "runtime/testing/child_process.h"
 
 namespace app_test {

@@ -10,7 +10,7 @@
 #include "app/main_window/main_window_scoring.h"
 #include "app/main_window/main_window_units.h"
 #include "app/main_window/start_database.h"
-#include "db/database.h"
+#include "runtime/db/database.h"
 #include "naming/generation_state.h"
 #include "naming/name_score.h"
 #include "naming/surname_text.h"

@@ -1,6 +1,6 @@
 #include "app/favourites/favourites_store.h"
 
-#include "db/database.h"
+#include "runtime/db/database.h"
 #include "runtime/textset.h"
 
 const char kFavouritesTable[] = "mz";

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "db/database.h"
+#include "runtime/db/database.h"
 #include "naming/testing/sc_fixture.h"
 #include "runtime/textset.h"
 

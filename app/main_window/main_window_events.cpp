@@ -15,7 +15,7 @@
 #include "app/scoring/report_window_main_units.h"
 #include "app/main_window/settings_file.h"
 #include "app/main_window/start_database.h"
-#include "db/database.h"
+#include "runtime/db/database.h"
 #include "naming/generation_state.h"
 #include "runtime/forms/form_runtime.h"
 #include "runtime/ini.h"

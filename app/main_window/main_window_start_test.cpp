@@ -18,7 +18,7 @@
 #include "app/remote/remote_client.h"
 #include "app/skin_settings/skin_settings_window.h"
 #include "app/testing/shell_test_support.h"
-#include "db/database.h"
+#include "runtime/db/database.h"
 #include "naming/generation_state.h"
 #include "naming/name_lists.h"
 #include "runtime/files.h"

@@ -4,7 +4,7 @@
 // window's creation handler, and opened again at a later use when that failed. Another copy of the
 // program may hold the file for a while: the user-interface thread waits for it briefly and says so,
 // rather than standing still.
-#include "db/prepared_connection.h"
+#include "runtime/db/prepared_connection.h"
 
 namespace forms {
 class Form;

@@ -8,7 +8,7 @@
 #include "app/main_window/start_database.h"
 #include "app/poems/poem_picker_layout.h"
 #include "app/poems/poem_queries.h"
-#include "db/database.h"
+#include "runtime/db/database.h"
 #include "runtime/forms/form.h"
 #include "runtime/forms/form_runtime.h"
 #include "runtime/forms/platform_actions.h"

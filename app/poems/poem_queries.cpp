@@ -1,6 +1,6 @@
 #include "app/poems/poem_queries.h"
 
-#include "db/database.h"
+#include "runtime/db/database.h"
 
 const DynastyLabel kDynastyLabels[14] = {
     {"1.先秦", "秦"},         {"2.汉", "汉"},

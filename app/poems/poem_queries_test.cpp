@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "db/database.h"
+#include "runtime/db/database.h"
 #include "naming/testing/sc_fixture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "app/poems/poem_picker_layout.h"
 #include "app/poems/poem_queries.h"
 #include "data/shipped_database.h"
-#include "db/database.h"
+#include "runtime/db/database.h"
 #include "runtime/text.h"
 
 namespace {

@@ -12,9 +12,8 @@ const char kAgent[] = "Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.0)";
 const DWORD kReadBlock = 512;
 const DWORD kHeaderBufferBytes = 1024;
 
-// WinINet, loaded by the first request's worker and kept for the rest of the run. Linked in, it came
-// with every start, with the shell and the network libraries it needs, before the window could show;
-// loaded here, that happens on the worker while the window paints.
+// WinINet, loaded by the first request's worker and kept for the rest of the run: a start does not wait
+// for it and the shell and network libraries it brings, which load on the worker while the window paints.
 struct WinInet {
     decltype(&InternetOpenA) open = nullptr;
     decltype(&InternetConnectA) connect = nullptr;

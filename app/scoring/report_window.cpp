@@ -9,7 +9,7 @@
 #include "app/main_window/start_database.h"
 #include "app/common/tinted_window_skin.h"
 #include "app/scoring/report_window_units.h"
-#include "db/database.h"
+#include "runtime/db/database.h"
 #include "naming/generation_state.h"
 #include "naming/name_report.h"
 #include "naming/pillars.h"

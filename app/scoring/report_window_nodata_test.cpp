@@ -1,7 +1,7 @@
 // The name report when the program folder has no database: the window opens with an empty box and
 // still hides the main window. This test program runs from a folder without "data".
 #include "app/scoring/testing/report_window_test_support.h"
-#include "db/database.h"
+#include "runtime/db/database.h"
 #include "naming/report_input.h"
 
 namespace report_test {

@@ -14,7 +14,7 @@
 #include "app/scoring/scoring_window.h"
 #include "app/main_window/settings_file.h"
 #include "app/testing/tinted_window_skin_test_support.h"
-#include "db/database.h"
+#include "runtime/db/database.h"
 #include "naming/generation_state.h"
 #include "naming/name_report.h"
 #include "naming/name_score.h"

@@ -6,7 +6,7 @@
 #include "app/scoring/scoring_window_units.h"
 #include "app/scoring/testing/report_window_test_support.h"
 #include "app/testing/skin_modal_test_support.h"
-#include "db/database.h"
+#include "runtime/db/database.h"
 #include "naming/name_score.h"
 #include "naming/report_input.h"
 #include "naming/three_talents.h"

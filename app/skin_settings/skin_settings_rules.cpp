@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "services/codepage/codepage.h"
+#include "codepage/codepage.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/startup/testing/program_launch_support.h"
-#include "db/database.h"
+#include "runtime/db/database.h"
 #include "naming/testing/sc_fixture.h"
 #include "runtime/ini.h"
 

@@ -1,13 +1,13 @@
 #pragma once
 // Shared by the GDI+ layer's tests: GDI+ is started once per test program (a gtest environment), and
-// the off-screen canvas of runtime/forms/test_canvas.h.
+// the off-screen canvas of runtime/testing/test_canvas.h.
 #include <windows.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "runtime/forms/testing/test_canvas.h"
+#include "runtime/testing/test_canvas.h"
 
 // GDI+ statuses the tests expect as the layer's last status (gdiplus/gdip_status.h).
 constexpr int kOk = 0;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "db/database.h"
+#include "runtime/db/database.h"
 #include "runtime/testing/unique_temp_path.h"
 
 struct ScRow {

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "db/database.h"
+#include "runtime/db/database.h"
 
 namespace forms_test {
 namespace {

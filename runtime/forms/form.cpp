@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "db/database.h"
+#include "runtime/db/database.h"
 #include "runtime/forms/focus_memory.h"
 #include "runtime/forms/runtime_internal.h"
 #include "runtime/forms/tab_order.h"

@@ -10,7 +10,7 @@
 #include "calendar/calendar.h"
 #include "runtime/datetime.h"
 #include "runtime/forms/lunar_controls.h"
-#include "runtime/forms/testing/test_canvas.h"
+#include "runtime/testing/test_canvas.h"
 
 namespace forms_test {
 namespace {

@@ -7,7 +7,7 @@
 #include <climits>
 #include <vector>
 
-#include "db/database.h"
+#include "runtime/db/database.h"
 #include "runtime/forms/edit_counting.h"
 #include "runtime/forms/own_controls.h"
 #include "runtime/forms/runtime_internal.h"

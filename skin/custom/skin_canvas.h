@@ -79,7 +79,7 @@ struct SkinCanvas : CustomControlObject {
     // Plays a stopped item again (after joining its old worker); nothing for a playing one.
     bool PlayAnimation(int item = 1) const;
 
-    HWND GetWindow() const { return window; }
+    HWND Window() const { return window; }
 
     // Picture and text elements (skin_canvas_elements.cpp).
     int AddImage(const std::string& picture, int x, int y, std::optional<int> width = std::nullopt,

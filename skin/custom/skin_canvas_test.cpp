@@ -85,7 +85,7 @@ TEST(SkinCanvasTest, AttachStoresTheDefaultsAndTheFirstPaintComposes)
     EXPECT_EQ(r->clientWidth, 200);
     EXPECT_EQ(r->clientHeight, 100);
     EXPECT_EQ(GetWindowPropNumber(t.f.host, kPropHwFormNumber), t.f.number);
-    EXPECT_EQ(t.board.GetWindow(), t.f.host);
+    EXPECT_EQ(t.board.Window(), t.f.host);
     EXPECT_EQ(t.board.GetBackgroundDC(), nullptr) << "nothing is composed before the first paint";
 
     UpdateWindow(t.f.host);
@@ -151,8 +151,8 @@ TEST(SkinCanvasTest, OperationsWithoutABoardGiveTheirFailureValues)
         EXPECT_EQ(c->GetImageWidth(1), 0);
         EXPECT_EQ(c->GetBackgroundDC(), nullptr);
     }
-    EXPECT_EQ(never.GetWindow(), nullptr);
-    EXPECT_EQ(gone.GetWindow(), f.host) << "the stored handle, whatever it designates now";
+    EXPECT_EQ(never.Window(), nullptr);
+    EXPECT_EQ(gone.Window(), f.host) << "the stored handle, whatever it designates now";
     EXPECT_FALSE(InvalidateSkinCanvas(f.form));
     EXPECT_FALSE(RecomposeCanvasRect(f.form, RECT{0, 0, 5, 5}));
 }

@@ -1,7 +1,7 @@
-// The database layer (db/): a table name opens only the table of that very name; any value is stored
+// The database layer (runtime/db/): a table name opens only the table of that very name; any value is stored
 // and read back; a statement runs whole or not at all, and nothing after its end ever runs.
 #include "codepage/codepage.h"
-#include "db/database.h"
+#include "runtime/db/database.h"
 #include "fuzz_support.h"
 #include "runtime/text.h"
 

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "calendar/calendar.h"
+#include "codepage/codepage.h"
 #include "naming/char_data.h"
 #include "naming/name_lists.h"
 #include "naming/number_tables.h"
-#include "services/calendar/calendar.h"
-#include "services/codepage/codepage.h"
 
 namespace {
 

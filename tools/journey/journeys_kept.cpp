@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "db/database.h"
+#include "runtime/db/database.h"
 #include "tools/journey/journey_checks.h"
 #include "tools/journey/journeys.h"
 #include "tools/journey/real_input.h"

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "codepage/codepage.h"
 #include "gdiplus/gdip_brush.h"
 #include "gdiplus/gdip_font.h"
 #include "gdiplus/gdip_graphics.h"
 #include "gdiplus/testing/gdip_test_support.h"
-#include "services/codepage/codepage.h"
 
 namespace {
 

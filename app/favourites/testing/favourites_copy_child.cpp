@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/favourites/favourites_store.h"
-#include "db/database.h"
+#include "runtime/db/database.h"
 
 namespace {
 

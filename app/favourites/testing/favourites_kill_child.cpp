@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/favourites/favourites_store.h"
-#include "db/database.h"
+#include "runtime/db/database.h"
 
 int main(int argc, char** argv)
 {

@@ -6,7 +6,7 @@
 #include "app/scoring/report_window_main_units.h"
 #include "app/scoring/report_window_units.h"
 #include "app/main_window/start_database.h"
-#include "db/database.h"
+#include "runtime/db/database.h"
 #include "gdiplus/gdip_bitmap.h"
 #include "gdiplus/gdip_types.h"
 #include "runtime/forms/form_runtime.h"

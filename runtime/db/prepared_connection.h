@@ -8,7 +8,7 @@
 #include <mutex>
 #include <string>
 
-#include "db/database.h"
+#include "runtime/db/database.h"
 
 class PreparedConnection {
 public:

@@ -1,4 +1,4 @@
-#include "db/database.h"
+#include "runtime/db/database.h"
 #include "runtime/testing/unique_temp_path.h"
 
 #include <gtest/gtest.h>

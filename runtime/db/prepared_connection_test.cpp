@@ -1,4 +1,4 @@
-#include "db/prepared_connection.h"
+#include "runtime/db/prepared_connection.h"
 #include "runtime/testing/unique_temp_path.h"
 
 #include <gtest/gtest.h>
