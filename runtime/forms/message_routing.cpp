@@ -393,7 +393,10 @@ LRESULT CALLBACK UnitWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     // A handler may have destroyed the unit's window.
     if (!IsWindow(window) || !unit->IsAlive())
         return 0;
+    const int released = unit->Kind() == UnitKind::ListView ? LetGoOfSelectionBefore(*unit, message, wParam, lParam) : -1;
     result = CallWindowProcA(original, window, message, wParam, lParam);
+    if (released >= 0 && IsWindow(window) && unit->IsAlive())
+        TakeBackSelectionAfter(*unit, message, released);
     if (IsFocusableLabel(*unit) && IsWindow(window))
         MarkFocusedLabel(*unit, message);
 
