@@ -65,3 +65,15 @@ function(bn_use_windows_headers)
     endforeach()
   endif()
 endfunction()
+
+# bn_laid_out_files(<variable> <folder> <copy> <files of the folder...>): the paths the files take in a
+# copy of the folder, so that a command copying the folder names them as its outputs and runs again when
+# one is gone (a program folder deleted is laid out again whole).
+function(bn_laid_out_files variable folder copy)
+  set(laid_out)
+  foreach(file IN LISTS ARGN)
+    file(RELATIVE_PATH relative "${folder}" "${file}")
+    list(APPEND laid_out "${copy}/${relative}")
+  endforeach()
+  set(${variable} ${laid_out} PARENT_SCOPE)
+endfunction()

@@ -2,6 +2,7 @@
 // text search does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "codepage/codepage.h"
@@ -74,6 +75,49 @@ TEST(ShippedTables, EveryGb2312CharacterHasCountsReadingAndElement)
     }
     EXPECT_EQ("zhāng", GetNamePinyin("张", 0));  // the common reading first
     EXPECT_EQ("lǜ", GetNamePinyin("绿", 0));
+}
+
+// A name is read with tones: a reading in the neutral tone (子 of 桌子, 的 of 我的) is never how a
+// character reads on its own, so every character with a toned reading lists one first.
+TEST(ShippedTables, ACharacterReadsWithItsToneFirst)
+{
+    const struct {
+        const char* character;
+        const char* reading;
+    } cases[] = {{"子", "zǐ"}, {"卜", "bǔ"}, {"了", "liǎo"}, {"的", "dí"}, {"么", "yāo"}, {"张", "zhāng"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(GetNamePinyin(c.character, 0), c.reading) << c.character;
+
+    // Two-byte units led by 0xA8 are pinyin letters; any other starts the next character's item.
+    std::set<std::string> tonedLetters;
+    for (const char* letter : {"ā", "á", "ǎ", "à", "ē", "é", "ě", "è", "ī", "í", "ǐ", "ì", "ō", "ó", "ǒ", "ò", "ū", "ú",
+                               "ǔ", "ù", "ǖ", "ǘ", "ǚ", "ǜ", "ń", "ň"})
+        tonedLetters.insert(letter);
+    const std::string table(PinyinTable, PinyinTableSize);
+    std::string character;
+    std::vector<bool> readingsToned;
+    bool toned = false;
+    auto endItem = [&] {
+        const bool anyToned = std::find(readingsToned.begin(), readingsToned.end(), true) != readingsToned.end();
+        EXPECT_TRUE(!anyToned || readingsToned.front()) << character << " lists a reading without a tone first";
+    };
+    for (size_t i = 0; i < table.size();) {
+        const size_t length = GbkCharLengthAt(table, i);
+        const std::string unit = table.substr(i, length);
+        i += length;
+        if (length == 2 && static_cast<unsigned char>(unit[0]) != 0xA8) {
+            if (!character.empty())
+                endItem();
+            character = unit;
+            readingsToned.clear();
+        } else if (unit == ",") {
+            readingsToned.push_back(toned);
+            toned = false;
+        } else {
+            toned = toned || tonedLetters.count(unit) > 0;
+        }
+    }
+    endItem();
 }
 
 TEST(ShippedTables, ElementTablesKeepTheLastTableRule)

@@ -1,8 +1,6 @@
 #include "combinations.h"
 
-#include <algorithm>
-#include <iterator>
-
+#include "name_chars.h"
 #include "name_score.h"
 #include "runtime/text.h"
 #include "services/codepage/codepage.h"
@@ -12,26 +10,12 @@ const char kPoolBoundWord[] = "备选的字超过 256 个，这次只用前 256 
 
 std::string CleanCombinationPool(const std::string& pool, bool* cut)
 {
-    // Walked character by character, so a separator is only ever matched as a whole character.
-    static const char* const separators[] = {"，", "。", "；", "？"};
-    std::string cleaned;
+    std::string cleaned = ReadNameChars(pool).chars;
+    const bool over = cleaned.size() > 2 * kMostCombinationPoolChars;
     if (cut)
-        *cut = false;
-    for (size_t at = 0; at < pool.size();) {
-        const size_t length = static_cast<size_t>(GbkCharLengthAt(pool, at));
-        const std::string character = pool.substr(at, length);
-        at += length;
-        const bool separator = std::any_of(std::begin(separators), std::end(separators),
-                                           [&](const char* mark) { return character == mark; });
-        if (length != 2 || separator || TextRemoveBlanks(character).empty())
-            continue;
-        if (cleaned.size() >= 2 * kMostCombinationPoolChars) {
-            if (cut)
-                *cut = true;
-            break;
-        }
-        cleaned += character;
-    }
+        *cut = over;
+    if (over)
+        cleaned.resize(2 * kMostCombinationPoolChars);
     return cleaned;
 }
 

@@ -19,7 +19,7 @@ TEST(CombinationLines, EveryOrderedPairOfThePool)
     EXPECT_TRUE(SplitCandidateLines("").empty());
 }
 
-TEST(CombinationLines, SeparatorsBlanksAndSingleBytesAreCleaned)
+TEST(CombinationLines, SeparatorsAndWhatIsNoNameCharacterAreCleaned)
 {
     const struct {
         const char* pool;
@@ -30,6 +30,8 @@ TEST(CombinationLines, SeparatorsBlanksAndSingleBytesAreCleaned)
         {"甲。乙；丙？丁\\戊\r\n己'[]<庚\xA1\xA1", "甲乙丙丁戊己庚"},
         {"甲, 乙>丙\n丁\t", "甲乙丙丁"},
         {"甲a乙1", "甲乙"},                    // a letter would shift the units after it
+        {"明、华、伟", "明华伟"},              // "、" is no character of a name
+        {"明·华：伟（强）“刚”１２", "明华伟强刚"},
         {"\x81\x5C\\甲", "\x81\x5C" "甲"},     // 乗 (81 5C) keeps its trail byte; the lone "\" goes
         {"甲\xD2", "甲"},                      // a lead byte at the end
         {"\xD2,乙\x80", "乙"},                 // a lead byte before a comma, and the euro byte

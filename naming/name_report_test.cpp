@@ -71,27 +71,6 @@ std::string FiveGridsText(const FiveGrids& g)
     return g.heaven + "," + g.person + "," + g.earth + "," + g.outer + "," + g.total;
 }
 
-TEST(ReportInput, IsGbkHanziTakesTwoBytesOfTheThreeChineseBlocks)
-{
-    struct Case {
-        const char* text;
-        bool hanzi;
-    } cases[] = {
-        {"\xB0\xA1", true},                    // 啊, third block
-        {"\x81\x40", true},  {"\xA0\xFE", true},  {"\x81\x7F", true},  // first block, 7F not excluded
-        {"\xAA\x40", true},  {"\xFE\xA0", true},  // second block
-        {"\xF7\xFE", true},
-        {"\xA1\xA1", false},                   // the ideographic space
-        {"\xFE\xA1", false}, {"\xF8\xA1", false}, {"\x81\x3F", false}, {"\xA8\xA1", false},
-        {"\xB0", false},     {"", false},         {"a", false},
-        {"a\xC8\xFD", false},                  // "a三": three bytes
-        {"a\xC8", false},                      // its first two bytes
-        {"\xB0\xA1\xB0\xA1", false},           // two characters
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(IsGbkHanzi(c.text), c.hanzi) << ::testing::PrintToString(std::string(c.text));
-}
-
 TEST_F(NameReportTest, TypedNameAlwaysMakesTheInputLineAndOpensOnlyForANameTheScorerReads)
 {
     TypedNameScore typed = ScoreTypedName(talents_, "张", "三丰");

@@ -1,6 +1,7 @@
 #include "random_names.h"
 
 #include "char_draw.h"
+#include "name_chars.h"
 #include "name_lists.h"
 #include "name_score.h"
 #include "surname_text.h"
@@ -65,6 +66,17 @@ std::string ApplyFixedChar(const std::string& fullName, const std::string& fixed
     return name;
 }
 
+FixedCharReading ReadFixedChar(const std::string& text)
+{
+    FixedCharReading reading;
+    const std::string trimmed = TextTrim(text);
+    if (trimmed.empty() || IsGbkHanzi(trimmed))
+        reading.fixedChar = trimmed;
+    else
+        reading.refusal = "限定名字中的字要填一个汉字（如“明”），“" + trimmed + "”用不了。";
+    return reading;
+}
+
 double MinimumScoreValue(const std::string& minimum)
 {
     return TextToNumber(TextToHalfWidth(minimum));
@@ -76,7 +88,7 @@ bool PassesMinimumScore(const std::string& score, bool minimumOn, const std::str
 }
 
 const char kMinimumNoNamePassesWord[] =
-    "满分是 100 分，只列出评分高过所填分数的名字：请填一个小于 100 的分数。";
+    "满分是100分，只列出评分高过所填分数的名字：\n请填一个小于100的分数。";
 
 bool SomeNameCanPassMinimum(const std::string& minimum)
 {

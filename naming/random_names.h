@@ -45,6 +45,15 @@ std::string GenerateOneCharGivenName(const std::string& chars, const GivenNameLi
 std::string ApplyFixedChar(const std::string& fullName, const std::string& fixedChar, const std::string& positionText,
                            size_t surnameBytes);
 
+// The text of the fixed-character box read by the rule of name_chars.h: one name character, or none,
+// blanks around it dropped. Anything else (a separator, a letter, two characters) is refused, and
+// refusal says what the box takes.
+struct FixedCharReading {
+    std::string fixedChar;
+    std::string refusal;
+};
+FixedCharReading ReadFixedChar(const std::string& text);
+
 // The number the minimum score box holds, its full-width digits read as digits ("８５" is 85); a text
 // that is no number counts as 0.
 double MinimumScoreValue(const std::string& minimum);
@@ -54,7 +63,8 @@ bool PassesMinimumScore(const std::string& score, bool minimumOn, const std::str
 // Whether some name can pass the minimum: a score is at most 100, so a minimum of 100 or more lets none
 // pass, and a run would list nothing without end.
 bool SomeNameCanPassMinimum(const std::string& minimum);
-// What the generator says when it refuses such a minimum.
+// What the generator says when it refuses such a minimum: two lines, each short enough for a message
+// box's line, with no number cut from its unit.
 extern const char kMinimumNoNamePassesWord[];
 
 // The four generation timers: sex and length of the full name.

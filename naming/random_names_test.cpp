@@ -77,6 +77,29 @@ TEST(FixedChar, ReplacesInTheGivenNameAndAppendsPastTheEnd)
             << c.name << " " << c.position;
 }
 
+// The box takes one character a name is made of, or nothing; a separator, a letter or a digit is no
+// such character (赵a霖 and 赵１１ came of them).
+TEST(FixedChar, TheBoxTakesOneNameCharacterOrNone)
+{
+    const struct {
+        const char* text;
+        const char* fixedChar;  // null: refused
+    } cases[] = {
+        {"明", "明"}, {" 明\xA1\xA1", "明"}, {"", ""}, {"  ", ""}, {"\x81\x5C", "\x81\x5C"},
+        {"、", nullptr}, {"１", nullptr}, {"a", nullptr}, {"?", nullptr}, {"明月", nullptr}, {"明、", nullptr},
+    };
+    for (const auto& c : cases) {
+        const FixedCharReading reading = ReadFixedChar(c.text);
+        if (c.fixedChar) {
+            EXPECT_EQ(c.fixedChar, reading.fixedChar) << c.text;
+            EXPECT_EQ("", reading.refusal) << c.text;
+        } else {
+            EXPECT_EQ("", reading.fixedChar) << c.text;
+            EXPECT_NE(std::string::npos, reading.refusal.find(std::string("“") + c.text + "”")) << c.text;
+        }
+    }
+}
+
 TEST(MinimumScore, OnlyScoresStrictlyAboveTheMinimumSurvive)
 {
     EXPECT_FALSE(PassesMinimumScore("80", true, "80"));

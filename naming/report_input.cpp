@@ -7,22 +7,6 @@
 std::string g_reportInput;
 std::string g_reportSurname;
 
-bool IsGbkHanzi(const std::string& text)
-{
-    if (text.size() != 2)
-        return false;
-    const unsigned lead = static_cast<unsigned char>(text[0]);
-    const unsigned trail = static_cast<unsigned char>(text[1]);
-    struct Block {
-        unsigned leadLow, leadHigh, trailLow, trailHigh;
-    };
-    static const Block kBlocks[] = {{0x81, 0xA0, 0x40, 0xFE}, {0xAA, 0xFE, 0x40, 0xA0}, {0xB0, 0xF7, 0xA1, 0xFE}};
-    for (const Block& block : kBlocks)
-        if (lead >= block.leadLow && lead <= block.leadHigh && trail >= block.trailLow && trail <= block.trailHigh)
-            return true;
-    return false;
-}
-
 const char kScorableNameWord[] = "评分要用中文名字：姓氏一到两个汉字（如王、欧阳），名字一到两个汉字。";
 const char kScorableSurnameWord[] = "姓氏要用一到两个汉字（如王、欧阳），名字才能评分。";
 const char kMissingSurnameWord[] = "请先填写姓氏：一到两个汉字（如王、欧阳）。";

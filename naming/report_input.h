@@ -3,6 +3,8 @@
 // directly by its score tag ("张三丰【 95分】"). The report splits it at "【". Texts are GBK.
 #include <string>
 
+#include "naming/name_chars.h"
+
 class ThreeTalentsTable;
 
 // The line the next report is built from; replaced by every writer, kept for the whole run.
@@ -11,10 +13,6 @@ extern std::string g_reportInput;
 // splits the name there, whatever the surname box holds by then. Every writer of g_reportInput writes
 // it too; empty leaves the split to the surname of the settings file.
 extern std::string g_reportSurname;
-
-// True when the text is exactly two bytes forming a character of the GBK Chinese blocks, tested in
-// this order: lead 81-A0 with trail 40-FE, lead AA-FE with trail 40-A0, lead B0-F7 with trail A1-FE.
-bool IsGbkHanzi(const std::string& text);
 
 // True when the text is one or two characters, each IsGbkHanzi: what the scorer reads as a surname
 // and as a given name.

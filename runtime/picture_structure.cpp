@@ -40,15 +40,18 @@ bool AreaWithinCap(uint64_t width, uint64_t height)
     return width > 0 && height > 0 && width * height <= kPictureMostPixels;
 }
 
-// The same, noting the largest sides claimed so far.
-bool Claim(PictureSides& sides, uint64_t width, uint64_t height)
+// The same, noting the largest sides claimed so far, and the bytes of the decoded form held under
+// their cap.
+bool Claim(PictureSides& sides, uint64_t width, uint64_t height, uint32_t bytesPerPixel = 4)
 {
-    if (!AreaWithinCap(width, height))
+    if (!AreaWithinCap(width, height) || width * height * bytesPerPixel > kPictureMostDecodedBytes)
         return false;
     if (width * height > static_cast<uint64_t>(sides.width) * static_cast<uint64_t>(sides.height)) {
         sides.width = static_cast<uint32_t>(width);
         sides.height = static_cast<uint32_t>(height);
     }
+    if (bytesPerPixel > sides.bytesPerPixel)
+        sides.bytesPerPixel = bytesPerPixel;
     return true;
 }
 
@@ -158,7 +161,7 @@ bool JpegSound(const Bytes& b, PictureSides& sides)
 {
     size_t at = 2;
     bool frame = false;
-    bool scan = false;
+    uint32_t scans = 0;
     for (;;) {
         if (!b.Has(at, 2) || b.At(at) != 0xFF)
             return false;
@@ -167,8 +170,10 @@ bool JpegSound(const Bytes& b, PictureSides& sides)
         if (!b.Has(at, 1))
             return false;
         const unsigned marker = b.At(at++);
-        if (marker == 0xD9)
-            return scan;
+        if (marker == 0xD9) {
+            sides.scans = scans;
+            return scans > 0;
+        }
         if (marker == 0x00 || marker == 0xD8)
             return false;
         if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
@@ -195,9 +200,10 @@ bool JpegSound(const Bytes& b, PictureSides& sides)
             if (bodyLength != 2)
                 return false;
         } else if (marker == 0xDA) {
-            if (!frame || !JpegScanHeaderSound(b, body, bodyLength) || !SkipScanData(b, at))
+            // Each scan walks the whole picture again, even one that holds nothing.
+            if (!frame || ++scans > kJpegMostScans || !JpegScanHeaderSound(b, body, bodyLength) ||
+                !SkipScanData(b, at))
                 return false;
-            scan = true;
         }
     }
 }
@@ -210,7 +216,9 @@ bool PngHeaderSound(const Bytes& b, size_t at, PictureSides& sides)
     const uint32_t height = b.Be32(at + 4);
     const unsigned depth = b.At(at + 8);
     const unsigned colour = b.At(at + 9);
-    if (width > 0x7FFFFFFF || height > 0x7FFFFFFF || !Claim(sides, width, height))
+    // 16-bit channels stay 16-bit when decoded: six bytes a pixel, eight with alpha.
+    const uint32_t decodedBytes = depth != 16 ? 4 : colour == 4 || colour == 6 ? 8 : 6;
+    if (width > 0x7FFFFFFF || height > 0x7FFFFFFF || !Claim(sides, width, height, decodedBytes))
         return false;
     if (b.At(at + 10) != 0 || b.At(at + 11) != 0 || b.At(at + 12) > 1)
         return false;
@@ -479,7 +487,9 @@ bool PictureOutlineSound(const std::string& bytes, PictureSides& sides)
         // decoder's reading of them is not looked at.
         return false;
     }
-    if (!sound)
+    if (!sound || sides.Work() > kPictureMostWork) {
         sides = PictureSides{};
-    return sound;
+        return false;
+    }
+    return true;
 }

@@ -5,14 +5,25 @@
 // chunks lie inside the bytes in a valid order, their lengths fit, and the picture reaches its end
 // marker. Pixel data itself is not checked. Bytes of any other kind (TIFF, EMF, WMF, ...) are held
 // back: the program neither ships nor makes such pictures.
-// The sides a picture claims are bounded too: the decoder allocates its whole pixel buffer from them
-// before it reads a pixel, and a 1.5 KB file can claim 65000 x 65000.
+// What decoding a picture costs is bounded too, as its outline tells it: the decoder allocates its whole
+// pixel buffer from the sides before it reads a pixel (a 1.5 KB file can claim 65000 x 65000), and it
+// walks every block of a JPEG once for each of its scans, however little a scan holds (a 113 KB file
+// can hold 10,000 scans).
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-// The most pixels a picture may claim (256 MB of 32-bit pixels); the program's pictures are screen-sized.
+// The most pixels a picture may claim; the program's pictures are screen-sized, a parent's photo some
+// 50 M pixels.
 inline constexpr uint64_t kPictureMostPixels = 64ull * 1024 * 1024;
+// The most bytes its decoded pixels may take (64 M pixels of four bytes; a PNG of 16-bit channels
+// decodes to six or eight bytes a pixel).
+inline constexpr uint64_t kPictureMostDecodedBytes = 256ull * 1024 * 1024;
+// The most scans of a JPEG: a progressive JPEG of the usual encoders has about ten.
+inline constexpr uint32_t kJpegMostScans = 100;
+// The most decoding work, in pixels walked (a picture's pixels once for each scan): a photo of 64 M
+// pixels in 16 scans. A walk of a million pixels takes about a millisecond.
+inline constexpr uint64_t kPictureMostWork = kPictureMostPixels * 16;
 // The largest picture file read at all: the program's pictures are a few hundred kilobytes.
 inline constexpr size_t kPictureMostBytes = 16u * 1024 * 1024;
 
@@ -22,14 +33,18 @@ enum class PictureKind { Other, Jpeg, Png, Gif, Bmp, Ico };
 PictureKind PictureKindOf(const std::string& bytes);
 
 // True when the bytes can go to the decoder: not empty, no larger than kPictureMostBytes, of one of
-// the checked kinds, and an outline that holds together with sides under kPictureMostPixels.
+// the checked kinds, and an outline that holds together within the bounds above.
 bool PictureOutlineSound(const std::string& bytes);
 
-// The sides in pixels a picture claims (of several images, the largest): what decoding it costs.
+// What decoding a picture costs, as its outline claims it (of several images, the largest).
 struct PictureSides {
     uint32_t width = 0;
     uint32_t height = 0;
+    uint32_t scans = 1;          // the passes over the pixels: a JPEG's scans
+    uint32_t bytesPerPixel = 4;  // of the decoded form
     uint64_t Pixels() const { return static_cast<uint64_t>(width) * height; }
+    uint64_t DecodedBytes() const { return Pixels() * bytesPerPixel; }
+    uint64_t Work() const { return Pixels() * scans; }
 };
-// The same check, giving the sides of a sound picture (zero sides otherwise).
+// The same check, giving the costs of a sound picture (zero sides otherwise).
 bool PictureOutlineSound(const std::string& bytes, PictureSides& sides);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/testing/hostile_pictures.h"
+
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -272,6 +274,52 @@ TEST(PictureStructureTest, PicturesOfImpossibleSizeAreHeldBack)
         SCOPED_TRACE(c.name);
         EXPECT_FALSE(PictureOutlineSound(c.bytes));
     }
+}
+
+// Decoding costs what the outline promises: a JPEG's scans each walk the whole picture, and a PNG of
+// 16-bit channels decodes to six or eight bytes a pixel. Pictures within the bounds pass with their
+// costs; beyond them, however small the file, they are held back.
+TEST(PictureStructureTest, PicturesThatWouldCostTooMuchToDecodeAreHeldBack)
+{
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool sound;
+        uint32_t scans, bytesPerPixel;
+    } cases[] = {
+        {"10,000 empty scans of 1024 x 1024 (130 KB)", ManyScanJpeg(1024, 1024, 10000), false, 0, 0},
+        {"1,000 empty scans of 1024 x 1024", ManyScanJpeg(1024, 1024, 1000), false, 0, 0},
+        {"one scan more than the bound, of 16 x 16", ManyScanJpeg(16, 16, kJpegMostScans), false, 0, 0},
+        {"the most scans, of 16 x 16", ManyScanJpeg(16, 16, kJpegMostScans - 1), true, kJpegMostScans, 4},
+        {"ten scans of 1024 x 1024", ManyScanJpeg(1024, 1024, 9), true, 10, 4},
+        {"16 scans of 8192 x 8192: the most work", ManyScanJpeg(8192, 8192, 15), true, 16, 4},
+        {"17 scans of 8192 x 8192", ManyScanJpeg(8192, 8192, 16), false, 0, 0},
+        {"16-bit rgba png of 8192 x 8192 (512 MB decoded)", Rgba16Png(8192, 8192), false, 0, 0},
+        {"16-bit rgba png of 4097 x 8192", Rgba16Png(4097, 8192), false, 0, 0},
+        {"16-bit rgba png of 4096 x 8192 (256 MB decoded)", Rgba16Png(4096, 8192), true, 1, 8},
+        {"16-bit rgba png of 64 x 64", Rgba16Png(64, 64), true, 1, 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_LE(c.bytes.size(), kPictureMostBytes);
+        PictureSides sides;
+        EXPECT_EQ(PictureOutlineSound(c.bytes, sides), c.sound);
+        EXPECT_EQ(sides.scans, c.sound ? c.scans : 1u);
+        if (c.sound) {
+            EXPECT_EQ(sides.bytesPerPixel, c.bytesPerPixel);
+            EXPECT_LE(sides.DecodedBytes(), kPictureMostDecodedBytes);
+            EXPECT_LE(sides.Work(), kPictureMostWork);
+        } else {
+            EXPECT_EQ(sides.Pixels(), 0u);
+        }
+    }
+    // A 16-bit grey or colour png without alpha decodes to six bytes a pixel.
+    const std::string rgba = Rgba16Png(64, 64);
+    PictureSides sides;
+    std::string rgb = rgba;
+    rgb[25] = 2;
+    ASSERT_TRUE(PictureOutlineSound(rgb, sides));  // the check reads no CRC
+    EXPECT_EQ(sides.bytesPerPixel, 6u);
 }
 
 TEST(PictureStructureTest, JpegHeadersWithNoiseNeverPass)

@@ -2,8 +2,9 @@
 # Checks build/BabyName-win64.zip (tools/package.sh) as a Windows user meets it: its list of files is
 # the program folder of the build without the run-time settings, in one folder BabyName\, with plain
 # ASCII names and a program under 15 MB; then the unpacked program is started once under Wine, shows
-# its main window, and ends with code 0 when that is closed. Runs inside a Wine session
-# (tools/wine/session.sh), as the test command does.
+# its main window, and ends with code 0 when that is closed. Runs in the Wine session of the test command
+# (tools/wine/session.sh); without a display, in a session of its own on a private screen (Xvfb), ended
+# with it. Needs the launcher bn_launch_program of the win64 build (the run command builds it).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -58,6 +59,10 @@ with zipfile.ZipFile(zip_path) as z:
 EOF
 
 exe="$unpacked/BabyName/BabyName.exe"
+if [ -z "${DISPLAY:-}" ]; then
+  trap bn_wine_session_stop EXIT
+  bn_wine_session_start "$build_root/win64/tools/wine/bn_keep_desktop.exe"
+fi
 if ! out=$(LC_ALL="$bn_wine_locale" "$bn_wine" "$build_root/win64/tools/wine/bn_launch_program.exe" "$(bn_wine_path "$exe")" 2>&1 </dev/null); then
   echo "check-package: the unpacked program did not start and end cleanly:" >&2
   echo "$out" | iconv -f GBK -t UTF-8 -c >&2

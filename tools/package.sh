@@ -19,7 +19,7 @@ zip="$build_root/BabyName-win64.zip"
 left_out=(data/setsoft.ini data/config.ini data/startup.pictures)
 for f in data/setsoft.ini data/config.ini; do
   [ -e "$program_dir/$f" ] && echo "package: the program has run from $program_dir: $f is left out, but favourites" \
-    "and skin colours saved there are in the package (build again from a fresh checkout for a clean one)"
+    "and skin colours saved there are in the package (delete $program_dir and package again for a clean one)"
 done
 python3 - "$program_dir" "$zip" "${left_out[@]}" <<'EOF'
 import os, sys, zipfile

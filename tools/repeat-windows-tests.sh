@@ -10,8 +10,22 @@ set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 build_root="${BN_BUILD_ROOT:-build}"
+usage="usage: tools/repeat-windows-tests.sh [--runs N] [ctest arguments, e.g. -R Calendar]
+Builds win64 and runs its Windows tests N times (10 when not given), each time beside one busy process
+per core, and lists every test that failed at least once (about an hour; logs in $build_root/logs/repeat/)."
+case "${1:-}" in
+  -h | --help)
+    echo "$usage"
+    exit 0
+    ;;
+esac
 runs=10
 if [ "${1:-}" = --runs ]; then
+  if ! [[ "${2:-}" =~ ^[1-9][0-9]*$ ]]; then
+    echo "repeat: --runs takes a number of runs above 0" >&2
+    echo "$usage" >&2
+    exit 2
+  fi
   runs="$2"
   shift 2
 fi

@@ -105,9 +105,9 @@ program_builds() {
   [ ! -s "$failures" ]
 }
 
-# The Wine prefixes the Windows lane needs (the test prefix, its copies for the lanes of the tests and the
-# copy without 宋体), made while the builds run on a display of their own. Only a head start: whatever
-# is not made here is made where it is first used.
+# The Wine prefixes the Windows lane needs (the test prefix, its copies for the lanes of the tests, the copy
+# without 宋体 and the one of the journeys that end their Wine session), made while the builds run on a
+# display of their own. Only a head start: whatever is not made here is made where it is first used.
 prepare_wine_prefixes() (
   t0=$(date +%s)
   trap bn_wine_session_stop EXIT
@@ -121,6 +121,7 @@ prepare_wine_prefixes() (
   # The run command's own, so that it runs beside the Windows tests.
   bn_wine_copy_prefix "$WINEPREFIX-run" || rm -rf "$WINEPREFIX-run"
   tools/wine/without-songti.sh cmd /c exit </dev/null
+  tools/wine/own-session.sh cmd /c exit </dev/null
   echo "== Wine prefixes ready in $(took "$t0")"
 )
 

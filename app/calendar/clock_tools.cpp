@@ -17,6 +17,7 @@
 #include "runtime/forms/form.h"
 #include "runtime/forms/platform_actions.h"
 #include "runtime/text.h"
+#include "skin/forms/form_window_proc.h"
 #include "skin/forms/message_box.h"
 
 using namespace calendar_units;
@@ -33,6 +34,14 @@ constexpr char kClockRefusedText[] = "电脑的时间没有改：系统不让本
 constexpr char kFreezeRefusedText[] =
     "“时间定身法”停下了：系统不让本程序修改时间。\n（以管理员身份运行本程序才能改。）";
 constexpr char kShutdownRefusedText[] = "电脑没有关机：系统不让本程序关机。\n（以管理员身份运行本程序才能关机。）";
+
+// The world clocks tell each city's standard time, as their captions say, from universal time: the
+// computer's own clock may be set to any zone.
+struct WorldClock {
+    forms::UnitName label;
+    int hoursFromUtc;
+};
+constexpr WorldClock kWorldClocks[] = {{kBeijing, 8}, {kLondon, 0}, {kSeattle, -8}, {kNewYork, -5}};
 
 // The ticks of the open window (there is at most one).
 ClockTaskTicks g_calendarTicks;
@@ -177,10 +186,9 @@ void ShowClockTime(forms::Form& form, double now)
     }
     DrawAnalogClock(form);
     form.Get(kBoardTime).SetText(ClockText(parts.hour, parts.minute, parts.second));
-    form.Get(kBeijing).SetText(DateTimeWithWeekday(now));
-    form.Get(kLondon).SetText(DateTimeWithWeekday(Plus(now, DateTimeUnit::Hour, -8)));
-    form.Get(kSeattle).SetText(DateTimeWithWeekday(Plus(now, DateTimeUnit::Hour, -16)));
-    form.Get(kNewYork).SetText(DateTimeWithWeekday(Plus(now, DateTimeUnit::Hour, -13)));
+    const double utc = CalendarUtcNow();
+    for (const WorldClock& clock : kWorldClocks)
+        form.Get(clock.label).SetText(DateTimeWithWeekday(Plus(utc, DateTimeUnit::Hour, clock.hoursFromUtc)));
 }
 
 ClockTaskInputs ReadTaskBoxes(forms::Form& form)
@@ -279,13 +287,22 @@ void OnCalendarClockTimer(forms::Event& e)
         forms::ShowPlainMessageBox(form.Window(), form.Get(kMemoText).Text(), "别忘了！", MB_ICONINFORMATION);
         form.Get(kMemoProgress).SetPosition(0);
     }
-    // A task the system refuses ends with a word, its box unticked: the page shows only what goes on.
-    // Its flag is cleared before the box shows, as the timer keeps ticking inside it.
-    if (act.shutDown && !forms::ShutDownWindows()) {
+    // The shutdown ends every program, this one too: what the program holds and has not saved (names
+    // collected and not exported) is asked about first, as the close asks, and the answer 取消 keeps the
+    // computer on. A shutdown kept off or refused by the system ends the task, its box unticked: the page
+    // shows only what goes on. The flag is cleared before a box shows, as the timer keeps ticking inside.
+    if (act.shutDown) {
         g_timedShutdownOn = 0;
-        form.Get(kShutdownCheck).SetChecked(false);
-        form.Get(kShutdownProgress).SetPosition(0);
-        ShowMessageBox(form.Window(), kShutdownRefusedText, MB_OK | MB_ICONWARNING);
+        const bool asked = AskFormsBeforeSessionEnds();
+        const bool refused = asked && !forms::ShutDownWindows();
+        if (!asked || refused) {
+            if (form.IsAlive()) {
+                form.Get(kShutdownCheck).SetChecked(false);
+                form.Get(kShutdownProgress).SetPosition(0);
+            }
+            if (refused)
+                ShowMessageBox(form.Window(), kShutdownRefusedText, MB_OK | MB_ICONWARNING);
+        }
     }
     if (act.setClock && !forms::SetSystemClock(act.clockTime) && g_timeFreezeOn) {
         g_timeFreezeOn = 0;

@@ -2,11 +2,15 @@
 // tick through the window, with the platform's clock and shutdown stood in for.
 #include "app/calendar/testing/calendar_test_fixture.h"
 
+#include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
+#include "app/calendar/calendar_texts.h"
 #include "app/testing/skin_modal_test_support.h"
 #include "runtime/text.h"
+#include "skin/forms/form_window_proc.h"
 
 namespace calendar_test {
 namespace {
@@ -67,6 +71,40 @@ TEST_F(ClockToolsTest, ClockHandsAtThreeOClock)
     EXPECT_EQ(U(kSeattle).Text(), "2012年12月3日23时0分0秒 星期一");
     EXPECT_EQ(U(kNewYork).Text(), "2012年12月4日2时0分0秒 星期二");
     EXPECT_TRUE(forms_test::SaveScreenshot(form_->Window(), "calendar-clock.png"));
+}
+
+// The world clocks tell their cities' standard time whatever zone the computer is set to; the board's
+// clock and the analog clock tell the computer's own time.
+TEST_F(ClockToolsTest, WorldClocksTellStandardTimeInEveryZone)
+{
+    U(kTabs).SetCurrentPage(3);
+    const struct {
+        int zoneHours;
+        const char* beijing;
+        const char* london;
+        const char* seattle;
+        const char* newYork;
+    } zones[] = {
+        {8, "2012年12月4日15时0分0秒 星期二", "2012年12月4日7时0分0秒 星期二", "2012年12月3日23时0分0秒 星期一",
+         "2012年12月4日2时0分0秒 星期二"},
+        {0, "2012年12月4日23时0分0秒 星期二", "2012年12月4日15时0分0秒 星期二", "2012年12月4日7时0分0秒 星期二",
+         "2012年12月4日10时0分0秒 星期二"},
+        {-8, "2012年12月5日7时0分0秒 星期三", "2012年12月4日23时0分0秒 星期二", "2012年12月4日15时0分0秒 星期二",
+         "2012年12月4日18时0分0秒 星期二"},
+        {-5, "2012年12月5日4时0分0秒 星期三", "2012年12月4日20时0分0秒 星期二", "2012年12月4日12时0分0秒 星期二",
+         "2012年12月4日15时0分0秒 星期二"},
+    };
+    for (const auto& zone : zones) {
+        SCOPED_TRACE("UTC" + std::to_string(zone.zoneHours));
+        g_testZoneHours = zone.zoneHours;
+        ClockTick(start_);
+        EXPECT_EQ(U(kBeijing).Text(), zone.beijing);
+        EXPECT_EQ(U(kLondon).Text(), zone.london);
+        EXPECT_EQ(U(kSeattle).Text(), zone.seattle);
+        EXPECT_EQ(U(kNewYork).Text(), zone.newYork);
+        EXPECT_EQ(U(kBoardTime).Text(), "15:00:00");
+        EXPECT_EQ(U(kSetHour).Text(), "15");
+    }
 }
 
 TEST_F(ClockToolsTest, TypedTimeMovesTheClockUntilCancelled)
@@ -213,6 +251,50 @@ TEST_F(ClockToolsTest, ShutdownComesAtItsMomentUnlessCancelled)
     EXPECT_EQ(Log().shutdowns, 1);
 }
 
+// What the program holds and has not saved is asked about before the shutdown ends it: a form's close
+// question (the main window's asks about the names collected and not exported) comes at the moment,
+// before the system is asked; a question that keeps its window keeps the computer on, and the task ends
+// with its box unticked, without a word more.
+struct ShutdownQuestion {
+    bool answer = true;
+    int asked = 0;
+    int shutdownsWhenAsked = -1;
+};
+ShutdownQuestion g_shutdownQuestion;
+
+bool AnswerShutdownQuestion(HWND)
+{
+    ++g_shutdownQuestion.asked;
+    g_shutdownQuestion.shutdownsWhenAsked = Log().shutdowns;
+    return g_shutdownQuestion.answer;
+}
+
+TEST_F(ClockToolsTest, ShutdownAsksTheCloseQuestionFirst)
+{
+    Log().systemAllows = true;
+    app_test::MessageBoxAnswerer boxes;
+    ASSERT_TRUE(SetFormCloseQuestion(form_->Window(), AnswerShutdownQuestion));
+    for (const bool answer : {false, true}) {
+        SCOPED_TRACE(answer ? "the question agrees" : "the question keeps its window");
+        g_shutdownQuestion = ShutdownQuestion();
+        g_shutdownQuestion.answer = answer;
+        Log().shutdowns = 0;
+        U(kShutdownTime).SetText(DateTimeToText(PlusSeconds(start_, 5)));
+        U(kShutdownCheck).SetChecked(true);
+        Click(kStartTasksButton);
+        TickAt({1, 4});
+        EXPECT_EQ(0, g_shutdownQuestion.asked) << "nothing is asked before the moment";
+        TickAt({5, 6, 7});
+        EXPECT_EQ(1, g_shutdownQuestion.asked);
+        EXPECT_EQ(0, g_shutdownQuestion.shutdownsWhenAsked) << "asked before the system";
+        EXPECT_EQ(answer ? 1 : 0, Log().shutdowns);
+        EXPECT_EQ(answer, U(kShutdownCheck).Checked());
+        EXPECT_EQ(0, g_timedShutdownOn);
+        EXPECT_TRUE(boxes.Boxes().empty());
+        start_ = PlusSeconds(start_, 10);
+    }
+}
+
 // A shutdown or a time freeze the system refuses ends with a word, once, its box unticked; nothing
 // asks the system again.
 TEST_F(ClockToolsTest, TasksTheSystemRefusesEndWithAWord)
@@ -301,6 +383,68 @@ TEST_F(ClockToolsTest, TasksEndWithTheWindowThatStartedThem)
     Click(kStartTasksButton);
     TickAt({1200});
     EXPECT_EQ(Log().shutdowns, 1);
+}
+
+// The window on the system's own clocks, the computer set to a zone three hours behind universal time:
+// the C runtime's TZ, which the program's local time follows (Wine takes the zone from the environment
+// too). The zone in force before comes back afterwards.
+class ClockOnTheSystemTest : public CalendarWindowTest {
+protected:
+    void SetUp() override
+    {
+        CalendarWindowTest::SetUp();
+        SetCalendarClock(nullptr);
+        SetCalendarUtcClock(nullptr);
+        const char* zone = std::getenv("TZ");
+        savedZone_ = zone ? zone : "";
+        _putenv("TZ=XXX3");
+        _tzset();
+    }
+    void TearDown() override
+    {
+        _putenv(("TZ=" + savedZone_).c_str());
+        _tzset();
+        CalendarWindowTest::TearDown();
+    }
+    static double UtcNow()
+    {
+        SYSTEMTIME utc = {};
+        GetSystemTime(&utc);
+        return TestDateTime(utc.wYear, utc.wMonth, utc.wDay, utc.wHour, utc.wMinute, utc.wSecond);
+    }
+    std::string savedZone_;
+};
+
+TEST_F(ClockOnTheSystemTest, WorldClocksTellStandardTimeWhateverTheComputersZone)
+{
+    // The clock goes on while the window opens: the texts of any second in between are right.
+    const double before = UtcNow();
+    Open();
+    U(kTabs).SetCurrentPage(3);
+    const struct {
+        forms::UnitName label;
+        int hoursFromUtc;
+    } clocks[] = {{kBeijing, 8}, {kLondon, 0}, {kSeattle, -8}, {kNewYork, -5}};
+    std::vector<std::string> shown;
+    for (const auto& clock : clocks)
+        shown.push_back(U(clock.label).Text());
+    const std::string board = U(kBoardTime).Text();
+    const long long seconds = SecondsBetween(before, UtcNow());
+    auto shownAtSomeSecond = [&](const std::string& text, auto textAt) {
+        for (long long s = 0; s <= seconds; ++s)
+            if (text == textAt(PlusSeconds(before, s)))
+                return true;
+        return false;
+    };
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const long long shift = clocks[i].hoursFromUtc * 3600LL;
+        EXPECT_TRUE(shownAtSomeSecond(shown[i], [&](double utc) { return DateTimeWithWeekday(PlusSeconds(utc, shift)); }))
+            << clocks[i].label.Text() << " shows " << shown[i] << " at UTC " << DateTimeWithWeekday(before);
+    }
+    EXPECT_TRUE(shownAtSomeSecond(board, [](double utc) {
+        const DateTimeParts local = SplitDateTime(PlusSeconds(utc, -3 * 3600));
+        return ClockText(local.hour, local.minute, local.second);
+    })) << "the board tells the computer's own time: " << board << " at UTC " << DateTimeWithWeekday(before);
 }
 
 }  // namespace

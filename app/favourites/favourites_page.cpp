@@ -238,24 +238,26 @@ void OnMenuDeleteAllSaved(forms::Form& window)
     RefreshFavouritesList(window);
 }
 
-bool ExportCollectedNames(forms::Form& window)
+bool ExportCollectedNames(forms::Form& window, HWND owner)
 {
+    if (!owner)
+        owner = window.Window();
     const std::string names = window.Get(kCollectedNamesBox).Text();
     if (NothingCollected(names)) {
-        ShowMessageBox(window.Window(), "没有可导出的名字", 0);
+        ShowMessageBox(owner, "没有可导出的名字", 0);
         return false;
     }
     forms::Unit& dialog = window.Get(kExportDialog);
-    if (!dialog.ShowSaveDialog())
+    if (!dialog.ShowSaveDialog(owner))
         return false;
     // The names live only in the box: a failed export must not pass for a saved one, and a saved one
     // says where it went.
     if (!WriteFileBytes(dialog.FileName(), names)) {
-        ShowMessageBox(window.Window(), "导出失败", 0);
+        ShowMessageBox(owner, "导出失败", 0);
         return false;
     }
     g_exportedNames = names;
-    ShowMessageBox(window.Window(), "已导出到：" + PathInLines(dialog.FileName().Gbk()), 0);
+    ShowMessageBox(owner, "已导出到：" + PathInLines(dialog.FileName().Gbk()), 0);
     return true;
 }
 
@@ -264,15 +266,17 @@ void OnExportButtonClicked(forms::Event& event)
     ExportCollectedNames(event.form);
 }
 
-bool MayCloseWithCollectedNames(forms::Form& window)
+bool MayCloseWithCollectedNames(forms::Form& window, HWND owner)
 {
+    if (!owner)
+        owner = window.Window();
     const std::string names = window.Get(kCollectedNamesBox).Text();
     if (NothingCollected(names) || names == g_exportedNames)
         return true;
     // 是 is the default: a stray Return asks where to save them rather than losing them.
-    switch (ShowMessageBox(window.Window(), kUnexportedNamesText, MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    switch (ShowMessageBox(owner, kUnexportedNamesText, MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case IDYES - 1:
-        return ExportCollectedNames(window);
+        return ExportCollectedNames(window, owner);
     case IDNO - 1:
         return true;
     default:

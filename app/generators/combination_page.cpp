@@ -10,6 +10,7 @@
 #include "app/main_window/result_list_menus.h"
 #include "naming/combinations.h"
 #include "naming/generation_state.h"
+#include "naming/name_chars.h"
 #include "naming/surname_text.h"
 #include "naming/three_talents.h"
 #include "runtime/forms/form_runtime.h"
@@ -65,8 +66,17 @@ void CombinationListThread(const forms::FormRef& window, const std::string& surn
 
 void StartCombinationNaming(forms::Form& form)
 {
+    // A pool with what is neither a name character nor a separator starts nothing: the list stays.
+    forms::Unit& poolBox = form.Get(kCombinationPoolBox);
+    const NameCharsReading typed = ReadNameChars(poolBox.Text());
+    if (!typed.refused.empty()) {
+        ShowMessageBox(form.Window(), RefusedNameCharWord(typed.refused), MB_OK);
+        if (poolBox.Window())
+            SetFocus(poolBox.Window());
+        return;
+    }
     g_surname = CleanSurname(form.Get(kSurnameBox).Text());
-    g_combinationPool = form.Get(kCombinationPoolBox).Text();
+    g_combinationPool = poolBox.Text();
     form.Get(kCombinationList).DeleteAllRows();
     form.Get(kCombinationWorkBox).SetText("");
     // The worker gets the cleaned pool and the surname as they are now; it makes the lines itself.

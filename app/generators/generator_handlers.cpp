@@ -109,6 +109,17 @@ void FocusSurname(forms::Form& form)
         SetFocus(edit);
 }
 
+const char kPoemRunGoesOnWord[] = "诗词模式还在生成名字：回到诗词模式页，可以暂停、继续或停止。";
+
+// What 生成 says on a page it makes no names on.
+std::string NoNamesHereWord(int page)
+{
+    const std::string pages = "“生成”在宝宝取名、组合模式、诗词模式、取英文名和取小名页上起名，这一页用不到它。";
+    if (page == kNameScoringPage)
+        return pages + "\n给自己想的名字评分，请点导航栏的“姓名评测”。";
+    return pages;
+}
+
 }  // namespace
 
 void OnGenerateButtonClick(forms::Event& event)
@@ -117,6 +128,15 @@ void OnGenerateButtonClick(forms::Event& event)
     const std::string surname = CleanSurname(form.Get(kSurnameBox).Text());
     const bool present = !surname.empty();
     const int page = form.Get(kMainTabs).CurrentPage();
+    // A run of poem mode goes on: 生成 on its page pauses it or lets it go on, and starts nothing elsewhere.
+    if (PoemModeRunCaption()) {
+        SaveSurnameSetting(surname);
+        if (page == kPoemPage)
+            TogglePoemModePause(form);
+        else
+            ShowMessageBox(form.Window(), kPoemRunGoesOnWord, MB_OK);
+        return;
+    }
     // The scored pages start nothing for a surname the scorer cannot read (Latin letters, three
     // characters and more): they say what it needs. A running 宝宝取名 still pauses and goes on.
     const bool starts = page == kCombinationPage || page == kPoemPage ||
@@ -173,6 +193,7 @@ void OnGenerateButtonClick(forms::Event& event)
         StartNicknameGeneration(form);
         break;
     default:
+        ShowMessageBox(form.Window(), NoNamesHereWord(page), MB_OK);
         break;
     }
     // Saved once the page's work has started, which need not wait for the file. A settings file that
@@ -224,6 +245,24 @@ void OnCustomNameOptionChanged(forms::Event& event)
     const bool checked = event.form.Get(kFixedCharCheck).Checked();
     event.form.Get(kFixedCharPositionCombo).SetEnabled(checked);
     event.form.Get(kFixedCharBox).SetEnabled(checked);
+}
+
+void OnFixedCharChanged(forms::Event& event)
+{
+    // The box's tag keeps the text it last took, which a refused text gives way to.
+    forms::Unit& box = event.form.Get(kFixedCharBox);
+    const std::string text = box.Text();
+    const FixedCharReading reading = ReadFixedChar(text);
+    if (reading.refusal.empty()) {
+        box.SetTag(reading.fixedChar);
+        if (reading.fixedChar != text)
+            box.SetText(reading.fixedChar);
+        return;
+    }
+    box.SetText(box.Tag());
+    ShowMessageBox(event.form.Window(), reading.refusal, MB_OK);
+    if (box.Window())
+        SetFocus(box.Window());
 }
 
 void OnStopButton(forms::Event& event)

@@ -22,11 +22,16 @@ void OnThirdCharCheckClicked(forms::Event& event);
 // A choice of 组合框设置名字个数: "二字" greys the third-character limit, "三字" gives it back.
 void OnNameLengthChanged(forms::Event& event);
 void OnCustomNameOptionChanged(forms::Event& event);
-// 组合模式.
+// 编辑框限定字 holds one character a name is made of, or none: anything else typed or pasted there is
+// refused with a word, and the box keeps what it held.
+void OnFixedCharChanged(forms::Event& event);
+// 组合模式: a pool holding what is neither a name character nor a separator starts nothing and says so.
 void StartCombinationNaming(forms::Form& form);
 // 取英文名.
 void ShowEnglishNames(forms::Form& form);
 // 取小名.
 void StartNicknameGeneration(forms::Form& form);
 void OnCustomTestClicked(forms::Event& event);
+// Another pattern chosen empties the list of the names of the pattern it held.
+void OnNicknamePatternChosen(forms::Event& event);
 void OnNicknameListDoubleClick(forms::Event& event);

@@ -24,6 +24,7 @@
 #include "naming/combinations.h"
 #include "naming/english_names.h"
 #include "naming/generation_state.h"
+#include "naming/name_chars.h"
 #include "naming/name_lists.h"
 #include "naming/name_score.h"
 #include "runtime/text.h"
@@ -205,6 +206,30 @@ TEST_F(GeneratorListsTest, PoolTypedWithAsciiCommasListsWholeCharactersOnly)
     ASSERT_TRUE(SaveScreenshot(window_->Window(), "combinations-tone-marks.png"));
 }
 
+// Characters listed as parents list them, with "、" or "·" between them, are the pool; a letter or a
+// full-width digit is no character of a name: the run does not start, the list stays and a word names it.
+TEST_F(GeneratorListsTest, PunctuationSeparatesThePoolAndWhatIsNoNameCharacterStartsNothing)
+{
+    Unit(kSurnameBox).SetText("王");
+    SelectPage(kCombinationPage);
+    Unit(kCombinationPoolBox).SetText("明、华·伟。");
+    Click(kGenerateButton);
+    ASSERT_TRUE(forms_test::PumpUntil([&] { return Finished(); }));
+    const std::vector<std::string> names = {"王明明", "王明华", "王明伟", "王华明", "王华华",
+                                            "王华伟", "王伟明", "王伟华", "王伟伟"};
+    ASSERT_EQ(names, Column(kCombinationList, 1));
+    MessageBoxAnswerer boxes;
+    for (const char* refused : {"１", "a"}) {
+        boxes.Clear();
+        Unit(kCombinationPoolBox).SetText(std::string("明") + refused + "华");
+        Click(kGenerateButton);
+        EXPECT_TRUE(Unit(kGenerateButton).Enabled()) << refused;
+        EXPECT_EQ(0, RunningGeneratorWorkers()) << refused;
+        EXPECT_EQ(std::vector<std::string>{RefusedNameCharWord(refused)}, boxes.Texts()) << refused;
+        EXPECT_EQ(names, Column(kCombinationList, 1)) << refused;
+    }
+}
+
 // Each listed name in four cells: English name, Chinese form, origin, meaning.
 TEST_F(GeneratorListsTest, EnglishNamesFollowTheSurnameAndSexInCellsOfTheirOwn)
 {
@@ -263,6 +288,12 @@ TEST_F(GeneratorListsTest, VowelInitialsListTheirLetterAndALetterWithoutNamesIsT
         }
     }
     EXPECT_TRUE(forms_test::Log().messages.empty());
+    // The word shows whole in its column (the list draws a cell's text 6 pixels in from either side).
+    HWND list = Unit(kEnglishNamesList).Window();
+    const int wordWidth = static_cast<int>(
+        SendMessageA(list, LVM_GETSTRINGWIDTHA, 0, reinterpret_cast<LPARAM>(kNoEnglishNameFits)));
+    EXPECT_GT(wordWidth, 0);
+    EXPECT_GE(static_cast<int>(SendMessageA(list, LVM_GETCOLUMNWIDTH, 0, 0)), wordWidth + 12);
     ASSERT_TRUE(SaveScreenshot(window_->Window(), "english-names-no-initial.png"));
 }
 
@@ -291,7 +322,8 @@ TEST_F(GeneratorListsTest, NicknamesAAListAllRowsThenEnableTheButton)
     for (size_t i = 0; i + 1 < log_.changes.size(); ++i)
         EXPECT_FALSE(log_.changes[i].first) << i;  // enabled only after the last row
 
-    // A double-click on a row copies 小名, 读音, 评价 and 吉凶, joined by two blanks.
+    // A double-click on a row copies 小名, 读音, 评价 and 吉凶, joined by two blanks; no cell brings blanks
+    // of its own to the join (a reading ends in one).
     forms::Unit& list = Unit(kNicknameList);
     RECT row = {};
     row.left = LVIR_BOUNDS;
@@ -302,8 +334,10 @@ TEST_F(GeneratorListsTest, NicknamesAAListAllRowsThenEnableTheButton)
     SendMessageA(list.Window(), WM_LBUTTONDBLCLK, MK_LBUTTON, at);
     SendMessageA(list.Window(), WM_LBUTTONUP, 0, at);
     ASSERT_EQ(2, list.SelectedRow());
-    EXPECT_EQ(list.Cell(2, 1) + "  " + list.Cell(2, 2) + "  " + list.Cell(2, 5) + "  " + list.Cell(2, 6),
+    ASSERT_EQ(' ', list.Cell(2, 2).back());
+    EXPECT_EQ(list.Cell(2, 1) + "  " + TextTrim(list.Cell(2, 2)) + "  " + list.Cell(2, 5) + "  " + list.Cell(2, 6),
               GetClipboardText(window_->Window()));
+    EXPECT_EQ(std::string::npos, GetClipboardText(window_->Window()).find("   "));
 }
 
 TEST_F(GeneratorListsTest, NoPatternEmptiesTheListAndGivesTheButtonBack)
@@ -379,6 +413,61 @@ TEST_F(GeneratorListsTest, CustomTestShowsItsBoxThenScoresTheText)
     EXPECT_EQ("3+5+7=15", Unit(kNicknameList).Cell(0, 4));
     EXPECT_EQ(GetNumberMeaningText(26), Unit(kNicknameList).Cell(0, 5));
     EXPECT_EQ("张", g_surname);
+
+    // Enter in the box tests the nickname typed there (with the A儿 pattern chosen, as a parent had it),
+    // its punctuation and blanks only parting its characters.
+    Click(kNicknameAErRadio);
+    Unit(kCustomTestBox).SetText("石 石。");
+    HWND box = Unit(kCustomTestBox).Window();
+    SetFocus(box);
+    PostMessageA(box, WM_KEYDOWN, VK_RETURN, 1);
+    PostMessageA(box, WM_KEYUP, VK_RETURN, 0xC0000001);
+    forms::ProcessPendingMessages();
+    EXPECT_EQ(0, RunningGeneratorWorkers());
+    EXPECT_TRUE(Unit(kGenerateButton).Enabled());
+    ASSERT_EQ(1, Unit(kNicknameList).RowCount());
+    EXPECT_EQ("石石", Unit(kNicknameList).Cell(0, 1));
+    EXPECT_EQ("5+5=10", Unit(kNicknameList).Cell(0, 4));
+
+    // A letter or a digit is no character of a name: the row stays and a word names it.
+    MessageBoxAnswerer boxes;
+    for (const char* refused : {"C", "２"}) {
+        boxes.Clear();
+        Unit(kCustomTestBox).SetText(std::string("石") + refused);
+        Click(kCustomTestButton);
+        EXPECT_EQ(std::vector<std::string>{RefusedNameCharWord(refused)}, boxes.Texts()) << refused;
+        EXPECT_EQ(std::vector<std::string>{"石石"}, Column(kNicknameList, 1)) << refused;
+    }
+}
+
+// Another pattern chosen empties the list of the names of the one it held; the pattern chosen again,
+// or a tested nickname, keeps its rows.
+TEST_F(GeneratorListsTest, AnotherPatternEmptiesTheListOfTheFormerPatternsNames)
+{
+    SelectPage(kNicknamesPage);
+    g_surname = "张";
+    Click(kGenerateButton);
+    ASSERT_TRUE(forms_test::PumpUntil([&] { return Unit(kNicknameList).RowCount() == 360 && Finished(); }));
+    Click(kNicknameAARadio);
+    EXPECT_EQ(360, Unit(kNicknameList).RowCount()) << "the pattern the rows have";
+    Click(kNicknameXiaoARadio);
+    EXPECT_EQ(0, Unit(kNicknameList).RowCount());
+    Click(kGenerateButton);
+    ASSERT_TRUE(forms_test::PumpUntil([&] { return Unit(kNicknameList).RowCount() == 300 && Finished(); }));
+    EXPECT_EQ("小", Unit(kNicknameList).Cell(299, 1).substr(0, 2));
+    Click(kCustomTestButton);
+    Unit(kCustomTestBox).SetText("石石");
+    Click(kCustomTestButton);
+    Click(kNicknameAErRadio);
+    EXPECT_EQ(std::vector<std::string>{"石石"}, Column(kNicknameList, 1)) << "a tested nickname has no pattern";
+
+    // Chosen while an A儿 run lists, AA ends the run there: the list shows no name of A儿 after.
+    Click(kGenerateButton);
+    ASSERT_TRUE(forms_test::PumpUntil([&] { return Unit(kNicknameList).RowCount() > 0 || Finished(); }));
+    Click(kNicknameAARadio);
+    ASSERT_TRUE(forms_test::PumpUntil([&] { return Finished(); }));
+    for (const std::string& nickname : Column(kNicknameList, 1))
+        EXPECT_EQ(nickname.substr(0, 2), nickname.substr(2)) << "a name of A儿 after AA was chosen: " << nickname;
 }
 
 TEST_F(GeneratorListsTest, ClosingWhileBothWorkersRunEndsCleanly)

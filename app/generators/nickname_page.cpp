@@ -7,22 +7,60 @@
 #include "app/main_window/main_window_units.h"
 #include "naming/char_data.h"
 #include "naming/generation_state.h"
+#include "naming/name_chars.h"
 #include "naming/nicknames.h"
 #include "naming/surname_text.h"
 #include "runtime/forms/form_runtime.h"
+#include "runtime/text.h"
+#include "skin/forms/message_box.h"
 
 namespace {
 
-// Lists the rows of one run.
+const struct {
+    forms::UnitName radio;
+    NicknamePattern pattern;
+} kPatternRadios[] = {{kNicknameAARadio, NicknamePattern::AA},
+                      {kNicknameXiaoARadio, NicknamePattern::XiaoA},
+                      {kNicknameAErRadio, NicknamePattern::AEr}};
+
+// The pattern whose radio is checked (the first of them); false when none is.
+bool CheckedPattern(forms::Form& form, NicknamePattern& pattern)
+{
+    for (const auto& choice : kPatternRadios)
+        if (form.Get(choice.radio).Checked()) {
+            pattern = choice.pattern;
+            return true;
+        }
+    return false;
+}
+
+// The list's tag names the pattern its rows were made in (the radio's caption), empty for a tested
+// nickname or no rows.
+std::string PatternCaption(forms::Form& form, NicknamePattern pattern)
+{
+    for (const auto& choice : kPatternRadios)
+        if (choice.pattern == pattern)
+            return form.Get(choice.radio).Text();
+    return {};
+}
+
+// Lists the rows of one run. A pattern chosen meanwhile has emptied the list for names of its own:
+// the run ends there, listing no more.
 void GenerateNicknames(const forms::FormRef& window, NicknamePattern pattern, int surnameStrokes,
                        const std::atomic<bool>& stop)
 {
     ProduceNicknameRows(pattern, surnameStrokes, stop, [&](std::vector<TextRow>& rows) {
-        return window.Call([&](forms::Form& form) {
+        bool current = false;
+        const bool called = window.Call([&](forms::Form& form) {
+            NicknamePattern checked = pattern;
+            current = CheckedPattern(form, checked) && checked == pattern;
+            if (!current)
+                return;
             forms::Unit& list = form.Get(kNicknameList);
             for (const TextRow& row : rows)
                 list.AppendRow(row);
         });
+        return called && current;
     });
 }
 
@@ -32,16 +70,10 @@ void DispatchNicknameType(const forms::FormRef& window, int surnameStrokes, cons
     bool chosen = false;
     NicknamePattern pattern = NicknamePattern::AA;
     window.Call([&](forms::Form& form) {
-        form.Get(kNicknameList).DeleteAllRows();
-        chosen = true;
-        if (form.Get(kNicknameAARadio).Checked())
-            pattern = NicknamePattern::AA;
-        else if (form.Get(kNicknameXiaoARadio).Checked())
-            pattern = NicknamePattern::XiaoA;
-        else if (form.Get(kNicknameAErRadio).Checked())
-            pattern = NicknamePattern::AEr;
-        else
-            chosen = false;
+        forms::Unit& list = form.Get(kNicknameList);
+        list.DeleteAllRows();
+        chosen = CheckedPattern(form, pattern);
+        list.SetTag(chosen ? PatternCaption(form, pattern) : "");
     });
     if (!chosen || stop.load())
         return;
@@ -55,19 +87,28 @@ void NicknameDispatchThread(const forms::FormRef& window, int surnameStrokes, co
     DispatchNicknameType(window, surnameStrokes, stop);
 }
 
+// The typed nickname's name characters make the row; a box holding what is neither a name character
+// nor a separator is refused with a word, and the list stays as it is.
 void RunCustomNameTest(forms::Form& form)
 {
     forms::Unit& box = form.Get(kCustomTestBox);
     box.SetVisible(true);
     if (box.Window())
         SetFocus(box.Window());
+    const NameCharsReading typed = ReadNameChars(box.Text());
+    if (!typed.refused.empty()) {
+        ShowMessageBox(form.Window(), RefusedNameCharWord(typed.refused), MB_OK);
+        if (box.Window())
+            SetFocus(box.Window());
+        return;
+    }
     forms::Unit& list = form.Get(kNicknameList);
     list.DeleteAllRows();
+    list.SetTag("");
     g_surname = CleanSurname(form.Get(kSurnameBox).Text());
-    const std::string text = box.Text();
-    if (text.empty())
+    if (typed.chars.empty())
         return;
-    list.AppendRow(NicknameRowCells(CustomTestRow(text, GetKangxiStrokeCount(g_surname))));
+    list.AppendRow(NicknameRowCells(CustomTestRow(typed.chars, GetKangxiStrokeCount(g_surname))));
 }
 
 }  // namespace
@@ -87,10 +128,22 @@ void OnCustomTestClicked(forms::Event& event)
     RunCustomNameTest(event.form);
 }
 
-void OnNicknameListDoubleClick(forms::Event& event)
+void OnNicknamePatternChosen(forms::Event& event)
 {
     forms::Unit& list = event.form.Get(kNicknameList);
-    const std::string text = list.SelectedCell(1) + "  " + list.SelectedCell(2) + "  " + list.SelectedCell(5) + "  " +
-                             list.SelectedCell(6);
+    NicknamePattern pattern = NicknamePattern::AA;
+    if (list.Tag().empty() || (CheckedPattern(event.form, pattern) && list.Tag() == PatternCaption(event.form, pattern)))
+        return;
+    list.DeleteAllRows();
+    list.SetTag("");
+}
+
+void OnNicknameListDoubleClick(forms::Event& event)
+{
+    // Two blanks part the cells, whose own texts hold single blanks (between the syllables of 读音).
+    forms::Unit& list = event.form.Get(kNicknameList);
+    std::string text;
+    for (int cell : {1, 2, 5, 6})
+        text += (text.empty() ? "" : "  ") + TextTrim(list.SelectedCell(cell));
     SetClipboardText(event.form.Window(), text);
 }

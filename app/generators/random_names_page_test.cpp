@@ -376,6 +376,56 @@ TEST_F(RandomNamesPageTest, FixedCharacterAndSurnamesThatStartNothing)
     }
 }
 
+// The fixed character's box takes one character a name is made of: "、", a full-width digit, a letter or
+// two characters are refused with a word, and the box keeps the character it had, which the names carry.
+TEST_F(RandomNamesPageTest, TheFixedCharacterBoxKeepsItsCharacterAgainstWhatNamesAreNotMadeOf)
+{
+    Click(kFixedCharCheck);
+    forms::Unit& box = Unit(kFixedCharBox);
+    MessageBoxAnswerer boxes;
+    box.SetText("霖");
+    EXPECT_TRUE(boxes.Texts().empty());
+    for (const char* text : {"、", "１", "a", "明月"}) {
+        boxes.Clear();
+        box.SetText(text);
+        EXPECT_EQ("霖", box.Text()) << text;
+        ASSERT_EQ(1u, boxes.Texts().size()) << text;
+        EXPECT_NE(std::string::npos, boxes.Texts()[0].find(std::string("“") + text + "”")) << boxes.Texts()[0];
+    }
+    boxes.Clear();
+    box.SetText(" 雨");
+    EXPECT_EQ("雨", box.Text()) << "blanks around the character go";
+    Unit(kSurnameBox).SetText("赵");
+    Click(kGenerateButton);
+    forms::Unit& timer = Unit(kBoyThreeCharTimer);
+    timer.SetInterval(0);
+    for (int i = 0; i < 10; ++i) {
+        forms::Event tick{*window_, timer, forms::EventKind::TimerTick};
+        OnBoyName3Timer(tick);
+    }
+    Click(kStopButton);
+    EXPECT_TRUE(boxes.Texts().empty());
+    const std::vector<std::string> rows = Column(kRandomNamesList, 0);
+    ASSERT_FALSE(rows.empty());
+    for (const std::string& row : rows)
+        EXPECT_EQ("赵雨", row.substr(0, 4)) << row;
+}
+
+// 生成 on a page it makes no names on says where it does (and, on 名字评分, where names are scored).
+TEST_F(RandomNamesPageTest, GenerateOnAPageWithoutNamesSaysWhereItMakesThem)
+{
+    MessageBoxAnswerer boxes;
+    for (int page : {kNameScoringPage, kFavouritesPage, kFunToolsPage}) {
+        SelectPage(page);
+        boxes.Clear();
+        Click(kGenerateButton);
+        ASSERT_EQ(1u, boxes.Texts().size()) << page;
+        EXPECT_NE(std::string::npos, boxes.Texts()[0].find("这一页用不到它")) << page;
+        EXPECT_EQ(page == kNameScoringPage, boxes.Texts()[0].find("姓名评测") != std::string::npos) << page;
+        EXPECT_EQ("生成", Unit(kGenerateButton).Text()) << page;
+    }
+}
+
 }  // namespace
 }  // namespace app_test
 

@@ -81,6 +81,11 @@ enum : int {
     kCombinationListId,
     kFavouritesListId,
     kNameLengthComboId,
+    kFixedCharBoxId,
+    kCustomTestBoxId,
+    kNicknameAARadioId,
+    kNicknameXiaoARadioId,
+    kNicknameAErRadioId,
     kFirstFreeId,
 };
 
@@ -162,7 +167,7 @@ void AddInputGroup(std::vector<forms::UnitDef>& units, int& id)
            .Items({"2", "3"}).Flags(forms::kDropDownList | forms::kDisabled));
     in(Define(UnitKind::Label, id++, "标签限定字", {204, 116, 40, 18}, "个字："));
     // The character the generators put into the name (two bytes on Windows).
-    in(Define(UnitKind::Edit, id++, kFixedCharBox, {246, 112, 40, 22}).Flags(forms::kDisabled).Limit(2));
+    in(Define(UnitKind::Edit, kFixedCharBoxId, kFixedCharBox, {246, 112, 40, 22}).Flags(forms::kDisabled).Limit(2));
     // The check box is as wide as its text, so the score box right of it stays shown and clickable; the
     // rest of the sentence follows the box.
     in(Define(UnitKind::CheckBox, id++, kMinimumScoreCheck, {312, 112, 106, 22}, "自动挑选评分为："));
@@ -226,19 +231,23 @@ void AddPages(std::vector<forms::UnitDef>& units, std::vector<forms::Binding>& b
     // 取英文名: English names.
     on(kEnglishNamesPage, Define(UnitKind::GroupBox, kEnglishGroupId, kEnglishGroup, {4, 28, W - 10, H - 50},
                                  "英文名字（英文名、中文译名、来源、含义）"));
+    // The first column holds the word that no name fits, when none does, whole.
     units.push_back(Define(UnitKind::ListView, id++, kEnglishNamesList, {5, 16, W - 20, H - 70})
-                        .Columns({{"英文名字", 110}, {"中文译名", 110}, {"来源", 80}, {"含义", 560}})
+                        .Columns({{"英文名字", 150}, {"中文译名", 110}, {"来源", 80}, {"含义", 560}})
                         .In(kEnglishGroupId));
     // 诗词模式: poems and the names made of their characters.
     AddPoemPage(units, bindings, {kMainTabsId, kPoemPage, W, H}, id);
     // 取小名: nicknames in three patterns, and the test of one typed nickname.
-    on(kNicknamesPage, Define(UnitKind::RadioBox, id++, kNicknameAARadio, {10, 34, 70, 22}, "AA型")
+    on(kNicknamesPage, Define(UnitKind::RadioBox, kNicknameAARadioId, kNicknameAARadio, {10, 34, 70, 22}, "AA型")
                            .Flags(forms::kGroupStart | forms::kChecked));
-    on(kNicknamesPage, Define(UnitKind::RadioBox, id++, kNicknameXiaoARadio, {84, 34, 70, 22}, "小A型"));
-    on(kNicknamesPage, Define(UnitKind::RadioBox, id++, kNicknameAErRadio, {158, 34, 70, 22}, "A儿型"));
+    on(kNicknamesPage, Define(UnitKind::RadioBox, kNicknameXiaoARadioId, kNicknameXiaoARadio, {84, 34, 70, 22}, "小A型"));
+    on(kNicknamesPage, Define(UnitKind::RadioBox, kNicknameAErRadioId, kNicknameAErRadio, {158, 34, 70, 22}, "A儿型"));
     on(kNicknamesPage,
        Define(UnitKind::Button, kCustomTestButtonId, kCustomTestButton, {250, 32, 90, 26}, "自定义测算"));
-    on(kNicknamesPage, Define(UnitKind::Edit, id++, kCustomTestBox, {346, 34, 120, 22}).Flags(forms::kHidden));
+    // Enter in the box tests the nickname typed there.
+    on(kNicknamesPage, Define(UnitKind::Edit, kCustomTestBoxId, kCustomTestBox, {346, 34, 120, 22})
+                           .Flags(forms::kHidden)
+                           .EnterPresses(kCustomTestButtonId));
     on(kNicknamesPage, Define(UnitKind::ListView, kNicknameListId, kNicknameList, {6, 64, W - 15, H - 120})
                            .Columns({{"序号", 50},
                                      {"小名", 70},
@@ -319,11 +328,15 @@ forms::FormDef MakeMainWindow()
         {kThirdCharCheckId, EventKind::Click, OnThirdCharCheckClicked},
         {kNameLengthComboId, EventKind::SelectionChanged, OnNameLengthChanged},
         {kFixedCharCheckId, EventKind::Click, OnCustomNameOptionChanged},
+        {kFixedCharBoxId, EventKind::Changed, OnFixedCharChanged},
         {kBoyTwoCharTimerId, EventKind::TimerTick, OnBoyName2Timer},
         {kBoyThreeCharTimerId, EventKind::TimerTick, OnBoyName3Timer},
         {kGirlTwoCharTimerId, EventKind::TimerTick, OnGirlName2Timer},
         {kGirlThreeCharTimerId, EventKind::TimerTick, OnGirlName3Timer},
         {kCustomTestButtonId, EventKind::Click, OnCustomTestClicked},
+        {kNicknameAARadioId, EventKind::Click, OnNicknamePatternChosen},
+        {kNicknameXiaoARadioId, EventKind::Click, OnNicknamePatternChosen},
+        {kNicknameAErRadioId, EventKind::Click, OnNicknamePatternChosen},
         {kNicknameListId, EventKind::DoubleClick, OnNicknameListDoubleClick},
         {kSurnameBoxId, EventKind::Changed, OnSurnameEditChanged},
         {kYearComboId, EventKind::SelectionChanged, OnYearComboChanged},

@@ -10,6 +10,7 @@
 #include "app/main_window/main_window_navigation.h"
 #include "app/main_window/main_window_scoring.h"
 #include "app/main_window/main_window_ui.h"
+#include "app/poems/poem_mode_page.h"
 #include "app/poems/poem_page.h"
 #include "app/scoring/report_window_main_units.h"
 #include "app/main_window/settings_file.h"
@@ -77,7 +78,10 @@ void OnMainWindowCreated(forms::Event& event)
 void OnMainTabChanged(forms::Event& event)
 {
     ShowNavItemOfPage(event.form);
-    event.form.Get(kGenerateButton).SetText("生成");
+    // Back on the poem page while its run goes on, 生成 says what it does to the run.
+    const char* poemRun = PoemModeRunCaption();
+    const bool poemPage = event.form.Get(kMainTabs).CurrentPage() == kPoemPage;
+    event.form.Get(kGenerateButton).SetText(poemRun && poemPage ? poemRun : "生成");
     // The favourites page reads its names afresh whenever it shows (only there are they seen); one that
     // cannot read them says why, rather than look empty.
     if (event.form.Get(kMainTabs).CurrentPage() == kFavouritesPage &&

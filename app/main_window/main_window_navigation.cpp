@@ -142,5 +142,5 @@ void OnHelpLabelDown(forms::Event& event)
 {
     RECT label = {};
     GetWindowRect(event.sender.Window(), &label);
-    PopupSkinMenuBeside(g_helpMenu, event.form.Window(), label);
+    PopupSkinMenuBeside(g_helpMenu, event.form.Window(), label, event.byKeys);
 }

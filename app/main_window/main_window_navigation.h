@@ -32,5 +32,6 @@ extern int g_helpMenu;
 // more.
 void OnHelpMenuItem(int item);
 bool IsHelpMenuItemChecked(int item);
-// Mouse press on 透明标签使用帮助: pops the help menu up below the label, never over it.
+// Press on 透明标签使用帮助: pops the help menu up below the label, never over it; opened by the keys
+// (Enter, Space, Down), it starts on 联系我们.
 void OnHelpLabelDown(forms::Event& event);

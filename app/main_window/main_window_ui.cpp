@@ -137,12 +137,20 @@ int OpenSkinSettingsFromCaption(const int*, int)
     return 0;
 }
 
-// Asked before the window's close shows anything: names collected and not exported go only with a
-// word.
+// The window a question about the main window belongs to: the program's window in front (a window
+// standing in for the hidden main window, a modal window, the main window itself), else the main window.
+HWND WindowInFront(HWND main)
+{
+    HWND active = GetActiveWindow();
+    return active && IsWindowVisible(active) && IsWindowEnabled(active) ? active : main;
+}
+
+// Asked before the window's close shows anything, and when the session ends (a shutdown, a log-off,
+// 定时关机): names collected and not exported go only with a word.
 bool AskBeforeClosing(HWND window)
 {
     forms::Form* form = FindMainWindow();
-    return !form || form->Window() != window || MayCloseWithCollectedNames(*form);
+    return !form || form->Window() != window || MayCloseWithCollectedNames(*form, WindowInFront(window));
 }
 
 }  // namespace

@@ -54,12 +54,13 @@ int MakeSkinMenu(const char* const (&captions)[N], SkinCallback handler)
     return menu;
 }
 
-// The menu where the press was: at the mouse, or at the selected row for Shift+F10 and the menu key.
+// The menu where the press was: at the mouse, or at the selected row for Shift+F10 and the menu key,
+// whose menu starts on its first item.
 void PopupAtPress(int menu, forms::Event& event)
 {
     POINT at = {event.x, event.y};
     ClientToScreen(event.sender.Window(), &at);
-    PopupSkinMenuAtCursor(menu, event.form.Window(), at.x, at.y);
+    PopupSkinMenuAtCursor(menu, event.form.Window(), at.x, at.y, event.byKeys);
 }
 
 int CurrentPage(forms::Form& window)

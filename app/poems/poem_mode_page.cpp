@@ -4,6 +4,7 @@
 #include <iterator>
 #include <memory>
 
+#include "app/main_window/main_window_pages.h"
 #include "app/main_window/main_window_scoring.h"
 #include "app/main_window/main_window_units.h"
 #include "app/main_window/result_list_menus.h"
@@ -12,6 +13,7 @@
 #include "naming/char_data.h"
 #include "naming/combinations.h"
 #include "naming/generation_state.h"
+#include "naming/name_chars.h"
 #include "naming/name_score.h"
 #include "naming/surname_text.h"
 #include "runtime/forms/form_runtime.h"
@@ -25,28 +27,69 @@ const char kNoNewPoemCharsWord[] = "选的字这次都已用过（或查不到�
 
 static_assert(std::size(kElementPoolBoxes) == std::tuple_size_v<ElementPools>);
 
-// A stop empties the work box, both poem lists and the picked characters.
+enum class PoemRun { Idle, Listing, Paused };
+PoemRun g_poemRun = PoemRun::Idle;
+
+// A stop empties the work box and the picked characters, which the run has used; the poem lists and
+// the poem shown with its ticks stay for the next run.
 void StopPoemMode(forms::Form& window)
 {
     window.Get(kPoemWorkBox).SetText("");
-    window.Get(kPoetList).DeleteAllRows();
-    window.Get(kPoemTitleList).DeleteAllRows();
     window.Get(kPickedCharsBox).SetText("");
+}
+
+// Handles the window's messages while the run is paused, until it goes on, is stopped or the window
+// is gone.
+void WaitWhilePaused(const forms::Form& window)
+{
+    while (g_poemRun == PoemRun::Paused && !g_stopGeneration && window.IsAlive()) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
+        forms::ProcessPendingMessages();
+    }
 }
 
 }  // namespace
 
 void StartPoemModeNaming(forms::Form& form)
 {
+    // Typed characters are read by the rule of names: what is neither a name character nor a separator
+    // starts nothing.
+    forms::Unit& picked = form.Get(kPickedCharsBox);
+    const NameCharsReading typed = ReadNameChars(picked.Text());
+    if (!typed.refused.empty()) {
+        ShowMessageBox(form.Window(), RefusedNameCharWord(typed.refused), MB_OK);
+        if (picked.Window() && IsWindowVisible(picked.Window()))
+            SetFocus(picked.Window());
+        return;
+    }
     // Ticked characters count without 确认选中; with none ticked and none picked before there is
     // nothing to make names of, and the poem stays as it is shown.
-    if (form.Get(kPickedCharsBox).Text().empty() && !AnyPickerCharChecked(form)) {
+    if (typed.chars.empty() && !AnyPickerCharChecked(form)) {
         ShowMessageBox(form.Window(), kPickPoemCharsWord, MB_OK);
         return;
     }
     OnCharPickerOk(form);
-    form.Get(kGenerateButton).SetEnabled(false);
     GeneratePoemModeNames(form);
+}
+
+const char* PoemModeRunCaption()
+{
+    switch (g_poemRun) {
+    case PoemRun::Listing:
+        return "暂停";
+    case PoemRun::Paused:
+        return "继续";
+    default:
+        return nullptr;
+    }
+}
+
+void TogglePoemModePause(forms::Form& form)
+{
+    if (g_poemRun == PoemRun::Idle)
+        return;
+    g_poemRun = g_poemRun == PoemRun::Listing ? PoemRun::Paused : PoemRun::Listing;
+    form.Get(kGenerateButton).SetText(PoemModeRunCaption());
 }
 
 void GeneratePoemModeNames(forms::Form& window)
@@ -56,12 +99,11 @@ void GeneratePoemModeNames(forms::Form& window)
     const std::shared_ptr<forms::Form> keep = window.shared_from_this();
     forms::Unit& button = window.Get(kGenerateButton);
     ElementPools pools;
-    const bool allTaken = SortPoemCharsByElement(window.Get(kPickedCharsBox).Text(), ShippedCharData(), g_seenTexts,
-                                                 pools, kMostCombinationPoolChars);
+    const bool allTaken = SortPoemCharsByElement(ReadNameChars(window.Get(kPickedCharsBox).Text()).chars,
+                                                 ShippedCharData(), g_seenTexts, pools, kMostCombinationPoolChars);
     const std::string pool = JoinElementPools(pools);
     // Characters used before in the run make no new names: the names of the last run stay listed.
     if (pool.empty()) {
-        button.SetEnabled(true);
         ShowMessageBox(window.Window(), kNoNewPoemCharsWord, MB_OK);
         return;
     }
@@ -75,14 +117,15 @@ void GeneratePoemModeNames(forms::Form& window)
         window.Get(kElementPoolBoxes[e]).SetText(pools[e]);
     std::string cleanedPool;
     ExtractChineseChars(pool, cleanedPool);
-    button.SetEnabled(false);
     const std::vector<std::string> givenNames = PoemModeGivenNames(pool, cleanedPool, g_seenTexts);
 
     // A stop pressed before this run (on another page) is not meant for it.
     g_stopGeneration = false;
+    g_poemRun = PoemRun::Listing;
+    button.SetText(PoemModeRunCaption());
     forms::Unit& list = window.Get(kPoemNamesList);
     const size_t perFirst = static_cast<size_t>(std::sqrt(static_cast<double>(givenNames.size())) + 0.5);
-    for (size_t k = 0; k < givenNames.size(); ++k) {
+    for (size_t k = 0; k < givenNames.size() && !g_stopGeneration; ++k) {
         g_loopIndex = static_cast<int>(2 * (k / perFirst) + 1);  // the first character's byte position
         const std::string surname = CleanSurname(window.Get(kSurnameBox).Text());
         const std::string fullName = surname + givenNames[k];
@@ -91,16 +134,20 @@ void GeneratePoemModeNames(forms::Form& window)
                        list.AppendRow(ScoredNameRowCells(
                            MakeScoredNameRow(MainWindowTalents(), IntToText(k + 1), fullName, surnameChars))),
                        surnameChars);
-        if (g_stopGeneration) {
-            StopPoemMode(window);
-            break;
-        }
         forms::ProcessPendingMessages();
+        if (keep->IsAlive())
+            WaitWhilePaused(*keep);
         if (!keep->IsAlive()) {
+            g_poemRun = PoemRun::Idle;
             g_stopGeneration = false;
             return;
         }
     }
+    if (g_stopGeneration)
+        StopPoemMode(window);
+    g_poemRun = PoemRun::Idle;
     g_stopGeneration = false;
-    button.SetEnabled(true);
+    // The caption is the poem page's: on another page it is that page's already.
+    if (window.Get(kMainTabs).CurrentPage() == kPoemPage)
+        button.SetText("生成");
 }

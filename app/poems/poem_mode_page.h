@@ -6,11 +6,19 @@ class Form;
 }  // namespace forms
 
 // The characters ticked in the poem join 编辑框诗内容 (as 确认选中 does), and the names of the picked
-// characters follow (below); with nothing ticked or picked it says what to do.
+// characters follow (below); with nothing ticked or picked it says what to do, and so it does when the
+// box holds what is neither a name character nor a separator (name_chars.h).
 void StartPoemModeNaming(forms::Form& form);
-// The characters of 编辑框诗内容 not used before in the run, the first 256 of them (a word says when
+// The name characters of 编辑框诗内容 not used before in the run, the first 256 of them (a word says when
 // more were left for a later run), sorted by element into the element boxes, and every ordered pair
-// of them after the surname as a scored row of 超级列表框诗词模式, from serial 1. 按钮生成 is disabled
-// meanwhile. No new character keeps the list as it is and says why. 停止 ends the run, keeping the rows
-// and emptying the poet and title lists and 编辑框诗内容; closing the window ends it too.
+// of them after the surname as a scored row of 超级列表框诗词模式, from serial 1. Meanwhile 生成 reads
+// "暂停" and pauses the run ("继续" goes on). No new character keeps the list as it is and says why.
+// 停止 ends the run, keeping the rows, the poet and title lists and the poem with its ticks, and
+// emptying 编辑框诗内容, whose characters the run has used; closing the window ends it too.
 void GeneratePoemModeNames(forms::Form& form);
+
+// The caption of 生成 while a run of poem mode goes on: "暂停" while it lists, "继续" while it is
+// paused; null when no run goes on.
+const char* PoemModeRunCaption();
+// 生成 pressed on the poem page while a run goes on: pauses the run, or lets a paused one go on.
+void TogglePoemModePause(forms::Form& form);

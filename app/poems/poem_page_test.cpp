@@ -13,10 +13,12 @@
 #include "app/main_window/main_window_pages.h"
 #include "app/main_window/main_window_scoring.h"
 #include "app/testing/page_test_support.h"
+#include "app/poems/poem_mode_page.h"
 #include "app/poems/poem_page.h"
 #include "naming/char_data.h"
 #include "naming/combinations.h"
 #include "naming/generation_state.h"
+#include "naming/name_chars.h"
 #include "naming/name_lists.h"
 #include "naming/name_score.h"
 #include "naming/report_input.h"
@@ -35,6 +37,8 @@ protected:
         PageTest::SetUp();
         Unit(kMainTabs).SetCurrentPage(kPoemPage);
     }
+
+public:
     // Chooses the poet by name in the poet list, then the title in the title list.
     void ChoosePoem(const std::string& poet, const std::string& title)
     {
@@ -362,14 +366,22 @@ struct RunningStep {
     void (*act)() = nullptr;
     HWND list = nullptr;
     bool done = false;
+    void (*then)() = nullptr;  // taken by the run's next turn of pending messages after the act, if any
 };
 RunningStep g_step;
 constexpr UINT kRunStepMessage = WM_APP + 7;
+constexpr UINT kThenStepMessage = WM_APP + 8;
 
 LRESULT CALLBACK StepWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == kRunStepMessage) {
         g_step.act();
+        if (g_step.then)
+            PostMessageA(window, kThenStepMessage, 0, 0);
+        return 0;
+    }
+    if (message == kThenStepMessage) {
+        g_step.then();
         return 0;
     }
     return DefWindowProcA(window, message, wParam, lParam);
@@ -411,15 +423,30 @@ private:
 
 forms::Form* g_window = nullptr;
 
-TEST_F(PoemPageTest, StopMidwayKeepsTheRowsAndEmptiesTheListsAndThePickedCharacters)
+PoemPageTest* g_test = nullptr;
+
+// 停止 ends the run and keeps what a parent goes on with: the rows, the poem lists and a poem chosen
+// meanwhile with its ticks, which the next 生成 takes. The picked characters, used by the run, go.
+TEST_F(PoemPageTest, StopMidwayKeepsTheRowsThePoemListsAndTheTicks)
 {
     g_stopGeneration = true;  // a stop pressed earlier, on another page, is not meant for this run
     PressOn(kTangDynastyLabel);
     ChoosePoem("李商隐", "锦瑟");
+    const int poets = Unit(kPoetList).RowCount();
     ASSERT_GT(Unit(kPoemTitleList).RowCount(), 0);
     Unit(kPickedCharsBox).SetText("锦瑟无端五十弦");
     g_window = window_;
-    g_step = RunningStep{5, [] { SendMessageA(g_window->Get(kStopButton).Window(), BM_CLICK, 0, 0); },
+    g_test = this;
+    // While the names come, 杜牧's 无题 is chosen and its first two characters (落, 魄) ticked; then 停止.
+    g_step = RunningStep{5,
+                         [] {
+                             g_test->ChoosePoem("杜牧", "无题");
+                             const std::vector<forms::Unit*> boxes = g_test->Boxes();
+                             if (boxes.size() == 14)
+                                 for (int k : {0, 1})
+                                     SendMessageA(boxes[k]->Window(), BM_CLICK, 0, 0);
+                             SendMessageA(g_window->Get(kStopButton).Window(), BM_CLICK, 0, 0);
+                         },
                          Unit(kPoemNamesList).Window()};
     StepWatch watch;
     ASSERT_TRUE(watch.Watching());
@@ -429,11 +456,93 @@ TEST_F(PoemPageTest, StopMidwayKeepsTheRowsAndEmptiesTheListsAndThePickedCharact
     EXPECT_GE(rows, 5);
     EXPECT_LT(rows, 49);
     EXPECT_EQ(IntToText(rows), Unit(kPoemNamesList).Cell(rows - 1, 0));
-    EXPECT_EQ(0, Unit(kPoetList).RowCount());
-    EXPECT_EQ(0, Unit(kPoemTitleList).RowCount());
+    EXPECT_EQ(poets, Unit(kPoetList).RowCount());
+    EXPECT_EQ(Texts{"无题"}, Column(kPoemTitleList, 1));
     EXPECT_EQ("", Unit(kPickedCharsBox).Text());
     EXPECT_TRUE(Unit(kGenerateButton).Enabled());
+    EXPECT_EQ("生成", Unit(kGenerateButton).Text());
     EXPECT_FALSE(g_stopGeneration);
+    ASSERT_TRUE(PickerShown());
+    const std::vector<forms::Unit*> boxes = Boxes();
+    ASSERT_EQ(14u, boxes.size());
+    for (size_t k = 0; k < boxes.size(); ++k)
+        EXPECT_EQ(k < 2, boxes[k]->Checked()) << k;
+
+    // The ticks make the next run's names, with no word.
+    MessageBoxAnswerer boxesShown;
+    Click(kGenerateButton);
+    EXPECT_TRUE(boxesShown.Texts().empty());
+    const Texts ab = TwoCharactersInElementOrder("落", "魄");
+    EXPECT_EQ((Texts{"张" + ab[0] + ab[0], "张" + ab[0] + ab[1], "张" + ab[1] + ab[0], "张" + ab[1] + ab[1]}),
+              Column(kPoemNamesList, 1));
+}
+
+// While names come, 生成 reads 暂停 and holds the run: no row comes until 继续 lets it go on. On another
+// page it starts nothing there and says why; back on the poem page it reads what it does to the run.
+TEST_F(PoemPageTest, GenerateDuringARunPausesItAndGoesOn)
+{
+    Unit(kPickedCharsBox).SetText("水共长天一色与");
+    g_window = window_;
+    static int pausedRows;
+    static std::vector<std::string> seen;
+    pausedRows = -1;
+    seen.clear();
+    g_step = RunningStep{4,
+                         [] {
+                             forms::Unit& button = g_window->Get(kGenerateButton);
+                             seen.push_back(button.Text());
+                             SendMessageA(button.Window(), BM_CLICK, 0, 0);
+                             seen.push_back(button.Text());
+                             pausedRows = g_window->Get(kPoemNamesList).RowCount();
+                         },
+                         Unit(kPoemNamesList).Window(), false,
+                         [] {
+                             // A turn of pending messages while paused: no row came meanwhile.
+                             forms::Form& window = *g_window;
+                             forms::Unit& button = window.Get(kGenerateButton);
+                             seen.push_back(IntToText(window.Get(kPoemNamesList).RowCount() - pausedRows));
+                             window.Get(kMainTabs).SetCurrentPage(kCombinationPage);
+                             seen.push_back(button.Text());
+                             SendMessageA(button.Window(), BM_CLICK, 0, 0);
+                             window.Get(kMainTabs).SetCurrentPage(kPoemPage);
+                             seen.push_back(button.Text());
+                             SendMessageA(button.Window(), BM_CLICK, 0, 0);
+                             seen.push_back(button.Text());
+                         }};
+    StepWatch watch;
+    ASSERT_TRUE(watch.Watching());
+    MessageBoxAnswerer boxes;
+    Click(kGenerateButton);
+    ASSERT_TRUE(g_step.done);
+    EXPECT_EQ((std::vector<std::string>{"暂停", "继续", "0", "生成", "继续", "暂停"}), seen);
+    ASSERT_EQ(1u, boxes.Texts().size());
+    EXPECT_NE(std::string::npos, boxes.Texts()[0].find("诗词模式还在生成名字")) << boxes.Texts()[0];
+    EXPECT_EQ(0, Unit(kCombinationList).RowCount());
+    EXPECT_EQ(49, Unit(kPoemNamesList).RowCount()) << "the run went on to its end";
+    EXPECT_EQ("生成", Unit(kGenerateButton).Text());
+}
+
+// The picked characters are read by the rule of names: punctuation separates them, a digit or a letter
+// starts nothing and is named.
+TEST_F(PoemPageTest, TypedPickedCharactersAreReadByTheRuleOfNames)
+{
+    MessageBoxAnswerer boxes;
+    for (const char* refused : {"１", "a"}) {
+        boxes.Clear();
+        const std::string typed = std::string("鹤") + refused + "鸣";
+        Unit(kPickedCharsBox).SetText(typed);
+        Click(kGenerateButton);
+        EXPECT_EQ(Texts{RefusedNameCharWord(refused)}, boxes.Texts());
+        EXPECT_EQ(typed, Unit(kPickedCharsBox).Text());
+        EXPECT_EQ(0, Unit(kPoemNamesList).RowCount());
+    }
+    boxes.Clear();
+    Unit(kPickedCharsBox).SetText("鹤、鸣。");
+    Click(kGenerateButton);
+    EXPECT_TRUE(boxes.Texts().empty());
+    const Texts ab = TwoCharactersInElementOrder("鹤", "鸣");
+    EXPECT_EQ((Texts{"张" + ab[0] + ab[0], "张" + ab[0] + ab[1], "张" + ab[1] + ab[0], "张" + ab[1] + ab[1]}),
+              Column(kPoemNamesList, 1));
 }
 
 TEST_F(PoemPageTest, ClosingTheWindowMidwayEndsTheRunCleanly)
@@ -447,6 +556,23 @@ TEST_F(PoemPageTest, ClosingTheWindowMidwayEndsTheRunCleanly)
     ASSERT_TRUE(g_step.done);
     EXPECT_EQ(0, forms::OpenFormCount());
     EXPECT_FALSE(g_stopGeneration);
+    EXPECT_EQ(nullptr, PoemModeRunCaption());
+    window_ = nullptr;
+}
+
+TEST_F(PoemPageTest, ClosingTheWindowWhileARunIsPausedEndsTheRunCleanly)
+{
+    Unit(kPickedCharsBox).SetText("鸥鹭杳渺");
+    g_window = window_;
+    g_step = RunningStep{3, [] { SendMessageA(g_window->Get(kGenerateButton).Window(), BM_CLICK, 0, 0); },
+                         Unit(kPoemNamesList).Window(), false, [] { g_window->Close(); }};
+    StepWatch watch;
+    ASSERT_TRUE(watch.Watching());
+    Click(kGenerateButton);
+    ASSERT_TRUE(g_step.done);
+    EXPECT_EQ(0, forms::OpenFormCount());
+    EXPECT_FALSE(g_stopGeneration);
+    EXPECT_EQ(nullptr, PoemModeRunCaption());
     window_ = nullptr;
 }
 

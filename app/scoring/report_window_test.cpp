@@ -107,6 +107,9 @@ TEST_F(ReportWindowTest, BoxHoldsTheComposedLinesWithTheirFormats)
     // The picture shows the report from its start, as it opens, without the selections read above.
     EXPECT_TRUE(box.SetSelection(0, 0));
     EXPECT_TRUE(SaveScreenshot(report->Window(), "report-window.png"));
+    // And its end: the three talents and the favourable elements.
+    SendMessageA(box.Window(), WM_VSCROLL, SB_BOTTOM, 0);
+    EXPECT_TRUE(SaveScreenshot(report->Window(), "report-window-end.png"));
 }
 
 // The title's red (RGB 255,0,0), also at its strokes' edges.

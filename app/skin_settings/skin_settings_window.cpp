@@ -78,6 +78,9 @@ constexpr int kSwatchTagBase = 1000;
 // pixels with some fonts, and a 16-pixel label would show nothing.
 constexpr int kPagingLabelHeight = 20;
 
+// The ground of the tab control's pages.
+constexpr long kPageWhite = 0xFFFFFF;
+
 // The key groups of the window (the runtime's keyGroup numbers).
 enum KeyGroups { kThumbnailKeys = 1, kSwatchKeys, kGridKeys };
 
@@ -95,6 +98,14 @@ forms::FormDef MakeSkinSettingsWindow()
     auto onPage = [](forms::UnitDef unit, int page) { return unit.In(kTabs, page); };
     auto label = [](int id, forms::UnitName name, forms::RectDef rect, const char* text = "") {
         return Define(UnitKind::Label, id, name, rect, text);
+    };
+    // A channel label stands on the group's white, where a label of the system's colours shows a grey
+    // box. Its number changes as its slider moves: a ground of its own, the page's white, covers the old
+    // number (a transparent label's old number stays under the new one).
+    auto channel = [](int id, forms::UnitName name, int top, const char* text) {
+        return Define(UnitKind::Label, id, name, {12, top, 100, 16}, text)
+            .Colours(forms::kDefaultColour, kPageWhite)
+            .In(kTuningGroup);
     };
     auto slider = [](int id, forms::UnitName name, int top) {
         return Define(UnitKind::Slider, id, name, {12, top, 240, 26}).Range(0, 255).In(kTuningGroup);
@@ -133,11 +144,11 @@ forms::FormDef MakeSkinSettingsWindow()
             .Flags(forms::kTabStop)
             .KeyGroup(kGridKeys),
         onPage(Define(UnitKind::GroupBox, kTuningGroup, kSkinTuningGroup, {329, 7, 267, 274}, "颜色微调"), 1),
-        label(kRedLabel, kSkinRedLabel, {12, 22, 100, 16}, "R通道：").In(kTuningGroup),
+        channel(kRedLabel, kSkinRedLabel, 22, "R通道："),
         slider(kRedSlider, kSkinRedSlider, 40),
-        label(kGreenLabel, kSkinGreenLabel, {12, 70, 100, 16}, "G通道：").In(kTuningGroup),
+        channel(kGreenLabel, kSkinGreenLabel, 70, "G通道："),
         slider(kGreenSlider, kSkinGreenSlider, 88),
-        label(kBlueLabel, kSkinBlueLabel, {12, 118, 100, 16}, "B通道：").In(kTuningGroup),
+        channel(kBlueLabel, kSkinBlueLabel, 118, "B通道："),
         slider(kBlueSlider, kSkinBlueSlider, 136),
         Define(UnitKind::ComboBox, kSchemeCombo, kSkinSchemeCombo, {12, 174, 110, 200})
             .In(kTuningGroup)
@@ -473,7 +484,7 @@ void OnSkinWindowCreated(forms::Event& event)
     form.Get(kTabs).Move(8, 63, 604, 288);
     form.Get(kTabStripHost).Move(16, 32, 576, 32);
 
-    SkinGroupBox(form.Get(kTabs).Window(), 1, 0xFFFFFF, 255, 1);
+    SkinGroupBox(form.Get(kTabs).Window(), 1, kPageWhite, 255, 1);
     for (int slider : {kRedSlider, kGreenSlider, kBlueSlider})
         SkinControl(form.Get(slider).Window(), std::nullopt, 0xFFFFFF);
     SkinControl(form.Get(kApplyButton).Window());
@@ -579,9 +590,13 @@ void ChooseSkin(forms::Form& form, const std::string& folder)
     // A photo takes seconds to decode, sample and fade: that is done on the picture thread, and the
     // skin changes when it is ready.
     PictureSides sides;
-    if (PictureOutlineSound(skin.bytes, sides) && sides.Pixels() > forms::kDecodeAtOnceMostPixels &&
+    if (PictureOutlineSound(skin.bytes, sides) && sides.Work() > forms::kDecodeAtOnceMostWork &&
         forms::RunOnPictureThread([skin, choice] {
+            if (forms::PictureWorkStopping())
+                return;
             PreparedSkin prepared = PrepareSkin(skin);
+            if (forms::PictureWorkStopping())
+                return;
             forms::PostToUiThread([prepared = std::move(prepared), choice]() mutable {
                 ApplyChosenSkin(std::move(prepared), choice);
             });

@@ -745,6 +745,38 @@ TEST_F(SkinSettingsWindowTest, ColourPageReachedByAClickShowsGridSwatchesAndPrev
     EXPECT_EQ(ScreenColourOf(form_->Get(g_colourSwatches[15][15])), RGB(0, 255, 255));
 }
 
+// The channel labels show their text over the white of the fine tuning's group, with no grey box, and
+// a new number covers the old one whole.
+TEST_F(SkinSettingsWindowTest, ChannelLabelsStandOnTheGroupsGround)
+{
+    SetSkinOptions(true, 0);
+    IniWrite(kConfig, "Software", "SkinColor", std::to_string(RGB(255, 0, 0)));
+    Open();
+    ShowOnTop();
+    ClickStripItem(2);
+    for (int value : {255, 0}) {
+        U(kSkinRedSlider).SetPosition(value);
+        Raise(OnSliderMoved, U(kSkinRedSlider), forms::EventKind::Changed);
+    }
+    ASSERT_EQ(U(kSkinRedLabel).Text(), "R通道：0");
+    ASSERT_TRUE(forms_test::PumpUntilPainted(form_->Window()));
+    for (forms::UnitName label : {kSkinRedLabel, kSkinGreenLabel, kSkinBlueLabel}) {
+        SCOPED_TRACE(label.Text());
+        RECT rect;
+        GetWindowRect(U(label).Window(), &rect);
+        HDC screen = GetDC(nullptr);
+        const COLORREF ground = GetPixel(screen, rect.right + 20, (rect.top + rect.bottom) / 2);
+        // Past "R通道：0": where "255" stood before, and the label's end.
+        int other = 0;
+        for (int y = rect.top; y < rect.bottom; ++y)
+            for (int x = rect.left + 60; x < rect.right; ++x)
+                other += GetPixel(screen, x, y) != ground;
+        ReleaseDC(nullptr, screen);
+        EXPECT_EQ(other, 0) << "pixels past the text that are not the group's ground";
+    }
+    ASSERT_TRUE(forms_test::SaveScreenshot(form_->Window(), "skin-settings-channels.png"));
+}
+
 // Applying a colour skin repaints the window: the fine tuning stays on the screen.
 TEST_F(SkinSettingsWindowTest, ApplyingAColourSkinKeepsTheColourPageShown)
 {

@@ -84,5 +84,8 @@ void ReleaseGlobals()
     g_stemBranchElements.clear();
     g_birthChartElements.clear();
     g_birthChartAdvice.clear();
-    ShutdownGdiplus(g_gdiplusToken);
+    // A picture still being decoded when the program ends is left to end with the process, and GDI+
+    // with it.
+    if (forms::PictureWorkEnded())
+        ShutdownGdiplus(g_gdiplusToken);
 }

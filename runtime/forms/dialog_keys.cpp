@@ -107,11 +107,20 @@ void PressButton(const Unit& button)
                  reinterpret_cast<LPARAM>(window));
 }
 
-Unit* DefaultButton(const Form& form)
+bool Pressable(const Unit* button)
 {
+    return IsPushButton(button) && button->IsAlive() && button->Window() && IsWindowVisible(button->Window()) &&
+           IsWindowEnabled(button->Window());
+}
+
+// The button Enter presses: the focused box's own, else the window's default button.
+Unit* EnterButton(const Form& form, const Unit* focused)
+{
+    if (focused && UnitAccess::EnterButton(*focused) != 0)
+        if (Unit* own = form.Find(UnitAccess::EnterButton(*focused)); Pressable(own))
+            return own;
     for (const auto& unit : form.Units())
-        if (IsPushButton(unit.get()) && (UnitAccess::Flags(*unit) & kDefaultButton) && unit->IsAlive() &&
-            unit->Window() && IsWindowVisible(unit->Window()) && IsWindowEnabled(unit->Window()))
+        if ((UnitAccess::Flags(*unit) & kDefaultButton) && Pressable(unit.get()))
             return unit.get();
     return nullptr;
 }
@@ -246,6 +255,7 @@ bool OpenListMenu(Form& form, Unit& list)
     info.x = row.left + 12;
     info.y = (row.top + row.bottom) / 2;
     info.button = 2;
+    info.byKeys = true;
     FormAccess::Raise(form, list, EventKind::RightPress, info);
     return true;
 }
@@ -409,7 +419,7 @@ bool HandleFormKey(const MSG& msg)
             PressButton(*focused);
             return true;
         }
-        if (Unit* button = DefaultButton(*form)) {
+        if (Unit* button = EnterButton(*form, focused)) {
             PressButton(*button);
             return true;
         }

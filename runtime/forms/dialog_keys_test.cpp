@@ -34,6 +34,7 @@ constexpr forms::UnitName kPageTwoGroupBox{"编辑框第二页分组"};
 struct Seen {
     std::vector<std::string> clicks;
     std::vector<int> menuRows;
+    std::vector<bool> menuByKeys;
     std::vector<POINT> menuPoints;
     std::vector<int> doubleClickedRows;
     int closeRequests = 0;
@@ -49,6 +50,7 @@ void OnClick(forms::Event& e) { Log2().clicks.push_back(e.sender.Name()); }
 void OnRightPress(forms::Event& e)
 {
     Log2().menuRows.push_back(e.item);
+    Log2().menuByKeys.push_back(e.byKeys);
     Log2().menuPoints.push_back(POINT{e.x, e.y});
 }
 void OnDoubleClick(forms::Event& e) { Log2().doubleClickedRows.push_back(e.item); }
@@ -89,7 +91,8 @@ forms::FormDef KeysWindow(unsigned flags)
         Define(UnitKind::ListView, kList, kNamesList, {6, 30, 300, 150}).Columns({{"名字", 120}}).In(kTabs, 0),
         Define(UnitKind::Edit, kNotes, kNotesBox, {320, 30, 140, 60}).Flags(forms::kMultiLine).In(kTabs, 0),
         Define(UnitKind::RichEdit, kRich, kRichBox, {320, 100, 140, 60}).In(kTabs, 0),
-        Define(UnitKind::Edit, kOnPageTwo, kPageTwoBox, {6, 30, 100, 22}).In(kTabs, 1),
+        // A box whose Enter presses a button of its own.
+        Define(UnitKind::Edit, kOnPageTwo, kPageTwoBox, {6, 30, 100, 22}).EnterPresses(kStop).In(kTabs, 1),
         Define(UnitKind::Edit, kPageTwoNotes, kPageTwoNotesBox, {120, 30, 100, 60}).Flags(forms::kMultiLine)
             .In(kTabs, 1),
         // A box in a group on a page: hiding the group leaves the box's own visibility as it was.
@@ -138,7 +141,7 @@ protected:
         HWND focus = GetFocus();
         PostMessageA(focus, message, key, 1);
         PostMessageA(focus, message == WM_KEYDOWN ? WM_KEYUP : WM_SYSKEYUP, key, 0xC0000001);
-        forms::ProcessPendingMessages();
+        ASSERT_TRUE(PumpUntilPostedHandled());
     }
     static void HoldShift(bool down) { Hold(VK_SHIFT, down); }
     static void Hold(int key, bool down)
@@ -336,6 +339,17 @@ TEST_F(DialogKeysTest, EnterPressesTheFocusedButtonOrElseTheDefaultOne)
     EXPECT_NE(form->Get(kNotesBox).Text().find("\r\n"), std::string::npos);
     EXPECT_TRUE(form->IsAlive());
 
+    // A box with a button of its own presses that one; while it cannot be pressed, the default button.
+    form->Get(kPages).SetCurrentPage(1);
+    for (bool stopUsable : {true, false}) {
+        form->Get(kStopButton).SetEnabled(stopUsable);
+        Log2().clicks.clear();
+        SetFocus(form->Get(kPageTwoBox).Window());
+        Type(VK_RETURN);
+        EXPECT_EQ(Log2().clicks, std::vector<std::string>{stopUsable ? "按钮停止" : "按钮生成"}) << stopUsable;
+    }
+    form->Get(kPages).SetCurrentPage(0);
+
     // Without an enabled default button Enter presses nothing.
     form->Get(kGoButton).SetEnabled(false);
     Log2().clicks.clear();
@@ -431,7 +445,7 @@ TEST_F(DialogKeysTest, AltF4ClosesTheWindowWhicheverControlHasTheFocus)
         constexpr LPARAM kAltDown = static_cast<LPARAM>(KF_ALTDOWN) << 16;
         PostMessageA(GetFocus(), WM_SYSKEYDOWN, VK_F4, kAltDown | 1);
         PostMessageA(GetFocus(), WM_SYSKEYUP, VK_F4, kAltDown | 0xC0000001);
-        forms::ProcessPendingMessages();
+        ASSERT_TRUE(PumpUntilPostedHandled()) << focus.Text();
         EXPECT_EQ(Log2().closeRequests, 1) << focus.Text();
         EXPECT_FALSE(IsWindow(window)) << focus.Text();
     }
@@ -503,7 +517,7 @@ TEST_F(DialogKeysTest, AControlDisabledWithTheFocusHandsItOnAndAWindowWithoutFoc
     ASSERT_EQ(GetFocus(), nullptr);
     PostMessageA(form->Window(), WM_SYSKEYDOWN, VK_TAB, 1);
     PostMessageA(form->Window(), WM_SYSKEYUP, VK_TAB, 0xC0000001);
-    forms::ProcessPendingMessages();
+    ASSERT_TRUE(PumpUntilPostedHandled());
     EXPECT_EQ(FocusName(*form), "选择框1");
 }
 
@@ -602,6 +616,7 @@ TEST_F(DialogKeysTest, ShiftF10AndTheMenuKeyOpenTheListMenuAtTheSelectedRow)
     HoldShift(false);
     Type(VK_APPS);
     ASSERT_EQ(Log2().menuRows, (std::vector<int>{2, 2}));
+    EXPECT_EQ(Log2().menuByKeys, (std::vector<bool>{true, true})) << "the menu starts on its first item";
     RECT row = {};
     row.left = LVIR_BOUNDS;
     SendMessageA(list.Window(), LVM_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&row));

@@ -57,6 +57,7 @@ bool HandleFocusableLabel(Form& form, Unit& label, UINT message, WPARAM wParam, 
         info.x = 0;
         info.y = client.bottom;
         info.button = 1;
+        info.byKeys = true;
         FormAccess::Raise(form, label, EventKind::MouseDown, info);
         // The press's handler may have destroyed the unit.
         if (IsWindow(window) && label.IsAlive())

@@ -72,7 +72,9 @@ bool Form::Create(HWND owner)
     DWORD style = frameless ? WS_POPUP | WS_SYSMENU : WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
     if (def_.flags & kFormResizable)
         style |= frameless ? WS_MAXIMIZEBOX : WS_THICKFRAME | WS_MAXIMIZEBOX;
-    if (!(def_.flags & kFormNoMinimize))
+    // A modal window has no minimise, as the system's own dialogs have none: minimised, it would leave
+    // the windows it disabled with nothing on the screen that takes input.
+    if (!(def_.flags & kFormNoMinimize) && !modal_)
         style |= WS_MINIMIZEBOX;
     const DWORD exStyle = (def_.flags & kFormToolWindow) ? WS_EX_TOOLWINDOW : 0;
     const RectDef& r = def_.rect;
@@ -459,7 +461,7 @@ bool Form::Raise(Unit& sender, EventKind kind, const EventInfo& info)
     for (const auto& [event, handler] : handlers) {
         if (event != kind)
             continue;
-        Event e{*this, sender, kind, info.x, info.y, info.button, info.item, true};
+        Event e{*this, sender, kind, info.x, info.y, info.button, info.item, true, info.byKeys};
         handler(e);
         if (!e.allow)
             allow = false;
@@ -521,6 +523,7 @@ void Form::OnFinalDestroy()
     alive_ = false;
     for (const auto& unit : units_) {
         unit->destroyed_ = true;
+        unit->pictureJob_.reset();  // a picture still being decoded for the window is not wanted
         if (unit->Kind() == UnitKind::Menu && unit->menu_) {
             DestroyMenu(unit->menu_);
             unit->menu_ = nullptr;
@@ -543,6 +546,15 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_DESTROY:
         OnDestroy();
+        return 0;
+    case WM_ENDSESSION:
+        // Every window agreed to the end of the session (WM_QUERYENDSESSION asked what the close asks):
+        // the window closes as its close does, without asking again, before the system ends the program.
+        if (wParam && alive_ && !destroying_) {
+            Raise(*self_, EventKind::MayClose);
+            if (alive_)
+                Destroy();
+        }
         return 0;
     case WM_ACTIVATE:
         // As in dialog boxes: the focus goes back to the control that had it, or at first to the first

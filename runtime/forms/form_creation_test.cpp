@@ -11,6 +11,7 @@
 #include "runtime/datetime.h"
 #include "runtime/forms/test_window.h"
 #include "runtime/forms/test_window_units.h"
+#include "runtime/testing/hostile_pictures.h"
 
 namespace forms_test {
 namespace {
@@ -383,6 +384,29 @@ TEST_F(FormsTest, APictureBoxKeepsItsPictureAtTheSizeItShowsIt)
     box.Move(box.Left(), box.Top(), 320, 200);
     ASSERT_TRUE(PumpUntil([&] { return ShownBitmap(box).width == 320; }, 20000));
     EXPECT_EQ(ShownBitmap(box).height, 200);
+}
+
+// What a picture costs to decode is its pixels once for each scan: a JPEG of few pixels in many scans
+// is decoded on the picture thread, the box empty meanwhile, and one of more scans than the check takes
+// is no picture at all.
+TEST_F(FormsTest, APictureOfManyScansIsDecodedOffTheWindowsThreadOrRefused)
+{
+    forms::Form* form = forms::OpenModeless(EveryUnitWindow());
+    ASSERT_NE(form, nullptr);
+    forms::Unit& box = form->Get(kPictureBox);
+    const auto taken = [&] { return SendMessageA(box.Window(), STM_GETIMAGE, IMAGE_BITMAP, 0) != 0; };
+
+    const std::string scans = ManyScanJpeg(320, 320, 40);  // 100 K pixels, 41 scans
+    ASSERT_TRUE(box.SetPicture(scans));
+    EXPECT_FALSE(taken()) << "decoded at once, on the window's thread";
+    ASSERT_TRUE(PumpUntil(taken, 20000));
+    const Shown shown = ShownBitmap(box);
+    EXPECT_EQ(shown.width, 160);
+    EXPECT_EQ(shown.left, RGB(128, 128, 128)) << "the picture is an even grey";
+
+    EXPECT_FALSE(box.SetPicture(ManyScanJpeg(16, 16, 1000)));
+    EXPECT_FALSE(taken());
+    EXPECT_TRUE(box.Picture().empty());
 }
 
 TEST_F(FormsTest, DrawingPanelKeepsItsPictureAcrossResizes)

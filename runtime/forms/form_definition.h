@@ -61,7 +61,8 @@ enum class UnitKind : unsigned char {
 // edit box (as in Windows) and setting the page of a tab control raise events.
 enum class EventKind : unsigned char {
     Created,           // the window: raised once, after every unit exists
-    MayClose,          // the window: set Event::allow = false to keep it open
+    MayClose,          // the window: set Event::allow = false to keep it open (the end of the session
+                       // closes it all the same)
     Destroying,        // the window: about to be destroyed, its units still exist
     Resized,           // the window
     Click,
@@ -113,7 +114,7 @@ enum : unsigned {
 
 // Window flags.
 enum : unsigned {
-    kFormFixed = 0,               // a fixed-size window with a close and a minimise button
+    kFormFixed = 0,               // a fixed-size window with a close and a minimise button (modal: no minimise)
     kFormResizable = 1u << 0,     // sizing border and maximise button
     kFormHidden = 1u << 1,        // not shown after the created event
     kFormNoMinimize = 1u << 2,
@@ -167,6 +168,8 @@ struct UnitDef {
                                       // the platform counts (bytes: textLimit; characters: textLimit / 2)
     int keyGroup = 0;                 // units with kTabStop: those of one group in one container are one
                                       // tab stop, the arrows moving between them (key_groups.h); 0 = none
+    int enterButton = 0;              // edit box: the push button Enter presses while the box has the focus;
+                                      // 0 = the window's default button
 
     // Chainable refinements for tables.
     UnitDef& In(int parent, int pageIndex = 0) { parentId = parent; page = pageIndex; return *this; }
@@ -187,6 +190,7 @@ struct UnitDef {
     UnitDef& Colours(long text, long back = kDefaultColour) { textColour = text; backColour = back; return *this; }
     UnitDef& Link(std::string address) { link = std::move(address); return *this; }
     UnitDef& KeyGroup(int group) { keyGroup = group; return *this; }
+    UnitDef& EnterPresses(int button) { enterButton = button; return *this; }
     UnitDef& Filter(std::string f, std::string ext) { filter = std::move(f); defaultExt = std::move(ext); return *this; }
 };
 
@@ -215,13 +219,17 @@ struct Event {
     int button = 0;      // MouseDown: 1 left, 2 right, 3 middle
     int item = -1;       // DoubleClick, RightPress, ItemChanged: row or item, from 0
     bool allow = true;   // MayClose: a handler sets false to keep the window open
+    // MouseDown, RightPress: the press came from the keyboard (Enter, Space or Down on a label, Shift+F10
+    // or the menu key on a list), not from the mouse.
+    bool byKeys = false;
 };
 
 using Handler = void (*)(Event& event);
 
-// What the runtime hands an event besides its kind (the Event's x, y, button and item).
+// What the runtime hands an event besides its kind (the Event's x, y, button, item and byKeys).
 struct EventInfo {
     int x = 0, y = 0, button = 0, item = -1;
+    bool byKeys = false;
 };
 
 struct Binding {

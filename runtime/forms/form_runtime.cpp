@@ -227,7 +227,7 @@ bool InitFormRuntime()
 void ShutdownFormRuntime()
 {
     RuntimeState& state = State();
-    StopPictureDecoding();
+    StopPictureDecoding();  // a decode left inside the decoder ends with the process
     RunExitRoutineOnce();
     if (!state.initialised)
         return;

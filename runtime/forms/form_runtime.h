@@ -32,7 +32,8 @@ std::string ProgramFolder();
 
 // Opens a window. Modeless returns the form at once (null when it could not be made). Modal disables
 // every other window of the program, runs a local message loop until the new window is gone, then
-// enables them again; it returns false when the window could not be made.
+// enables them again; it returns false when the window could not be made. A modal window has no
+// minimise button (WS_MINIMIZEBOX), whatever its definition says.
 Form* OpenModeless(const FormDef& def, Form* owner = nullptr);
 bool OpenModal(const FormDef& def, Form* owner = nullptr);
 
@@ -60,13 +61,18 @@ bool RunOnUiThread(const std::function<void()>& action);
 // when the runtime is gone.
 bool PostToUiThread(std::function<void()> action);
 
-// Pictures of more pixels take long to decode: the runtime decodes them on its picture thread, the
-// windows answering meanwhile.
-inline constexpr unsigned long long kDecodeAtOnceMostPixels = 1ull << 20;
+// Pictures whose decoding walks more pixels (PictureSides::Work: the pixels once for each scan) take
+// long to decode: the runtime decodes them on its picture thread, the windows answering meanwhile.
+inline constexpr unsigned long long kDecodeAtOnceMostWork = 1ull << 20;
 // Runs the work on the runtime's picture thread, after the work given before it: one at a time, as a
 // large picture takes hundreds of megabytes while it is decoded. At the runtime's shutdown work not
-// started is dropped and the work under way is waited for. False when no thread could be made.
+// started is dropped, and the shutdown waits for the work under way only a moment: work that goes on
+// is left to end with the process. False when no thread could be made, or after the shutdown began.
 bool RunOnPictureThread(std::function<void()> work);
+// True once the shutdown began: work on the picture thread asks between its steps and ends early.
+bool PictureWorkStopping();
+// True when no work is under way on the picture thread (after the shutdown: the thread has ended).
+bool PictureWorkEnded();
 
 // A handle to a window that a worker thread may keep: each call runs on the user-interface thread
 // and waits for it; once the window has closed a call does nothing and returns false. The

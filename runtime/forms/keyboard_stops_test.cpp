@@ -14,7 +14,8 @@ using forms::EventKind;
 using forms::UnitKind;
 
 struct Pressed {
-    std::vector<std::string> events;  // "<kind> <unit>" in order, "down <unit> x,y" for MouseDown
+    // "<kind> <unit>" in order, "down <unit> x,y" for MouseDown (" keys" after it when the keys pressed)
+    std::vector<std::string> events;
 };
 Pressed& PressedLog()
 {
@@ -24,7 +25,8 @@ Pressed& PressedLog()
 
 void OnStopDown(forms::Event& e)
 {
-    PressedLog().events.push_back("down " + e.sender.Name() + " " + std::to_string(e.x) + "," + std::to_string(e.y));
+    PressedLog().events.push_back("down " + e.sender.Name() + " " + std::to_string(e.x) + "," + std::to_string(e.y) +
+                                  (e.byKeys ? " keys" : ""));
 }
 void OnStopClick(forms::Event& e) { PressedLog().events.push_back("click " + e.sender.Name()); }
 
@@ -143,12 +145,18 @@ TEST_F(KeyboardStopsTest, EnterSpaceAndDownPressALabelStopAndEnterOrSpaceOpenALi
          {3, EventKind::Click, OnStopClick}, {4, EventKind::Click, OnStopClick}}));
     ASSERT_NE(form, nullptr);
     ASSERT_EQ(FocusName(*form), "标签帮助");
-    // As the mouse would press at the label's lower left corner: its MouseDown, then its Click.
+    // As the mouse would press at the label's lower left corner: its MouseDown, then its Click; the
+    // MouseDown says the keys gave it (a menu the press opens starts on its first item).
     for (WPARAM key : {VK_RETURN, VK_SPACE, VK_DOWN}) {
         PressedLog().events.clear();
         Type(key);
-        EXPECT_EQ(PressedLog().events, (Events{"down 标签帮助 0,20", "click 标签帮助"})) << "key " << key;
+        EXPECT_EQ(PressedLog().events, (Events{"down 标签帮助 0,20 keys", "click 标签帮助"})) << "key " << key;
     }
+    PressedLog().events.clear();
+    HWND label = form->Get(forms::UnitName("标签帮助")).Window();
+    SendMessageA(label, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 6));
+    SendMessageA(label, WM_LBUTTONUP, 0, MAKELPARAM(5, 6));
+    EXPECT_EQ(PressedLog().events, (Events{"down 标签帮助 5,6", "click 标签帮助"})) << "the mouse";
     PressedLog().events.clear();
     Type(VK_TAB);
     ASSERT_EQ(FocusName(*form), "超级链接框1");
@@ -249,7 +257,7 @@ TEST_F(KeyboardStopsTest, AKeyGroupIsOneStopWhoseArrowsMoveToTheNeighbourOnTheSc
     Type(VK_RIGHT);
     EXPECT_EQ(FocusName(*form), "标签格7");
     Type(VK_SPACE);
-    EXPECT_EQ(PressedLog().events, (Events{"down 标签格7 0,20", "click 标签格7"}));
+    EXPECT_EQ(PressedLog().events, (Events{"down 标签格7 0,20 keys", "click 标签格7"}));
     // A remembered member that is gone from sight gives the stop back to the first.
     form->Get(forms::UnitName("标签格7")).SetVisible(false);
     SetFocus(form->Get(forms::UnitName("编辑框1")).Window());

@@ -4,7 +4,11 @@
 #include <objidl.h>
 #include <gdiplus.h>
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <new>
 #include <vector>
 
 #include "runtime/forms/runtime_internal.h"
@@ -24,25 +28,132 @@ bool StartGdiplusOnce()
     return started;
 }
 
-IStream* StreamOf(const std::string& bytes)
-{
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
-    if (!memory)
-        return nullptr;
-    void* data = GlobalLock(memory);
-    if (!data) {
-        GlobalFree(memory);
-        return nullptr;
+// The picture's bytes as the decoder reads them, a part at a time as it goes (about a kilobyte a read
+// for a JPEG): once the decode is no longer wanted a read fails, and the decoder gives up at once
+// instead of walking the rest of the picture.
+class PictureStream final : public IStream {
+public:
+    PictureStream(std::string bytes, std::function<bool()> unwanted)
+        : bytes_(std::make_shared<const std::string>(std::move(bytes))), unwanted_(std::move(unwanted))
+    {
     }
-    CopyMemory(data, bytes.data(), bytes.size());
-    GlobalUnlock(memory);
-    IStream* stream = nullptr;
-    if (FAILED(CreateStreamOnHGlobal(memory, TRUE, &stream))) {
-        GlobalFree(memory);
-        return nullptr;
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override
+    {
+        if (!object)
+            return E_POINTER;
+        if (iid == IID_IUnknown || iid == IID_IStream || iid == IID_ISequentialStream) {
+            *object = static_cast<IStream*>(this);
+            AddRef();
+            return S_OK;
+        }
+        *object = nullptr;
+        return E_NOINTERFACE;
     }
-    return stream;
-}
+    ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
+    ULONG STDMETHODCALLTYPE Release() override
+    {
+        const ULONG left = --references_;
+        if (left == 0)
+            delete this;
+        return left;
+    }
+    HRESULT STDMETHODCALLTYPE Read(void* into, ULONG count, ULONG* read) override
+    {
+        if (read)
+            *read = 0;
+        if (!into)
+            return STG_E_INVALIDPOINTER;
+        if (unwanted_ && unwanted_())
+            return E_ABORT;
+        const uint64_t size = bytes_->size();
+        const uint64_t left = position_ < size ? size - position_ : 0;
+        const ULONG given = static_cast<ULONG>(count < left ? count : left);
+        CopyMemory(into, bytes_->data() + position_, given);
+        position_ += given;
+        if (read)
+            *read = given;
+        return given == count ? S_OK : S_FALSE;
+    }
+    HRESULT STDMETHODCALLTYPE Write(const void*, ULONG, ULONG*) override { return STG_E_ACCESSDENIED; }
+    HRESULT STDMETHODCALLTYPE Seek(LARGE_INTEGER move, DWORD origin, ULARGE_INTEGER* position) override
+    {
+        int64_t base = 0;
+        if (origin == STREAM_SEEK_CUR)
+            base = static_cast<int64_t>(position_);
+        else if (origin == STREAM_SEEK_END)
+            base = static_cast<int64_t>(bytes_->size());
+        else if (origin != STREAM_SEEK_SET)
+            return STG_E_INVALIDFUNCTION;
+        const int64_t to = base + move.QuadPart;
+        if (to < 0)
+            return STG_E_INVALIDFUNCTION;
+        position_ = static_cast<uint64_t>(to);
+        if (position)
+            position->QuadPart = position_;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE SetSize(ULARGE_INTEGER) override { return STG_E_ACCESSDENIED; }
+    HRESULT STDMETHODCALLTYPE CopyTo(IStream* to, ULARGE_INTEGER count, ULARGE_INTEGER* read,
+                                     ULARGE_INTEGER* written) override
+    {
+        if (!to)
+            return STG_E_INVALIDPOINTER;
+        if (unwanted_ && unwanted_())
+            return E_ABORT;
+        const uint64_t size = bytes_->size();
+        const uint64_t left = position_ < size ? size - position_ : 0;
+        const uint64_t most = count.QuadPart < left ? count.QuadPart : left;
+        const ULONG given = static_cast<ULONG>(most < 0xFFFFFFFFull ? most : 0xFFFFFFFFull);
+        ULONG done = 0;
+        const HRESULT result = to->Write(bytes_->data() + position_, given, &done);
+        position_ += done;
+        if (read)
+            read->QuadPart = done;
+        if (written)
+            written->QuadPart = done;
+        return result;
+    }
+    HRESULT STDMETHODCALLTYPE Commit(DWORD) override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE Revert() override { return S_OK; }
+    HRESULT STDMETHODCALLTYPE LockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override
+    {
+        return STG_E_INVALIDFUNCTION;
+    }
+    HRESULT STDMETHODCALLTYPE UnlockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override
+    {
+        return STG_E_INVALIDFUNCTION;
+    }
+    HRESULT STDMETHODCALLTYPE Stat(STATSTG* stat, DWORD) override
+    {
+        if (!stat)
+            return STG_E_INVALIDPOINTER;
+        ZeroMemory(stat, sizeof *stat);
+        stat->type = STGTY_STREAM;
+        stat->cbSize.QuadPart = bytes_->size();
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE Clone(IStream** copy) override
+    {
+        if (!copy)
+            return STG_E_INVALIDPOINTER;
+        auto* clone = new (std::nothrow) PictureStream(*this);
+        *copy = clone;
+        return clone ? S_OK : E_OUTOFMEMORY;
+    }
+
+private:
+    PictureStream(const PictureStream& other)
+        : bytes_(other.bytes_), unwanted_(other.unwanted_), position_(other.position_)
+    {
+    }
+    ~PictureStream() = default;
+
+    std::shared_ptr<const std::string> bytes_;
+    std::function<bool()> unwanted_;
+    uint64_t position_ = 0;
+    std::atomic<ULONG> references_{1};
+};
 
 // A 32-bit top-down bitmap holding the pixels (0xAARRGGBB, rows top to bottom).
 HBITMAP BitmapOfPixels(const std::vector<uint32_t>& pixels, uint32_t width, uint32_t height)
@@ -63,7 +174,8 @@ HBITMAP BitmapOfPixels(const std::vector<uint32_t>& pixels, uint32_t width, uint
 
 // The decoded picture brought down to the sides by averaging, its rows read a band at a time: the
 // decoder's pixels are not copied whole a second time.
-HBITMAP ShrunkBitmap(Gdiplus::Bitmap& picture, const ShrunkSides& sides, COLORREF background)
+HBITMAP ShrunkBitmap(Gdiplus::Bitmap& picture, const ShrunkSides& sides, COLORREF background,
+                     const std::function<bool()>& unwanted)
 {
     constexpr UINT kBandRows = 256;
     const UINT width = picture.GetWidth();
@@ -72,6 +184,8 @@ HBITMAP ShrunkBitmap(Gdiplus::Bitmap& picture, const ShrunkSides& sides, COLORRE
                              static_cast<uint32_t>(GetRValue(background)) << 16 | GetGValue(background) << 8 |
                                  GetBValue(background));
     for (UINT top = 0; top < height; top += kBandRows) {
+        if (unwanted && unwanted())
+            return nullptr;
         const UINT rows = height - top < kBandRows ? height - top : kBandRows;
         Gdiplus::Rect band(0, static_cast<INT>(top), static_cast<INT>(width), static_cast<INT>(rows));
         Gdiplus::BitmapData data = {};
@@ -88,23 +202,23 @@ HBITMAP ShrunkBitmap(Gdiplus::Bitmap& picture, const ShrunkSides& sides, COLORRE
 
 }  // namespace
 
-HBITMAP DecodePicture(const std::string& bytes, COLORREF background, SIZE fit)
+HBITMAP DecodePicture(const std::string& bytes, COLORREF background, SIZE fit, const std::function<bool()>& unwanted)
 {
     // A damaged picture shows as none: the decoder could read past its data.
     if (!PictureOutlineSound(bytes) || !StartGdiplusOnce())
         return nullptr;
-    IStream* stream = StreamOf(bytes);
+    IStream* stream = new (std::nothrow) PictureStream(bytes, unwanted);
     if (!stream)
         return nullptr;
     HBITMAP bitmap = nullptr;
     {
         Gdiplus::Bitmap picture(stream);
-        if (picture.GetLastStatus() == Gdiplus::Ok) {
+        if (picture.GetLastStatus() == Gdiplus::Ok && !(unwanted && unwanted())) {
             const ShrunkSides sides = SidesWithin(picture.GetWidth(), picture.GetHeight(),
                                                   static_cast<uint32_t>(fit.cx > 0 ? fit.cx : 0),
                                                   static_cast<uint32_t>(fit.cy > 0 ? fit.cy : 0));
             if (sides.width < picture.GetWidth() || sides.height < picture.GetHeight()) {
-                bitmap = ShrunkBitmap(picture, sides, background);
+                bitmap = ShrunkBitmap(picture, sides, background, unwanted);
             } else {
                 const Gdiplus::Color fill(255, GetRValue(background), GetGValue(background), GetBValue(background));
                 if (picture.GetHBITMAP(fill, &bitmap) != Gdiplus::Ok)

@@ -1,6 +1,10 @@
 // Pictures decoded off the user-interface thread: one thread takes the work in the order given, one at
 // a time (a large picture costs hundreds of megabytes while it is decoded), and ends when none is left.
-// A picture whose unit has let go of it (a new picture, the unit gone) is passed over.
+// A picture whose unit has let go of it (a new picture, the unit's window gone) is passed over, and cut
+// short when its decode is under way, so windows opened and closed quickly leave no decodes behind.
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -13,7 +17,7 @@ namespace forms {
 
 struct PictureJob {
     HWND window = nullptr;
-    std::string bytes;
+    std::string bytes;  // until the decode takes them
     COLORREF background = 0;
     SIZE fit = {};
     std::mutex lock;
@@ -29,11 +33,17 @@ struct PictureJob {
 
 namespace {
 
+// How long the shutdown waits for a decode it cut short: the decoder gives up at its next read, within
+// a tenth of a second.
+constexpr std::chrono::milliseconds kStopWait(500);
+
 struct Decoding {
     std::mutex lock;
+    std::condition_variable idle;
     std::deque<std::function<void()>> queue;
     std::thread thread;
     bool running = false;  // the thread takes work; once it has found none it only ends
+    std::atomic<bool> stopping{false};
 };
 
 // Never destroyed: a thread still at work at the program's end is ended with the process.
@@ -52,6 +62,7 @@ void TakeWork()
             std::lock_guard<std::mutex> hold(state.lock);
             if (state.queue.empty()) {
                 state.running = false;
+                state.idle.notify_all();
                 return;
             }
             work = std::move(state.queue.front());
@@ -63,11 +74,26 @@ void TakeWork()
 
 void Decode(const std::weak_ptr<PictureJob>& held)
 {
-    // A job no unit holds any more is passed over.
+    // The job is not held while it is decoded: a unit that lets go of it ends it.
+    std::string bytes;
+    COLORREF background = 0;
+    SIZE fit = {};
+    {
+        const std::shared_ptr<PictureJob> job = held.lock();
+        if (!job)
+            return;
+        bytes.swap(job->bytes);
+        background = job->background;
+        fit = job->fit;
+    }
+    const auto unwanted = [&held] { return held.expired() || State().stopping; };
+    HBITMAP bitmap = DecodePicture(bytes, background, fit, unwanted);
     const std::shared_ptr<PictureJob> job = held.lock();
-    if (!job)
+    if (!job) {
+        if (bitmap)
+            DeleteObject(bitmap);
         return;
-    HBITMAP bitmap = DecodePicture(job->bytes, job->background, job->fit);
+    }
     {
         std::lock_guard<std::mutex> hold(job->lock);
         job->bitmap = bitmap;
@@ -84,6 +110,8 @@ bool RunOnPictureThread(std::function<void()> work)
         return false;
     Decoding& state = State();
     std::lock_guard<std::mutex> hold(state.lock);
+    if (state.stopping)
+        return false;
     state.queue.push_back(std::move(work));
     if (state.running)
         return true;
@@ -98,6 +126,11 @@ bool RunOnPictureThread(std::function<void()> work)
     }
     state.running = true;
     return true;
+}
+
+bool PictureWorkStopping()
+{
+    return State().stopping;
 }
 
 UINT PictureDecodedMessage()
@@ -128,17 +161,26 @@ bool TakeDecodedPicture(PictureJob& job, HBITMAP& bitmap)
     return true;
 }
 
-void StopPictureDecoding()
+bool StopPictureDecoding()
 {
     Decoding& state = State();
-    std::thread ending;
-    {
-        std::lock_guard<std::mutex> hold(state.lock);
-        state.queue.clear();
-        ending = std::move(state.thread);
-    }
+    std::unique_lock<std::mutex> hold(state.lock);
+    state.stopping = true;
+    state.queue.clear();
+    if (!state.idle.wait_for(hold, kStopWait, [&] { return !state.running; }))
+        return false;
+    std::thread ending = std::move(state.thread);
+    hold.unlock();
     if (ending.joinable())
         ending.join();
+    return true;
+}
+
+bool PictureWorkEnded()
+{
+    Decoding& state = State();
+    std::lock_guard<std::mutex> hold(state.lock);
+    return !state.running;
 }
 
 }  // namespace forms

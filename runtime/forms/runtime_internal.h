@@ -2,6 +2,7 @@
 // Shared between the runtime's own sources; not for window authors.
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,17 +56,23 @@ HFONT SharedFont(const std::string& name, int points, bool bold);
 
 // Decodes picture bytes (JPEG, PNG, GIF, BMP) into a bitmap, pixels that are not opaque laid over the
 // background; null when they are no picture. A picture larger than `fit` in a side (a side of 0: any
-// size) is brought down to it by averaging, since it shows stretched to that size.
-HBITMAP DecodePicture(const std::string& bytes, COLORREF background, SIZE fit = SIZE{0, 0});
+// size) is brought down to it by averaging, since it shows stretched to that size. Once `unwanted`
+// (asked from the decoding thread) says so, the decoder's next read of the bytes fails and the decode
+// ends with null.
+HBITMAP DecodePicture(const std::string& bytes, COLORREF background, SIZE fit = SIZE{0, 0},
+                      const std::function<bool()>& unwanted = {});
 // A picture decoded on the picture thread (picture_jobs.cpp). The unit that asked keeps the job; a job
-// no one keeps is passed over. When a job is done the thread posts PictureDecodedMessage() to its window.
+// no one keeps is passed over, or cut short when it is under way. When a job is done the thread posts
+// PictureDecodedMessage() to its window.
 struct PictureJob;
 std::shared_ptr<PictureJob> DecodePictureLater(HWND window, const std::string& bytes, COLORREF background, SIZE fit);
 // True once the job is done: the bitmap (null when the bytes did not decode) is then the caller's.
 bool TakeDecodedPicture(PictureJob& job, HBITMAP& bitmap);
 UINT PictureDecodedMessage();
-// Drops the work not started and waits for the work under way (the runtime's shutdown).
-void StopPictureDecoding();
+// The runtime's shutdown: drops the work not started, cuts short a decode under way and waits a moment
+// for the thread to end. True when it ended; a thread still inside the decoder is left to end with the
+// process (ending a thread by force inside GDI+ can hang the process).
+bool StopPictureDecoding();
 
 // The keyboard of dialog boxes for a key press about to be translated (dialog_keys.cpp), the program's
 // windows' and the system's own dialogs'; true when the press was used up and must not be translated
@@ -115,6 +122,7 @@ struct UnitAccess {
     static HBRUSH BackBrush(const Unit& unit);
     static unsigned Flags(const Unit& unit);
     static int KeyGroup(const Unit& unit);
+    static int EnterButton(const Unit& unit);
     static void SetOnCurrentPage(Unit& unit, bool onPage);
     // Picture boxes and buttons: a bitmap shows; the picture decoded on the picture thread is shown;
     // a picture box grown past the size its picture was brought down to takes it again at the new size.

@@ -497,6 +497,7 @@ int& UnitAccess::CurrentPageField(Unit& unit) { return unit.currentPage_; }
 HBRUSH UnitAccess::BackBrush(const Unit& unit) { return unit.backBrush_; }
 unsigned UnitAccess::Flags(const Unit& unit) { return unit.def_.flags; }
 int UnitAccess::KeyGroup(const Unit& unit) { return unit.def_.keyGroup; }
+int UnitAccess::EnterButton(const Unit& unit) { return unit.def_.enterButton; }
 
 void UnitAccess::SetOnCurrentPage(Unit& unit, bool onPage)
 {

@@ -189,7 +189,7 @@ public:
 
     // Picture boxes and picture buttons: the picture as the bytes of a JPEG, PNG, GIF or BMP file. A
     // picture box shows it stretched over its client area, kept no larger than that; a picture of more
-    // than kDecodeAtOnceMostPixels shows once the picture thread has decoded it (false only for bytes
+    // than kDecodeAtOnceMostWork to decode shows once the picture thread has decoded it (false only for bytes
     // that are no picture, or a picture that did not decode at once).
     const std::string& Picture() const { return picture_; }
     bool SetPicture(const std::string& bytes);
@@ -198,8 +198,9 @@ public:
     unsigned long Colour() const;
     bool SetColour(unsigned long colour);
 
-    // Save dialogs: asks through the platform actions; true and FileName() set when confirmed.
-    bool ShowSaveDialog();
+    // Save dialogs: asks through the platform actions, the dialog owned by `owner` (the unit's window
+    // when null); true and FileName() set when confirmed.
+    bool ShowSaveDialog(HWND owner = nullptr);
     const FilePath& FileName() const { return fileName_; }
 
     // Rich edit boxes: formats at the insertion point, text length in characters.

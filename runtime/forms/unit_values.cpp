@@ -196,7 +196,7 @@ bool Unit::SetPicture(const std::string& bytes)
             (fit.cy > 0 && sides.height > static_cast<uint32_t>(fit.cy)))
             pictureFit_ = fit;
     }
-    if (sides.Pixels() > kDecodeAtOnceMostPixels) {
+    if (sides.Work() > kDecodeAtOnceMostWork) {
         ShowPictureBitmap(nullptr);
         pictureJob_ = DecodePictureLater(hwnd_, bytes, background, fit);
         picture_ = pictureJob_ ? bytes : std::string();
@@ -218,7 +218,7 @@ bool Unit::SetColour(unsigned long colour)
     return Usable() && IsKind(UnitKind::ColourPicker) && ColourPickerSetColour(hwnd_, static_cast<COLORREF>(colour));
 }
 
-bool Unit::ShowSaveDialog()
+bool Unit::ShowSaveDialog(HWND owner)
 {
     if (!Usable() || !IsKind(UnitKind::SaveDialog))
         return false;
@@ -228,7 +228,7 @@ bool Unit::ShowSaveDialog()
     request.defaultExt = def_.defaultExt;
     request.fileName = fileName_;
     FilePath path;
-    if (!Actions().askSavePath(form_->Window(), request, path) || path.Empty())
+    if (!Actions().askSavePath(owner ? owner : form_->Window(), request, path) || path.Empty())
         return false;
     fileName_ = path;
     return true;

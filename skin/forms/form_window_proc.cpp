@@ -2,6 +2,9 @@
 #include "skin/core/drawing_primitives.h"
 #include "skin/forms/form_window_proc.h"
 
+#include <utility>
+#include <vector>
+
 #include "gdiplus/gdip_graphics.h"
 #include "skin/controls/child_paint_messages.h"
 #include "skin/controls/control_colour_brushes.h"
@@ -212,6 +215,23 @@ LRESULT AnswerCaptionPlace(const SkinFormRecord& form, ItemPlaceQuestion& questi
     return 0;
 }
 
+// True while a close question waits for its answer.
+bool g_closeQuestionOpen = false;
+
+// The form's close question, asked at most one at a time: false (the window stays) when the question
+// says so or another one is open.
+bool AskCloseQuestion(HWND window, bool (*question)(HWND form))
+{
+    if (!question)
+        return true;
+    if (g_closeQuestionOpen)
+        return false;
+    g_closeQuestionOpen = true;
+    const bool mayClose = question(window);
+    g_closeQuestionOpen = false;
+    return mayClose;
+}
+
 void OnActivateApp(SkinFormRecord& form, WPARAM active)
 {
     if (active == 0) {
@@ -239,6 +259,19 @@ bool SetFormCloseQuestion(HWND window, bool (*question)(HWND form))
     if (!form)
         return false;
     form->closeQuestion = question;
+    return true;
+}
+
+bool AskFormsBeforeSessionEnds()
+{
+    // A question may show windows of its own, which renumber the records: the forms are taken first.
+    std::vector<std::pair<HWND, bool (*)(HWND)>> asking;
+    for (int n = 1; n <= SkinFormCount(); ++n)
+        if (const SkinFormRecord* form = SkinFormAt(n); form && form->closeQuestion)
+            asking.emplace_back(form->hwnd, form->closeQuestion);
+    for (const auto& [window, question] : asking)
+        if (FindSkinnedWindow(window) != 0 && !AskCloseQuestion(window, question))
+            return false;
     return true;
 }
 
@@ -307,7 +340,7 @@ LRESULT CALLBACK SkinFormWindowProc(HWND window, UINT message, WPARAM wParam, LP
         // Asked before anything of the close shows; the effect has ended before the form's own procedure
         // decides about the close.
         if (form->closeQuestion) {
-            if (!form->closeQuestion(window))
+            if (!AskCloseQuestion(window, form->closeQuestion))
                 return 0;
             // The question may have shown windows of its own, which renumbered the records.
             form = SkinFormOfWindow(window, &n);
@@ -316,6 +349,12 @@ LRESULT CALLBACK SkinFormWindowProc(HWND window, UINT message, WPARAM wParam, LP
         }
         if (form->closeEffect == kCloseEffectShrinkFade)
             ShrinkFadeAnimation(window);
+        break;
+    case WM_QUERYENDSESSION:
+        // The end of the session closes the form: asked as its close asks, a form whose window is to
+        // stay refuses the end. The form's own procedure answers the rest (yes).
+        if (!AskCloseQuestion(window, form->closeQuestion))
+            return FALSE;
         break;
     case WM_NCDESTROY: {
         KillTimer(window, CaptionFadeTimerId(window));
@@ -389,6 +428,10 @@ LRESULT CALLBACK SkinFormWindowProc(HWND window, UINT message, WPARAM wParam, LP
         if ((wParam & 0xFFF0) == SC_KEYMENU && lParam == 0 && (GetKeyState(VK_SHIFT) & 0x8000))
             return 0;
         if ((wParam & 0xFFF0) == SC_KEYMENU && lParam == 0 && OnCaptionKeyMenu(window, *form, n))
+            return 0;
+        // A form without a minimise button (a modal window) is never minimised, whatever asks for it: the
+        // system itself would minimise it.
+        if ((wParam & 0xFFF0) == SC_MINIMIZE && !form->hasMinimizeButton)
             return 0;
         OnSystemCommand(*form, wParam);
         break;

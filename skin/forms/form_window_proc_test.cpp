@@ -378,3 +378,92 @@ TEST_F(FormProcTest, RestoredFormRefreshesItsListViewsAtTheNextRebuild)
     EXPECT_TRUE(FormControls(form, kListControls)[0]->dirty);
     EXPECT_FALSE(FormControls(form, kListControls)[1]->dirty) << "only visible list views";
 }
+
+namespace {
+
+// What the close questions of the session tests answer and how often they were asked.
+struct QuestionLog {
+    bool answer = true;
+    int asked = 0;
+    HWND other = nullptr;  // a form the question sends WM_QUERYENDSESSION while it waits
+    LRESULT otherResult = -1;
+};
+QuestionLog g_questions;
+
+bool AnswerQuestion(HWND)
+{
+    ++g_questions.asked;
+    if (g_questions.other)
+        g_questions.otherResult = SendMessageA(g_questions.other, WM_QUERYENDSESSION, 0, 0);
+    return g_questions.answer;
+}
+
+}  // namespace
+
+// The end of the session closes a form: WM_QUERYENDSESSION asks its close question and refuses the end
+// when the window is to stay, as the program's own shutdown asks every form with a question; a form
+// without one agrees, and while one question waits for its answer any other asking is refused.
+TEST_F(FormProcTest, TheEndOfTheSessionAsksTheCloseQuestion)
+{
+    ScopedWindow asking(CreateFrameForm(20, 20, 300, 200));
+    ScopedWindow plain(CreateFrameForm(40, 40, 300, 200));
+    SkinForm(asking);
+    SkinForm(plain);
+    ASSERT_TRUE(SetFormCloseQuestion(asking, AnswerQuestion));
+    EXPECT_FALSE(SetFormCloseQuestion(GetDesktopWindow(), AnswerQuestion));
+
+    for (const bool answer : {false, true}) {
+        SCOPED_TRACE(answer ? "agrees" : "keeps its window");
+        g_questions = QuestionLog();
+        g_questions.answer = answer;
+        LRESULT result = -1;
+        const bool reached = ReachesOwnProc(asking, WM_QUERYENDSESSION, 0, 0, &result);
+        EXPECT_EQ(1, g_questions.asked);
+        EXPECT_EQ(answer ? TRUE : FALSE, result);
+        EXPECT_EQ(answer, reached) << "a refusal is the form procedure's own answer";
+        EXPECT_TRUE(IsWindow(asking)) << "asking closes nothing";
+
+        g_questions.asked = 0;
+        EXPECT_EQ(answer, AskFormsBeforeSessionEnds());
+        EXPECT_EQ(1, g_questions.asked) << "each form with a question is asked once";
+    }
+    g_questions = QuestionLog();
+    EXPECT_EQ(TRUE, SendMessageA(plain, WM_QUERYENDSESSION, 0, 0));
+    EXPECT_EQ(0, g_questions.asked);
+
+    // Asked again while its question waits (the end of the session comes while the close asks): the
+    // second asking is refused without a second question.
+    g_questions.other = asking;
+    EXPECT_TRUE(AskFormsBeforeSessionEnds());
+    EXPECT_EQ(1, g_questions.asked);
+    EXPECT_EQ(FALSE, g_questions.otherResult);
+    g_questions.other = nullptr;
+
+    // The close asks the same question, and asking may close the form.
+    g_questions.answer = false;
+    SendMessageA(asking, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(IsWindow(asking));
+    g_questions.answer = true;
+    SendMessageA(asking, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(IsWindow(asking)) << "the frame form's own procedure destroys on WM_CLOSE";
+    EXPECT_TRUE(AskFormsBeforeSessionEnds()) << "a form that went is not asked";
+}
+
+// Only a form with a minimise button is minimised: a form without one (a modal window) stays as it is,
+// however the minimise is asked for.
+TEST_F(FormProcTest, AFormWithoutAMinimiseButtonIsNeverMinimised)
+{
+    for (const DWORD style : {DWORD(0), DWORD(WS_MINIMIZEBOX)}) {
+        const bool button = style != 0;
+        SCOPED_TRACE(button ? "with a minimise button" : "without one");
+        ScopedWindow window(CreateFrameForm(30, 30, 300, 200, style));
+        SkinForm(window);
+        RECT place = {};
+        EXPECT_EQ(button, AskItemPlace(window, "最小化", place)) << "the caption button";
+        const SkinFormRecord& form = FormRecord(FindSkinnedWindow(window));
+        // The command the caption button, its keys and the system's menu send.
+        SendMessageA(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+        EXPECT_EQ(button, IsIconic(window) != FALSE);
+        EXPECT_EQ(button, form.minimized);
+    }
+}

@@ -228,3 +228,56 @@ TEST_F(PopupMenuTest, TheFormGetsOneEmptyMenuBar)
     EXPECT_TRUE(EqualRect(&before, &after)) << "an empty bar takes no room on a frameless form";
     EXPECT_TRUE(Chosen().empty());
 }
+
+// A menu the keyboard opens starts on its first item, at the cursor and beside its opener alike, so that
+// Enter chooses it at once; one the mouse opens starts on none.
+TEST_F(PopupMenuTest, AMenuTheKeysOpenStartsOnItsFirstItem)
+{
+    const int n = MakeProgramMenu();
+    const HMENU menu = SkinMenuAt(n)->menu;
+    RECT r = {};
+    GetWindowRect(form_, &r);
+    const RECT opener = {r.left + 200, r.top + 40, r.left + 260, r.top + 56};
+    for (const bool beside : {false, true}) {
+        for (const bool byKeys : {false, true}) {
+            SCOPED_TRACE(std::string(beside ? "beside its opener" : "at the cursor") + (byKeys ? ", by keys" : ", by the mouse"));
+            int lit = -2;
+            const DWORD start = GetTickCount();
+            TimerScript script(20, [&] {
+                if (GetTickCount() - start > kMenuWaitMs) {
+                    ADD_FAILURE() << "no menu";
+                    EndMenu();
+                    return true;
+                }
+                if (!OpenPopupMenuWindow())
+                    return false;
+                // The menu's loop has taken what waited in the queue once it waits for input itself.
+                if (HIWORD(GetQueueStatus(QS_POSTMESSAGE | QS_KEY)) != 0)
+                    return false;
+                lit = -1;
+                for (int i = 0; i < GetMenuItemCount(menu); ++i)
+                    if (GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION) & MF_HILITE)
+                        lit = i;
+                EndMenu();
+                return true;
+            });
+            EXPECT_TRUE(beside ? PopupSkinMenuBeside(n, form_, opener, byKeys)
+                               : PopupSkinMenuAtCursor(n, form_, r.left + 40, r.top + 60, byKeys));
+            EXPECT_EQ(byKeys ? 0 : -1, lit);
+            MSG left;
+            EXPECT_FALSE(PeekMessageA(&left, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE)) << "no key is left over";
+        }
+    }
+
+    // Enter alone chooses the first item of a menu the keys opened.
+    TimerScript enter(20, [&] {
+        HWND menuWindow = OpenPopupMenuWindow();
+        if (!menuWindow)
+            return false;
+        PostMessageA(menuWindow, WM_KEYDOWN, VK_RETURN, 0);
+        return true;
+    });
+    EXPECT_TRUE(PopupSkinMenuAtCursor(n, form_, r.left + 40, r.top + 60, true));
+    PumpFor(50);
+    EXPECT_EQ(Chosen(), std::vector<int>{1});
+}

@@ -146,19 +146,41 @@ void GiveEmptyMenuBar(HWND window)
         DestroyMenu(bar);
 }
 
+// A menu the keyboard opens starts on its first item: Home, waiting in the queue when the menu's loop
+// begins, is the first key that loop takes (a posted message comes before the keys still queued), and
+// chooses the first item whichever one is chosen.
+constexpr LPARAM kFirstItemKeyMark = 0;  // a key the keyboard gives has a repeat count of at least 1
+
+void StartOnFirstItem(HWND window)
+{
+    PostMessageA(window, WM_KEYDOWN, VK_HOME, kFirstItemKeyMark);
+}
+
+// No menu opened: the key is taken back, as it would reach the window itself.
+void TakeBackFirstItemKey(HWND window)
+{
+    MSG key;
+    if (PeekMessageA(&key, window, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE) && key.wParam == VK_HOME &&
+        key.lParam == kFirstItemKeyMark)
+        PeekMessageA(&key, window, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE);
+}
+
 }  // namespace
 
-bool PopupSkinMenuAtCursor(int menuNumber, HWND window, int x, int y)
+bool PopupSkinMenuAtCursor(int menuNumber, HWND window, int x, int y, bool byKeys)
 {
     const SkinMenuRecord* menu = SkinMenuAt(menuNumber);
     if (!menu)
         return false;
     GiveEmptyMenuBar(window);
-    TrackPopupMenu(menu->menu, 0, x, y, 0, window, nullptr);
+    if (byKeys)
+        StartOnFirstItem(window);
+    if (!TrackPopupMenu(menu->menu, 0, x, y, 0, window, nullptr) && byKeys)
+        TakeBackFirstItemKey(window);
     return true;
 }
 
-bool PopupSkinMenuBeside(int menuNumber, HWND window, const RECT& opener)
+bool PopupSkinMenuBeside(int menuNumber, HWND window, const RECT& opener, bool byKeys)
 {
     const SkinMenuRecord* menu = SkinMenuAt(menuNumber);
     if (!menu)
@@ -168,8 +190,12 @@ bool PopupSkinMenuBeside(int menuNumber, HWND window, const RECT& opener)
     TPMPARAMS keepOff = {};
     keepOff.cbSize = sizeof keepOff;
     keepOff.rcExclude = opener;
-    TrackPopupMenuEx(menu->menu, TPM_RIGHTALIGN | TPM_TOPALIGN | TPM_VERTICAL, opener.right, opener.bottom, window,
-                     &keepOff);
+    if (byKeys)
+        StartOnFirstItem(window);
+    if (!TrackPopupMenuEx(menu->menu, TPM_RIGHTALIGN | TPM_TOPALIGN | TPM_VERTICAL, opener.right, opener.bottom,
+                          window, &keepOff) &&
+        byKeys)
+        TakeBackFirstItemKey(window);
     return true;
 }
 

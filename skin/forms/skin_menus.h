@@ -38,13 +38,14 @@ bool SetSkinMenuItemChecked(int menuNumber, int itemNumber, bool checked);
 
 // Pops the menu with its top-left corner at the screen point; the window receives WM_MEASUREITEM,
 // WM_DRAWITEM and the chosen item's WM_COMMAND. A window without a menu is first given an empty menu
-// bar, kept in its Ck_cdjb property for the form's release. Returns when the menu has closed; false for
-// a menu number out of range.
-bool PopupSkinMenuAtCursor(int menuNumber, HWND window, int x, int y);
+// bar, kept in its Ck_cdjb property for the form's release. A menu the keyboard opened (byKeys) starts
+// with its first item chosen, so that Enter acts at once and the arrows go on from there; one the mouse
+// opened starts with none. Returns when the menu has closed; false for a menu number out of range.
+bool PopupSkinMenuAtCursor(int menuNumber, HWND window, int x, int y, bool byKeys = false);
 // The same, beside what opened it (a label, a button; its screen rectangle): below it with their right
 // edges in line, so that it stays on the screen at the screen's right edge, or above it when there is
 // no room below; never over it.
-bool PopupSkinMenuBeside(int menuNumber, HWND window, const RECT& opener);
+bool PopupSkinMenuBeside(int menuNumber, HWND window, const RECT& opener, bool byKeys = false);
 
 // WM_MEASUREITEM of a skin menu item: the menu's item width, and its item height (12 for a separator).
 // Items of other menus are left as the system measured them.

@@ -10,7 +10,9 @@
   numerals 一 to 十 count their own value. Characters counting 31 or more than 33 are left out (the
   lookup then falls back on the stroke table).
 - PinyinTable (pinyin_table.cpp): every GBK hanzi with a reading: the character, its readings with
-  tone marks in GBK pinyin letters, each followed by a comma, the common reading first.
+  tone marks in GBK pinyin letters, each followed by a comma, the common reading first; a reading in
+  the neutral tone (子 of 桌子, 的 of 我的) comes after the toned ones, since a character on its own or
+  in a name never reads so (子 reads zǐ).
 - ElementCharTables (element_char_tables.cpp): the element of every GB2312 hanzi, by this rule:
   1. the Kangxi radical of its traditional form, when it is one of RADICAL_ELEMENTS below;
   2. otherwise the initial of its common reading, by the five sounds: lips b p m f -> 水, tongue
@@ -24,6 +26,7 @@ package, Unicode License; GBK codes from Python's gbk codec).
 Run: python3 tools/gen/gen_char_tables.py
 """
 import os
+import unicodedata
 
 import hanzi_source
 
@@ -52,6 +55,12 @@ OVERRIDES = {  # character -> the tables it stands in
 }
 
 HAND_LIST_COUNTS = list(range(1, 31)) + [32, 33]
+
+TONE_MARKS = {"\u0304", "\u0301", "\u030c", "\u0300"}  # the four tones: macron, acute, caron, grave
+
+
+def toned(reading):
+    return any(c in TONE_MARKS for c in unicodedata.normalize("NFD", reading))
 
 
 def element_by_rule(facts, ch):
@@ -92,7 +101,7 @@ def write_stroke_table(facts, path):
 def write_pinyin_table(facts, path):
     items = []
     for _, ch in facts.gbk:
-        readings = facts.readings(ch)
+        readings = sorted(facts.readings(ch), key=lambda reading: not toned(reading))
         if readings:
             items.append(ch + "".join(r + "," for r in readings))
     text = check_gbk("".join(items))

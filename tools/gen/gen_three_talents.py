@@ -3,7 +3,9 @@
 elements of 天格, 人格 and 地格 in that order (5 x 5 x 5 = 125 rows). Texts of our own.
 
 Columns: id (1-125), title (for example 木火土), luck (吉, 平 or 凶), explain (lines separated by
-"<BR>"). UTF-8, tab-separated, a header line.
+"<BR>", the first of them empty: the name report writes the title and the luck word right before the
+explanation, which so starts on a line of its own, below "木火土吉"). UTF-8, tab-separated, a header
+line.
 
 Luck rule, from the relations of the two neighbouring pairs 天-人 and 人-地: a pair in which one
 element generates the other (木生火 火生土 土生金 金生水 水生木, either way round) counts +1, a pair of
@@ -50,7 +52,7 @@ def rows():
                 score2, line2 = relation(person, earth, "人格", "地格")
                 total = score1 + score2
                 luck = "吉" if total >= 1 else ("平" if total == 0 else "凶")
-                explanation = "%s。<BR>%s。<BR>%s" % (line1, line2, CLOSINGS[luck])
+                explanation = "<BR>%s。<BR>%s。<BR>%s" % (line1, line2, CLOSINGS[luck])
                 yield [str(number), heaven + person + earth, luck, explanation]
 
 

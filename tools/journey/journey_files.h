@@ -5,7 +5,9 @@
 // and the source's line in CMakeLists.txt is the only other place that names the file. bn_journeys
 // runs the files' journeys in the order of their keys (each file's in its own order), which also
 // decides the part of the run (--part=K/N) each journey lands in; the journeys of a system without
-// 宋体 run alone (--without-songti).
+// 宋体 run alone (--without-songti), and so do the journeys whose program ends the Wine session
+// (--own-session: under Wine a shutdown the program asks for ends every program of the session, the
+// runner too, so they run in a session of their own, tools/wine/own-session.sh).
 #include <string>
 #include <vector>
 
@@ -15,7 +17,7 @@ namespace journey {
 
 class JourneyFile {
 public:
-    enum class Run { Usual, WithoutSongti };
+    enum class Run { Usual, WithoutSongti, OwnSession };
     JourneyFile(const char* key, std::vector<Journey> (*journeys)(), Run run = Run::Usual);
 };
 

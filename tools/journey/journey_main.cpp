@@ -1,6 +1,6 @@
-// The journey runner: bn_journeys.exe [--part=K/N | --without-songti] [journey names...] runs the named
-// journeys (all when none is named) against the laid-out BabyName.exe and exits with the number of
-// failed journeys.
+// The journey runner: bn_journeys.exe [--part=K/N | --without-songti | --own-session] [journey names...]
+// runs the named journeys (all when none is named) against the laid-out BabyName.exe and exits with the
+// number of failed journeys.
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -67,9 +67,11 @@ int main(int argc, char** argv)
     // "--part=K/N" runs the Kth of N parts (1-based), in a program folder of its own, so that parts run
     // at once in lanes of their own.
     int part = 1, parts = 1;
-    // "--without-songti" runs the journeys of a system without 宋体, which its own prefix gives.
+    // "--without-songti" runs the journeys of a system without 宋体, which its own prefix gives;
+    // "--own-session" those whose program ends the Wine session, which must be theirs alone.
     const bool withoutSongti = argc > 1 && std::string(argv[1]) == "--without-songti";
-    if (withoutSongti) {
+    const bool ownSession = argc > 1 && std::string(argv[1]) == "--own-session";
+    if (withoutSongti || ownSession) {
         --argc;
         ++argv;
     } else if (argc > 1 && std::sscanf(argv[1], "--part=%d/%d", &part, &parts) == 2) {
@@ -81,7 +83,10 @@ int main(int argc, char** argv)
         ++argv;
     }
     session.folder = std::string("Z:" BN_JOURNEY_DIR) + "\\program" +
-                     (withoutSongti ? "-without-songti" : parts > 1 ? "-" + std::to_string(part) : "");
+                     (withoutSongti ? "-without-songti"
+                      : ownSession  ? "-own-session"
+                      : parts > 1   ? "-" + std::to_string(part)
+                                    : "");
     session.shotFolder = std::string("Z:" BN_SCREENSHOT_DIR) + "\\journeys";
     for (std::string* path : {&session.folder, &session.shotFolder})
         for (char& c : *path)
@@ -93,8 +98,10 @@ int main(int argc, char** argv)
 
     std::vector<Journey> journeys;
     std::string reason;
-    if (!RegisteredJourneys(withoutSongti ? JourneyFile::Run::WithoutSongti : JourneyFile::Run::Usual, journeys,
-                            reason)) {
+    const JourneyFile::Run run = withoutSongti ? JourneyFile::Run::WithoutSongti
+                                 : ownSession  ? JourneyFile::Run::OwnSession
+                                               : JourneyFile::Run::Usual;
+    if (!RegisteredJourneys(run, journeys, reason)) {
         std::printf("%s\n", reason.c_str());
         return 2;
     }

@@ -197,7 +197,8 @@ Step ChooseMenuItem(int n, const std::string& name)
             reason = "no popup menu is open";
             return false;
         }
-        for (int i = 0; i < n; ++i)
+        PressKey(VK_HOME);
+        for (int i = 1; i < n; ++i)
             PressKey(VK_DOWN);
         PressKey(VK_RETURN);
         return true;

@@ -27,7 +27,8 @@ Step TypeInto(const std::string& caption, const Target& field, const std::string
 Step Press(WORD key, WORD modifier, const std::string& name);
 // Opens a drop-down list with a click and chooses its item `index` (0-based) with the keys.
 Step ChooseComboItem(const std::string& caption, const Target& combo, int index, const std::string& name);
-// Chooses item n (1-based) of the popup menu that is open, with the arrow keys and Enter.
+// Chooses item n (1-based) of the popup menu that is open, with Home (the first item, whichever one is
+// chosen: a menu the keyboard opened starts on it, one the mouse opened on none), the arrow keys and Enter.
 Step ChooseMenuItem(int n, const std::string& name);
 // Waits for a message box whose text holds `part`, pictures it, checks that it opened centred on the
 // window that owns it and inside the screen and, once it is the foreground window, clicks its first

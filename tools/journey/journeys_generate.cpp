@@ -9,6 +9,7 @@
 #include "tools/journey/journeys.h"
 #include "tools/journey/real_input.h"
 #include "tools/journey/remote_controls.h"
+#include "tools/journey/window_shots.h"
 
 namespace journey {
 namespace {
@@ -55,6 +56,48 @@ Step AllScoresAbove(int minimum, const std::string& name)
         }
         return true;
     }, {kMain});
+}
+
+// The message box in front shows its word in as many lines of ink as the word has lines: none is wrapped,
+// which would cut a line where the box likes ("满分是 100" above "分，…").
+Step BoxShowsLines(int lines, const std::string& name)
+{
+    return Verify(name, [=](Session& session, std::string& reason) {
+        HWND box = session.WaitForMessageBox();
+        std::string ignored;
+        if (!box || !WaitUntilIdle(*session.program, kAnswerMilliseconds, ignored)) {
+            reason = "no message box";
+            return false;
+        }
+        HWND text = nullptr;
+        for (HWND child : VisibleDescendants(box))
+            if (WindowClass(child) == "Static" && !WindowText(child).empty())
+                text = child;
+        RECT area = {};
+        if (!text || !GetWindowRect(text, &area)) {
+            reason = "the message box shows no text";
+            return false;
+        }
+        const std::vector<COLORREF> pixels = ScreenPixels(area);
+        const int width = area.right - area.left;
+        int shown = 0;
+        bool inkAbove = false;
+        for (int y = 0; width > 0 && static_cast<size_t>((y + 1) * width) <= pixels.size(); ++y) {
+            bool ink = false;
+            for (int x = 0; x < width && !ink; ++x) {
+                const COLORREF c = pixels[static_cast<size_t>(y * width + x)];
+                ink = GetRValue(c) + GetGValue(c) + GetBValue(c) < 300;
+            }
+            shown += ink && !inkAbove;
+            inkAbove = ink;
+        }
+        if (shown != lines) {
+            reason = "the box shows \"" + WindowText(text) + "\" in " + std::to_string(shown) + " lines, not " +
+                     std::to_string(lines);
+            return false;
+        }
+        return true;
+    });
 }
 
 // The name of row `row` of the first list, kept for the next steps.
@@ -164,7 +207,8 @@ std::vector<Journey> GenerateJourneys()
                             }),
                             TypeInto(kMain, UnitRightOf("自动挑选评分为："), "100", "type-100"),
                             ClickOn(kMain, UnitWithText("生成"), "generate-100").LeavesBox(),
-                            AnswerBox("小于 100 的分数", "refused-100"),
+                            BoxShowsLines(2, "refusal-lines-whole").LeavesBox(),
+                            AnswerBox("请填一个小于100的分数", "refused-100"),
                             Verify("nothing-started", [](Session& session, std::string& reason) {
                                 if (!WaitForButtonText(session, kMain, "生成", 1000, reason))
                                     return false;

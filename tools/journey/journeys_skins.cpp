@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "gdiplus/testing/photo_jpeg.h"
+#include "runtime/testing/hostile_pictures.h"
 #include "tools/journey/journey_checks.h"
 #include "tools/journey/journeys.h"
 #include "tools/journey/real_input.h"
@@ -141,41 +142,76 @@ COLORREF Rgb(int r, int g, int b) { return RGB(r, g, b); }
 constexpr int kPhotoWidth = 8000;
 constexpr int kPhotoHeight = 6000;
 
-// Writes the photo over the thumbnail and the picture of every skin of the session's program.
-Step PhotosAsSkins()
+// The skin folders of the session's program, in the order Dskin.xml lists them.
+std::vector<std::string> SkinFolders(const Session& session)
 {
-    return Verify("photos-as-skins", [](Session& session, std::string& reason) {
-        const std::string photo = PhotoJpeg(kPhotoWidth, kPhotoHeight);
-        const std::string skins = session.folder + "\\Dskin";
-        WIN32_FIND_DATAA found = {};
-        HANDLE walk = FindFirstFileA((skins + "\\*").c_str(), &found);
-        int written = 0;
-        for (BOOL more = walk != INVALID_HANDLE_VALUE; more; more = FindNextFileA(walk, &found)) {
-            const std::string name = found.cFileName;
-            if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || name == "." || name == "..")
-                continue;
-            for (const char* picture : {"\\small.jpg", "\\bk.jpg"}) {
-                HANDLE file = CreateFileA((skins + "\\" + name + picture).c_str(), GENERIC_WRITE, 0, nullptr,
-                                          CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-                DWORD done = 0;
-                const bool ok = file != INVALID_HANDLE_VALUE &&
-                                WriteFile(file, photo.data(), static_cast<DWORD>(photo.size()), &done, nullptr) &&
-                                done == photo.size();
-                if (file != INVALID_HANDLE_VALUE)
-                    CloseHandle(file);
-                written += ok ? 1 : 0;
-            }
+    std::vector<std::string> folders;
+    HANDLE file = CreateFileA((session.folder + "\\Dskin\\Dskin.xml").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return folders;
+    std::string xml(1 << 20, '\0');
+    DWORD read = 0;
+    ReadFile(file, &xml[0], static_cast<DWORD>(xml.size()), &read, nullptr);
+    CloseHandle(file);
+    xml.resize(read);
+    // Each skin is an element of the root whose text is its folder: <x>folder</x>.
+    for (size_t close = xml.find("</"); close != std::string::npos; close = xml.find("</", close + 2)) {
+        const size_t open = xml.rfind('>', close);
+        if (open == std::string::npos)
+            break;
+        const std::string text = xml.substr(open + 1, close - open - 1);
+        if (text.find_first_not_of(" \t\r\n") != std::string::npos)
+            folders.push_back(text);
+    }
+    return folders;
+}
+
+bool WriteBytes(const std::string& path, const std::string& bytes)
+{
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    DWORD done = 0;
+    const bool ok = file != INVALID_HANDLE_VALUE &&
+                    WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &done, nullptr) && done == bytes.size();
+    if (file != INVALID_HANDLE_VALUE)
+        CloseHandle(file);
+    return ok;
+}
+
+// Writes the pictures over the thumbnail (small.jpg) and the picture (bk.jpg) of the skins, in the order
+// of their list: the nth skin takes the nth of each, or the last of each when there are fewer; with none
+// given, the skins keep their own.
+Step PicturesAsSkins(const std::string& name, std::function<std::vector<std::string>()> thumbnails,
+                     std::function<std::vector<std::string>()> pictures, const std::string& what)
+{
+    return Verify(name, [=](Session& session, std::string& reason) {
+        const std::vector<std::string> smalls = thumbnails();
+        const std::vector<std::string> bigs = pictures();
+        const std::vector<std::string> folders = SkinFolders(session);
+        size_t written = 0;
+        for (size_t i = 0; i < folders.size(); ++i) {
+            const std::string skin = session.folder + "\\Dskin\\" + folders[i];
+            if (!smalls.empty())
+                written += WriteBytes(skin + "\\small.jpg", smalls[std::min(i, smalls.size() - 1)]) ? 1 : 0;
+            if (!bigs.empty())
+                written += WriteBytes(skin + "\\bk.jpg", bigs[std::min(i, bigs.size() - 1)]) ? 1 : 0;
         }
-        if (walk != INVALID_HANDLE_VALUE)
-            FindClose(walk);
-        std::printf("    a photo of %d x %d, %zu bytes, as %d skin pictures\n", kPhotoWidth, kPhotoHeight, photo.size(),
-                    written);
-        if (photo.empty() || written < 36) {
-            reason = "the photos could not be laid out as the skins' pictures";
+        std::printf("    %s as %zu skin pictures\n", what.c_str(), written);
+        const size_t kinds = (smalls.empty() ? 0 : 1) + (bigs.empty() ? 0 : 1);
+        if (folders.size() < 18 || written < kinds * folders.size()) {
+            reason = "the pictures could not be laid out as the skins' pictures";
             return false;
         }
         return true;
     }, {kMain});
+}
+
+// Writes the photo over the thumbnail and the picture of every skin of the session's program.
+Step PhotosAsSkins()
+{
+    const auto photo = [] { return std::vector<std::string>{PhotoJpeg(kPhotoWidth, kPhotoHeight)}; };
+    return PicturesAsSkins("photos-as-skins", photo, photo,
+                           "a photo of " + std::to_string(kPhotoWidth) + " x " + std::to_string(kPhotoHeight));
 }
 
 // The thumbnail at the row and column shows the photo (its centre's colour).
@@ -272,7 +308,237 @@ Step ChoosePhotoSkin()
     }, {kMain, kSkins});
 }
 
+// How long 换皮肤 took to come up and answer with the shipped skins, in this journey: the machine's pace.
+// A bound of the costly pictures' steps is at least three times that, so that a machine that other work
+// keeps busy stretches the bound as it stretches the program, while a window held by a decode (seconds
+// per picture) still misses it. 0 until measured.
+long g_shippedSkinsOpenMs = 0;
+
+int PacedBound(int bound) { return static_cast<int>(std::max<long>(bound, 3 * g_shippedSkinsOpenMs)); }
+
+// Clicks 换皮肤 and measures how long the window takes to come up and answer; a bound in ms.
+long OpenSkinsAndMeasure(Session& session, std::string& reason)
+{
+    POINT at = {};
+    HWND button = nullptr;
+    if (!session.Resolve(kMain, CaptionButton("换皮肤"), at, button, reason))
+        return -1;
+    const DWORD start = GetTickCount();
+    ClickAt(at);
+    HWND window = session.WaitForWindow(kSkins, 120000);
+    const long first = window ? AnswerMs(window, 120000) : -1;
+    if (!window || first < 0) {
+        reason = "the skin settings window did not show and answer";
+        return -1;
+    }
+    return static_cast<long>(GetTickCount() - start);
+}
+
+// Opens 换皮肤 with the shipped skins and closes it again: the pace the costly pictures' bounds take.
+Step MeasureShippedSkinsOpening(const std::string& name)
+{
+    return Verify(name, [](Session& session, std::string& reason) {
+        const long opened = OpenSkinsAndMeasure(session, reason);
+        if (opened < 0)
+            return false;
+        g_shippedSkinsOpenMs = opened;
+        std::printf("    换皮肤 with the shipped skins answered %ld ms after the click\n", opened);
+        HWND window = session.WaitForWindow(kSkins);
+        PressKey(VK_ESCAPE);
+        if (!WaitUntilGone(window, kCloseMilliseconds)) {
+            reason = "Escape did not close 换皮肤";
+            return false;
+        }
+        return true;
+    }, {kMain});
+}
+
+// Clicks 换皮肤 and measures how long the window takes to come up and answer; a bound in ms (paced).
+Step OpenSkinsWithin(int bound, const std::string& name)
+{
+    return Verify(name, [bound](Session& session, std::string& reason) {
+        const long opened = OpenSkinsAndMeasure(session, reason);
+        if (opened < 0)
+            return false;
+        const int paced = PacedBound(bound);
+        std::printf("    换皮肤 answered %ld ms after the click (bound %d ms)\n", opened, paced);
+        if (opened > paced) {
+            reason = "换皮肤 took " + std::to_string(opened) + " ms to answer";
+            return false;
+        }
+        return true;
+    }, {kSkins});
+}
+
+// Clicks a thumbnail as the skin while another thread asks both windows: they answer within the bound.
+Step ChooseSkinAnswering(int row, int column, const std::string& name)
+{
+    return Verify(name, [row, column](Session& session, std::string& reason) {
+        HWND main = session.WaitForWindow(kMain);
+        HWND skins = session.WaitForWindow(kSkins);
+        POINT at = {};
+        HWND thumbnail = nullptr;
+        if (!main || !skins || !session.Aim(kSkins, Thumbnail(row, column), at, thumbnail, reason))
+            return false;
+        Pinger pinger({main, skins});
+        ClickAt(at);
+        // A second of what follows the click, then until both windows answer.
+        Sleep(1000);
+        AnswerMs(main, 120000);
+        AnswerMs(skins, 120000);
+        const long longest = pinger.Stop();
+        std::printf("    the windows answered within %ld ms after the click\n", longest);
+        if (longest > kHungWindowMilliseconds) {
+            reason = "the program did not answer for " + std::to_string(longest) + " ms";
+            return false;
+        }
+        return true;
+    }, {kMain, kSkins});
+}
+
+// Closes the main window with its close button: the program ends within the bound (ms) of the click.
+Step CloseMainAndEndWithin(int bound, const std::string& name)
+{
+    return Verify(name, [bound](Session& session, std::string& reason) {
+        POINT at = {};
+        HWND button = nullptr;
+        if (!session.Aim(kMain, CaptionButton("关闭"), at, button, reason))
+            return false;
+        const DWORD start = GetTickCount();
+        ClickAt(at);
+        const bool ended = session.program && session.program->WaitForExit(120000);
+        const DWORD took = GetTickCount() - start;
+        const int paced = PacedBound(bound);
+        std::printf("    the program ended %lu ms after the close (bound %d ms)\n", static_cast<unsigned long>(took), paced);
+        session.windows.clear();
+        if (!ended || session.program->ExitCode() != 0) {
+            reason = "the program did not end with code 0";
+            return false;
+        }
+        if (static_cast<int>(took) > paced) {
+            reason = "the program took " + std::to_string(took) + " ms to end after the close";
+            return false;
+        }
+        return true;
+    });
+}
+
+// Opens 换皮肤 and closes it with Escape, again and again, as fast as the window comes: the program's
+// peak working set stays under the bound (MB), as the pictures of each closed window are not decoded.
+Step OpenAndCloseSkins(int times, double boundMb, const std::string& name)
+{
+    return Verify(name, [times, boundMb](Session& session, std::string& reason) {
+        const DWORD start = GetTickCount();
+        for (int i = 0; i < times; ++i) {
+            POINT at = {};
+            HWND button = nullptr;
+            if (!session.Aim(kMain, CaptionButton("换皮肤"), at, button, reason))
+                return false;
+            ClickAt(at);
+            HWND window = session.WaitForWindow(kSkins, 120000);
+            if (!window || !WaitUntilForeground(window, kAnswerMilliseconds)) {
+                reason = "换皮肤 did not come up the " + std::to_string(i + 1) + ". time";
+                return false;
+            }
+            PressKey(VK_ESCAPE);
+            if (!WaitUntilGone(window, kCloseMilliseconds)) {
+                reason = "Escape did not close 换皮肤 the " + std::to_string(i + 1) + ". time";
+                return false;
+            }
+        }
+        const DWORD took = GetTickCount() - start;
+        // The decodes under way when the window closed end meanwhile.
+        Sleep(3000);
+        const double peak = PeakMb(session);
+        std::printf("    换皮肤 opened and closed %d times in %lu ms; peak working set %.0f MB (bound %.0f MB)\n", times,
+                    static_cast<unsigned long>(took), peak, boundMb);
+        if (peak <= 0 || peak > boundMb) {
+            reason = "the peak working set was " + std::to_string(static_cast<int>(peak)) + " MB";
+            return false;
+        }
+        return true;
+    });
+}
+
+// A JPEG of 1024 x 1024 with 10,000 empty scans (130 KB) took the decoder 11-16 s.
+std::string ScansJpeg(uint32_t side, uint32_t scans) { return ManyScanJpeg(side, side, scans); }
+
 }  // namespace
+
+// Pictures that cost far more to decode than their files are refused, as damaged ones are (a blank
+// thumbnail, no skin picture): thumbnails of JPEGs of 10,000 and 1,000 scans and a PNG of 16-bit
+// channels at the pixel cap, and skin pictures of 10,000 scans. 换皮肤 opens at once, the windows answer
+// when such a skin is chosen, and a close ends the program at once. Then photos in the background: a
+// close while they are decoded ends the program at once, and 换皮肤 opened and closed ten times keeps
+// the memory of one decode.
+std::vector<Journey> CostlyPictureJourneys()
+{
+    constexpr int kOpenBoundMs = 2000;
+    constexpr int kEndBoundMs = 2000;
+    const auto none = [] { return std::vector<std::string>{}; };
+    return {{"skins-of-many-scans",
+             {
+                 LayOut({}),
+                 Launch(),
+                 MeasureShippedSkinsOpening("open-shipped-skins"),
+                 PicturesAsSkins(
+                     "thumbnails-of-many-scans",
+                     [] {
+                         return std::vector<std::string>{ScansJpeg(1024, 10000), Rgba16Png(8192, 8192), ScansJpeg(1024, 1000)};
+                     },
+                     none, "JPEGs of 1024 x 1024 in 10,000 and 1,000 scans and a 16-bit PNG of 8192 x 8192"),
+                 OpenSkinsWithin(kOpenBoundMs, "open-skins-of-many-scans"),
+                 CloseWindow(kSkins, CloseWay::CloseButton, "close-skins"),
+                 CloseMainAndEndWithin(kEndBoundMs, "close-ends-at-once"),
+             }},
+            {"skin-picture-of-many-scans",
+             {
+                 LayOut({}),
+                 Launch(),
+                 MeasureShippedSkinsOpening("open-shipped-skins"),
+                 PicturesAsSkins("skin-pictures-of-many-scans", none,
+                                 [] { return std::vector<std::string>{ScansJpeg(1024, 10000)}; },
+                                 "a JPEG of 1024 x 1024 in 10,000 scans"),
+                 OpenSkinsWithin(kOpenBoundMs, "open-skins"),
+                 ChooseSkinAnswering(0, 0, "choose-skin-of-many-scans"),
+                 CloseWindow(kSkins, CloseWay::CloseButton, "close-skins"),
+                 CloseMainAndEndWithin(kEndBoundMs, "close-ends-at-once"),
+             }},
+            {"close-while-a-skin-picture-decodes",
+             {
+                 LayOut({}),
+                 Launch(),
+                 MeasureShippedSkinsOpening("open-shipped-skins"),
+                 PicturesAsSkins("skin-pictures-of-many-scans", none,
+                                 [] { return std::vector<std::string>{ScansJpeg(2048, 10000)}; },
+                                 "a JPEG of 2048 x 2048 in 10,000 scans"),
+                 OpenSkinsWithin(kOpenBoundMs, "open-skins"),
+                 ChooseSkinAnswering(0, 0, "choose-skin-of-many-scans"),
+                 CloseWindow(kSkins, CloseWay::CloseButton, "close-skins"),
+                 CloseMainAndEndWithin(kEndBoundMs, "close-ends-at-once"),
+             }},
+            {"close-while-photos-decode",
+             {
+                 LayOut({}),
+                 Launch(),
+                 MeasureShippedSkinsOpening("open-shipped-skins"),
+                 PhotosAsSkins(),
+                 OpenSkinsWithin(kOpenBoundMs, "open-skins-of-photos"),
+                 ChooseSkinAnswering(0, 0, "choose-photo-skin"),
+                 CloseWindow(kSkins, CloseWay::CloseButton, "close-skins"),
+                 CloseMainAndEndWithin(kEndBoundMs, "close-ends-while-decoding"),
+             }},
+            {"skins-of-photos-opened-and-closed",
+             {
+                 LayOut({}),
+                 Launch(),
+                 MeasureShippedSkinsOpening("open-shipped-skins"),
+                 PhotosAsSkins(),
+                 OpenAndCloseSkins(10, 600, "open-and-close-ten-times"),
+                 CloseWindow(kMain, CloseWay::CloseButton, "close-main"),
+                 ExpectExit(0, 20000, "process-ends"),
+             }}};
+}
 
 // Photos of a camera's size as the skins' pictures.
 std::vector<Journey> SkinPhotoJourneys()
@@ -292,6 +558,7 @@ std::vector<Journey> SkinPhotoJourneys()
 }
 
 const JourneyFile kSkinPhotoFile("16-skin-photos", SkinPhotoJourneys);
+const JourneyFile kCostlyPictureFile("16-skin-pictures-costly", CostlyPictureJourneys);
 
 std::vector<Step> ApplyColourSkinSteps(int swatch, int row, int column, const std::string& tag)
 {

@@ -262,26 +262,22 @@ std::vector<Journey> WindowJourneys()
                             RestoreByStrip(kMain, 1, "click-restores-main"),
                             MinimiseBy(kMain, "minimise-main-again"),
                             RestoreByStrip(kMain, 2, "double-click-restores-main"),
-                            // The modal 生辰八字 minimised leaves the main window shown but disabled: a click
-                            // on it brings 生辰八字 back, in front and with the keyboard.
+                            // The modal 生辰八字 has no minimise (journeys_modal_windows.cpp); while it is up the
+                            // main window shows but is disabled: a click on it leaves 生辰八字 in front with the
+                            // keyboard.
                             ClickOn(kMain, NavItem("生辰八字"), "open-chart").Shows(kChart),
-                            MinimiseBy(kChart, "minimise-chart"),
                             ClickOn(kMain, WhileDisabled(FreeCaption()), "click-disabled-main"),
-                            Verify("chart-back", [](Session& session, std::string& reason) {
+                            Verify("chart-in-front", [](Session& session, std::string& reason) {
                                 HWND chart = session.WaitForWindow(kChart);
                                 const DWORD end = GetTickCount() + 3000;
-                                while ((IsIconic(chart) || GetForegroundWindow() != chart) &&
-                                       static_cast<int>(end - GetTickCount()) > 0)
+                                while (GetForegroundWindow() != chart && static_cast<int>(end - GetTickCount()) > 0)
                                     Sleep(50);
-                                if (IsIconic(chart) || GetForegroundWindow() != chart) {
-                                    reason = std::string("a click on the main window left 生辰八字 ") +
-                                             (IsIconic(chart) ? "minimised" : "behind");
+                                if (GetForegroundWindow() != chart || !IsChild(chart, FocusIn(chart))) {
+                                    reason = "a click on the main window left 生辰八字 behind or without the keyboard";
                                     return false;
                                 }
-                                return KeyboardBack(session, chart, reason);
+                                return true;
                             }, {kMain, kChart}),
-                            MinimiseBy(kChart, "minimise-chart-again"),
-                            RestoreByStrip(kChart, 1, "click-restores-chart"),
                             Press(VK_ESCAPE, 0, "escape-closes-chart").Closes(kChart),
                             // The report and the calendar stand in for the hidden main window.
                             ClickOn(kMain, NavItem("姓名评测"), "open-scoring"),

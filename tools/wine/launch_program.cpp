@@ -39,6 +39,13 @@ int main(int argc, char** argv)
         return 1;
     }
     HWND window = launched.WaitForMainWindow(kStartMs);
+    DWORD code = STILL_ACTIVE;
+    if (!window && GetExitCodeProcess(launched.processHandle(), &code) && code != STILL_ACTIVE) {
+        // Under Wine, a program with no display to show its windows on ends at once.
+        std::fprintf(stderr, "launch_program: %s ended with code %lu before it showed a main window\n",
+                     program.c_str(), code);
+        return 1;
+    }
     if (!window) {
         std::fprintf(stderr, "launch_program: %s showed no main window within %d s\n", program.c_str(), kStartMs / 1000);
         return 1;

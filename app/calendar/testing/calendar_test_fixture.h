@@ -1,7 +1,7 @@
 #pragma once
 // What the calendar window's tests share: the window opened at a moment the test chooses (the
-// window's clock reads g_testNow), its timers stopped so only the test ticks it, and the stand-in
-// platform actions of the form tests.
+// window's clock reads g_testNow, on a computer g_testZoneHours east of universal time), its timers
+// stopped so only the test ticks it, and the stand-in platform actions of the form tests.
 #include "runtime/forms/testing/forms_test_support.h"
 
 #include "app/calendar/calendar_handlers.h"
@@ -14,7 +14,10 @@
 namespace calendar_test {
 
 inline double g_testNow = 0;
+// China's zone unless a test sets another.
+inline int g_testZoneHours = 8;
 inline double TestNow() { return g_testNow; }
+inline double TestUtcNow() { return g_testNow - g_testZoneHours / 24.0; }
 
 class CalendarWindowTest : public forms_test::FormsTest {
 protected:
@@ -24,11 +27,14 @@ protected:
         CancelClockTasks();
         g_restReminderCount = 0;
         previousClock_ = SetCalendarClock(TestNow);
+        previousUtcClock_ = SetCalendarUtcClock(TestUtcNow);
         g_testNow = TestDateTime(2012, 12, 4, 15, 0, 0);
+        g_testZoneHours = 8;
     }
     void TearDown() override
     {
         SetCalendarClock(previousClock_);
+        SetCalendarUtcClock(previousUtcClock_);
         FormsTest::TearDown();
     }
     // Opens the window at g_testNow with its timers stopped.
@@ -54,6 +60,7 @@ protected:
 
     forms::Form* form_ = nullptr;
     CalendarClock previousClock_ = nullptr;
+    CalendarClock previousUtcClock_ = nullptr;
 };
 
 }  // namespace calendar_test

@@ -110,6 +110,11 @@ bool IsDarkPixel(COLORREF colour)
 }
 
 
+bool PumpUntilPostedHandled(int milliseconds)
+{
+    return PumpUntil([] { return HIWORD(GetQueueStatus(QS_POSTMESSAGE | QS_SENDMESSAGE)) == 0; }, milliseconds);
+}
+
 bool PumpUntilPainted(HWND window, int milliseconds)
 {
     forms::ProcessPendingMessages();

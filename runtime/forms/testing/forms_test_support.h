@@ -57,6 +57,12 @@ bool PumpUntil(Condition condition, int milliseconds = 20000)
     return true;
 }
 
+// Handles messages until none posted to this thread is left in its queue, those that handling them posts
+// included (a key's WM_SYSCOMMAND, a close's own posts); false when the time ran out first. One turn of
+// forms::ProcessPendingMessages is bounded in time, so on a busy machine it can end before what a test
+// posted was handled.
+bool PumpUntilPostedHandled(int milliseconds = 20000);
+
 // Handles messages until the window and its shown children have nothing left to paint; false when the
 // time ran out first. A test that reads the screen reads it after this, once: on a busy machine the
 // paints come late, not wrong.
