@@ -129,8 +129,8 @@ int AnswerFind(const ShownRows& rows, const Find& find, const std::string& sough
 }
 
 // The selected row of the list view, -1 for none. The list view under Wine finds a selected row by
-// visiting the rows before it (50 ms for two million): a list of one selection asks its focused row
-// first, which is the selected one as a rule.
+// visiting the rows before it: a list of one selection asks its focused row first, which is the
+// selected one as a rule.
 int SelectedItem(HWND list)
 {
     if (SendMessageA(list, LVM_GETSELECTEDCOUNT, 0, 0) <= 0)
@@ -152,8 +152,8 @@ bool SetItemState(HWND list, int item, UINT mask, UINT state)
 }
 
 // Before the list view under Wine selects another row, it lets go of the selected one by visiting
-// every row, unless no row is selected: for a list of a million rows each click or key that moves the
-// selection costs a second. A list that long lets go of its selected row itself first.
+// every row, unless no row is selected, which holds the window over a long list at each click or key
+// that moves the selection: a long list lets go of its selected row itself first.
 constexpr int kRowsLetGoFirst = 20000;
 
 bool IsPress(UINT message)
@@ -383,7 +383,7 @@ bool Unit::SelectRow(int row)
     if (!Usable() || !rows_ || row < -1 || row >= RowCount())
         return false;
     // The selected rows and the focus are let go of one row at a time: asked of every row at once, the
-    // list view under Wine visits each (most of a second for a million rows).
+    // list view under Wine visits each.
     while (SendMessageA(hwnd_, LVM_GETSELECTEDCOUNT, 0, 0) > 0) {
         const int selected = SelectedItem(hwnd_);
         if (selected < 0 || !SetItemState(hwnd_, selected, LVIS_SELECTED | LVIS_FOCUSED, 0))
