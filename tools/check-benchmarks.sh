@@ -25,7 +25,8 @@ case "$build" in
                   ["skin window of [0-9]+ photo thumbnails painted"]=150
                   ["skin window answers while photo thumbnails decode"]=70
                   ["skin window of photo thumbnails peak memory"]=20 ["photo skin chosen, windows answer"]=70
-                  ["photo skin chosen, peak memory"]=20) ;;
+                  ["photo skin chosen, peak memory"]=20 ["favourites page of [0-9]+ favourites answers"]=70
+                  ["favourites page of [0-9]+ favourites peak memory"]=10) ;;
   *) echo "check-benchmarks: unknown build $build" >&2; exit 2 ;;
 esac
 [ -f "$log" ] || { echo "check-benchmarks: no file $log" >&2; exit 2; }

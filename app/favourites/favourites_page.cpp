@@ -1,10 +1,12 @@
 #include "app/favourites/favourites_page.h"
 
 #include <algorithm>
-
-#include <cstdint>
+#include <chrono>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
+#include "app/favourites/favourites_listing.h"
 #include "app/favourites/favourites_store.h"
 #include "app/main_window/main_window_pages.h"
 #include "app/main_window/main_window_scoring.h"
@@ -16,6 +18,7 @@
 #include "naming/surname_text.h"
 #include "runtime/files.h"
 #include "runtime/forms/form.h"
+#include "runtime/forms/row_source.h"
 #include "runtime/text.h"
 #include "skin/forms/message_box.h"
 
@@ -35,17 +38,90 @@ bool LastFailureWasBusy(const DbRecordSet& records)
     return records.Connection() && records.Connection()->LastFailureWasBusy();
 }
 
-// A row's record key as the list keeps it; 0 (no record) for a key a pointer-sized number cannot
-// hold, so such a row is never mistaken for another record.
-intptr_t RowDataOfKey(long long rowKey)
-{
-    return rowKey == static_cast<intptr_t>(rowKey) ? static_cast<intptr_t>(rowKey) : 0;
-}
-
 // Serials count from 1, as in the other lists.
 std::string SerialOfRow(int row)
 {
     return IntToText(row + 1);
+}
+
+// The table is read a part at a time, each taking the window no longer than this, and parts follow
+// each other as soon as the window has answered what waits; a part another program held up is tried
+// again a while later.
+constexpr int kRecordsPerRead = 2000;
+constexpr auto kReadingTime = std::chrono::milliseconds(40);
+constexpr int kNextPartMilliseconds = 1;
+constexpr int kBusyAgainMilliseconds = 500;
+
+// The favourites list's rows: the names as listed, each row's cells worked out when the list shows it
+// (the scored cells of the names shown lately kept).
+class FavouriteRows : public forms::RowSource {
+public:
+    int RowCount() const override { return listing.Count(); }
+    std::string Cell(int row, int column) const override
+    {
+        if (column == 0)
+            return SerialOfRow(row);
+        const std::string name = listing.Name(row);
+        if (column == 1)
+            return name;
+        auto scored = scored_.find(name);
+        if (scored == scored_.end()) {
+            if (scored_.size() >= kScoredNamesKept)
+                scored_.clear();
+            // A favourite comes from a row of 组合模式 or 诗词模式: its surname is what comes before its
+            // two-character given name, whatever the surname box holds now.
+            const ScoredNameRow cells = MakeScoredNameRow(MainWindowTalents(), SerialOfRow(row), name,
+                                                          SurnameCharsBeforeTwoGivenChars(name));
+            scored = scored_.emplace(name, ScoredNameRowCells(cells)).first;
+        }
+        const std::vector<std::string>& cells = scored->second;
+        return column < static_cast<int>(cells.size()) ? cells[static_cast<size_t>(column)] : std::string();
+    }
+
+    FavouritesListing listing;
+
+private:
+    static constexpr size_t kScoredNamesKept = 512;
+    mutable std::unordered_map<std::string, std::vector<std::string>> scored_;
+};
+
+// The rows the favourites list shows, given it at its first use; null when the list is gone.
+FavouriteRows* RowsOf(forms::Unit& list)
+{
+    if (auto* rows = dynamic_cast<FavouriteRows*>(list.ShownRowSource()))
+        return rows;
+    auto rows = std::make_shared<FavouriteRows>();
+    return list.ShowRowsOf(rows) ? rows.get() : nullptr;
+}
+
+FavouritesListed FailureOf(const DbRecordSet* records, bool busy)
+{
+    return busy || (records && LastFailureWasBusy(*records)) ? FavouritesListed::Busy : FavouritesListed::Failed;
+}
+
+// Reads on into the list for the reading time and shows the rows read; the timer reads on while the
+// table has more.
+FavouritesListed ReadOn(forms::Form& window, FavouriteRows& rows)
+{
+    bool busy = false;
+    DbRecordSet* records = FavouriteRecords(window, busy);
+    FavouritesListed listed = FavouritesListed::Listed;
+    const auto start = std::chrono::steady_clock::now();
+    while (!rows.listing.ReadToEnd() && std::chrono::steady_clock::now() - start < kReadingTime) {
+        if (!records || !rows.listing.ReadMore(*records, kRecordsPerRead)) {
+            listed = FailureOf(records, busy);
+            break;
+        }
+    }
+    forms::Unit& list = window.Get(kFavouritesList);
+    list.SourceRowsAppended();
+    if (rows.RowCount() > 0)
+        g_loopIndex = rows.RowCount() - 1;
+    // A table that cannot be read leaves the list as far as it came; the next refresh starts again.
+    const bool more = !rows.listing.ReadToEnd() && listed != FavouritesListed::Failed;
+    window.Get(kFavouritesReadTimer)
+        .SetInterval(!more ? 0 : listed == FavouritesListed::Busy ? kBusyAgainMilliseconds : kNextPartMilliseconds);
+    return listed;
 }
 
 const char kBusyDeleteText[] = "名字数据库正被另一个程序使用，没有删掉。\n请过一会儿再删。";
@@ -96,27 +172,27 @@ FavouriteStoreResult StoreFavouriteName(forms::Form& window, const std::string& 
 
 FavouritesListed RefreshFavouritesList(forms::Form& window)
 {
+    forms::Unit& list = window.Get(kFavouritesList);
+    FavouriteRows* rows = RowsOf(list);
+    if (!rows)
+        return FavouritesListed::Failed;
+    // The list is the table as it is now: a name deleted and stored again, or produced by a generator
+    // before it was stored, is listed all the same. Until the first part is read the list stays as it
+    // was.
     bool busy = false;
     DbRecordSet* records = FavouriteRecords(window, busy);
-    std::vector<FavouriteRecord> names;
-    if (!records || !ListFavouriteNames(*records, names))
-        return busy || (records && LastFailureWasBusy(*records)) ? FavouritesListed::Busy : FavouritesListed::Failed;
-    // The list is the table as it is now: a name deleted and stored again, or produced by a
-    // generator before it was stored, is listed all the same.
-    forms::Unit& list = window.Get(kFavouritesList);
-    list.DeleteAllRows();
-    for (const FavouriteRecord& record : names) {
-        const int row = list.RowCount();
-        // A favourite comes from a row of 组合模式 or 诗词模式: its surname is what comes before its
-        // two-character given name, whatever the surname box holds now.
-        const ScoredNameRow cells = MakeScoredNameRow(MainWindowTalents(), SerialOfRow(row), record.name,
-                                                      SurnameCharsBeforeTwoGivenChars(record.name));
-        if (list.AppendRow(ScoredNameRowCells(cells)) < 0)
-            continue;
-        list.SetRowData(row, RowDataOfKey(record.rowKey));
-        g_loopIndex = row;
-    }
-    return FavouritesListed::Listed;
+    FavouritesListing fresh;
+    if (!records || !fresh.ReadMore(*records, kRecordsPerRead))
+        return FailureOf(records, busy);
+    rows->listing = std::move(fresh);
+    list.SourceRowsRenewed();
+    return ReadOn(window, *rows);
+}
+
+void OnFavouritesReadTick(forms::Event& event)
+{
+    if (FavouriteRows* rows = RowsOf(event.form.Get(kFavouritesList)))
+        ReadOn(event.form, *rows);
 }
 
 void ShowFavourites(forms::Form& window)
@@ -129,17 +205,24 @@ void OnMenuDeleteSavedName(forms::Form& window)
 {
     forms::Unit& list = window.Get(kFavouritesList);
     const int row = list.SelectedRow();
-    if (row < 0)
+    FavouriteRows* rows = RowsOf(list);
+    if (row < 0 || !rows)
         return;
     bool busy = false;
     DbRecordSet* records = FavouriteRecords(window, busy);
-    if (!records || !DeleteFavouriteName(*records, list.Cell(row, 1)))
-        ShowMessageBox(window.Window(), busy || (records && LastFailureWasBusy(*records)) ? kBusyDeleteText : "删除失败", 0);
-    RefreshFavouritesList(window);
+    if (records && DeleteFavouriteName(*records, list.Cell(row, 1))) {
+        // The row goes where it stands and the rest stay in place: the table is not read again, which
+        // for a huge one would take the list back to its start.
+        rows->listing.Erase(row);
+        list.SourceRowErased(row);
+    } else {
+        ShowMessageBox(window.Window(), FailureOf(records, busy) == FavouritesListed::Busy ? kBusyDeleteText : "删除失败", 0);
+        RefreshFavouritesList(window);
+    }
     // A row stays selected, the one that took the deleted one's place (the new last one after the last):
     // the keyboard goes on from there, and the list's menu opens on it.
-    if (const int rows = list.RowCount(); rows > 0)
-        list.SelectRow(std::min(row, rows - 1));
+    if (const int count = list.RowCount(); count > 0)
+        list.SelectRow(std::min(row, count - 1));
 }
 
 void OnMenuDeleteAllSaved(forms::Form& window)
@@ -151,7 +234,7 @@ void OnMenuDeleteAllSaved(forms::Form& window)
     bool busy = false;
     DbRecordSet* records = FavouriteRecords(window, busy);
     if (!records || !DeleteAllFavourites(*records))
-        ShowMessageBox(window.Window(), busy || (records && LastFailureWasBusy(*records)) ? kBusyDeleteText : "删除失败", 0);
+        ShowMessageBox(window.Window(), FailureOf(records, busy) == FavouritesListed::Busy ? kBusyDeleteText : "删除失败", 0);
     RefreshFavouritesList(window);
 }
 

@@ -3,7 +3,9 @@
 // list 超级列表框3 on 自选列表, and the export of the names collected in 超级编辑框1 on 宝宝取名.
 //
 // The favourites are a set of names; the list shows what the table holds, each name once, in table
-// order, and a refresh lays it out afresh. Deleting a row deletes its name (every record of it).
+// order, and a refresh lays it out afresh. Deleting a row deletes its name (every record of it). A table
+// of millions of names is read a part at a time while the window answers, and the list keeps only the
+// names: the cells of a row are worked out when the list shows it.
 #include <windows.h>
 
 #include <string>
@@ -19,15 +21,18 @@ struct Event;
 FavouriteStoreResult StoreFavouriteName(forms::Form& window, const std::string& name);
 
 // Lists the stored names again: per row column 0 its serial (the row's index + 1), then the cells of
-// its ScoredNameRow. g_loopIndex is left at the last row's index. When the table cannot be read the
-// list stays as it was; Busy when another program holds the database (a later refresh tries again).
+// its ScoredNameRow. The first part of the table is listed at once (a table of a few thousand names
+// whole), the rest as 时钟读取自选列表 ticks (OnFavouritesReadTick). g_loopIndex is left at the last
+// row's index. When the table cannot be read the list stays as it was; Busy when another program holds
+// the database (a later refresh tries again; a later part is tried again a while later).
 enum class FavouritesListed { Listed, Busy, Failed };
 FavouritesListed RefreshFavouritesList(forms::Form& window);
+void OnFavouritesReadTick(forms::Event& event);
 // The 自选列表 page, and the refresh.
 void ShowFavourites(forms::Form& window);
-// 删除此名: every record of the selected row's name; 删除全部: every record, once the skinned box
-// 是/否 was answered 是. A deletion that fails says "删除失败", or that another program holds the
-// database. Both refresh the list afterwards.
+// 删除此名: every record of the selected row's name, and the row, the others staying in place;
+// 删除全部: every record, once the skinned box 是/否 was answered 是, and the list refreshed. A deletion
+// that fails says "删除失败", or that another program holds the database, and refreshes the list.
 void OnMenuDeleteSavedName(forms::Form& window);
 void OnMenuDeleteAllSaved(forms::Form& window);
 

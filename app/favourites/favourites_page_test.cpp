@@ -12,6 +12,7 @@
 #include "app/main_window/main_window_pages.h"
 #include "runtime/forms/clipboard_text.h"
 #include "app/favourites/favourites_page.h"
+#include "app/favourites/testing/many_favourites.h"
 #include "app/common/gbk_input_guard.h"
 #include "app/common/text_cut_word.h"
 #include "app/main_window/main_window_navigation.h"
@@ -155,6 +156,42 @@ TEST_F(FavouritesPageTest, ListShowsTheStoredNamesOnceAndDeletesANameWithAllItsR
     EXPECT_EQ(kFavouritesPage, MainPage());
     EXPECT_EQ(Texts{"王五"}, StoredFavourites());
     EXPECT_EQ(Texts{"王五"}, Column(kFavouritesList, 1));
+}
+
+// A table of hundreds of thousands of names: the page shows its first part at once and the rest part
+// by part, each name once in table order; a row far down is scored when it shows, deleted where it
+// stands, and 删除全部 empties table and list.
+TEST_F(FavouritesPageTest, AHugeTableIsListedAPartAtATime)
+{
+    constexpr int kStored = 300000;
+    ASSERT_TRUE(StoreManyFavourites(database_.db, kStored));
+    ASSERT_TRUE(database_.db.Execute("insert into mz (名字) values (?)", {ManyFavouritesName(7)}));
+    OnNavBarClicked(3);
+    forms::Unit& list = Unit(kFavouritesList);
+    EXPECT_GT(list.RowCount(), 0);
+    EXPECT_LT(list.RowCount(), kStored) << "the rest comes a part at a time";
+    ASSERT_TRUE(forms_test::PumpUntil([&] { return list.RowCount() == kStored && !Unit(kFavouritesReadTimer).Interval(); }));
+    EXPECT_EQ(kStored - 1, g_loopIndex);
+
+    const int farDown = kStored - 100;
+    ASSERT_TRUE(list.EnsureRowVisible(kStored - 1));
+    ASSERT_TRUE(list.SelectRow(farDown));
+    const std::string name = ManyFavouritesName(farDown);
+    EXPECT_EQ(ScoredNameRowCells(MakeScoredNameRow(MainWindowTalents(), IntToText(farDown + 1), name)), Row(kFavouritesList, farDown));
+    Choose("右键菜单1删除此名");
+    EXPECT_EQ(kStored - 1, list.RowCount());
+    EXPECT_EQ(farDown, list.SelectedRow());
+    EXPECT_EQ(ManyFavouritesName(farDown + 1), list.SelectedCell(1));
+    EXPECT_EQ(IntToText(farDown + 1), list.SelectedCell(0)) << "numbered without a gap";
+    DbRecordSet records;
+    ASSERT_TRUE(records.Attach(&database_.db));
+    ASSERT_TRUE(records.OpenSql("select count(*) from mz where 名字 = ?", {name}));
+    EXPECT_EQ("0", records.Field(0));
+
+    boxes_.SetAnswer(IDYES);
+    Choose("右键菜单1删除全部");
+    EXPECT_TRUE(StoredFavourites().empty());
+    EXPECT_EQ(0, list.RowCount());
 }
 
 TEST_F(FavouritesPageTest, PageZeroMenuCopiesAndCollectsTheRowWithItsTag)

@@ -5,13 +5,9 @@
 
 const char kFavouritesTable[] = "mz";
 
-namespace {
-const int kNameField = 1;
-}
-
 bool AppendFavouriteName(DbRecordSet& records, const std::string& name)
 {
-    return records.OpenTable(kFavouritesTable) && records.AddNew() && records.SetField(kNameField, name) &&
+    return records.OpenTableRows(kFavouritesTable, 0, 0) && records.AddNew() && records.SetField(kFavouriteNameField, name) &&
            records.Update();
 }
 
@@ -21,13 +17,12 @@ FavouriteStoreResult StoreFavouriteOnce(DbRecordSet& records, const std::string&
     FavouriteStoreResult result = FavouriteStoreResult::Failed;
     // One transaction: another copy of the program cannot add the name between the look and the add.
     const bool done = connection && connection->RunInTransaction([&] {
-        if (!records.OpenTable(kFavouritesTable) || records.FieldCount() <= kNameField)
+        if (!records.OpenTableRowsWhere(kFavouritesTable, kFavouriteNameField, name))
             return false;
-        for (bool more = records.MoveFirst(); more; more = records.MoveNext())
-            if (records.Field(kNameField) == name) {
-                result = FavouriteStoreResult::AlreadyStored;
-                return true;
-            }
+        if (!records.IsEof()) {
+            result = FavouriteStoreResult::AlreadyStored;
+            return true;
+        }
         if (!AppendFavouriteName(records, name))
             return false;
         result = FavouriteStoreResult::Stored;
@@ -41,10 +36,10 @@ FavouriteStoreResult StoreFavouriteOnce(DbRecordSet& records, const std::string&
 bool ListFavourites(DbRecordSet& records, std::vector<FavouriteRecord>& out)
 {
     out.clear();
-    if (!records.OpenTable(kFavouritesTable) || records.FieldCount() <= kNameField)
+    if (!records.OpenTable(kFavouritesTable) || records.FieldCount() <= kFavouriteNameField)
         return false;
     for (bool more = records.MoveFirst(); more; more = records.MoveNext())
-        out.push_back({records.RowKey(), records.Field(kNameField)});
+        out.push_back({records.RowKey(), records.Field(kFavouriteNameField)});
     return true;
 }
 
@@ -63,25 +58,21 @@ bool ListFavouriteNames(DbRecordSet& records, std::vector<FavouriteRecord>& out)
 
 bool DeleteFavouriteName(DbRecordSet& records, const std::string& name)
 {
-    if (name.empty() || !records.OpenTable(kFavouritesTable) || records.FieldCount() <= kNameField)
+    if (name.empty() || !records.OpenTableRowsWhere(kFavouritesTable, kFavouriteNameField, name))
         return false;
     bool deleted = false;
-    // A delete makes the next record current, so the cursor moves on only past a kept record.
-    records.MoveFirst();
+    // A delete makes the next record current.
     while (!records.IsEof()) {
-        if (records.Field(kNameField) != name)
-            records.MoveNext();
-        else if (records.DeleteCurrent())
-            deleted = true;
-        else
+        if (!records.DeleteCurrent())
             return false;
+        deleted = true;
     }
     return deleted;
 }
 
 bool DeleteAllFavourites(DbRecordSet& records)
 {
-    return records.OpenTable(kFavouritesTable) && records.DeleteAll();
+    return records.OpenTableRows(kFavouritesTable, 0, 0) && records.DeleteAll();
 }
 
 bool CarryOverFavourites(DbRecordSet& from, DbRecordSet& into, FavouritesCarried& carried)

@@ -2,7 +2,9 @@
 // The favourite names, kept in the database table "mz": a set of names, one record per name, the name
 // in its second column (index 1). Tables written before the set rule may hold a name more than once;
 // such a name is listed once and deleted as a whole. Every call opens the table afresh on the record
-// set it is given, which the caller has attached to the program's database connection. Texts are GBK.
+// set it is given, which the caller has attached to the program's database connection; but for the
+// lists of every record, a call reads only the records it needs, so a table of millions of records
+// costs an add or a delete no more than a look through the file. Texts are GBK.
 //
 // Durability: each append is one committed transaction of SQLite's default rollback journal with full
 // sync, so an add reported as stored survives a killed process.
@@ -12,6 +14,7 @@
 class DbRecordSet;
 
 extern const char kFavouritesTable[];  // "mz"
+inline constexpr int kFavouriteNameField = 1;
 
 struct FavouriteRecord {
     long long rowKey = 0;  // the table's row key

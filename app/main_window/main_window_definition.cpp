@@ -220,9 +220,11 @@ void AddPages(std::vector<forms::UnitDef>& units, std::vector<forms::Binding>& b
     units.push_back(Define(UnitKind::Label, id++, "标签分组框3", {12, 26, 716, 60},
                            "在“姓名评测”窗口中输入宝宝的名字，即可得到它的评分和详细的名字报告。")
                         .In(kScoringPageGroupId));
-    // 自选列表: the favourite names kept in the database.
+    // 自选列表: the favourite names kept in the database, numbered up to millions.
+    std::vector<forms::ColumnDef> favouriteColumns = ScoredNameColumns();
+    favouriteColumns[0].width = 64;
     on(kFavouritesPage, Define(UnitKind::ListView, kFavouritesListId, kFavouritesList, {4, 28, W - 10, H - 50})
-                            .Columns(ScoredNameColumns()));
+                            .Columns(favouriteColumns));
     // 趣味工具: the side list and the feature pages.
     static_assert(SideListFits(H - 36), "the side list's rows fit its panel on the designed window");
     AddFunToolsPage(units, {kMainTabsId, kFunToolsPage, W, H, kSideListPanelId, kFeatureTabsId}, id);
@@ -306,6 +308,8 @@ forms::FormDef MakeMainWindow()
     d.units.push_back(Define(UnitKind::RecordSet, id++, kFavouriteRecords));
     d.units.push_back(Define(UnitKind::RecordSet, id++, kPoemRecords));
     d.units.push_back(Define(UnitKind::DbConnection, id++, kPoemOdbcConnection));  // the poem page's second connection
+    const int favouritesReadTimerId = id++;
+    d.units.push_back(Define(UnitKind::Timer, favouritesReadTimerId, kFavouritesReadTimer));
     using forms::EventKind;
     d.bindings = {
         {0, EventKind::Created, OnMainWindowCreated},
@@ -348,6 +352,7 @@ forms::FormDef MakeMainWindow()
         {kFavouritesListId, EventKind::RightPress, OnSavedListRightPress},
         {kFavouritesListId, EventKind::DoubleClick, OnSavedListDoubleClicked},
     };
+    d.bindings.push_back({favouritesReadTimerId, EventKind::TimerTick, OnFavouritesReadTick});
     d.bindings.insert(d.bindings.end(), pageBindings.begin(), pageBindings.end());
     return d;
 }

@@ -82,9 +82,10 @@ void OnMainTabChanged(forms::Event& event)
     const char* poemRun = PoemModeRunCaption();
     const bool poemPage = event.form.Get(kMainTabs).CurrentPage() == kPoemPage;
     event.form.Get(kGenerateButton).SetText(poemRun && poemPage ? poemRun : "生成");
-    // The favourites page that cannot read its names says why, rather than look empty.
-    if (RefreshFavouritesList(event.form) == FavouritesListed::Busy &&
-        event.form.Get(kMainTabs).CurrentPage() == kFavouritesPage)
+    // The favourites page reads its names afresh whenever it shows (only there are they seen); one that
+    // cannot read them says why, rather than look empty.
+    if (event.form.Get(kMainTabs).CurrentPage() == kFavouritesPage &&
+        RefreshFavouritesList(event.form) == FavouritesListed::Busy)
         ShowMessageBox(event.form.Window(), "名字数据库正被另一个程序使用，自选列表现在读不出来。\n请过一会儿再打开这一页。",
                        MB_OK, "提示");
 }
@@ -94,6 +95,8 @@ void OnMainWindowQueryClose(forms::Event& event)
     // The workers score through the connection and write the window's lists: they end first.
     StopGeneratorWorkers();
     forms::Form& window = event.form;
+    // Nor does the favourites list read on: the connection closes.
+    window.Get(kFavouritesReadTimer).SetInterval(0);
     for (forms::UnitName records : {kFavouriteRecords, kSpareRecords})
         if (DbRecordSet* set = window.Get(records).RecordSet())
             set->Close();

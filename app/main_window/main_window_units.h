@@ -150,6 +150,8 @@ inline constexpr forms::UnitName kNameTimers[] = {kBoyTwoCharTimer, kBoyThreeCha
 // connection, and a record set no code attaches (closed with the window).
 inline constexpr forms::UnitName kDatabaseConnection{"数据库连接1"};
 inline constexpr forms::UnitName kFavouriteRecords{"记录集3"};
+// Reads the favourites list a part at a time while it ticks.
+inline constexpr forms::UnitName kFavouritesReadTimer{"时钟读取自选列表"};
 inline constexpr forms::UnitName kPoemRecords{"记录集_诗词"};
 inline constexpr forms::UnitName kPoemOdbcConnection{"外部数据库1"};
 inline constexpr forms::UnitName kSpareRecords{"记录集1"};

@@ -408,13 +408,38 @@ bool DbRecordSet::OpenSql(const std::string& sql, const std::vector<std::string>
 
 bool DbRecordSet::OpenTable(const std::string& tableName)
 {
+    return OpenTableSelection(tableName, "order by rowid", {});
+}
+
+bool DbRecordSet::OpenTableRows(const std::string& tableName, long long fromKey, int most)
+{
+    return most >= 0 &&
+           OpenTableSelection(tableName, "where rowid >= cast(? as integer) order by rowid limit cast(? as integer)",
+                              {std::to_string(fromKey), std::to_string(most)});
+}
+
+bool DbRecordSet::OpenTableRowsWhere(const std::string& tableName, int field, const std::string& value)
+{
+    Close();
+    std::string table, column;
+    DbConnection::Query fields;
+    if (!connection_ || field < 0 || !QuoteIdentifier(tableName, table) ||
+        !connection_->RunQuery("select * from " + table + " limit 0", {}, fields) ||
+        field >= static_cast<int>(fields.columns.size()) || !QuoteIdentifier(fields.columns[static_cast<size_t>(field)], column))
+        return false;
+    return OpenTableSelection(tableName, "where ifnull(" + column + ", '') = ? order by rowid", {value});
+}
+
+bool DbRecordSet::OpenTableSelection(const std::string& tableName, const std::string& clauses,
+                                     const std::vector<std::string>& params)
+{
     Close();
     std::string table;
     if (!connection_ || !QuoteIdentifier(tableName, table))
         return false;
     DbConnection::Query query;
     query.firstColumnIsKey = true;
-    if (!connection_->RunQuery("select rowid, * from " + table + " order by rowid", {}, query))
+    if (!connection_->RunQuery("select rowid, * from " + table + " " + clauses, params, query))
         return false;
     columns_ = std::move(query.columns);
     TakeRows(query.rows, rows_);

@@ -105,6 +105,12 @@ public:
     bool OpenSql(const std::string& sql, const std::vector<std::string>& params = {});
     // Opens every row of a table in table order; such a record set can add, change and delete rows.
     bool OpenTable(const std::string& tableName);
+    // The same for a part of a table, which costs no more than its rows however long the table is: at
+    // most `most` rows from the first whose row key is at least `fromKey` (with 0 rows, the table's fields
+    // alone, to add rows to it), or the rows whose field (counted from 0) holds the value, a NULL field
+    // holding the empty text.
+    bool OpenTableRows(const std::string& tableName, long long fromKey, int most);
+    bool OpenTableRowsWhere(const std::string& tableName, int field, const std::string& value);
     bool IsOpen() const;
     void Close();
 
@@ -140,6 +146,11 @@ public:
     bool DeleteAll();
 
 private:
+    // Opens the rows of the table that the clauses (UTF-8 SQL after the table's name: a condition, the
+    // order, a limit) take.
+    bool OpenTableSelection(const std::string& tableName, const std::string& clauses,
+                            const std::vector<std::string>& params);
+
     struct Row {
         long long key = 0;
         std::vector<std::string> values;

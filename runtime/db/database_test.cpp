@@ -169,6 +169,62 @@ TEST_F(DatabaseTest, AddsDeletesAndKeepsTableOrder)
     EXPECT_EQ(rs.RecordCount(), 0);
 }
 
+// A part of a table opens as the whole does, editable: the rows from a key on, as many as asked; the
+// rows whose field holds a text (a NULL field the empty one); no rows at all, to add one.
+TEST_F(DatabaseTest, OpensAPartOfATable)
+{
+    for (const char* name : {"张三", "李四", "张三", "", "王五"})
+        ASSERT_TRUE(db_.Execute("insert into mz (名字) values (?)", {name}));
+    ASSERT_TRUE(db_.Execute("insert into mz (id, 名字) values (-7, '赵六')"));
+    ASSERT_TRUE(db_.Execute("insert into mz (名字) values (null)"));
+    DbRecordSet rs;
+    rs.Attach(&db_);
+    const auto keysAndNames = [&rs] {
+        std::string listed;
+        for (bool more = rs.MoveFirst(); more; more = rs.MoveNext())
+            listed += std::to_string(rs.RowKey()) + rs.Field(1) + " ";
+        return listed;
+    };
+    const struct {
+        long long fromKey;
+        int most;
+        const char* listed;
+    } parts[] = {
+        {-9223372036854775807LL - 1, 2, "-7赵六 1张三 "},
+        {2, 3, "2李四 3张三 4 "},
+        {5, 100, "5王五 6 "},
+        {7, 100, ""},
+    };
+    for (const auto& part : parts) {
+        ASSERT_TRUE(rs.OpenTableRows("mz", part.fromKey, part.most)) << part.fromKey;
+        EXPECT_EQ(part.listed, keysAndNames()) << part.fromKey;
+    }
+    const struct {
+        const char* value;
+        const char* listed;
+    } wheres[] = {{"张三", "1张三 3张三 "}, {"", "4 6 "}, {"无名", ""}};
+    for (const auto& where : wheres) {
+        ASSERT_TRUE(rs.OpenTableRowsWhere("mz", 1, where.value)) << where.value;
+        EXPECT_EQ(where.listed, keysAndNames()) << where.value;
+    }
+    EXPECT_FALSE(rs.OpenTableRowsWhere("mz", 2, "张三")) << "no such field";
+    EXPECT_FALSE(rs.OpenTableRows("mz", 0, -1));
+
+    ASSERT_TRUE(rs.OpenTableRowsWhere("mz", 1, "张三"));
+    ASSERT_TRUE(rs.DeleteCurrent());
+    ASSERT_TRUE(rs.OpenTableRows("mz", 0, 0));
+    EXPECT_EQ(2, rs.FieldCount());
+    ASSERT_TRUE(rs.AddNew());
+    ASSERT_TRUE(rs.SetField(1, "孙七"));
+    ASSERT_TRUE(rs.Update());
+    ASSERT_TRUE(rs.OpenTable("mz"));
+    EXPECT_EQ("-7赵六 2李四 3张三 4 5王五 6 7孙七 ", keysAndNames());
+    ASSERT_TRUE(rs.OpenTableRows("mz", 0, 0));
+    ASSERT_TRUE(rs.DeleteAll());
+    ASSERT_TRUE(rs.OpenTable("mz"));
+    EXPECT_EQ(0, rs.RecordCount());
+}
+
 TEST_F(DatabaseTest, QueryResultsAreReadOnlyAndEditsNeedAnOpenConnection)
 {
     DbRecordSet rs;

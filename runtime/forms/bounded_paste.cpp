@@ -10,15 +10,27 @@
 namespace forms {
 namespace {
 
+enum class LineEdit { Pass, Refuse, RefuseQuietly };
+
+bool IsMultiLine(HWND edit)
+{
+    return (GetWindowLongPtrA(edit, GWL_STYLE) & ES_MULTILINE) != 0;
+}
+
+std::string TextOf(HWND edit)
+{
+    const int length = GetWindowTextLengthA(edit);
+    if (length <= 0)
+        return {};
+    std::vector<char> text(static_cast<size_t>(length) + 1, '\0');
+    return std::string(text.data(), static_cast<size_t>(GetWindowTextA(edit, text.data(), length + 1)));
+}
+
 // The box's text and its selection in bytes.
 PasteSite SiteOf(HWND edit)
 {
     PasteSite site;
-    const int length = GetWindowTextLengthA(edit);
-    if (length > 0) {
-        std::vector<char> text(static_cast<size_t>(length) + 1, '\0');
-        site.text.assign(text.data(), static_cast<size_t>(GetWindowTextA(edit, text.data(), length + 1)));
-    }
+    site.text = TextOf(edit);
     DWORD start = 0, end = 0;
     SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     site.selectionStart = ByteOffsetOfPosition(site.text, start);
@@ -64,25 +76,23 @@ LineEdit JudgeDeletion(HWND edit, bool before)
 HWND g_firstByteRefused = nullptr;
 HWND g_firstBytePassed = nullptr;
 
-}  // namespace
-
+// Handles WM_PASTE: true when the clipboard's text did not fit whole and the part that fits was put in;
+// false when the box is to paste as usual (the text fits, or there is no text).
 bool PasteCutToLimit(HWND edit, size_t limit)
 {
     const std::string text = GetClipboardText(edit);
     if (text.empty())
         return false;
-    const bool lines = (GetWindowLongPtrA(edit, GWL_STYLE) & ES_MULTILINE) != 0;
-    const std::string part = FitPaste(text, SiteOf(edit), limit, lines ? kLongestPastedLine : 0);
+    const std::string part = FitPaste(text, SiteOf(edit), limit, IsMultiLine(edit) ? kLongestPastedLine : 0);
     if (part.size() == text.size())
         return false;
     SendMessageA(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(part.c_str()));
     return true;
 }
 
-}  // namespace forms
-
-namespace forms {
-
+// Looks at a message that edits a multi-line box (a character typed, Delete, a cut or a deletion of the
+// selection): Refuse when it would leave a line longer than kLongestPastedLine that was not so long
+// before; RefuseQuietly for the second byte of a character whose first was refused.
 LineEdit CheckLineEdit(HWND edit, UINT message, WPARAM wParam)
 {
     switch (message) {
@@ -131,6 +141,70 @@ LineEdit CheckLineEdit(HWND edit, UINT message, WPARAM wParam)
     default:
         return LineEdit::Pass;
     }
+}
+
+// Text another program puts in: what fits goes in, through the box's own procedure.
+BoundedEntry ReplaceCutToLimit(HWND edit, size_t limit, WNDPROC boxProc, WPARAM canUndo, LPARAM lParam)
+{
+    BoundedEntry entry;
+    const char* given = reinterpret_cast<const char*>(lParam);
+    if (!given)
+        return entry;
+    const std::string text(given);
+    const std::string part = FitPaste(text, SiteOf(edit), limit, IsMultiLine(edit) ? kLongestPastedLine : 0);
+    if (part.size() == text.size())
+        return entry;
+    entry.handled = entry.cut = true;
+    entry.result = CallWindowProcA(boxProc, edit, EM_REPLACESEL, canUndo, reinterpret_cast<LPARAM>(part.c_str()));
+    return entry;
+}
+
+}  // namespace
+
+bool MayBringText(UINT message)
+{
+    switch (message) {
+    case WM_PASTE:
+    case EM_REPLACESEL:
+    case WM_CHAR:
+    case WM_IME_CHAR:
+    case WM_KEYDOWN:
+    case WM_CUT:
+    case WM_CLEAR:
+        return true;
+    default:
+        return false;
+    }
+}
+
+BoundedEntry KeepWithinBounds(HWND edit, size_t limit, WNDPROC boxProc, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    BoundedEntry entry;
+    const bool lines = IsMultiLine(edit);
+    switch (message) {
+    case WM_PASTE:
+        entry.handled = entry.cut = PasteCutToLimit(edit, limit);
+        return entry;
+    case EM_REPLACESEL:
+        return ReplaceCutToLimit(edit, limit, boxProc, wParam, lParam);
+    case WM_KEYDOWN:
+        // Shift+Insert (with Ctrl too) pastes, and the platform's box under Wine does it without a
+        // WM_PASTE: the box is asked for one, which is cut like any other.
+        if (wParam == VK_INSERT && GetKeyState(VK_SHIFT) < 0) {
+            entry.handled = true;
+            SendMessageA(edit, WM_PASTE, 0, 0);
+            return entry;
+        }
+        break;
+    default:
+        break;
+    }
+    if (lines) {
+        const LineEdit judged = CheckLineEdit(edit, message, wParam);
+        entry.handled = judged != LineEdit::Pass;
+        entry.cut = judged == LineEdit::Refuse;
+    }
+    return entry;
 }
 
 }  // namespace forms

@@ -1,11 +1,12 @@
 // Pastes into boxes the definition limits, through the platform's boxes: what fits goes in, the window
 // hears TextCut once the box has finished, a multi-line box takes no pasted line longer than
 // kLongestPastedLine (counting what that line of the box holds already), and a limit in Chinese
-// characters holds as many whichever way the platform counts. Typing, Delete, Backspace and cuts are
-// held to the same line bound.
+// characters holds as many whichever way the platform counts. Every way of pasting is cut alike, and
+// typing, input methods, Delete, Backspace, cuts and undo are held to the same line bound.
 #include "runtime/forms/testing/forms_test_support.h"
 
 #include <atomic>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -222,6 +223,94 @@ TEST_F(BoundedPasteTest, EditsThatWouldLengthenALinePastTheBoundAreRefused)
         EXPECT_EQ(c.after, box.Text());
         EXPECT_EQ(0, g_cuts);
     }
+}
+
+// The key as the keyboard gives it with the modifiers held: the box reads them from the thread's state.
+void PressWith(HWND box, WORD key, std::vector<BYTE> held)
+{
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    for (BYTE modifier : held)
+        keys[modifier] = 0x80;
+    SetKeyboardState(keys);
+    SendMessageA(box, WM_KEYDOWN, key, 1);
+    for (BYTE modifier : held)
+        keys[modifier] = 0;
+    SetKeyboardState(keys);
+}
+
+// Opens the box's own menu, as a right click does, and chooses the item of that key.
+void ChooseFromBoxMenu(HWND box, WORD key)
+{
+    static WORD s_key;
+    s_key = key;
+    SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR timer, DWORD) {
+        HWND menu = FindWindowA("#32768", nullptr);
+        if (!menu || !IsWindowVisible(menu))
+            return;
+        KillTimer(nullptr, timer);
+        PostMessageA(menu, WM_KEYDOWN, s_key, 0);
+    });
+    RECT r = {};
+    GetWindowRect(box, &r);
+    SendMessageA(box, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(box), MAKELPARAM(r.left + 5, r.top + 5));
+}
+
+// However a paste is asked for, the box takes what fits and says so once: Ctrl+V, Shift+Insert (which
+// the platform's box under Wine pastes without a WM_PASTE), the box's own menu, the middle button, and
+// text another program puts in.
+TEST_F(BoundedPasteTest, EveryWayOfPastingIsCutAlike)
+{
+    const size_t bound = forms::kLongestPastedLine;
+    const std::string pasted = std::string(3000, 'a') + "\r\n" + std::string(2000, 'b');
+    const std::string kept = std::string(bound, 'a') + "\r\n" + std::string(bound, 'b');
+    const struct {
+        const char* what;
+        std::function<void(HWND)> paste;
+    } ways[] = {
+        {"WM_PASTE", [](HWND box) { SendMessageA(box, WM_PASTE, 0, 0); }},
+        {"Ctrl+V", [](HWND box) { SendMessageA(box, WM_CHAR, 0x16, 1); }},
+        {"Shift+Insert", [](HWND box) { PressWith(box, VK_INSERT, {VK_SHIFT}); }},
+        {"Ctrl+Shift+Insert", [](HWND box) { PressWith(box, VK_INSERT, {VK_SHIFT, VK_CONTROL}); }},
+        {"the box's menu", [](HWND box) { ChooseFromBoxMenu(box, 'P'); }},
+        {"the middle button", [](HWND box) {
+             SendMessageA(box, WM_MBUTTONDOWN, MK_MBUTTON, MAKELPARAM(5, 5));
+             SendMessageA(box, WM_MBUTTONUP, 0, MAKELPARAM(5, 5));
+         }},
+        {"EM_REPLACESEL from another program",
+         [&pasted](HWND box) { SendMessageA(box, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(pasted.c_str())); }},
+    };
+    forms::Unit& box = U("编辑框多行");
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        box.SetText("");
+        SetFocus(box.Window());
+        ASSERT_TRUE(SetClipboardText(form_->Window(), pasted));
+        g_cuts = 0;
+        way.paste(box.Window());
+        forms::ProcessPendingMessages();
+        EXPECT_EQ(kept, box.Text());
+        EXPECT_EQ(1, g_cuts);
+    }
+    // The box takes no drops: nothing enters by dragging.
+    EXPECT_EQ(nullptr, GetPropA(box.Window(), "OleDropTargetInterface"));
+    EXPECT_EQ(0, GetWindowLongPtrA(box.Window(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
+}
+
+// Characters that come in a flood (keys another program sends, a long commit of an input method) stop at
+// the line bound, with one word.
+TEST_F(BoundedPasteTest, AFloodOfCharactersStopsAtTheLineBound)
+{
+    const std::string nearly = "王五\r\n" + std::string(forms::kLongestPastedLine - 10, 'a');
+    forms::Unit& box = U("编辑框多行");
+    box.SetText(nearly);
+    SendMessageA(box.Window(), EM_SETSEL, INT_MAX, INT_MAX);
+    g_cuts = 0;
+    for (int i = 0; i < 3000; ++i)
+        SendMessageA(box.Window(), WM_CHAR, 'x', 1);
+    forms::ProcessPendingMessages();
+    EXPECT_EQ(nearly + std::string(10, 'x'), box.Text());
+    EXPECT_EQ(1, g_cuts);
 }
 
 }  // namespace

@@ -1,9 +1,16 @@
 // Report-style list views: rows appended at the end, cells, the selected row, row data, what the
 // native list view shows and answers of the unit's rows, appends reaching it once pending messages are
-// processed (a held batch once, after its last part) and repainting only the rows in view.
+// processed (a held batch once, after its last part) and repainting only the rows in view; and the rows
+// of a source shown in place of the unit's own.
 #include "runtime/forms/testing/forms_test_support.h"
 
 #include <commctrl.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "runtime/forms/row_source.h"
 
 namespace forms_test {
 namespace {
@@ -262,6 +269,96 @@ TEST_F(ListViewTest, ATypedLetterSelectsTheNextRowStartingWithIt)
     SendMessageA(list.Window(), WM_CHAR, 'b', 1);
     EXPECT_EQ(list.SelectedRow(), 1);
     EXPECT_EQ(list.SelectedCell(0), "Banana");
+}
+
+// Rows worked out from their number: the serial, then "名字" and the row's key; it notes the cells asked.
+class NumberedRows : public forms::RowSource {
+public:
+    explicit NumberedRows(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            keys.push_back(i);
+    }
+    int RowCount() const override { return static_cast<int>(keys.size()); }
+    std::string Cell(int row, int column) const override
+    {
+        ++asked;
+        return column == 0 ? std::to_string(row + 1) : column == 1 ? "名字" + std::to_string(keys[static_cast<size_t>(row)]) : "";
+    }
+    std::vector<int> keys;
+    mutable int asked = 0;
+};
+
+// A list shows a million rows of a source at once, asking only for the cells it paints or is asked
+// for; the selection follows its row when a row above is taken out, and a source filled afresh shows
+// from its top with nothing selected.
+TEST_F(ListViewTest, AListShowsTheRowsOfASourceAsItPaintsThem)
+{
+    forms::Unit& list = List();
+    list.AppendRow({"1", "自己的"});
+    auto rows = std::make_shared<NumberedRows>(1000000);
+    ASSERT_TRUE(list.ShowRowsOf(rows));
+    ASSERT_TRUE(forms_test::PumpUntilPainted(form_->Window()));
+    EXPECT_EQ(1000000, list.RowCount());
+    EXPECT_EQ(1000000, SendMessageA(list.Window(), LVM_GETITEMCOUNT, 0, 0));
+    EXPECT_LT(rows->asked, 1000) << "the cells in sight, not a million rows";
+    EXPECT_EQ("名字999999", list.Cell(999999, 1));
+    EXPECT_EQ("", list.Cell(1000000, 1));
+    EXPECT_EQ("1000000", NativeCell(list.Window(), 999999, 0));
+    EXPECT_EQ(-1, list.AppendRow({"x"})) << "the rows are the source's";
+    EXPECT_FALSE(list.SetCell(0, 1, "x"));
+    EXPECT_FALSE(list.DeleteRow(0));
+
+    ASSERT_TRUE(list.EnsureRowVisible(999999));
+    ASSERT_TRUE(list.SelectRow(999998));
+    rows->keys.erase(rows->keys.begin() + 5);
+    ASSERT_TRUE(list.SourceRowErased(5));
+    EXPECT_EQ(999997, list.SelectedRow());
+    EXPECT_EQ("名字999998", list.SelectedCell(1));
+    EXPECT_EQ("999998", list.SelectedCell(0));
+    // Keys and presses move the one selection as the list view moves it (a list this long lets go of
+    // its selected row first, as the list view under Wine visits every row to let go of it).
+    SetFocus(list.Window());
+    const auto selection = [&] {
+        return std::make_pair(list.SelectedRow(), static_cast<int>(SendMessageA(list.Window(), LVM_GETSELECTEDCOUNT, 0, 0)));
+    };
+    SendMessageA(list.Window(), WM_KEYDOWN, VK_END, 1);
+    EXPECT_EQ(std::make_pair(999998, 1), selection());
+    SendMessageA(list.Window(), WM_KEYDOWN, VK_DOWN, 1);
+    EXPECT_EQ(std::make_pair(999998, 1), selection()) << "Down on the last row keeps it";
+    SendMessageA(list.Window(), WM_KEYDOWN, VK_UP, 1);
+    EXPECT_EQ(std::make_pair(999997, 1), selection());
+    SendMessageA(list.Window(), WM_CHAR, 'x', 1);
+    EXPECT_EQ(std::make_pair(999997, 1), selection()) << "a letter no row starts with keeps the row";
+    RECT row = {};
+    row.left = LVIR_BOUNDS;
+    SendMessageA(list.Window(), LVM_GETITEMRECT, 999990, reinterpret_cast<LPARAM>(&row));
+    for (UINT press : {WM_LBUTTONDOWN, WM_RBUTTONDOWN}) {
+        // The list view follows the pointer until the button goes up: the release waits in the queue.
+        const LPARAM at = MAKELPARAM(row.left + 20, row.top + 2);
+        PostMessageA(list.Window(), press + 1, 0, at);
+        SendMessageA(list.Window(), press, press == WM_LBUTTONDOWN ? MK_LBUTTON : MK_RBUTTON, at);
+        forms::ProcessPendingMessages();
+        EXPECT_EQ(std::make_pair(999990, 1), selection());
+        ASSERT_TRUE(list.SelectRow(999997));
+    }
+    rows->keys.push_back(7000000);
+    ASSERT_TRUE(list.SourceRowsAppended());
+    EXPECT_EQ(1000000, SendMessageA(list.Window(), LVM_GETITEMCOUNT, 0, 0));
+    EXPECT_EQ(999997, list.SelectedRow()) << "rows appended leave the selection";
+    EXPECT_EQ("名字7000000", NativeCell(list.Window(), 999999, 1));
+
+    rows->keys.assign({3, 4, 5, 6, 7});
+    ASSERT_TRUE(list.SourceRowsRenewed());
+    EXPECT_EQ(5, SendMessageA(list.Window(), LVM_GETITEMCOUNT, 0, 0));
+    EXPECT_EQ(-1, list.SelectedRow());
+    EXPECT_EQ(0, SendMessageA(list.Window(), LVM_GETTOPINDEX, 0, 0));
+    EXPECT_EQ("名字4", NativeCell(list.Window(), 1, 1));
+
+    ASSERT_TRUE(list.DeleteAllRows());
+    EXPECT_EQ(nullptr, list.ShownRowSource());
+    EXPECT_EQ(0, list.RowCount());
+    EXPECT_EQ(0, list.AppendRow({"1", "自己的"})) << "its own rows again";
 }
 
 }  // namespace

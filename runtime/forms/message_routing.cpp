@@ -354,21 +354,15 @@ LRESULT CALLBACK UnitWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     LRESULT result = 0;
     if (IsChildReport(message) && FormAccess::RouteChildMessage(*form, message, wParam, lParam, result))
         return result;
-    if (message == WM_PASTE && unit->Kind() == UnitKind::Edit && !(GetWindowLongPtrA(window, GWL_STYLE) & ES_READONLY) &&
-        unit->HasDefinedTextLimit() && PasteCutToLimit(window, static_cast<size_t>(unit->TextLimit()))) {
-        FormAccess::NoteTextCut(*form);
-        return 0;
-    }
-    // Every other edit that can lengthen a line of a multi-line box is held to the paste's line bound.
-    if ((message == WM_CHAR || message == WM_IME_CHAR || message == WM_KEYDOWN || message == WM_CUT ||
-         message == WM_CLEAR) &&
-        unit->Kind() == UnitKind::Edit && unit->HasDefinedTextLimit() &&
-        (GetWindowLongPtrA(window, GWL_STYLE) & (ES_MULTILINE | ES_READONLY)) == ES_MULTILINE) {
-        const LineEdit edit = CheckLineEdit(window, message, wParam);
-        if (edit == LineEdit::Refuse)
+    // Text entering an edit box keeps to the box's limit, and in a multi-line box to the line bound.
+    if (MayBringText(message) && unit->Kind() == UnitKind::Edit && !(GetWindowLongPtrA(window, GWL_STYLE) & ES_READONLY) &&
+        unit->HasDefinedTextLimit()) {
+        const BoundedEntry entry =
+            KeepWithinBounds(window, static_cast<size_t>(unit->TextLimit()), original, message, wParam, lParam);
+        if (entry.cut)
             FormAccess::NoteTextCut(*form);
-        if (edit != LineEdit::Pass)
-            return 0;
+        if (entry.handled)
+            return entry.result;
     }
 
     if (IsFocusableLabel(*unit) && HandleFocusableLabel(*form, *unit, message, wParam, lParam, result))
@@ -399,7 +393,10 @@ LRESULT CALLBACK UnitWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     // A handler may have destroyed the unit's window.
     if (!IsWindow(window) || !unit->IsAlive())
         return 0;
+    const int released = unit->Kind() == UnitKind::ListView ? LetGoOfSelectionBefore(*unit, message, wParam, lParam) : -1;
     result = CallWindowProcA(original, window, message, wParam, lParam);
+    if (released >= 0 && IsWindow(window) && unit->IsAlive())
+        TakeBackSelectionAfter(*unit, message, released);
     if (IsFocusableLabel(*unit) && IsWindow(window))
         MarkFocusedLabel(*unit, message);
 

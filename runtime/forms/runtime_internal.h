@@ -32,6 +32,11 @@ UINT RowCountMessage();
 // for other reports.
 void SyncListRowCount(Unit& list);
 bool AnswerListRequest(Unit& list, const NMHDR& header, LRESULT& result);
+// Around an input the list view handles (a press, a key): a list of many rows lets go of its selected
+// row itself before an input that selects another (the row let go of, or -1), and takes it back after
+// a key that selected none.
+int LetGoOfSelectionBefore(Unit& list, UINT message, WPARAM wParam, LPARAM lParam);
+void TakeBackSelectionAfter(Unit& list, UINT message, int released);
 
 // The unit of each unit window. Kept in the process rather than in window properties: under Wine a
 // property lookup is a round trip to the wineserver, and the lookup runs for every message of a unit.

@@ -22,6 +22,7 @@ struct LunarDate;
 namespace forms {
 
 struct PictureJob;
+class RowSource;
 
 // Character format of a rich edit box at its insertion point.
 struct RichCharFormat {
@@ -144,6 +145,18 @@ public:
     bool EnsureRowVisible(int row);
     bool SetRowData(int row, intptr_t value);        // a number kept with the row
     intptr_t RowData(int row) const;
+    // A list view may show the rows of a source in place of its own, which are dropped: the list view
+    // asks the source for the cells it paints, so a list of millions of rows costs the cells in sight.
+    // Rows are then neither appended, inserted, changed nor deleted here (RowData is 0): the owner of
+    // the source changes them and says how below. DeleteAllRows ends the showing. Null: the unit's own
+    // rows again, none.
+    bool ShowRowsOf(std::shared_ptr<RowSource> source);
+    RowSource* ShownRowSource() const { return rowSource_.get(); }
+    // The source's rows changed: rows appended at its end; the row taken out (the rows below move up
+    // with their selection); every row anew (none selected, the list at its top).
+    bool SourceRowsAppended();
+    bool SourceRowErased(int row);
+    bool SourceRowsRenewed();
 
     // Tab controls: pages from 0.
     int PageCount() const;
@@ -257,6 +270,7 @@ private:
     bool rowCountPending_ = false;  // list views: appended rows the list view has not been told of
     bool rowCountHeld_ = false;     // list views: HoldRowCount
     std::unique_ptr<RowStore> rows_;  // list views
+    std::shared_ptr<RowSource> rowSource_;  // list views: ShowRowsOf
     bool syncingText_ = false;      // combo boxes: text copied from a new selection
     FilePath fileName_;             // save dialogs
     std::shared_ptr<DbConnection> connection_;

@@ -1,6 +1,7 @@
-// Report-style list views: columns, rows and cells. The rows live in the unit's row store; the list
-// view is an owner-data one that keeps only the count and the selection and asks for the cells it
-// paints, so a row costs its bytes once and no message to add.
+// Report-style list views: columns, rows and cells. The rows live in the unit's row store, or in a
+// source whose cells are worked out when asked; the list view is an owner-data one that keeps only the
+// count and the selection and asks for the cells it paints, so a row costs its bytes once and no
+// message to add.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -8,6 +9,7 @@
 #include <cstring>
 
 #include "runtime/forms/form.h"
+#include "runtime/forms/row_source.h"
 #include "runtime/forms/runtime_internal.h"
 #include "runtime/forms/unit.h"
 #include "runtime/row_store.h"
@@ -16,6 +18,29 @@ namespace forms {
 namespace {
 
 constexpr UINT kGbkCodePage = 936;
+
+// The rows a list view shows: the unit's own, or its source's.
+class ShownRows {
+public:
+    explicit ShownRows(Unit& list) : store_(UnitAccess::Rows(list)), source_(list.ShownRowSource()) {}
+    bool Valid() const { return store_ || source_; }
+    int Count() const { return source_ ? source_->RowCount() : store_->Count(); }
+    // The cell's text (a source's kept in `held`); null for a row outside the rows.
+    const char* Cell(int row, int column, std::string& held) const
+    {
+        if (!source_)
+            return store_->Cell(row, column);
+        if (row < 0 || row >= source_->RowCount())
+            return nullptr;
+        held = source_->Cell(row, column);
+        return held.c_str();
+    }
+    intptr_t Data(int row) const { return source_ ? 0 : store_->Data(row); }
+
+private:
+    const RowStore* store_;
+    const RowSource* source_;
+};
 
 // Appends tell the list view the new count once, when pending messages are next processed (unless the
 // count is held) or a message reaches it (the unit's procedure tells it first).
@@ -53,10 +78,11 @@ void CopyCell(const char* cell, wchar_t* buffer, int size)
 }
 
 template <typename Display>
-void AnswerDisplayInfo(const RowStore& rows, Display& display)
+void AnswerDisplayInfo(const ShownRows& rows, Display& display)
 {
     auto& item = display.item;
-    const char* cell = rows.Cell(item.iItem, item.iSubItem);
+    std::string held;
+    const char* cell = rows.Cell(item.iItem, item.iSubItem, held);
     if (!cell)
         return;
     if (item.mask & LVIF_TEXT)
@@ -72,7 +98,7 @@ bool StartsWith(const char* text, const std::string& start, bool partial)
 
 // The row whose first cell starts with (or is) the typed text, from the start row on, wrapping round
 // when asked; -1 when none. Letters compare without case, as the list view's own search does.
-int FindRow(const RowStore& rows, int start, std::string sought, bool partial, bool wrap)
+int FindRow(const ShownRows& rows, int start, std::string sought, bool partial, bool wrap)
 {
     const int count = rows.Count();
     if (count == 0)
@@ -83,7 +109,9 @@ int FindRow(const RowStore& rows, int start, std::string sought, bool partial, b
         const int row = start + step;
         if (row >= count && !wrap)
             break;
-        std::string first = rows.Cell(row % count, 0);
+        std::string held;
+        const char* cell = rows.Cell(row % count, 0, held);
+        std::string first = cell ? cell : "";
         CharLowerBuffA(&first[0], static_cast<DWORD>(first.size()));
         if (StartsWith(first.c_str(), sought, partial))
             return row % count;
@@ -92,12 +120,84 @@ int FindRow(const RowStore& rows, int start, std::string sought, bool partial, b
 }
 
 template <typename Find>
-int AnswerFind(const RowStore& rows, const Find& find, const std::string& sought)
+int AnswerFind(const ShownRows& rows, const Find& find, const std::string& sought)
 {
     if (!(find.lvfi.flags & (LVFI_STRING | LVFI_PARTIAL)) || sought.empty())
         return -1;
     return FindRow(rows, find.iStart, sought, (find.lvfi.flags & LVFI_PARTIAL) != 0,
                    (find.lvfi.flags & LVFI_WRAP) != 0);
+}
+
+// The selected row of the list view, -1 for none. The list view under Wine finds a selected row by
+// visiting the rows before it: a list of one selection asks its focused row first, which is the
+// selected one as a rule.
+int SelectedItem(HWND list)
+{
+    if (SendMessageA(list, LVM_GETSELECTEDCOUNT, 0, 0) <= 0)
+        return -1;
+    if (GetWindowLongPtrA(list, GWL_STYLE) & LVS_SINGLESEL) {
+        const int focused = static_cast<int>(SendMessageA(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED));
+        if (focused >= 0 && SendMessageA(list, LVM_GETITEMSTATE, focused, LVIS_SELECTED))
+            return focused;
+    }
+    return static_cast<int>(SendMessageA(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+}
+
+bool SetItemState(HWND list, int item, UINT mask, UINT state)
+{
+    LVITEMA change = {};
+    change.stateMask = mask;
+    change.state = state;
+    return SendMessageA(list, LVM_SETITEMSTATE, item, reinterpret_cast<LPARAM>(&change)) != FALSE;
+}
+
+// Before the list view under Wine selects another row, it lets go of the selected one by visiting
+// every row, unless no row is selected, which holds the window over a long list at each click or key
+// that moves the selection: a long list lets go of its selected row itself first.
+constexpr int kRowsLetGoFirst = 20000;
+
+bool IsPress(UINT message)
+{
+    return message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_LBUTTONDBLCLK ||
+           message == WM_RBUTTONDBLCLK;
+}
+
+// The row the input makes the selected one, as the list view works it out; -1 for none or not known.
+int RowTheInputSelects(HWND list, int count, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (IsPress(message)) {
+        LVHITTESTINFO hit = {};
+        hit.pt = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+        return static_cast<int>(SendMessageA(list, LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+    }
+    const int focused = static_cast<int>(SendMessageA(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED));
+    const int page = std::max(1, static_cast<int>(SendMessageA(list, LVM_GETCOUNTPERPAGE, 0, 0)));
+    switch (wParam) {
+    case VK_UP:
+        return std::max(0, focused - 1);
+    case VK_DOWN:
+        return std::min(count - 1, focused + 1);
+    case VK_HOME:
+        return 0;
+    case VK_END:
+        return count - 1;
+    case VK_PRIOR:
+        return std::max(0, focused - page + 1);
+    case VK_NEXT:
+        return std::min(count - 1, focused + page - 1);
+    default:
+        return -1;
+    }
+}
+
+bool MovesSelection(UINT message, WPARAM wParam)
+{
+    if (IsPress(message))
+        return true;
+    if (message == WM_CHAR)
+        return wParam > ' ';  // the search by typed letters
+    return message == WM_KEYDOWN && (wParam == VK_UP || wParam == VK_DOWN || wParam == VK_HOME || wParam == VK_END ||
+                                     wParam == VK_PRIOR || wParam == VK_NEXT);
 }
 
 std::string GbkOf(const wchar_t* text)
@@ -118,34 +218,59 @@ std::string GbkOf(const wchar_t* text)
 void SyncListRowCount(Unit& list)
 {
     UnitAccess::RowCountPending(list) = false;
-    const RowStore* rows = UnitAccess::Rows(list);
     HWND window = list.Window();
-    if (!rows || !window)
+    if (!ShownRows(list).Valid() || !window)
         return;
-    SendMessageA(window, LVM_SETITEMCOUNT, static_cast<WPARAM>(rows->Count()), LVSICF_NOSCROLL | LVSICF_NOINVALIDATEALL);
+    SendMessageA(window, LVM_SETITEMCOUNT, static_cast<WPARAM>(list.RowCount()), LVSICF_NOSCROLL | LVSICF_NOINVALIDATEALL);
+}
+
+int LetGoOfSelectionBefore(Unit& list, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    HWND window = list.Window();
+    const int count = list.RowCount();
+    if (!MovesSelection(message, wParam) || count < kRowsLetGoFirst || !(GetWindowLongPtrA(window, GWL_STYLE) & LVS_SINGLESEL))
+        return -1;
+    const int selected = SelectedItem(window);
+    if (selected < 0)
+        return -1;
+    const int target = message == WM_CHAR ? -2 : RowTheInputSelects(window, count, message, wParam, lParam);
+    // A press off the rows lets go of the selection as the list view does; a press or key that stays on
+    // the selected row changes nothing.
+    if (target == selected || (!IsPress(message) && target == -1))
+        return -1;
+    SetItemState(window, selected, LVIS_SELECTED, 0);
+    return selected;
+}
+
+void TakeBackSelectionAfter(Unit& list, UINT message, int released)
+{
+    HWND window = list.Window();
+    if (released < 0 || IsPress(message) || !window || SelectedItem(window) >= 0)
+        return;
+    SetItemState(window, released, LVIS_SELECTED, LVIS_SELECTED);
 }
 
 bool AnswerListRequest(Unit& list, const NMHDR& header, LRESULT& result)
 {
-    const RowStore* rows = UnitAccess::Rows(list);
-    if (!rows)
+    const ShownRows rows(list);
+    if (!rows.Valid())
         return false;
     NMHDR& writable = const_cast<NMHDR&>(header);
     switch (header.code) {
     case LVN_GETDISPINFOA:
-        AnswerDisplayInfo(*rows, reinterpret_cast<NMLVDISPINFOA&>(writable));
+        AnswerDisplayInfo(rows, reinterpret_cast<NMLVDISPINFOA&>(writable));
         break;
     case LVN_GETDISPINFOW:
-        AnswerDisplayInfo(*rows, reinterpret_cast<NMLVDISPINFOW&>(writable));
+        AnswerDisplayInfo(rows, reinterpret_cast<NMLVDISPINFOW&>(writable));
         break;
     case LVN_ODFINDITEMA: {
         const auto& find = reinterpret_cast<const NMLVFINDITEMA&>(header);
-        result = AnswerFind(*rows, find, find.lvfi.psz ? find.lvfi.psz : "");
+        result = AnswerFind(rows, find, find.lvfi.psz ? find.lvfi.psz : "");
         return true;
     }
     case LVN_ODFINDITEMW: {
         const auto& find = reinterpret_cast<const NMLVFINDITEMW&>(header);
-        result = AnswerFind(*rows, find, GbkOf(find.lvfi.psz));
+        result = AnswerFind(rows, find, GbkOf(find.lvfi.psz));
         return true;
     }
     case LVN_ODCACHEHINT:
@@ -183,7 +308,7 @@ int Unit::RowCount() const
 {
     if (!Usable() || !rows_)
         return 0;
-    return rows_->Count();
+    return rowSource_ ? rowSource_->RowCount() : rows_->Count();
 }
 
 int Unit::AppendRow(const std::vector<std::string>& cells)
@@ -193,7 +318,7 @@ int Unit::AppendRow(const std::vector<std::string>& cells)
 
 int Unit::InsertRow(int row, const std::vector<std::string>& cells)
 {
-    if (!Usable() || !rows_ || !rows_->Insert(row, cells))
+    if (!Usable() || !rows_ || rowSource_ || !rows_->Insert(row, cells))
         return -1;
     if (row == rows_->Count() - 1) {
         DeferRowCount(*this, rowCountHeld_);
@@ -222,7 +347,7 @@ bool Unit::HoldRowCount(bool held)
 
 bool Unit::SetCell(int row, int column, const std::string& text)
 {
-    if (!Usable() || !rows_ || row < 0 || row >= rows_->Count() || column < 0 || column >= ColumnCount() ||
+    if (!Usable() || !rows_ || rowSource_ || row < 0 || row >= rows_->Count() || column < 0 || column >= ColumnCount() ||
         !rows_->SetCell(row, column, text))
         return false;
     RedrawRows(hwnd_, row, row);
@@ -233,6 +358,8 @@ std::string Unit::Cell(int row, int column) const
 {
     if (!Usable() || !rows_ || column < 0 || column >= ColumnCount())
         return {};
+    if (rowSource_)
+        return row >= 0 && row < rowSource_->RowCount() ? rowSource_->Cell(row, column) : std::string();
     const char* cell = rows_->Cell(row, column);
     return cell ? std::string(cell) : std::string();
 }
@@ -241,8 +368,8 @@ int Unit::SelectedRow() const
 {
     if (!Usable() || !rows_)
         return -1;
-    const int row = static_cast<int>(SendMessageA(hwnd_, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
-    return row < rows_->Count() ? row : -1;
+    const int row = SelectedItem(hwnd_);
+    return row < RowCount() ? row : -1;
 }
 
 std::string Unit::SelectedCell(int column) const
@@ -253,21 +380,24 @@ std::string Unit::SelectedCell(int column) const
 
 bool Unit::SelectRow(int row)
 {
-    if (!Usable() || !rows_ || row < -1 || row >= rows_->Count())
+    if (!Usable() || !rows_ || row < -1 || row >= RowCount())
         return false;
-    LVITEMA item = {};
-    item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-    item.state = 0;
-    SendMessageA(hwnd_, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&item));
-    if (row < 0)
-        return true;
-    item.state = LVIS_SELECTED | LVIS_FOCUSED;
-    return SendMessageA(hwnd_, LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&item)) != FALSE;
+    // The selected rows and the focus are let go of one row at a time: asked of every row at once, the
+    // list view under Wine visits each.
+    while (SendMessageA(hwnd_, LVM_GETSELECTEDCOUNT, 0, 0) > 0) {
+        const int selected = SelectedItem(hwnd_);
+        if (selected < 0 || !SetItemState(hwnd_, selected, LVIS_SELECTED | LVIS_FOCUSED, 0))
+            return false;
+    }
+    const int focused = static_cast<int>(SendMessageA(hwnd_, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED));
+    if (focused >= 0 && !SetItemState(hwnd_, focused, LVIS_FOCUSED, 0))
+        return false;
+    return row < 0 || SetItemState(hwnd_, row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
 }
 
 bool Unit::DeleteRow(int row)
 {
-    if (!Usable() || !rows_ || row < 0 || row >= rows_->Count())
+    if (!Usable() || !rows_ || rowSource_ || row < 0 || row >= rows_->Count())
         return false;
     // The list view moves the selection of the rows below up as it drops the row.
     if (!SendMessageA(hwnd_, LVM_DELETEITEM, row, 0) || !rows_->Erase(row))
@@ -283,25 +413,64 @@ bool Unit::DeleteAllRows()
     if (!Usable() || !rows_)
         return false;
     rows_->Clear();
+    rowSource_.reset();
     UnitAccess::RowCountPending(*this) = false;
     return SendMessageA(hwnd_, LVM_DELETEALLITEMS, 0, 0) != FALSE;
 }
 
+bool Unit::ShowRowsOf(std::shared_ptr<RowSource> source)
+{
+    if (!DeleteAllRows())
+        return false;
+    rowSource_ = std::move(source);
+    SyncListRowCount(*this);
+    return true;
+}
+
+bool Unit::SourceRowsAppended()
+{
+    if (!Usable() || !rowSource_)
+        return false;
+    SyncListRowCount(*this);
+    return true;
+}
+
+bool Unit::SourceRowErased(int row)
+{
+    if (!Usable() || !rowSource_ || row < 0)
+        return false;
+    // The list view moves the selection of the rows below up as it drops the row.
+    SendMessageA(hwnd_, LVM_DELETEITEM, row, 0);
+    if (SendMessageA(hwnd_, LVM_GETITEMCOUNT, 0, 0) != rowSource_->RowCount())
+        SyncListRowCount(*this);
+    InvalidateRect(hwnd_, nullptr, TRUE);
+    return true;
+}
+
+bool Unit::SourceRowsRenewed()
+{
+    if (!Usable() || !rowSource_)
+        return false;
+    SendMessageA(hwnd_, LVM_DELETEALLITEMS, 0, 0);
+    SyncListRowCount(*this);
+    return true;
+}
+
 bool Unit::EnsureRowVisible(int row)
 {
-    if (!Usable() || !rows_ || row < 0 || row >= rows_->Count())
+    if (!Usable() || !rows_ || row < 0 || row >= RowCount())
         return false;
     return SendMessageA(hwnd_, LVM_ENSUREVISIBLE, row, FALSE) != FALSE;
 }
 
 bool Unit::SetRowData(int row, intptr_t value)
 {
-    return Usable() && rows_ && rows_->SetData(row, value);
+    return Usable() && rows_ && !rowSource_ && rows_->SetData(row, value);
 }
 
 intptr_t Unit::RowData(int row) const
 {
-    return Usable() && rows_ ? rows_->Data(row) : 0;
+    return Usable() && rows_ && !rowSource_ ? rows_->Data(row) : 0;
 }
 
 }  // namespace forms

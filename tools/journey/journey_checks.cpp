@@ -1,5 +1,7 @@
 #include "tools/journey/journey_checks.h"
 
+#include <psapi.h>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -9,6 +11,45 @@
 #include "tools/journey/window_shots.h"
 
 namespace journey {
+
+double PeakMb(const Session& session)
+{
+    PROCESS_MEMORY_COUNTERS counters = {};
+    counters.cb = sizeof counters;
+    if (!session.program || !K32GetProcessMemoryInfo(session.program->Handle(), &counters, sizeof counters))
+        return 0;
+    return static_cast<double>(counters.PeakWorkingSetSize) / (1024.0 * 1024.0);
+}
+
+long AnswerMs(HWND window, UINT milliseconds)
+{
+    const DWORD start = GetTickCount();
+    DWORD_PTR result = 0;
+    if (!SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, milliseconds, &result))
+        return -1;
+    return static_cast<long>(GetTickCount() - start);
+}
+
+Pinger::Pinger(std::vector<HWND> windows)
+    : windows_(std::move(windows)), thread_([this] {
+          while (!stop_) {
+              for (HWND window : windows_) {
+                  const long answer = AnswerMs(window, 120000);
+                  longest_ = std::max(longest_.load(), answer < 0 ? 120000L : answer);
+              }
+              Sleep(20);
+          }
+      })
+{
+}
+
+long Pinger::Stop()
+{
+    stop_ = true;
+    if (thread_.joinable())
+        thread_.join();
+    return longest_;
+}
 
 HWND VisibleList(Session& session, const std::string& caption, int n)
 {

@@ -3,7 +3,9 @@
 // messages any other program could send.
 #include <windows.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tools/journey/gbk_text.h"
@@ -12,6 +14,25 @@
 namespace journey {
 
 using Rows = std::vector<std::vector<std::string>>;
+
+// The program's peak working set so far, in MB (0 when it cannot be read).
+double PeakMb(const Session& session);
+// How long a window takes to answer a sent message, in ms; -1 when it did not within the time.
+long AnswerMs(HWND window, UINT milliseconds);
+// Sends the windows a message one after another from a thread of its own, as another program asks a
+// window, and keeps the longest wait for an answer.
+class Pinger {
+public:
+    explicit Pinger(std::vector<HWND> windows);
+    ~Pinger() { Stop(); }
+    long Stop();
+
+private:
+    std::vector<HWND> windows_;
+    std::atomic<bool> stop_{false};
+    std::atomic<long> longest_{0};
+    std::thread thread_;
+};
 
 // The n-th visible list view of a window (null when there is none).
 HWND VisibleList(Session& session, const std::string& caption, int n);

@@ -64,9 +64,46 @@ HWND EmptyCollectedNames(Session& session, std::string& reason)
     return box;
 }
 
+// The ways a person pastes into a box: each key chord, and 粘贴 of the box's own menu.
+enum class PasteWay { CtrlV, ShiftInsert, BoxMenu };
+
+const char* NameOf(PasteWay way)
+{
+    switch (way) {
+    case PasteWay::CtrlV:
+        return "Ctrl+V";
+    case PasteWay::ShiftInsert:
+        return "Shift+Insert";
+    default:
+        return "the box's menu";
+    }
+}
+
+void PasteInto(HWND box, PasteWay way)
+{
+    switch (way) {
+    case PasteWay::CtrlV:
+        PressKey('V', VK_CONTROL);
+        break;
+    case PasteWay::ShiftInsert:
+        PressKey(VK_INSERT, VK_SHIFT);
+        break;
+    case PasteWay::BoxMenu: {
+        RECT r = {};
+        GetWindowRect(box, &r);
+        ClickAt(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}, MouseButton::Right);
+        const DWORD end = GetTickCount() + 3000;
+        while (!FindWindowA("#32768", nullptr) && static_cast<int>(end - GetTickCount()) > 0)
+            Sleep(20);
+        PressKey('P');  // 粘贴(&P)
+        break;
+    }
+    }
+}
+
 // Pastes the text over whatever the box of collected names holds and notes how long the program took
 // until the box answered with its new text.
-Step PasteIntoCollectedNames(const std::string& text, const std::string& name)
+Step PasteIntoCollectedNames(const std::string& text, const std::string& name, PasteWay way = PasteWay::CtrlV)
 {
     return Verify(name, [=](Session& session, std::string& reason) {
         HWND box = EmptyCollectedNames(session, reason);
@@ -77,12 +114,12 @@ Step PasteIntoCollectedNames(const std::string& text, const std::string& name)
             return false;
         }
         const DWORD start = GetTickCount();
-        PressKey('V', VK_CONTROL);
+        PasteInto(box, way);
         int length = 0;
         while ((length = TextLengthOf(box)) == 0 && GetTickCount() - start < 60000)
             Sleep(5);
         const unsigned long answered = GetTickCount() - start;
-        std::printf("    the box answered with %d bytes %lu ms after Ctrl+V\n", length, answered);
+        std::printf("    the box answered with %d bytes %lu ms after %s\n", length, answered, NameOf(way));
         if (length <= 0) {
             reason = "the box took nothing of the paste";
             return false;
@@ -361,6 +398,30 @@ std::vector<Journey> BadInputJourneys()
          })
         pasting.push_back(std::move(step));
     journeys.push_back({"collected-names-megabyte-paste", pasting});
+    // One line of 20,000 letters pasted by each way a person pastes: the box keeps its first 1,024 and says
+    // so, and the window answers at once.
+    const std::string line(20000, 'a');
+    std::vector<Step> everyWay = {LayOut({}), Launch()};
+    const struct {
+        PasteWay way;
+        const char* tag;
+    } ways[] = {{PasteWay::CtrlV, "ctrl-v"}, {PasteWay::ShiftInsert, "shift-insert"}, {PasteWay::BoxMenu, "box-menu"}};
+    for (const auto& way : ways) {
+        const std::string tag = way.tag;
+        everyWay.push_back(PasteIntoCollectedNames(line, "paste-" + tag, way.way));
+        everyWay.push_back(AnswerBox("输入的文字太长", "cut-word-" + tag));
+        everyWay.push_back(Verify("kept-1024-" + tag, [](Session& session, std::string& reason) {
+            HWND box = CollectedNamesBox(session);
+            const std::string held = box ? WindowText(box) : std::string();
+            if (held != std::string(1024, 'a')) {
+                reason = "the box holds " + std::to_string(held.size()) + " bytes, the longest line " +
+                         std::to_string(LongestCollectedLine(session)) + ", not the line's first 1,024";
+                return false;
+            }
+            return true;
+        }, {kMain}));
+    }
+    journeys.push_back({"collected-names-every-paste", everyWay});
     // 生成 with the surname box empty says what is missing, on every page whose 生成 needs a surname.
     std::vector<Step> noSurname = {LayOut({}), Launch()};
     const struct {

@@ -13,6 +13,7 @@
 
 #include "gdiplus/testing/photo_jpeg.h"
 #include "runtime/testing/hostile_pictures.h"
+#include "tools/journey/journey_checks.h"
 #include "tools/journey/journeys.h"
 #include "tools/journey/real_input.h"
 #include "tools/journey/remote_controls.h"
@@ -140,58 +141,6 @@ COLORREF Rgb(int r, int g, int b) { return RGB(r, g, b); }
 // A parent's photo: the sides of a camera's.
 constexpr int kPhotoWidth = 8000;
 constexpr int kPhotoHeight = 6000;
-
-// The program's peak working set so far, in MB (0 when it cannot be read).
-double PeakMb(const Session& session)
-{
-    PROCESS_MEMORY_COUNTERS counters = {};
-    counters.cb = sizeof counters;
-    if (!session.program || !K32GetProcessMemoryInfo(session.program->Handle(), &counters, sizeof counters))
-        return 0;
-    return static_cast<double>(counters.PeakWorkingSetSize) / (1024.0 * 1024.0);
-}
-
-// How long a window takes to answer a sent message, in ms; -1 when it did not within the time.
-long AnswerMs(HWND window, UINT milliseconds)
-{
-    const DWORD start = GetTickCount();
-    DWORD_PTR result = 0;
-    if (!SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, milliseconds, &result))
-        return -1;
-    return static_cast<long>(GetTickCount() - start);
-}
-
-// Sends the windows a message one after another from a thread of its own, as another program asks a
-// window, and keeps the longest wait for an answer.
-class Pinger {
-public:
-    explicit Pinger(std::vector<HWND> windows)
-        : windows_(std::move(windows)), thread_([this] {
-              while (!stop_) {
-                  for (HWND window : windows_) {
-                      const long answer = AnswerMs(window, 120000);
-                      longest_ = std::max(longest_.load(), answer < 0 ? 120000L : answer);
-                  }
-                  Sleep(20);
-              }
-          })
-    {
-    }
-    ~Pinger() { Stop(); }
-    long Stop()
-    {
-        stop_ = true;
-        if (thread_.joinable())
-            thread_.join();
-        return longest_;
-    }
-
-private:
-    std::vector<HWND> windows_;
-    std::atomic<bool> stop_{false};
-    std::atomic<long> longest_{0};
-    std::thread thread_;
-};
 
 // The skin folders of the session's program, in the order Dskin.xml lists them.
 std::vector<std::string> SkinFolders(const Session& session)

@@ -1,0 +1,83 @@
+// The favourites page under Wine with a database of 2,000,000 favourites, as the main window shows it:
+// from the change to 自选列表 until every name is listed, then the change to the next page, the longest
+// the window kept another program waiting, against the half second a window may take; and the peak
+// working set above the idle window's meanwhile. Medians of five runs.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/favourites/testing/many_favourites.h"
+#include "app/main_window/main_window_definition.h"
+#include "app/main_window/main_window_pages.h"
+#include "app/main_window/main_window_units.h"
+#include "naming/testing/sc_fixture.h"
+#include "runtime/forms/form_runtime.h"
+#include "runtime/forms/testing/answer_watch.h"
+#include "runtime/forms/testing/forms_test_support.h"
+
+namespace {
+
+constexpr int kRuns = 5;
+constexpr int kFavourites = 2000000;
+constexpr double kAnswerBudgetMs = 500;
+constexpr double kMemoryBudgetMb = 200;
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+}  // namespace
+
+int main()
+{
+    char temp[MAX_PATH] = {};
+    GetTempPathA(sizeof temp, temp);
+    ScFixture database;
+    if (!forms::InitFormRuntime() || !database.Create(UniqueDatabasePath(temp, "favourites_page"), AllScTitles()) ||
+        !database.db.Execute("create table mz (id integer primary key, 名字 text)") ||
+        !StoreManyFavourites(database.db, kFavourites)) {
+        std::printf("favourites_page_benchmark: the runtime or the database did not start\n");
+        return 1;
+    }
+    forms::Form* window = forms::OpenModeless(MainWindowDefinition());
+    if (!window || !window->Get(kDatabaseConnection).Connection()->Open(database.db.Path())) {
+        std::printf("favourites_page_benchmark: the main window could not be made\n");
+        return 1;
+    }
+    forms::Unit& tabs = window->Get(kMainTabs);
+    forms::Unit& list = window->Get(kFavouritesList);
+    forms_test::PumpUntilPainted(window->Window());
+    const double idleMb = forms_test::WorkingSetMb();
+
+    std::vector<double> answerMs, aboveIdleMb;
+    for (int run = 0; run < kRuns; ++run) {
+        forms_test::AnswerWatch watch(window->Window());
+        tabs.SetCurrentPage(kFavouritesPage);
+        const bool listed = forms_test::PumpUntil(
+            [&] { return list.RowCount() == kFavourites && window->Get(kFavouritesReadTimer).Interval() == 0; }, 120000);
+        tabs.SetCurrentPage(kFunToolsPage);
+        forms_test::PumpUntilPainted(window->Window());
+        watch.Stop();
+        if (!listed) {
+            std::printf("favourites_page_benchmark: the page listed %d of %d favourites\n", list.RowCount(), kFavourites);
+            return 1;
+        }
+        answerMs.push_back(watch.LongestMs());
+        aboveIdleMb.push_back(watch.PeakMb() - idleMb);
+    }
+    const double answer = Median(answerMs), above = Median(aboveIdleMb);
+    std::printf("bench favourites page of %d favourites answers: %.0f ms while it lists them and on the next page; "
+                "budget: %.0f ms; ratio %.2f (target 1)\n",
+                kFavourites, answer, kAnswerBudgetMs, answer / kAnswerBudgetMs);
+    std::printf("bench favourites page of %d favourites peak memory: %.0f MB above idle (idle %.0f MB); budget: %.0f MB; "
+                "ratio %.2f (target 1)\n",
+                kFavourites, above, idleMb, kMemoryBudgetMb, above / kMemoryBudgetMb);
+    window->Destroy();
+    forms::ShutdownFormRuntime();
+    return 0;
+}
