@@ -102,15 +102,6 @@ int IndexInKind(const WindowView& window, const ControlView& control)
     return n;
 }
 
-// A control by its text when that names it alone, else as the n-th of its kind.
-std::vector<std::string> ControlTarget(const WindowView& window, const ControlView& control)
-{
-    if (!control.text.empty() && !TextChanges(control.kind) && control.text.find('\t') == std::string::npos &&
-        window.WithText(control.text) == &control)
-        return {kAimText, control.text};
-    return {kAimKind, control.kind, std::to_string(IndexInKind(window, control))};
-}
-
 void Add(std::vector<Choice>& choices, std::vector<std::string> fields, int weight)
 {
     choices.push_back({Make(std::move(fields)), weight});
@@ -273,6 +264,14 @@ void AddMenuChoices(std::vector<Choice>& choices, const WindowView& front, WalkM
 }
 
 }  // namespace
+
+std::vector<std::string> ControlTarget(const WindowView& window, const ControlView& control)
+{
+    if (!control.text.empty() && !TextChanges(control.kind) && control.text.find('\t') == std::string::npos &&
+        window.WithText(control.text) == &control)
+        return {kAimText, control.text};
+    return {kAimKind, control.kind, std::to_string(IndexInKind(window, control))};
+}
 
 uint64_t SeededDraw::Next()
 {
