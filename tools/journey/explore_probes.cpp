@@ -142,9 +142,8 @@ std::optional<Action> CalendarKeysProbe(const SideListState& list, const Program
 // Return in a menu of the program's own that a key opened (explore_probes.h).
 std::optional<Action> KeyMenuProbe(const ProgramView& view, ProbeMemory& memory)
 {
-    if (memory.keyMenu.empty() || memory.keyMenuReturned || !view.OfKindShown("#32768"))
+    if (memory.keyMenu.empty() || !view.OfKindShown("#32768") || !memory.keyMenusReturned.insert(memory.keyMenu).second)
         return std::nullopt;
-    memory.keyMenuReturned = true;
     return Key("Enter");
 }
 
@@ -284,7 +283,10 @@ std::optional<Action> SurnameProbe(const ProgramView& view, HWND main, ProbeMemo
 // on the strips (explore_probes.h).
 std::optional<Action> MinimiseProbe(const ProgramView& view, HWND main, ProbeMemory& memory)
 {
-    constexpr int kMostRestoreClicks = 4;
+    // A double click restores a strip at once (a single click only after the double-click time, and a
+    // second click meanwhile would land on the window restored under it): one for the minimised window,
+    // one for the main window when the program put itself away as a whole.
+    constexpr int kMostRestoreClicks = 2;
     if (memory.minimiseEnded)
         return std::nullopt;
     if (memory.minimised.empty()) {
@@ -303,7 +305,7 @@ std::optional<Action> MinimiseProbe(const ProgramView& view, HWND main, ProbeMem
         strip = view.Of(main);
     if (strip && IsIconic(strip->window) && memory.restoreClicks < kMostRestoreClicks) {
         ++memory.restoreClicks;
-        return Action{{kVerbClick, strip->caption, kAimWindow}};
+        return Action{{kVerbDoubleClick, strip->caption, kAimWindow}};
     }
     memory.minimiseEnded = true;
     return std::nullopt;
@@ -386,7 +388,6 @@ void NoteStepForProbes(ProbeMemory& memory, const Action& action, const ProgramV
         memory.keyMenu.clear();
     } else if (!menuOpened.empty() && action.Verb() == kVerbKey && MenuEntryCount(menuOpened) > 0) {
         memory.keyMenu = menuOpened;
-        memory.keyMenuReturned = false;
     }
     // The steps that first opened each window (an entry of a menu opens it only after the step that
     // opened the menu); once the walk has closed the window itself, it opens and closes it again.
