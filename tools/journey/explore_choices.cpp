@@ -678,8 +678,10 @@ void NoteTaken(WalkMemory& memory, const Action& action, const std::string& plac
         memory.menuHighlight = key == "Down" ? (memory.menuHighlight + 1) % count
                                              : (memory.menuHighlight <= 0 ? count - 1 : memory.menuHighlight - 1);
     }
+    // A menu a key opened starts on its first entry (a rule holds the program to it); one the mouse
+    // opened on none.
     if (!menuOpened.empty())
-        memory.menuHighlight = -1;
+        memory.menuHighlight = action.Verb() == kVerbKey ? 0 : -1;
     // A click on a drop-down list's box opens its entries.
     const WindowView* clicked = action.Verb() == kVerbClick && action.Field(2) == kAimKind && action.Field(3) == "ComboBox"
                                     ? StepWindow(before, action.Field(1))
