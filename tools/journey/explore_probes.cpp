@@ -1,5 +1,6 @@
 #include "tools/journey/explore_probes.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "skin/core/item_place_question.h"
@@ -258,8 +259,9 @@ std::optional<Action> SurnameProbe(const ProgramView& view, HWND main, ProbeMemo
         if (!box || !GeneratorIdle(view, main))
             return abandon();
         step = 3;
+        memory.compoundSurname = SurnameInBox(*window) == "欧阳" ? "司马" : "欧阳";
         return StepOn(*window, kVerbType, ControlTarget(*window, *box),
-                      std::to_string(SurnameInBox(*window) == "欧阳" ? kTypedSima : kTypedOuyang));
+                      std::to_string(memory.compoundSurname == "欧阳" ? kTypedOuyang : kTypedSima));
     case 3:
         step = 4;
         return Press("生成");
@@ -271,11 +273,26 @@ std::optional<Action> SurnameProbe(const ProgramView& view, HWND main, ProbeMemo
     case 5:
         step = 6;
         return Press("停止");
-    default:
-        if (!list || ListViewRowCount(list->window) == 0)
-            return abandon();
+    default: {
+        // A row of this run in view: the list keeps the rows of earlier runs above them.
+        const int top = list ? std::max(0, TopVisibleRow(list->window)) : 0;
+        const int count = list ? ListViewRowCount(list->window) : 0;
+        RECT shown = {}, row = {};
+        if (list)
+            GetClientRect(list->window, &shown);
         step = kDone;
-        return StepOn(*window, kVerbDoubleClick, {kAimRow, ControlTarget(*window, *list).back(), "0"});
+        for (int at = top; at < count && ListViewRowBounds(list->window, at, row); ++at) {
+            POINT corner = {shown.left, shown.bottom};
+            ClientToScreen(list->window, &corner);
+            std::string name, score;
+            if (row.bottom > corner.y)
+                break;
+            if (ReadResultRow(ListViewRow(list->window, at), name, score) &&
+                name.compare(0, memory.compoundSurname.size(), memory.compoundSurname) == 0)
+                return StepOn(*window, kVerbDoubleClick, {kAimRow, ControlTarget(*window, *list).back(), std::to_string(at - top)});
+        }
+        return std::nullopt;
+    }
     }
 }
 

@@ -75,6 +75,7 @@ struct ProbeMemory {
     // The steps taken so far of the two scripts of the mouse walk (-1: not begun; past the last: done).
     int listedNamesStep = -1;
     int surnameStep = -1;
+    std::string compoundSurname;  // the surname the second script typed
     // The window minimised on purpose: begun (its caption), the clicks on strips since, ended.
     std::string minimised;
     int restoreClicks = 0;
