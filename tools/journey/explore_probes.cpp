@@ -143,7 +143,7 @@ std::optional<Action> CalendarKeysProbe(const SideListState& list, const Program
 // Return in a menu of the program's own that a key opened (explore_probes.h).
 std::optional<Action> KeyMenuProbe(const ProgramView& view, ProbeMemory& memory)
 {
-    if (memory.keyMenu.empty() || !view.OfKindShown("#32768") || !memory.keyMenusReturned.insert(memory.keyMenu).second)
+    if (!memory.keyMenuFresh || !view.OfKindShown("#32768") || !memory.keyMenusReturned.insert(memory.keyMenu).second)
         return std::nullopt;
     return Key("Enter");
 }
@@ -400,11 +400,18 @@ std::optional<Action> ProbeFor(const ProgramView& view, HWND main, WalkMode mode
 void NoteStepForProbes(ProbeMemory& memory, const Action& action, const ProgramView& before, const ProgramView& after,
                        HWND main, const std::string& menuOpened)
 {
-    // A menu of the program's own (one the explorer knows) that a key opened.
+    // A menu of the program's own (one the explorer knows) that a key opened, with entries that act: a
+    // list's menu acts on the selected row, and does nothing without one.
+    memory.keyMenuFresh = false;
     if (!after.OfKindShown("#32768")) {
         memory.keyMenu.clear();
     } else if (!menuOpened.empty() && action.Verb() == kVerbKey && MenuEntryCount(menuOpened) > 0) {
-        memory.keyMenu = menuOpened;
+        const WindowView* front = before.Front();
+        const ControlView* opener = front ? front->Of(before.focus) : nullptr;
+        if (!opener || opener->kind != "SysListView32" || SelectedListRow(opener->window) >= 0) {
+            memory.keyMenu = menuOpened;
+            memory.keyMenuFresh = true;
+        }
     }
     // The steps that first opened each window (an entry of a menu opens it only after the step that
     // opened the menu); once the walk has closed the window itself, it opens and closes it again.

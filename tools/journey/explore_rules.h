@@ -47,7 +47,7 @@ struct StepSeen {
     const SurnamesByPage* surnames = nullptr;
     const std::set<std::string>* surnamesHeld = nullptr;  // every surname the box held since the launch
     bool captionKeys = false;  // a key after F10: the window itself may hold the keys for its caption buttons
-    std::string keyMenu;       // the program's menu in front before the step, when a key opened it (its reach line)
+    std::string keyMenu;       // the program's menu in front, when the step before opened it by a key (its reach line)
     bool minimisedOnPurpose = false;  // the walk minimised a window and has not restored it yet
 };
 

@@ -18,9 +18,10 @@ void CheckMessageBoxButtonsInLine(const ProgramView& view, std::vector<Finding>&
 // lights a radio up).
 void CheckChosenRadioShows(const ProgramView& view, std::vector<Finding>& found);
 
-// A menu of the program's own that a key opened has a chosen item, and Return acts on it: after Return
-// the menu is gone and what the entry does shows (a window opens, the page changes or a text of the main
-// window does). Return in a menu without a chosen item closes it and does nothing.
+// A menu of the program's own that a key opened has a chosen item, and Return, the next key, acts on it:
+// after Return the menu is gone and what the entry does shows (a window opens, the page changes or a text
+// of the main window does). Return in a menu without a chosen item closes it and does nothing. (A list's
+// menu is judged on a selected row, which its entries act on.)
 void CheckMenuKeyChoice(const StepSeen& step, std::vector<Finding>& found);
 // While a window is disabled by a modal one, that modal window shows and takes input: a window it owns
 // is enabled and not minimised. (A disabled window minimised itself, the whole program put away, waits

@@ -312,7 +312,7 @@ WalkReport Walk(const WalkOptions& options)
         seen.surnames = &surnames;
         noteSurnameHeld(before);
         seen.surnamesHeld = &surnamesHeld;
-        seen.keyMenu = before.OfKindShown("#32768") ? probes.keyMenu : std::string();
+        seen.keyMenu = probes.keyMenuFresh && before.OfKindShown("#32768") ? probes.keyMenu : std::string();
         seen.minimisedOnPurpose = probes.MinimisedOnPurpose();
         seen.captionKeys = action.Verb() == kVerbKey && (action.Field(1) == "F10" || memory.inCaption);
         NoteGenerating(before, action, program.main, surnames);
