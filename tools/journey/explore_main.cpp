@@ -104,8 +104,9 @@ int main(int argc, char** argv)
     }
     // The last line says how the walk ended; an exit code but 0 is the number of findings it names.
     const int code = static_cast<int>(report.findings.size());
+    const std::string outcome = code == 0 ? "passed" : "failed, exit code " + std::to_string(code);
     std::printf("[%s] %u steps, %u finding(s): %s\n", WalkName(options).c_str(), static_cast<unsigned>(report.steps),
-                static_cast<unsigned>(code), code == 0 ? "passed" : ("failed, exit code " + std::to_string(code)).c_str());
+                static_cast<unsigned>(code), outcome.c_str());
     std::fflush(stdout);
     return code;
 }

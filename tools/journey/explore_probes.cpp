@@ -210,13 +210,34 @@ std::optional<Action> ListedNamesProbe(const ProgramView& view, HWND main, Probe
     if (step < 0) {
         const ControlView* pool =
             ControlNamed(*window, "Edit", "control \"" + std::string(kMainCaption) + "\" page 组合模式 Edit #0");
-        if (!pool || memory.cycling.size() || memory.steps < kScriptsFrom)
+        if (!pool || !memory.cycling.empty() || memory.steps < kScriptsFrom)
             return std::nullopt;
         step = 1;
         return StepOn(*window, kVerbType, ControlTarget(*window, *pool), std::to_string(kTypedListedNames));
     }
     step = kDone;
     return Press("生成");
+}
+
+// The first row in view of a result list whose name is the surname and one character, counted from the
+// top row in view; -1 when none shows. (The list keeps the rows of earlier runs above those of the last;
+// a compound surname and one character is the name whose split the surname box could change, its length
+// alone telling one surname character and two given ones.)
+int RowInViewOf(HWND list, const std::string& surname)
+{
+    const int top = std::max(0, TopVisibleRow(list));
+    const int count = ListViewRowCount(list);
+    RECT shown = {};
+    GetClientRect(list, &shown);
+    MapWindowPoints(list, nullptr, reinterpret_cast<POINT*>(&shown), 2);
+    RECT row = {};
+    for (int at = top; at < count && ListViewRowBounds(list, at, row) && row.bottom <= shown.bottom; ++at) {
+        std::string name, score;
+        if (ReadResultRow(ListViewRow(list, at), name, score) && name.size() == surname.size() + 2 &&
+            name.compare(0, surname.size(), surname) == 0)
+            return at - top;
+    }
+    return -1;
 }
 
 // On 宝宝取名, rows of a compound surname and two characters, the surname box changed during the run,
@@ -251,7 +272,8 @@ std::optional<Action> SurnameProbe(const ProgramView& view, HWND main, ProbeMemo
     const ControlView* list = ControlNamed(*window, "SysListView32", ResultListName("宝宝取名"));
     switch (step) {
     case -1:
-        if (!length || !box || !list || !GeneratorIdle(view, main) || memory.cycling.size() || memory.steps < kScriptsFrom)
+        if (!length || !box || !list || !GeneratorIdle(view, main) || !memory.cycling.empty() ||
+            memory.steps < kScriptsFrom)
             return std::nullopt;
         step = 1;
         return StepOn(*window, kVerbClick, ControlTarget(*window, *length));
@@ -274,30 +296,17 @@ std::optional<Action> SurnameProbe(const ProgramView& view, HWND main, ProbeMemo
         step = 6;
         return Press("停止");
     default: {
-        // A row of this run in view: the list keeps the rows of earlier runs above them.
-        const int top = list ? std::max(0, TopVisibleRow(list->window)) : 0;
-        const int count = list ? ListViewRowCount(list->window) : 0;
-        RECT shown = {}, row = {};
-        if (list)
-            GetClientRect(list->window, &shown);
         step = kDone;
-        for (int at = top; at < count && ListViewRowBounds(list->window, at, row); ++at) {
-            POINT corner = {shown.left, shown.bottom};
-            ClientToScreen(list->window, &corner);
-            std::string name, score;
-            if (row.bottom > corner.y)
-                break;
-            if (ReadResultRow(ListViewRow(list->window, at), name, score) &&
-                name.compare(0, memory.compoundSurname.size(), memory.compoundSurname) == 0)
-                return StepOn(*window, kVerbDoubleClick, {kAimRow, ControlTarget(*window, *list).back(), std::to_string(at - top)});
-        }
-        return std::nullopt;
+        const int row = list ? RowInViewOf(list->window, memory.compoundSurname) : -1;
+        if (row < 0)
+            return std::nullopt;
+        return StepOn(*window, kVerbDoubleClick, {kAimRow, ControlTarget(*window, *list).back(), std::to_string(row)});
     }
     }
 }
 
-// A window that keeps the main window disabled, minimised by its caption button and restored by clicks
-// on the strips (explore_probes.h).
+// A window that keeps the main window disabled, minimised by its caption button and restored by double
+// clicks on the strips (explore_probes.h).
 std::optional<Action> MinimiseProbe(const ProgramView& view, HWND main, ProbeMemory& memory)
 {
     // A double click restores a strip at once (a single click only after the double-click time, and a
@@ -311,7 +320,7 @@ std::optional<Action> MinimiseProbe(const ProgramView& view, HWND main, ProbeMem
         const WindowView* owner = view.Of(main);
         RECT button = {};
         if (!front || !owner || owner->enabled || front->owner != main || !front->enabled || front->kind == "#32770" ||
-            IsIconic(front->window) || memory.cycling.size() || !DrawnItemRect(front->window, "最小化", button) ||
+            IsIconic(front->window) || !memory.cycling.empty() || !DrawnItemRect(front->window, "最小化", button) ||
             IsRectEmpty(&button) || !ClickReaches(view, front->window, CentreOf(button)))
             return std::nullopt;
         memory.minimised = front->caption;

@@ -23,7 +23,8 @@
 // - the mouse walk, once a walk each (the two scripts from its 30th step on): on 组合模式, a list typed
 //   into the pool as parents write it (明、华、伟) and 生成 pressed (a rule then reads the names listed);
 //   on 宝宝取名, 二字 chosen, a compound surname typed, 生成 pressed, 王 typed while the run goes on, 停止
-//   pressed and a row's report opened (a rule then compares the report's grids with the row's surname);
+//   pressed and the report of a row of the compound surname and one character opened (a rule then
+//   compares the report's grids with the row's surname);
 //   and a window that keeps the main window disabled minimised by its caption button, then restored by
 //   a double click on its strip (and on the main window's, when the program put itself away as a whole).
 // Probes are steps like any other: the step list holds them, so a replay takes them too.

@@ -219,7 +219,8 @@ std::optional<Finding> CheckListedName(const std::string& page, const std::strin
 {
     for (const std::string& ch : GbkChars(name))
         if (!IsGbkHanzi(ch))
-            return Finding{"names-of-characters", "a name listed on " + page + " holds a character the scorer does not read",
+            return Finding{"names-of-characters",
+                           "a name listed on " + page + " holds a character the scorer does not read",
                            "the name " + name + " holds \"" + ch + "\" (bytes " + BytesOf(ch) + ")"};
     std::string held;
     for (const std::string& surname : surnamesHeld) {
@@ -230,7 +231,8 @@ std::optional<Finding> CheckListedName(const std::string& page, const std::strin
         if (name.compare(0, surname.size(), surname) == 0 && (given == 2 || given == 4))
             return std::nullopt;
     }
-    return Finding{"names-of-characters", "a name listed on " + page + " is not a surname the box held and one or two characters",
+    return Finding{"names-of-characters",
+                   "a name listed on " + page + " is not a surname the box held and one or two characters",
                    "the name " + name + "; the box held " + (held.empty() ? std::string("no surname") : held)};
 }
 

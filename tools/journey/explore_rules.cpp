@@ -366,10 +366,11 @@ void CheckTextContrast(const ProgramView& view, HWND main, std::vector<Finding>&
         char numbers[128];
         std::snprintf(numbers, sizeof numbers, "ink %06lX on a ground of %06lX: contrast %.2f",
                       static_cast<unsigned long>(contrast.ink), static_cast<unsigned long>(contrast.ground), contrast.ratio);
+        // One fault however little it stands out: invisible text is said in what was seen.
         found.push_back({"text-contrast",
-                         "text of a " + text.control->kind + " of " + WindowNamed(*front) +
-                             (contrast.invisible ? " is invisible: it has the colour of its ground" : " does not stand out"),
-                         Named(*text.control) + " at " + RectText(box) + ": " + numbers});
+                         "text of a " + text.control->kind + " of " + WindowNamed(*front) + " does not stand out",
+                         Named(*text.control) + " at " + RectText(box) + ": " +
+                             (contrast.invisible ? "invisible, it has the colour of its ground; " : "") + numbers});
         return;
     }
 }

@@ -165,7 +165,8 @@ void CheckMenuKeyChoice(const StepSeen& step, std::vector<Finding>& found)
         !step.before->OfKindShown("#32768"))
         return;
     const ProgramView& after = *step.after;
-    const std::string subject = "Return does nothing in the " + step.keyMenu + " opened by a key: it has no chosen item";
+    const std::string subject =
+        "Return does nothing in the " + step.keyMenu + " opened by a key: it has no chosen item";
     if (after.OfKindShown("#32768")) {
         found.push_back({"menu-key-choice", subject, "the menu is still open after Return"});
         return;
@@ -173,7 +174,9 @@ void CheckMenuKeyChoice(const StepSeen& step, std::vector<Finding>& found)
     for (const WindowView& window : after.windows)
         if (!step.before->Of(window.window) && !IsMenuOrDropList(window))
             return;  // the entry opened a window or a message box
-    if (MainPage(after, step.main) != step.pageBefore || BoxTexts(after, step.main) != BoxTexts(*step.before, step.main))
+    const bool changed = MainPage(after, step.main) != step.pageBefore ||
+                         BoxTexts(after, step.main) != BoxTexts(*step.before, step.main);
+    if (changed)
         return;
     found.push_back({"menu-key-choice", subject, "after Return the menu is gone and nothing opened or changed"});
 }
@@ -198,7 +201,8 @@ void CheckModalShown(const ProgramView& view, std::vector<Finding>& found)
         }
         if (minimised && !shown) {
             found.push_back({"modal-window-shown",
-                             WindowNamed(*minimised) + " is minimised while it keeps " + WindowNamed(owner) + " disabled",
+                             WindowNamed(*minimised) + " is minimised while it keeps " + WindowNamed(owner) +
+                                 " disabled",
                              Describe(view)});
             return;
         }

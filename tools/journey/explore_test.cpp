@@ -26,6 +26,7 @@
 #include "tools/journey/explore_choices.h"
 #include "tools/journey/explore_contrast.h"
 #include "tools/journey/explore_objects.h"
+#include "tools/journey/explore_probes.h"
 #include "tools/journey/explore_process.h"
 #include "tools/journey/explore_program.h"
 #include "tools/journey/explore_record.h"
@@ -734,6 +735,7 @@ TEST(ExploreRules, TextMustStandOutFromItsGroundAndTheProgramMustTellWhereItIs)
                  {"white on white: invisible", RGB(255, 255, 255), RGB(255, 255, 255), true, true},
                  {"grey on a grey near it", RGB(0x77, 0x77, 0x77), RGB(0x99, 0x99, 0x99), true, true},
                  {"black on white, not told", RGB(0, 0, 0), RGB(255, 255, 255), false, true}};
+    std::set<std::string> subjects;  // of the text told, whatever its colours
     for (const auto& c : cases) {
         Scene scene;
         g_answers.ink = c.ink;
@@ -743,7 +745,16 @@ TEST(ExploreRules, TextMustStandOutFromItsGroundAndTheProgramMustTellWhereItIs)
         scene.Activate(scene.main, scene.Control(scene.main, "Edit", RECT{20, 100, 200, 130}));
         const ProgramView before = LookAt(GetCurrentProcessId());
         EXPECT_EQ(Has(Broken(scene, before, nullptr), "text-contrast"), c.breaks) << c.what;
+        StepSeen seen;
+        seen.before = &before;
+        seen.after = &before;
+        seen.main = scene.main;
+        for (const Finding& finding : CheckRules(seen))
+            if (finding.rule == "text-contrast" && c.tells)
+                subjects.insert(finding.subject);
     }
+    // Invisible text and text that does not stand out are one fault of the label, told once.
+    EXPECT_EQ(subjects.size(), 1u);
 }
 
 // A control that the keys give the focus shows it: an owner-drawn button that draws nothing of it
@@ -1072,6 +1083,38 @@ TEST(ExploreRules, ReturnInAMenuAKeyOpenedActsOnItsChosenItem)
         if (!found.empty()) {
             EXPECT_EQ(found.front().rule, "menu-key-choice") << c.what;
         }
+    }
+}
+
+// A list's menu acts on the selected row: opened by a key on a list without one, it is not held to the
+// rule (its first entry has nothing to act on), and the walk does not press Return in it on purpose.
+TEST(ExploreRules, AListsMenuIsJudgedOnASelectedRow)
+{
+    const Action menuKey{{kVerbKey, "Shift+F10"}};
+    const std::string listMenu = "menu control \"宝宝取名\" page 宝宝取名 SysListView32 #0";
+    for (const bool selected : {true, false}) {
+        Scene scene;
+        HWND tabs = scene.MainTabs(kMainPages, "宝宝取名");
+        HWND list = RowsList(scene, tabs, RECT{10, 30, 400, 250}, 5);
+        if (selected) {
+            LVITEMA item = {};
+            item.state = item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+            SendMessageA(list, LVM_SETITEMSTATE, 1, reinterpret_cast<LPARAM>(&item));
+        }
+        scene.Activate(scene.main, list);
+        const ProgramView before = LookAt(GetCurrentProcessId());
+        ProgramView after = before;
+        WindowView menu;
+        menu.kind = "#32768";
+        menu.window = reinterpret_cast<HWND>(static_cast<uintptr_t>(0x1234));
+        after.windows.insert(after.windows.begin(), menu);
+        ProbeMemory memory;
+        NoteStepForProbes(memory, menuKey, before, after, scene.main, listMenu);
+        EXPECT_EQ(memory.keyMenuFresh, selected) << (selected ? "a row is selected" : "no row is selected");
+        SeededDraw draw(1);
+        std::vector<Finding> concluded;
+        const std::optional<Action> probe = ProbeFor(after, scene.main, WalkMode::Keys, memory, draw, concluded);
+        EXPECT_EQ(probe && probe->Line() == "key\tEnter", selected);
     }
 }
 
