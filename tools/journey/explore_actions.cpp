@@ -179,6 +179,13 @@ const std::vector<std::wstring>& TypedInputs()
         L"  ",
         L"\U00020BB7",                 // 𠮷, outside GBK
         L"\u5f20\u4e09\u4e30",        // 张三丰
+        // Characters listed as parents write them, for the boxes that take characters (the pool, the
+        // fixed character, the poem's own text, the nickname test): none of the marks is a name's.
+        L"\u660e\u3001\u534e\u3001\u4f1f",                                  // 明、华、伟
+        L"\uff08\u660e\uff09\u00b7\u201c\u534e\u201d\uff1a\u4f1f",            // （明）·“华”：伟
+        L"\uff11\uff12\uff13",                                              // １２３, full-width digits
+        L"\uff21\uff22\uff43",                                              // ＡＢｃ, full-width letters
+        L"\u5b89\uff11\uff21\u3001\u6b23",                                  // 安１Ａ、欣
     };
     return inputs;
 }
@@ -216,6 +223,8 @@ bool AimAt(const WindowView& window, const Action& action, size_t at, POINT& scr
         target = CaptionButton(what);
     else if (how == kAimTab)
         target = TabHeader(what);
+    else if (how == kAimWindow)
+        target = WholeWindow();
     else if (how == kAimRow)
         target = ListRow(Number(what), -1 - Number(action.Field(at + 2)));  // counted from the top row in view
     else {

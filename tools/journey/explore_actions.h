@@ -13,7 +13,8 @@
 // item <name> (an item a control draws itself) | caption <tip> | tab <header> | row <list> <row> (the
 // row-th row from the top one in view of the list-th shown list) | entry <n> [<of>] (the n-th entry of
 // the open menu, of <of> entries when the system does not tell how many it holds, or of a drop-down
-// list from the top one in view; the window is then "(menu)" or "(list)").
+// list from the top one in view; the window is then "(menu)" or "(list)") | window (the window's middle:
+// the strip of a minimised window).
 #include <windows.h>
 
 #include <functional>
@@ -41,6 +42,7 @@ inline constexpr char kAimCaption[] = "caption";
 inline constexpr char kAimTab[] = "tab";
 inline constexpr char kAimRow[] = "row";
 inline constexpr char kAimEntry[] = "entry";
+inline constexpr char kAimWindow[] = "window";
 
 struct Action {
     std::vector<std::string> fields;
@@ -68,8 +70,15 @@ const std::vector<KeyChord>& KeyChords();
 const KeyChord* FindKeyChord(const std::string& name);
 
 // The texts a walk types: good names, compound surnames, rare GBK characters, letters, digits, long
-// and empty text, odd dates, a character outside GBK.
+// and empty text, odd dates, a character outside GBK, and characters listed as parents write them
+// (明、华、伟, marks such as ·：（）“”, full-width digits and letters). A step names an input by its place
+// in the list, so new inputs go at its end.
 const std::vector<std::wstring>& TypedInputs();
+// The places of the inputs the probes type.
+inline constexpr int kTypedWang = 0;
+inline constexpr int kTypedOuyang = 1;
+inline constexpr int kTypedSima = 2;
+inline constexpr int kTypedListedNames = 16;  // 明、华、伟
 
 // The window a step names, in the view: by caption from the front, or the open menu or drop-down
 // list; null when it is not shown.

@@ -102,15 +102,6 @@ int IndexInKind(const WindowView& window, const ControlView& control)
     return n;
 }
 
-// A control by its text when that names it alone, else as the n-th of its kind.
-std::vector<std::string> ControlTarget(const WindowView& window, const ControlView& control)
-{
-    if (!control.text.empty() && !TextChanges(control.kind) && control.text.find('\t') == std::string::npos &&
-        window.WithText(control.text) == &control)
-        return {kAimText, control.text};
-    return {kAimKind, control.kind, std::to_string(IndexInKind(window, control))};
-}
-
 void Add(std::vector<Choice>& choices, std::vector<std::string> fields, int weight)
 {
     choices.push_back({Make(std::move(fields)), weight});
@@ -273,6 +264,14 @@ void AddMenuChoices(std::vector<Choice>& choices, const WindowView& front, WalkM
 }
 
 }  // namespace
+
+std::vector<std::string> ControlTarget(const WindowView& window, const ControlView& control)
+{
+    if (!control.text.empty() && !TextChanges(control.kind) && control.text.find('\t') == std::string::npos &&
+        window.WithText(control.text) == &control)
+        return {kAimText, control.text};
+    return {kAimKind, control.kind, std::to_string(IndexInKind(window, control))};
+}
 
 uint64_t SeededDraw::Next()
 {
@@ -679,8 +678,10 @@ void NoteTaken(WalkMemory& memory, const Action& action, const std::string& plac
         memory.menuHighlight = key == "Down" ? (memory.menuHighlight + 1) % count
                                              : (memory.menuHighlight <= 0 ? count - 1 : memory.menuHighlight - 1);
     }
+    // A menu a key opened starts on its first entry (a rule holds the program to it); one the mouse
+    // opened on none.
     if (!menuOpened.empty())
-        memory.menuHighlight = -1;
+        memory.menuHighlight = action.Verb() == kVerbKey ? 0 : -1;
     // A click on a drop-down list's box opens its entries.
     const WindowView* clicked = action.Verb() == kVerbClick && action.Field(2) == kAimKind && action.Field(3) == "ComboBox"
                                     ? StepWindow(before, action.Field(1))

@@ -91,8 +91,6 @@ int main(int argc, char** argv)
     options.folder = WindowsPath(BN_JOURNEY_DIR) + "\\explore-" + WalkName(options);
 
     const WalkReport report = Walk(options);
-    std::printf("[%s] %u steps, %u finding(s)\n", WalkName(options).c_str(), static_cast<unsigned>(report.steps),
-                static_cast<unsigned>(report.findings.size()));
     if (options.replay && !replay.findingKey.empty()) {
         bool again = false;
         for (const auto& [step, key] : report.findingSteps)
@@ -104,5 +102,11 @@ int main(int argc, char** argv)
         if (!again)
             std::printf("replay: the saved finding did not come again: %s\n", replay.findingKey.c_str());
     }
-    return static_cast<int>(report.findings.size());
+    // The last line says how the walk ended; an exit code but 0 is the number of findings it names.
+    const int code = static_cast<int>(report.findings.size());
+    const std::string outcome = code == 0 ? "passed" : "failed, exit code " + std::to_string(code);
+    std::printf("[%s] %u steps, %u finding(s): %s\n", WalkName(options).c_str(), static_cast<unsigned>(report.steps),
+                static_cast<unsigned>(code), outcome.c_str());
+    std::fflush(stdout);
+    return code;
 }

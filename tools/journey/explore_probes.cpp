@@ -1,11 +1,13 @@
 #include "tools/journey/explore_probes.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "skin/core/item_place_question.h"
 #include "tools/journey/explore_objects.h"
 #include "tools/journey/explore_program.h"
 #include "tools/journey/explore_reach.h"
+#include "tools/journey/explore_results.h"
 #include "tools/journey/explore_side_list.h"
 #include "tools/journey/remote_controls.h"
 
@@ -14,6 +16,7 @@ namespace {
 
 constexpr int kMostTabs = 60;        // more stops than any window has
 constexpr int kMostListPresses = 16; // End, then Down a row at a time past all fifteen rows
+constexpr int kScriptsFrom = 30;     // the step from which the scripts may begin: the walk's start is its own
 
 bool IsNavigationClick(const Action& action)
 {
@@ -137,6 +140,203 @@ std::optional<Action> CalendarKeysProbe(const SideListState& list, const Program
     return Key(memory.calendarPresses++ % 2 == 0 ? "End" : "Enter");
 }
 
+// Return in a menu of the program's own that a key opened (explore_probes.h).
+std::optional<Action> KeyMenuProbe(const ProgramView& view, ProbeMemory& memory)
+{
+    if (!memory.keyMenuFresh || !view.OfKindShown("#32768") || !memory.keyMenusReturned.insert(memory.keyMenu).second)
+        return std::nullopt;
+    return Key("Enter");
+}
+
+// The main window in front, taking input, on the page with this header.
+const WindowView* MainOnPage(const ProgramView& view, HWND main, const std::string& page)
+{
+    const WindowView* window = view.Of(main);
+    HWND tabs = MainTabs(view, main);
+    return window && view.Front() == window && window->enabled && tabs && PageShown(tabs) == page ? window : nullptr;
+}
+
+Action StepOn(const WindowView& window, const char* verb, const std::vector<std::string>& target,
+              const std::string& input = std::string())
+{
+    Action action{{verb, window.caption}};
+    action.fields.insert(action.fields.end(), target.begin(), target.end());
+    if (!input.empty())
+        action.fields.push_back(input);
+    return action;
+}
+
+Action Press(const char* text)
+{
+    return Action{{kVerbClick, kMainCaption, kAimText, text}};
+}
+
+const ControlView* ControlNamed(const WindowView& window, const std::string& kind, const std::string& name)
+{
+    for (const ControlView& control : window.controls)
+        if (control.kind == kind && ControlName(window, control) == name)
+            return &control;
+    return nullptr;
+}
+
+// The drop-down list of the name's length, known by its entries.
+const ControlView* LengthCombo(const WindowView& window, int& twoChars)
+{
+    for (const ControlView& control : window.controls) {
+        if (control.kind != "ComboBox")
+            continue;
+        const std::vector<std::string> entries = ComboEntries(control.window);
+        for (size_t i = 0; i < entries.size(); ++i)
+            if (entries[i] == "二字") {
+                twoChars = static_cast<int>(i);
+                return &control;
+            }
+    }
+    return nullptr;
+}
+
+// On 组合模式, a list typed into the pool as parents write it, then 生成 (explore_probes.h).
+std::optional<Action> ListedNamesProbe(const ProgramView& view, HWND main, ProbeMemory& memory)
+{
+    constexpr int kDone = 2;
+    int& step = memory.listedNamesStep;
+    if (step >= kDone)
+        return std::nullopt;
+    const WindowView* window = MainOnPage(view, main, "组合模式");
+    if (!window || !GeneratorIdle(view, main)) {
+        step = step >= 0 ? kDone : step;  // a script left halfway is not taken up again
+        return std::nullopt;
+    }
+    if (step < 0) {
+        const ControlView* pool =
+            ControlNamed(*window, "Edit", "control \"" + std::string(kMainCaption) + "\" page 组合模式 Edit #0");
+        if (!pool || !memory.cycling.empty() || memory.steps < kScriptsFrom)
+            return std::nullopt;
+        step = 1;
+        return StepOn(*window, kVerbType, ControlTarget(*window, *pool), std::to_string(kTypedListedNames));
+    }
+    step = kDone;
+    return Press("生成");
+}
+
+// The first row in view of a result list whose name is the surname and one character, counted from the
+// top row in view; -1 when none shows. (The list keeps the rows of earlier runs above those of the last;
+// a compound surname and one character is the name whose split the surname box could change, its length
+// alone telling one surname character and two given ones.)
+int RowInViewOf(HWND list, const std::string& surname)
+{
+    const int top = std::max(0, TopVisibleRow(list));
+    const int count = ListViewRowCount(list);
+    RECT shown = {};
+    GetClientRect(list, &shown);
+    MapWindowPoints(list, nullptr, reinterpret_cast<POINT*>(&shown), 2);
+    RECT row = {};
+    for (int at = top; at < count && ListViewRowBounds(list, at, row) && row.bottom <= shown.bottom; ++at) {
+        std::string name, score;
+        if (ReadResultRow(ListViewRow(list, at), name, score) && name.size() == surname.size() + 2 &&
+            name.compare(0, surname.size(), surname) == 0)
+            return at - top;
+    }
+    return -1;
+}
+
+// On 宝宝取名, rows of a compound surname and two characters, the surname box changed during the run,
+// and a row's report (explore_probes.h).
+std::optional<Action> SurnameProbe(const ProgramView& view, HWND main, ProbeMemory& memory)
+{
+    constexpr int kDone = 7;
+    int& step = memory.surnameStep;
+    if (step >= kDone)
+        return std::nullopt;
+    const auto abandon = [&]() -> std::optional<Action> {
+        step = step >= 0 ? kDone : step;
+        return std::nullopt;
+    };
+    const WindowView* window = view.Of(main);
+    HWND tabs = MainTabs(view, main);
+    if (!window || !window->enabled || !tabs || PageShown(tabs) != "宝宝取名")
+        return abandon();
+    int twoChars = -1;
+    const ControlView* length = LengthCombo(*window, twoChars);
+    if (step == 1) {  // the length's entries dropped
+        const WindowView* front = view.Front();
+        if (!length || !front || front->kind != "ComboLBox")
+            return abandon();
+        step = 2;
+        const int top = static_cast<int>(SendMessageA(front->window, LB_GETTOPINDEX, 0, 0));
+        return Action{{kVerbClick, kDropListWindow, kAimEntry, std::to_string(twoChars - top)}};
+    }
+    if (view.Front() != window)
+        return abandon();
+    const ControlView* box = SurnameBox(*window);
+    const ControlView* list = ControlNamed(*window, "SysListView32", ResultListName("宝宝取名"));
+    switch (step) {
+    case -1:
+        if (!length || !box || !list || !GeneratorIdle(view, main) || !memory.cycling.empty() ||
+            memory.steps < kScriptsFrom)
+            return std::nullopt;
+        step = 1;
+        return StepOn(*window, kVerbClick, ControlTarget(*window, *length));
+    case 2:
+        if (!box || !GeneratorIdle(view, main))
+            return abandon();
+        step = 3;
+        memory.compoundSurname = SurnameInBox(*window) == "欧阳" ? "司马" : "欧阳";
+        return StepOn(*window, kVerbType, ControlTarget(*window, *box),
+                      std::to_string(memory.compoundSurname == "欧阳" ? kTypedOuyang : kTypedSima));
+    case 3:
+        step = 4;
+        return Press("生成");
+    case 4:  // while the run goes on
+        if (!box)
+            return abandon();
+        step = 5;
+        return StepOn(*window, kVerbType, ControlTarget(*window, *box), std::to_string(kTypedWang));
+    case 5:
+        step = 6;
+        return Press("停止");
+    default: {
+        step = kDone;
+        const int row = list ? RowInViewOf(list->window, memory.compoundSurname) : -1;
+        if (row < 0)
+            return std::nullopt;
+        return StepOn(*window, kVerbDoubleClick, {kAimRow, ControlTarget(*window, *list).back(), std::to_string(row)});
+    }
+    }
+}
+
+// A window that keeps the main window disabled, minimised by its caption button and restored by double
+// clicks on the strips (explore_probes.h).
+std::optional<Action> MinimiseProbe(const ProgramView& view, HWND main, ProbeMemory& memory)
+{
+    // A double click restores a strip at once (a single click only after the double-click time, and a
+    // second click meanwhile would land on the window restored under it): one for the minimised window,
+    // one for the main window when the program put itself away as a whole.
+    constexpr int kMostRestoreClicks = 2;
+    if (memory.minimiseEnded)
+        return std::nullopt;
+    if (memory.minimised.empty()) {
+        const WindowView* front = view.Front();
+        const WindowView* owner = view.Of(main);
+        RECT button = {};
+        if (!front || !owner || owner->enabled || front->owner != main || !front->enabled || front->kind == "#32770" ||
+            IsIconic(front->window) || !memory.cycling.empty() || !DrawnItemRect(front->window, "最小化", button) ||
+            IsRectEmpty(&button) || !ClickReaches(view, front->window, CentreOf(button)))
+            return std::nullopt;
+        memory.minimised = front->caption;
+        return Action{{kVerbClick, front->caption, kAimCaption, "最小化"}};
+    }
+    const WindowView* strip = view.Find(memory.minimised);
+    if (!strip || !IsIconic(strip->window))
+        strip = view.Of(main);
+    if (strip && IsIconic(strip->window) && memory.restoreClicks < kMostRestoreClicks) {
+        ++memory.restoreClicks;
+        return Action{{kVerbDoubleClick, strip->caption, kAimWindow}};
+    }
+    memory.minimiseEnded = true;
+    return std::nullopt;
+}
+
 // The windows a parent opens besides the main window and the message boxes.
 const std::vector<std::string>& CycledWindows()
 {
@@ -176,6 +376,13 @@ std::optional<Action> CycleProbe(const ProgramView& view, ProbeMemory& memory)
 std::optional<Action> ProbeFor(const ProgramView& view, HWND main, WalkMode mode, ProbeMemory& memory,
                                SeededDraw& draw, std::vector<Finding>& concluded)
 {
+    if (std::optional<Action> probe = KeyMenuProbe(view, memory))
+        return probe;
+    if (mode == WalkMode::Mouse) {
+        for (auto script : {MinimiseProbe, ListedNamesProbe, SurnameProbe})
+            if (std::optional<Action> probe = script(view, main, memory))
+                return probe;
+    }
     if (std::optional<Action> probe = CycleProbe(view, memory))
         return probe;
     const WindowView* front = view.Front();
@@ -200,8 +407,21 @@ std::optional<Action> ProbeFor(const ProgramView& view, HWND main, WalkMode mode
 }
 
 void NoteStepForProbes(ProbeMemory& memory, const Action& action, const ProgramView& before, const ProgramView& after,
-                       HWND main)
+                       HWND main, const std::string& menuOpened)
 {
+    // A menu of the program's own (one the explorer knows) that a key opened, with entries that act: a
+    // list's menu acts on the selected row, and does nothing without one.
+    memory.keyMenuFresh = false;
+    if (!after.OfKindShown("#32768")) {
+        memory.keyMenu.clear();
+    } else if (!menuOpened.empty() && action.Verb() == kVerbKey && MenuEntryCount(menuOpened) > 0) {
+        const WindowView* front = before.Front();
+        const ControlView* opener = front ? front->Of(before.focus) : nullptr;
+        if (!opener || opener->kind != "SysListView32" || SelectedListRow(opener->window) >= 0) {
+            memory.keyMenu = menuOpened;
+            memory.keyMenuFresh = true;
+        }
+    }
     // The steps that first opened each window (an entry of a menu opens it only after the step that
     // opened the menu); once the walk has closed the window itself, it opens and closes it again.
     for (const std::string& caption : CycledWindows()) {
@@ -228,6 +448,7 @@ void NoteStepForProbes(ProbeMemory& memory, const Action& action, const ProgramV
         ++memory.closings;
     }
     memory.lastStep = action;
+    ++memory.steps;
     memory.reportSeen = memory.reportSeen || after.Find(kReportCaption);
     memory.calendarSeen = memory.calendarSeen || after.Find(kCalendarCaption);
     if (IsNavigationClick(action)) {

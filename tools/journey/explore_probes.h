@@ -17,6 +17,16 @@
 //   rows it tabs to 生成 and presses Enter, once a walk; and while it has not opened the calendar, on
 //   趣味工具 it tabs to the side list and presses End and Enter (these windows are where the keys must
 //   reach, and the ways there are long for a walk by chance).
+// - a menu of the program's own that a key opened (a list's menu on a selected row): Return at once,
+//   the first time a walk opens that menu so (a rule then tells whether it acted on a chosen item,
+//   explore_rules_windows.h);
+// - the mouse walk, once a walk each (the two scripts from its 30th step on): on 组合模式, a list typed
+//   into the pool as parents write it (明、华、伟) and 生成 pressed (a rule then reads the names listed);
+//   on 宝宝取名, 二字 chosen, a compound surname typed, 生成 pressed, 王 typed while the run goes on, 停止
+//   pressed and the report of a row of the compound surname and one character opened (a rule then
+//   compares the report's grids with the row's surname);
+//   and a window that keeps the main window disabled minimised by its caption button, then restored by
+//   a double click on its strip (and on the main window's, when the program put itself away as a whole).
 // Probes are steps like any other: the step list holds them, so a replay takes them too.
 #include <windows.h>
 
@@ -60,13 +70,28 @@ struct ProbeMemory {
     bool calendarSeen = false;
     int calendarTabs = 0, calendarPresses = 0;
     std::optional<Action> lastStep;
+    // The program's menu a key opened (its reach line) while it shows, whose entries act (a list's menu
+    // on a selected row); whether the step before opened it; the menus Return was pressed in.
+    std::string keyMenu;
+    bool keyMenuFresh = false;
+    std::set<std::string> keyMenusReturned;
+    int steps = 0;  // the steps of the walk so far
+    // The steps taken so far of the two scripts of the mouse walk (-1: not begun; past the last: done).
+    int listedNamesStep = -1;
+    int surnameStep = -1;
+    std::string compoundSurname;  // the surname the second script typed
+    // The window minimised on purpose: begun (its caption), the clicks on strips since, ended.
+    std::string minimised;
+    int restoreClicks = 0;
+    bool minimiseEnded = false;
+    bool MinimisedOnPurpose() const { return !minimised.empty() && !minimiseEnded; }
 };
 
 // A probe for the view, or none; a probe the view ends may tell a finding.
 std::optional<Action> ProbeFor(const ProgramView& view, HWND main, WalkMode mode, ProbeMemory& memory,
                                SeededDraw& draw, std::vector<Finding>& concluded);
-// Notes what a step did that the probes follow.
+// Notes what a step did that the probes follow; `menuOpened` is the menu the step opened (explore_reach.h).
 void NoteStepForProbes(ProbeMemory& memory, const Action& action, const ProgramView& before, const ProgramView& after,
-                       HWND main);
+                       HWND main, const std::string& menuOpened);
 
 }  // namespace journey

@@ -1,7 +1,12 @@
 #include "tools/journey/explore_process.h"
 
+#include <vector>
+
 namespace journey {
 namespace {
+
+// The threads of the waits left running (Answers), until they end.
+std::vector<HANDLE> g_leftWaits;
 
 constexpr int kAnswerWorkMilliseconds = 2000;   // of the interface thread's own working time
 constexpr int kAnswerWallMilliseconds = 15000;  // however busy the machine is
@@ -82,8 +87,12 @@ bool Answers(const ProgramProcess& program, HANDLE interfaceThread, std::string&
                 break;
             }
         }
-        CloseHandle(thread);
-        if (!stuck && wait->done) {
+        const bool finished = !stuck && wait->done;
+        if (finished)
+            CloseHandle(thread);
+        else
+            g_leftWaits.push_back(thread);
+        if (finished) {
             const bool idle = wait->idle;
             const std::string unanswered = wait->reason;
             delete wait;
@@ -104,6 +113,20 @@ bool Answers(const ProgramProcess& program, HANDLE interfaceThread, std::string&
             return false;
         }
     }
+}
+
+bool EndLeftWaits()
+{
+    constexpr DWORD kLeftWaitMilliseconds = 5000;
+    const DWORD end = GetTickCount() + kLeftWaitMilliseconds;
+    while (!g_leftWaits.empty()) {
+        const int left = static_cast<int>(end - GetTickCount());
+        if (WaitForSingleObject(g_leftWaits.back(), left > 0 ? static_cast<DWORD>(left) : 0) != WAIT_OBJECT_0)
+            return false;
+        CloseHandle(g_leftWaits.back());
+        g_leftWaits.pop_back();
+    }
+    return true;
 }
 
 std::optional<Finding> CheckProcess(ProgramProcess& program, HANDLE interfaceThread, bool closesProgram,

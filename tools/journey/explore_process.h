@@ -13,8 +13,12 @@
 
 namespace journey {
 
-// Whether every window of the program answers; false with the window that did not.
+// Whether every window of the program answers; false with the window that did not. A wait for a window
+// that does not answer is left running on a thread of its own, reading the program's process object.
 bool Answers(const ProgramProcess& program, HANDLE interfaceThread, std::string& reason);
+// Waits, up to 5 s, for the waits Answers left running, which end once the program has ended (call it
+// after the end, before the process object goes); false when one still runs and still reads the object.
+bool EndLeftWaits();
 
 // The finding of the process after a step (`verb`), which closed the main window on purpose or not.
 std::optional<Finding> CheckProcess(ProgramProcess& program, HANDLE interfaceThread, bool closesProgram,

@@ -1,7 +1,12 @@
 #include "tools/journey/explore_results.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
+#include <commctrl.h>
+
+#include "naming/report_input.h"
 #include "naming/surname_text.h"
 #include "tools/journey/explore_program.h"
 #include "tools/journey/explore_reach.h"
@@ -164,16 +169,102 @@ void CheckReportOfRow(const StepSeen& step, std::vector<Finding>& found)
             }
 }
 
-std::string SurnameInBox(const WindowView& main)
+const ControlView* SurnameBox(const WindowView& main)
 {
     bool label = false;
     for (const ControlView& control : main.controls) {
         if (control.kind == "Static" && control.text == "姓氏：")
             label = true;
         else if (label && control.kind == "Edit")
-            return CleanSurname(WindowText(control.window));
+            return &control;
     }
-    return {};
+    return nullptr;
+}
+
+std::string SurnameInBox(const WindowView& main)
+{
+    const ControlView* box = SurnameBox(main);
+    return box ? CleanSurname(WindowText(box->window)) : std::string();
+}
+
+namespace {
+
+// The characters of a GBK text, two bytes each but for single bytes (a letter, a lone lead byte).
+std::vector<std::string> GbkChars(const std::string& text)
+{
+    std::vector<std::string> chars;
+    for (size_t at = 0; at < text.size();) {
+        const size_t length = static_cast<unsigned char>(text[at]) >= 0x81 && at + 1 < text.size() ? 2 : 1;
+        chars.push_back(text.substr(at, length));
+        at += length;
+    }
+    return chars;
+}
+
+std::string BytesOf(const std::string& text)
+{
+    std::string bytes;
+    for (unsigned char c : text) {
+        char hex[4];
+        std::snprintf(hex, sizeof hex, "%02X", c);
+        bytes += hex;
+    }
+    return bytes;
+}
+
+}  // namespace
+
+std::optional<Finding> CheckListedName(const std::string& page, const std::string& name,
+                                       const std::set<std::string>& surnamesHeld)
+{
+    for (const std::string& ch : GbkChars(name))
+        if (!IsGbkHanzi(ch))
+            return Finding{"names-of-characters",
+                           "a name listed on " + page + " holds a character the scorer does not read",
+                           "the name " + name + " holds \"" + ch + "\" (bytes " + BytesOf(ch) + ")"};
+    std::string held;
+    for (const std::string& surname : surnamesHeld) {
+        if (!IsOneOrTwoHanzi(surname))
+            continue;
+        held += (held.empty() ? "" : ", ") + surname;
+        const size_t given = name.size() > surname.size() ? name.size() - surname.size() : 0;
+        if (name.compare(0, surname.size(), surname) == 0 && (given == 2 || given == 4))
+            return std::nullopt;
+    }
+    return Finding{"names-of-characters",
+                   "a name listed on " + page + " is not a surname the box held and one or two characters",
+                   "the name " + name + "; the box held " + (held.empty() ? std::string("no surname") : held)};
+}
+
+void CheckResultNames(const StepSeen& step, std::vector<Finding>& found)
+{
+    const WindowView* main = step.after->Of(step.main);
+    HWND tabs = MainTabs(*step.after, step.main);
+    if (!step.surnamesHeld || !main || !tabs)
+        return;
+    const std::string page = PageShown(tabs);
+    const std::string listName = ResultListName(page);
+    if (listName.empty())
+        return;
+    for (const ControlView& control : main->controls) {
+        if (control.kind != "SysListView32" || ControlName(*main, control) != listName)
+            continue;
+        const int count = ListViewRowCount(control.window);
+        const int top = std::max(0, TopVisibleRow(control.window));
+        DWORD_PTR perPage = 0;
+        SendMessageTimeoutA(control.window, LVM_GETCOUNTPERPAGE, 0, 0, SMTO_ABORTIFHUNG, 2000, &perPage);
+        const int last = std::min(count, top + static_cast<int>(perPage) + 1);
+        for (int row = top; row < last; ++row) {
+            std::string name, score;
+            if (!ReadResultRow(ListViewRow(control.window, row), name, score))
+                continue;
+            if (std::optional<Finding> wrong = CheckListedName(page, name, *step.surnamesHeld)) {
+                wrong->detail = "row " + std::to_string(row) + ": " + wrong->detail;
+                found.push_back(*wrong);
+                return;
+            }
+        }
+    }
 }
 
 }  // namespace journey

@@ -38,8 +38,19 @@ std::optional<Finding> CheckRowReport(const std::string& name, const std::string
 // row), with the surnames of `step.surnames`.
 void CheckReportOfRow(const StepSeen& step, std::vector<Finding>& found);
 
+// A rule of names: every name a result list shows (宝宝取名, 组合模式, 诗词模式, 自选列表: the rows in
+// view) is a surname the box held and one or two characters, each a character the scorer reads
+// (naming/report_input.h, IsGbkHanzi, the program's own test). A mark, a digit or a letter of the list a
+// parent typed (明、华、伟, １２３) is no name's character. The finding when the name is not such a name.
+std::optional<Finding> CheckListedName(const std::string& page, const std::string& name,
+                                       const std::set<std::string>& surnamesHeld);
+// The rule on the rows in view of the result list of the page shown, after any step.
+void CheckResultNames(const StepSeen& step, std::vector<Finding>& found);
+
 // The surname box of the main window as the program reads it (trimmed, cut to six characters); "" when
 // it does not show.
 std::string SurnameInBox(const WindowView& main);
+// The surname box itself, found by its label; null when it does not show.
+const ControlView* SurnameBox(const WindowView& main);
 
 }  // namespace journey

@@ -69,7 +69,8 @@ RECT ClientPlace(HWND window)
 void CheckControlsInView(const ProgramView& view, std::vector<Finding>& found)
 {
     for (const WindowView& window : view.windows) {
-        if (IsMenuOrDropList(window) || IsSystemDialog(window))
+        // A minimised window shows none of its controls (whether it may be minimised is CheckModalShown's).
+        if (IsMenuOrDropList(window) || IsSystemDialog(window) || IsIconic(window.window))
             continue;
         const std::map<HWND, RECT> shown = ShownAreas(window);
         for (const ControlView& control : window.controls) {
@@ -93,7 +94,7 @@ void CheckControlsInView(const ProgramView& view, std::vector<Finding>& found)
 void CheckItemsInView(const ProgramView& view, std::vector<Finding>& found)
 {
     for (const WindowView& window : view.windows) {
-        if (IsMenuOrDropList(window) || IsSystemDialog(window))
+        if (IsMenuOrDropList(window) || IsSystemDialog(window) || IsIconic(window.window))
             continue;
         const std::map<HWND, RECT> shown = ShownAreas(window);
         const auto tell = [&](const ControlView& list, const char* what, const std::string& detail) {
@@ -215,7 +216,8 @@ void CheckMainWindowShown(const StepSeen& step, std::vector<Finding>& found)
     if (!IsWindow(step.main))
         return;  // a closed main window is the process's end, told by the walk
     const bool shown = IsWindowVisible(step.main) && !IsIconic(step.main);
-    if (!shown && !AnyShown(*step.after, WindowsInPlaceOfMain()))
+    // A program the walk minimised on purpose is put away until the walk restores it.
+    if (!shown && !AnyShown(*step.after, WindowsInPlaceOfMain()) && !(step.minimisedOnPurpose && IsIconic(step.main)))
         found.push_back({"main-window-shown", "the main window is hidden while no window is shown in its place",
                          "shown:\n" + Describe(*step.after)});
 }
@@ -364,10 +366,11 @@ void CheckTextContrast(const ProgramView& view, HWND main, std::vector<Finding>&
         char numbers[128];
         std::snprintf(numbers, sizeof numbers, "ink %06lX on a ground of %06lX: contrast %.2f",
                       static_cast<unsigned long>(contrast.ink), static_cast<unsigned long>(contrast.ground), contrast.ratio);
+        // One fault however little it stands out: invisible text is said in what was seen.
         found.push_back({"text-contrast",
-                         "text of a " + text.control->kind + " of " + WindowNamed(*front) +
-                             (contrast.invisible ? " is invisible: it has the colour of its ground" : " does not stand out"),
-                         Named(*text.control) + " at " + RectText(box) + ": " + numbers});
+                         "text of a " + text.control->kind + " of " + WindowNamed(*front) + " does not stand out",
+                         Named(*text.control) + " at " + RectText(box) + ": " +
+                             (contrast.invisible ? "invisible, it has the colour of its ground; " : "") + numbers});
         return;
     }
 }
@@ -570,9 +573,12 @@ std::vector<Finding> CheckRules(const StepSeen& step)
     CheckNavigationHighlight(view, step.main, found);
     CheckTextContrast(view, step.main, found);
     CheckReportOfRow(step, found);
+    CheckResultNames(step, found);
     CheckOpenedWindowActive(step, found);
     CheckMessageBoxButtonsInLine(view, found);
     CheckChosenRadioShows(view, found);
+    CheckMenuKeyChoice(step, found);
+    CheckModalShown(view, found);
     return found;
 }
 

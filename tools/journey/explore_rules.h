@@ -45,7 +45,10 @@ struct StepSeen {
     LONG sideListTopBefore = LONG_MIN;  // where the side list's first row lay before the step
     const ScreenShot* frontBefore = nullptr;  // the window in front before a key step, as it showed
     const SurnamesByPage* surnames = nullptr;
+    const std::set<std::string>* surnamesHeld = nullptr;  // every surname the box held since the launch
     bool captionKeys = false;  // a key after F10: the window itself may hold the keys for its caption buttons
+    std::string keyMenu;       // the program's menu in front, when the step before opened it by a key (its reach line)
+    bool minimisedOnPurpose = false;  // the walk minimised a window and has not restored it yet
 };
 
 // A control named as a person would find it (its kind and its text), and a window by its caption and kind.

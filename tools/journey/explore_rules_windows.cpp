@@ -5,6 +5,7 @@
 #include <string>
 
 #include "skin/core/colour_contrast.h"
+#include "tools/journey/explore_actions.h"
 #include "tools/journey/window_shots.h"
 
 namespace journey {
@@ -139,6 +140,72 @@ void CheckChosenRadioShows(const ProgramView& view, std::vector<Finding>& found)
                          "the chosen radio button of " + WindowNamed(*front) + " looks as one not chosen",
                          Named(*group.chosen) + " beside " + Named(*group.other) + ": " + numbers});
         return;
+    }
+}
+
+namespace {
+
+// The texts of the main window's boxes: what a menu entry may change without opening anything (the
+// names collected in the side box).
+std::string BoxTexts(const ProgramView& view, HWND main)
+{
+    std::string texts;
+    if (const WindowView* window = view.Of(main))
+        for (const ControlView& control : window->controls)
+            if (control.kind == "Edit" || control.kind.rfind("RichEdit", 0) == 0)
+                texts += control.text + "\n";
+    return texts;
+}
+
+}  // namespace
+
+void CheckMenuKeyChoice(const StepSeen& step, std::vector<Finding>& found)
+{
+    if (step.keyMenu.empty() || !step.action || step.action->Verb() != kVerbKey || step.action->Field(1) != "Enter" ||
+        !step.before->OfKindShown("#32768"))
+        return;
+    const ProgramView& after = *step.after;
+    const std::string subject =
+        "Return does nothing in the " + step.keyMenu + " opened by a key: it has no chosen item";
+    if (after.OfKindShown("#32768")) {
+        found.push_back({"menu-key-choice", subject, "the menu is still open after Return"});
+        return;
+    }
+    for (const WindowView& window : after.windows)
+        if (!step.before->Of(window.window) && !IsMenuOrDropList(window))
+            return;  // the entry opened a window or a message box
+    const bool changed = MainPage(after, step.main) != step.pageBefore ||
+                         BoxTexts(after, step.main) != BoxTexts(*step.before, step.main);
+    if (changed)
+        return;
+    found.push_back({"menu-key-choice", subject, "after Return the menu is gone and nothing opened or changed"});
+}
+
+void CheckModalShown(const ProgramView& view, std::vector<Finding>& found)
+{
+    if (view.inMenu || view.OfKindShown("#32768") || view.OfKindShown("ComboLBox"))
+        return;
+    for (const WindowView& owner : view.windows) {
+        if (owner.enabled || IsMenuOrDropList(owner) || IsIconic(owner.window))
+            continue;
+        const WindowView* minimised = nullptr;
+        bool shown = false;
+        for (const WindowView& modal : view.windows) {
+            if (modal.owner != owner.window || !modal.enabled)
+                continue;
+            if (IsIconic(modal.window)) {
+                minimised = minimised ? minimised : &modal;
+                continue;
+            }
+            shown = true;
+        }
+        if (minimised && !shown) {
+            found.push_back({"modal-window-shown",
+                             WindowNamed(*minimised) + " is minimised while it keeps " + WindowNamed(owner) +
+                                 " disabled",
+                             Describe(view)});
+            return;
+        }
     }
 }
 

@@ -16,6 +16,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 
 #include "naming/name_score.h"
 #include "skin/core/gdi_count_question.h"
@@ -25,11 +26,13 @@
 #include "tools/journey/explore_choices.h"
 #include "tools/journey/explore_contrast.h"
 #include "tools/journey/explore_objects.h"
+#include "tools/journey/explore_probes.h"
 #include "tools/journey/explore_process.h"
 #include "tools/journey/explore_program.h"
 #include "tools/journey/explore_record.h"
 #include "tools/journey/explore_results.h"
 #include "tools/journey/explore_rules.h"
+#include "tools/journey/explore_rules_windows.h"
 #include "tools/journey/explore_walk.h"
 #include "tools/journey/program_folder.h"
 
@@ -343,6 +346,15 @@ void ArrangeRadios(Scene& s)
     s.Activate(s.main, chosen);
 }
 
+// A modal window of the main window: the main window disabled, the modal window in front with the keys.
+HWND ArrangeModal(Scene& s)
+{
+    HWND modal = s.Window(kScoringCaption, RECT{100, 100, 400, 300}, s.main);
+    EnableWindow(s.main, FALSE);
+    s.Activate(modal, s.Control(modal, "Edit", RECT{10, 10, 200, 40}));
+    return modal;
+}
+
 TEST(ExploreRules, EachRuleBreaksOnWindowsMadeToBreakItAndHoldsOnTheSameWindowsMadeRight)
 {
     const std::vector<RuleCase> cases = {
@@ -460,6 +472,15 @@ TEST(ExploreRules, EachRuleBreaksOnWindowsMadeToBreakItAndHoldsOnTheSameWindowsM
          }},
         {"the same radio button showing its dot", "chosen-radio-shows", false,
          [](Scene& s, Action&, bool&) { ArrangeRadios(s); }},
+        {"a modal window minimised over its disabled owner", "modal-window-shown", true,
+         [](Scene& s, Action&, bool&) { ShowWindow(ArrangeModal(s), SW_MINIMIZE); }},
+        {"the same modal window shown", "modal-window-shown", false,
+         [](Scene& s, Action&, bool&) { ArrangeModal(s); }},
+        {"the modal window minimised with its owner", "modal-window-shown", false,
+         [](Scene& s, Action&, bool&) {
+             ShowWindow(ArrangeModal(s), SW_MINIMIZE);
+             ShowWindow(s.main, SW_MINIMIZE);
+         }},
     };
     for (const RuleCase& c : cases) {
         Scene scene;
@@ -714,6 +735,7 @@ TEST(ExploreRules, TextMustStandOutFromItsGroundAndTheProgramMustTellWhereItIs)
                  {"white on white: invisible", RGB(255, 255, 255), RGB(255, 255, 255), true, true},
                  {"grey on a grey near it", RGB(0x77, 0x77, 0x77), RGB(0x99, 0x99, 0x99), true, true},
                  {"black on white, not told", RGB(0, 0, 0), RGB(255, 255, 255), false, true}};
+    std::set<std::string> subjects;  // of the text told, whatever its colours
     for (const auto& c : cases) {
         Scene scene;
         g_answers.ink = c.ink;
@@ -723,7 +745,16 @@ TEST(ExploreRules, TextMustStandOutFromItsGroundAndTheProgramMustTellWhereItIs)
         scene.Activate(scene.main, scene.Control(scene.main, "Edit", RECT{20, 100, 200, 130}));
         const ProgramView before = LookAt(GetCurrentProcessId());
         EXPECT_EQ(Has(Broken(scene, before, nullptr), "text-contrast"), c.breaks) << c.what;
+        StepSeen seen;
+        seen.before = &before;
+        seen.after = &before;
+        seen.main = scene.main;
+        for (const Finding& finding : CheckRules(seen))
+            if (finding.rule == "text-contrast" && c.tells)
+                subjects.insert(finding.subject);
     }
+    // Invisible text and text that does not stand out are one fault of the label, told once.
+    EXPECT_EQ(subjects.size(), 1u);
 }
 
 // A control that the keys give the focus shows it: an owner-drawn button that draws nothing of it
@@ -953,6 +984,137 @@ TEST(ExploreRules, ARowsReportGivesTheRowsNameScoreAndTheScorersGridsForItsSurna
         if (!found.empty()) {
             EXPECT_EQ(found.front().rule, "report-of-row");
         }
+    }
+}
+
+// A listed name is a surname the box held and one or two characters the scorer reads: a mark, a
+// full-width digit or letter of a typed list, a surname the box never held, three given characters or a
+// "surname" no name can have break the rule.
+TEST(ExploreRules, AListedNameIsASurnameTheBoxHeldAndCharactersTheScorerReads)
+{
+    const struct {
+        const char* name;
+        std::set<std::string> held;
+        bool breaks;
+    } cases[] = {{"王明华", {"王"}, false},     {"欧阳明", {"王", "欧阳"}, false}, {"王明", {"王", "司马"}, false},
+                 {"王明、", {"王"}, true},      {"王、华", {"王"}, true},          {"王１２", {"王"}, true},
+                 {"王ＡＢ", {"王"}, true},      {"王明·", {"王"}, true},           {"王Ａ", {"王"}, true},
+                 {"李明", {"王"}, true},        {"王明华伟", {"王"}, true},         {"王、明", {"王、"}, true},
+                 {"王明", {}, true}};
+    for (const auto& c : cases) {
+        const std::optional<Finding> found = CheckListedName("组合模式", c.name, c.held);
+        EXPECT_EQ(found.has_value(), c.breaks) << c.name << (found ? ": " + found->detail : "");
+        if (found) {
+            EXPECT_EQ(found->rule, "names-of-characters") << c.name;
+        }
+    }
+}
+
+// The rule reads the rows a result list shows: a name with a mark in view breaks it, the same name
+// scrolled out of view does not (another step shows it).
+TEST(ExploreRules, TheRuleOfNamesReadsTheRowsInViewOfThePagesResultList)
+{
+    const std::set<std::string> held = {"王"};
+    for (const bool inView : {true, false}) {
+        Scene scene;
+        HWND tabs = scene.MainTabs(kMainPages, "宝宝取名");
+        HWND list = RowsList(scene, tabs, RECT{10, 30, 400, 250}, 0);
+        for (int i = 0; i < 60; ++i) {
+            std::string text = (i == (inView ? 2 : 59) ? "王明、" : "王明华") + std::string("【 90分】");
+            LVITEMA item = {};
+            item.mask = LVIF_TEXT;
+            item.iItem = i;
+            item.pszText = &text[0];
+            SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
+        }
+        scene.Activate(scene.main, list);
+        const ProgramView view = LookAt(GetCurrentProcessId());
+        StepSeen seen;
+        seen.before = &view;
+        seen.after = &view;
+        seen.main = scene.main;
+        seen.surnamesHeld = &held;
+        std::vector<Finding> found;
+        CheckResultNames(seen, found);
+        EXPECT_EQ(!found.empty(), inView) << (inView ? "the name shows" : "the name lies below the view");
+    }
+}
+
+// A menu of the program's that a key opened has a chosen item, which Return acts on: Return that leaves
+// the menu open, or closes it with nothing opened, breaks the rule; a window opened holds it; a menu the
+// mouse opened may be left by Return with nothing chosen.
+TEST(ExploreRules, ReturnInAMenuAKeyOpenedActsOnItsChosenItem)
+{
+    const Action enter{{kVerbKey, "Enter"}};
+    const std::string helpMenu = "menu control \"宝宝取名\" Static \"使用帮助\"";
+    const struct {
+        const char* what;
+        bool byKey, stillOpen, opens, breaks;
+    } cases[] = {{"the entry's window opens", true, false, true, false},
+                 {"the menu closes and nothing opens", true, false, false, true},
+                 {"the menu stays open", true, true, false, true},
+                 {"a menu the mouse opened closes with nothing chosen", false, false, false, false}};
+    for (const auto& c : cases) {
+        Scene scene;
+        scene.MainTabs(kMainPages, "宝宝取名");
+        scene.Activate(scene.main, scene.Control(scene.main, "Edit", RECT{10, 10, 200, 40}));
+        ProgramView before = LookAt(GetCurrentProcessId());
+        WindowView menu;
+        menu.kind = "#32768";
+        menu.window = reinterpret_cast<HWND>(static_cast<uintptr_t>(0x1234));
+        before.windows.insert(before.windows.begin(), menu);
+        if (c.opens) {
+            HWND about = scene.Window(kAboutCaption, RECT{100, 100, 400, 300}, scene.main);
+            scene.Activate(about, scene.Control(about, "Edit", RECT{10, 10, 200, 40}));
+        }
+        ProgramView after = LookAt(GetCurrentProcessId());
+        if (c.stillOpen)
+            after.windows.insert(after.windows.begin(), menu);
+        StepSeen seen;
+        seen.before = &before;
+        seen.action = &enter;
+        seen.after = &after;
+        seen.main = scene.main;
+        seen.pageBefore = MainPage(before, scene.main);
+        seen.keyMenu = c.byKey ? helpMenu : std::string();
+        std::vector<Finding> found;
+        CheckMenuKeyChoice(seen, found);
+        EXPECT_EQ(!found.empty(), c.breaks) << c.what;
+        if (!found.empty()) {
+            EXPECT_EQ(found.front().rule, "menu-key-choice") << c.what;
+        }
+    }
+}
+
+// A list's menu acts on the selected row: opened by a key on a list without one, it is not held to the
+// rule (its first entry has nothing to act on), and the walk does not press Return in it on purpose.
+TEST(ExploreRules, AListsMenuIsJudgedOnASelectedRow)
+{
+    const Action menuKey{{kVerbKey, "Shift+F10"}};
+    const std::string listMenu = "menu control \"宝宝取名\" page 宝宝取名 SysListView32 #0";
+    for (const bool selected : {true, false}) {
+        Scene scene;
+        HWND tabs = scene.MainTabs(kMainPages, "宝宝取名");
+        HWND list = RowsList(scene, tabs, RECT{10, 30, 400, 250}, 5);
+        if (selected) {
+            LVITEMA item = {};
+            item.state = item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+            SendMessageA(list, LVM_SETITEMSTATE, 1, reinterpret_cast<LPARAM>(&item));
+        }
+        scene.Activate(scene.main, list);
+        const ProgramView before = LookAt(GetCurrentProcessId());
+        ProgramView after = before;
+        WindowView menu;
+        menu.kind = "#32768";
+        menu.window = reinterpret_cast<HWND>(static_cast<uintptr_t>(0x1234));
+        after.windows.insert(after.windows.begin(), menu);
+        ProbeMemory memory;
+        NoteStepForProbes(memory, menuKey, before, after, scene.main, listMenu);
+        EXPECT_EQ(memory.keyMenuFresh, selected) << (selected ? "a row is selected" : "no row is selected");
+        SeededDraw draw(1);
+        std::vector<Finding> concluded;
+        const std::optional<Action> probe = ProbeFor(after, scene.main, WalkMode::Keys, memory, draw, concluded);
+        EXPECT_EQ(probe && probe->Line() == "key\tEnter", selected);
     }
 }
 

@@ -38,6 +38,10 @@ struct RunningProgram {
     {
         if (process)
             process->Kill();
+        // A wait left on a window that did not answer reads the process object until it ends: an object
+        // it still reads is kept for the rest of the run.
+        if (!EndLeftWaits())
+            static_cast<void>(process.release());
         process.reset();
         if (interfaceThread)
             CloseHandle(interfaceThread);
@@ -219,6 +223,12 @@ WalkReport Walk(const WalkOptions& options)
     ProbeMemory probes;
     ObjectGrowth growth;
     SurnamesByPage surnames;
+    std::set<std::string> surnamesHeld;
+    const auto noteSurnameHeld = [&](const ProgramView& view) {
+        if (const WindowView* main = view.Of(program.main))
+            if (const std::string surname = SurnameInBox(*main); !surname.empty())
+                surnamesHeld.insert(surname);
+    };
 
     auto tell = [&](const Finding& finding) {
         told.insert(finding.Key());
@@ -240,15 +250,18 @@ WalkReport Walk(const WalkOptions& options)
         probes = ProbeMemory{};
         growth = ObjectGrowth{};
         surnames.clear();
+        surnamesHeld.clear();
         if (!Launch(options, program, reason)) {
             tell({"program-starts", "the program does not start", reason});
             return false;
         }
         // The rules hold from the start: the launch is checked as a step without input.
         const ProgramView launched = LookAt(*program.process);
+        noteSurnameHeld(launched);
         StepSeen seen;
         seen.before = &launched;
         seen.main = program.main;
+        seen.surnamesHeld = &surnamesHeld;
         ProgramView after;
         const std::vector<Finding> found = SettledFindings(program, seen, told, after);
         pictures.Add(CaptureWindowsPicture(ShownWindows(after)), "step-0000-launch");
@@ -297,6 +310,10 @@ WalkReport Walk(const WalkOptions& options)
         seen.generatorIdleBefore = GeneratorIdle(before, program.main);
         seen.sideListTopBefore = SideListFirstRowTop(before, program.main);
         seen.surnames = &surnames;
+        noteSurnameHeld(before);
+        seen.surnamesHeld = &surnamesHeld;
+        seen.keyMenu = probes.keyMenuFresh && before.OfKindShown("#32768") ? probes.keyMenu : std::string();
+        seen.minimisedOnPurpose = probes.MinimisedOnPurpose();
         seen.captionKeys = action.Verb() == kVerbKey && (action.Field(1) == "F10" || memory.inCaption);
         NoteGenerating(before, action, program.main, surnames);
         ScreenShot frontBefore;
@@ -347,16 +364,17 @@ WalkReport Walk(const WalkOptions& options)
         }
         ProgramView after;
         std::vector<Finding> fresh = SettledFindings(program, seen, told, after);
-        NoteStepForProbes(probes, action, before, after, program.main);
-        if (probes.justClosed)
-            if (std::optional<Finding> grown = growth.NoteClosed(
-                    probes.cycling, CountObjects(program.process->Id(), program.process->Handle(), program.main)))
-                fresh.push_back(*grown);
+        noteSurnameHeld(after);
         const size_t reachedBefore = reach.Reached().size();
         reach.NoteView(after, program.main);
         if (const WindowView* window = aimed ? StepWindow(before, action.Field(1)) : nullptr)
             reach.NoteAimed(*window, aimed, before, after);
         const std::string menuOpened = reach.NoteMenu(before, aimed, after);
+        NoteStepForProbes(probes, action, before, after, program.main, menuOpened);
+        if (probes.justClosed)
+            if (std::optional<Finding> grown = growth.NoteClosed(
+                    probes.cycling, CountObjects(program.process->Id(), program.process->Handle(), program.main)))
+                fresh.push_back(*grown);
         NoteTaken(memory, action, place, destination, reach.Reached().size() > reachedBefore, menuOpened, before, after,
                   program.main);
         HBITMAP picture = CaptureWindowsPicture(ShownWindows(after));
