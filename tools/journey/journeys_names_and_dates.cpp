@@ -36,9 +36,7 @@ bool ComboItems(Session& session, const std::string& label, std::vector<std::str
             item += *c < 0x80 ? static_cast<char>(*c) : '?';
         items.push_back(item);
     }
-    char text[64] = {};
-    SendMessageA(combo, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
-    shown = text;
+    shown = WindowText(combo);
     return true;
 }
 
@@ -260,10 +258,9 @@ Step SurnameBoxHolds(const std::string& expected, const std::string& name)
         HWND box = nullptr;
         if (!session.Resolve(kMain, UnitRightOf("姓氏："), point, box, reason))
             return false;
-        char text[64] = {};
-        SendMessageA(box, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+        const std::string text = WindowText(box);
         if (expected != text) {
-            reason = "the surname box holds \"" + std::string(text) + "\"";
+            reason = "the surname box holds \"" + text + "\"";
             return false;
         }
         return true;

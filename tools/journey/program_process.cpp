@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "runtime/forms/window_text.h"
+
 namespace journey {
 namespace {
 
@@ -106,17 +108,7 @@ void ProgramProcess::Kill()
 
 std::string WindowText(HWND window)
 {
-    constexpr UINT kTextMilliseconds = kHungWindowMilliseconds;
-    DWORD_PTR length = 0;
-    if (!SendMessageTimeoutA(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kTextMilliseconds, &length))
-        return {};
-    std::string text(length + 1, '\0');
-    DWORD_PTR copied = 0;
-    if (!SendMessageTimeoutA(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]), SMTO_ABORTIFHUNG,
-                             kTextMilliseconds, &copied))
-        return {};
-    text.resize(std::min<size_t>(copied, length));
-    return text;
+    return WindowTextOfAnyProcess(window, kHungWindowMilliseconds);
 }
 
 std::string WindowClass(HWND window)

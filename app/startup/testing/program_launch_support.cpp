@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "runtime/forms/pending_paint.h"
+#include "runtime/forms/window_text.h"
 
 namespace app_test {
 namespace {
@@ -21,7 +22,7 @@ BOOL CALLBACK FindVisibleMainWindow(HWND window, LPARAM data)
     char className[32] = {};
     GetClassNameA(window, className, sizeof className);
     if (owner == search->processId && IsWindowVisible(window) && std::string(className) == "BnForm" &&
-        WindowTextOf(window) == "宝宝取名") {
+        WindowTextOfAnyProcess(window) == "宝宝取名") {
         search->found = window;
         return FALSE;
     }
@@ -116,7 +117,7 @@ bool LaunchedProgram::WaitUntilEnded()
 HWND FindSurnameEdit(HWND mainWindow)
 {
     for (HWND group : ChildrenOf(mainWindow)) {
-        if (WindowTextOf(group) != "请设置宝宝相关信息：")
+        if (WindowTextOfAnyProcess(group) != "请设置宝宝相关信息：")
             continue;
         HWND first = nullptr;
         RECT firstRect = {};
@@ -131,15 +132,6 @@ HWND FindSurnameEdit(HWND mainWindow)
         return first;
     }
     return nullptr;
-}
-
-std::string WindowTextOf(HWND window)
-{
-    char text[256] = {};
-    DWORD_PTR copied = 0;
-    if (!SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000, &copied))
-        return {};
-    return std::string(text, std::min<size_t>(copied, sizeof text - 1));
 }
 
 }  // namespace app_test

@@ -40,7 +40,5 @@ private:
 
 // The first edit box of the main window's input group: 编辑框_姓1.
 HWND FindSurnameEdit(HWND mainWindow);
-// The text of a window of another process.
-std::string WindowTextOf(HWND window);
 
 }  // namespace app_test
