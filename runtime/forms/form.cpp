@@ -24,22 +24,6 @@ UnitDef WindowUnitDef(const FormDef& def)
     return unit;
 }
 
-bool HasWindow(UnitKind kind)
-{
-    switch (kind) {
-    case UnitKind::Timer:
-    case UnitKind::SaveDialog:
-    case UnitKind::Menu:
-    case UnitKind::MenuItem:
-    case UnitKind::DbConnection:
-    case UnitKind::RecordSet:
-    case UnitKind::Window:
-        return false;
-    default:
-        return true;
-    }
-}
-
 // Keeps a form's retired units alive while a message of the form is being handled.
 class DispatchScope {
 public:

@@ -11,6 +11,7 @@
 #include "runtime/datetime.h"
 #include "runtime/forms/test_window.h"
 #include "runtime/forms/test_window_units.h"
+#include "runtime/forms/window_text.h"
 #include "runtime/testing/hostile_pictures.h"
 
 namespace forms_test {
@@ -224,12 +225,16 @@ TEST_F(FormsTest, UnitPropertiesReadBackWhatWasWritten)
     EXPECT_EQ(form->Get(kColourPicker).Colour(), 0x123456u);
     EXPECT_EQ(form->Get(kHtmlViewer).Text(), "http://example.invalid/page");
 
+    // The window's own unit has the window: its text is the caption the window shows, whoever set it.
     forms::Unit& self = form->Self();
+    EXPECT_TRUE(self.IsAlive());
     EXPECT_EQ(self.Text(), "全部单元");
     EXPECT_EQ(self.Width(), 760);
     EXPECT_EQ(self.Height(), 560);
     ASSERT_TRUE(self.SetText("名字评分"));
-    EXPECT_EQ(self.Text(), "名字评分");
+    EXPECT_EQ(GetWindowTextAsText(form->Window()), "名字评分");
+    ASSERT_TRUE(SetWindowTextA(form->Window(), "姓名评测"));
+    EXPECT_EQ(self.Text(), "姓名评测");
 }
 
 // A name the window does not have: Find gives nothing, Get the inert unit, and Get tells the missing-unit
