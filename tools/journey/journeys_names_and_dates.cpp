@@ -94,21 +94,7 @@ Step PasteWide(const std::string& caption, const Target& field, const std::wstri
         ClickAt(at);
         PressKey(VK_END, VK_CONTROL);
         PressKey(VK_HOME, VK_CONTROL, VK_SHIFT);
-        const size_t bytes = (text.size() + 1) * sizeof(wchar_t);
-        HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
-        if (!memory || !OpenClipboard(nullptr)) {
-            reason = "the clipboard could not be set";
-            if (memory)
-                GlobalFree(memory);
-            return false;
-        }
-        memcpy(GlobalLock(memory), text.c_str(), bytes);
-        GlobalUnlock(memory);
-        EmptyClipboard();
-        const bool set = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
-        CloseClipboard();
-        if (!set) {
-            GlobalFree(memory);
+        if (!SetClipboardText(text)) {
             reason = "the clipboard could not be set";
             return false;
         }
