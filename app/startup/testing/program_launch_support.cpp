@@ -53,26 +53,10 @@ std::string BuiltProgramPath()
     return path;
 }
 
-LaunchedProgram::~LaunchedProgram()
-{
-    if (!process_.hProcess)
-        return;
-    if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
-        TerminateProcess(process_.hProcess, 1);
-        WaitForSingleObject(process_.hProcess, 5000);
-    }
-    CloseHandle(process_.hThread);
-    CloseHandle(process_.hProcess);
-}
-
 bool LaunchedProgram::Start(const std::string& exePath, const std::string& currentDirectory,
                             const std::string& arguments)
 {
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    std::string commandLine = "\"" + exePath + "\"" + (arguments.empty() ? "" : " " + arguments);
-    return CreateProcessA(exePath.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
-                          currentDirectory.c_str(), &startup, &process_) != FALSE;
+    return process_.Start(exePath, currentDirectory, arguments);
 }
 
 HWND LaunchedProgram::WaitForMainWindow(int milliseconds)
@@ -80,7 +64,7 @@ HWND LaunchedProgram::WaitForMainWindow(int milliseconds)
     const DWORD end = GetTickCount() + static_cast<DWORD>(milliseconds);
     while (static_cast<int>(end - GetTickCount()) > 0) {
         Search search;
-        search.processId = process_.dwProcessId;
+        search.processId = process_.Id();
         EnumWindows(FindVisibleMainWindow, reinterpret_cast<LPARAM>(&search));
         DWORD_PTR ignored = 0;
         // Idle: the window's thread has handled every message sent before this one, and neither the
@@ -92,7 +76,7 @@ HWND LaunchedProgram::WaitForMainWindow(int milliseconds)
             mainWindow_ = search.found;
             return mainWindow_;
         }
-        if (WaitForSingleObject(process_.hProcess, search.found ? 1 : 5) == WAIT_OBJECT_0)
+        if (process_.WaitForExit(search.found ? 1 : 5))
             return nullptr;
     }
     return nullptr;
@@ -102,16 +86,12 @@ bool LaunchedProgram::CloseAndWait(int milliseconds)
 {
     if (!mainWindow_ || !PostMessageA(mainWindow_, WM_CLOSE, 0, 0))
         return false;
-    if (WaitForSingleObject(process_.hProcess, static_cast<DWORD>(milliseconds)) != WAIT_OBJECT_0)
-        return false;
-    return GetExitCodeProcess(process_.hProcess, &exitCode_) != FALSE;
+    return process_.WaitForExit(static_cast<DWORD>(milliseconds));
 }
 
 bool LaunchedProgram::WaitUntilEnded()
 {
-    if (!process_.hProcess || WaitForSingleObject(process_.hProcess, INFINITE) != WAIT_OBJECT_0)
-        return false;
-    return GetExitCodeProcess(process_.hProcess, &exitCode_) != FALSE;
+    return process_.WaitForExit(INFINITE);
 }
 
 HWND FindSurnameEdit(HWND mainWindow)
