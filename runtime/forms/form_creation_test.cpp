@@ -437,6 +437,21 @@ TEST_F(FormsTest, DrawingPanelKeepsItsPictureAcrossResizes)
     EXPECT_FALSE(form->Get(kNextPageLabel).DrawLine(0, 0, 1, 1));
 }
 
+// The window's own unit comes from the definition itself: a table that lists a unit of the window's
+// kind, which would have no window, is refused.
+TEST_F(FormsTest, ATableUnitOfTheWindowsOwnKindIsRefused)
+{
+    const int open = forms::OpenFormCount();
+    forms::FormDef def;
+    def.name = "双重窗口";
+    def.caption = "双重";
+    def.rect = {60, 50, 320, 200};
+    def.units = {forms::Define(UnitKind::Button, 1, "按钮1", {10, 10, 80, 24}, "确定"),
+                 forms::Define(UnitKind::Window, 2, "窗口2", {0, 0, 320, 200}, "又一个窗口")};
+    EXPECT_EQ(forms::OpenModeless(def), nullptr);
+    EXPECT_EQ(forms::OpenFormCount(), open);
+}
+
 TEST_F(FormsTest, FramelessWindowsHaveNoSystemFrame)
 {
     struct Case {
