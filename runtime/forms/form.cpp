@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "runtime/db/database.h"
+#include "runtime/forms/child_paint_answers.h"
 #include "runtime/forms/focus_memory.h"
 #include "runtime/forms/runtime_internal.h"
 #include "runtime/forms/tab_order.h"
@@ -597,7 +598,8 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         [[fallthrough]];
     default: {
         LRESULT result = 0;
-        if (RouteChildMessage(message, wParam, lParam, result))
+        if (AnswerChildPaint(window, message, wParam, lParam, result) ||
+            RouteChildMessage(message, wParam, lParam, result))
             return result;
         break;
     }
