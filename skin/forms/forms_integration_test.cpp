@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "runtime/forms/form_runtime.h"
+#include "runtime/testing/test_canvas.h"
 #include "skin/controls/container_family.h"
 #include "skin/controls/control_framework.h"
 #include "skin/controls/control_records.h"
@@ -140,38 +141,28 @@ ColourAnswer AnswerColours(WNDPROC procedure, HWND parent, UINT message, HWND ch
     return answer;
 }
 
-// Draws the item through the procedure into a picture of its own; the answer and the picture's pixels.
-std::pair<LRESULT, std::vector<DWORD>> AnswerDrawing(WNDPROC procedure, HWND parent, UINT type, HWND item, UINT itemId)
+// Draws the item through the procedure onto a canvas of its own; the answer and the canvas's pixels.
+std::pair<LRESULT, std::vector<uint32_t>> AnswerDrawing(WNDPROC procedure, HWND parent, UINT type, HWND item,
+                                                        UINT itemId)
 {
     RECT area = {};
     GetClientRect(item, &area);
     if (type == ODT_LISTBOX)
         SendMessageA(item, LB_GETITEMRECT, itemId, reinterpret_cast<LPARAM>(&area));
-    const int width = area.right - area.left, height = area.bottom - area.top;
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HBITMAP picture = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, picture);
+    TestCanvas canvas(area.right - area.left, area.bottom - area.top);
     DRAWITEMSTRUCT draw = {};
     draw.CtlType = type;
     draw.CtlID = static_cast<UINT>(GetDlgCtrlID(item));
     draw.itemID = itemId;
     draw.itemAction = ODA_DRAWENTIRE;
     draw.hwndItem = item;
-    draw.hDC = dc;
-    draw.rcItem = {0, 0, width, height};
+    draw.hDC = canvas.Dc();
+    draw.rcItem = {0, 0, canvas.Width(), canvas.Height()};
     const LRESULT result = CallWindowProcA(procedure, parent, WM_DRAWITEM, draw.CtlID, reinterpret_cast<LPARAM>(&draw));
-    GdiFlush();
-    std::vector<DWORD> pixels(static_cast<const DWORD*>(bits), static_cast<const DWORD*>(bits) + width * height);
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    DeleteObject(picture);
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < canvas.Height(); ++y)
+        for (int x = 0; x < canvas.Width(); ++x)
+            pixels.push_back(canvas.Rgb(x, y));
     return {result, pixels};
 }
 
