@@ -53,17 +53,11 @@ std::string SearchLuckLists(const std::string& paddedNumber)
 // Grid numbers are plain decimal texts: their classes are searched once and kept.
 constexpr int kKeptLuckValues = 1000;
 
-bool IsPlainNumber(const std::string& text, int& value)
+// A grid number written as the program writes it, whose class is kept: another spelling of the same
+// number ("07", "007") is searched as it is written, as the rule searches it.
+bool IsKeptNumber(const std::string& text, int& value)
 {
-    if (text.empty() || text.size() > 3 || (text[0] == '0' && text.size() > 1))
-        return false;
-    value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return false;
-        value = value * 10 + (c - '0');
-    }
-    return true;
+    return TextToWholeNumber(text, value) && value < kKeptLuckValues && text == IntToText(value);
 }
 
 std::string PaddedNumber(const std::string& number)
@@ -161,7 +155,7 @@ FiveGrids ComputeFiveGrids(const std::string& fullName, int surnameChars)
 std::string GetNumberLuck(std::string& number)
 {
     int value;
-    if (IsPlainNumber(number, value)) {
+    if (IsKeptNumber(number, value)) {
         if (value <= 9)
             number = "0" + number;
         return KeptLuck(value);

@@ -61,6 +61,8 @@ TEST(NumberLuck, ClassesAndPadding)
         {"34", "大凶", "34"}, {"81", "大吉", "81"},
         {"0", "", "00"}, {"82", "", "82"}, {"100", "", "100"},
         {"", "大凶", "0"},  // the empty text pads to "0", a part of every list
+        // Other spellings of 9 and 7 are searched as written, padded: in no list.
+        {"09", "", "009"}, {"007", "", "0007"},
     };
     for (const Case& c : cases) {
         std::string number = c.number;

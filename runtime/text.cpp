@@ -350,6 +350,23 @@ double TextToNumber(const std::string& text)
     return std::isfinite(value) ? value : 0;
 }
 
+bool TextToWholeNumber(const std::string& text, int& value)
+{
+    value = 0;
+    if (text.empty())
+        return false;
+    long long whole = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        whole = whole * 10 + (c - '0');
+        if (whole > INT_MAX)
+            return false;
+    }
+    value = static_cast<int>(whole);
+    return true;
+}
+
 long long TextToInt(const std::string& text)
 {
     // Integer arithmetic on the digits before the (shifted) point, so every long long reads back

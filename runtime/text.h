@@ -61,3 +61,7 @@ std::string NumberToText(double value);
 // does not start with a number gives 0.
 long long TextToInt(const std::string& text);
 double TextToNumber(const std::string& text);
+// Reads a text that is a whole number and nothing else: ASCII decimal digits alone (no blanks, sign,
+// point, exponent or full-width digits), leading zeros allowed. False for any other text and for a
+// number beyond int; value is then 0.
+bool TextToWholeNumber(const std::string& text, int& value);

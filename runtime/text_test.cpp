@@ -165,4 +165,27 @@ TEST(TextNumbers, ReadsEveryLongLongExactlyAndSaturates)
     EXPECT_EQ(TextToInt("12345678901234567.9"), 12345678901234567LL);
 }
 
+// A whole-number text is digits and nothing else: texts TextToInt reads a number from (" 9", "+5", "1e1",
+// "8abc") are refused, and so is a number beyond int.
+TEST(TextNumbers, WholeNumbersAreDigitsAlone)
+{
+    const struct {
+        const char* text;
+        bool whole;
+        int value;
+    } cases[] = {
+        {"0", true, 0},           {"7", true, 7},         {"09", true, 9},
+        {"007", true, 7},         {"81", true, 81},       {"2147483647", true, INT_MAX},
+        {"2147483648", false, 0}, {"99999999999999999999", false, 0},
+        {"", false, 0},           {" 9", false, 0},       {"9 ", false, 0},
+        {"+5", false, 0},         {"-1", false, 0},       {"1.5", false, 0},
+        {"1e1", false, 0},        {"8abc", false, 0},     {"０", false, 0},  // a full-width digit
+    };
+    for (const auto& c : cases) {
+        int value = -1;
+        EXPECT_EQ(TextToWholeNumber(c.text, value), c.whole) << c.text;
+        EXPECT_EQ(value, c.value) << c.text;
+    }
+}
+
 }  // namespace

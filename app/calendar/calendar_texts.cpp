@@ -53,19 +53,11 @@ std::string SolarTermLine(int year, int term)
 
 namespace {
 
-// A part of the time as typed: a whole number from 0 to last, blanks around it allowed.
+// A part of the time as typed: one or two digits from 0 to last, blanks around them allowed.
 bool ReadTimePart(const std::string& typed, int last, int& value)
 {
     const std::string text = TextTrim(typed);
-    if (text.empty() || text.size() > 2)
-        return false;
-    value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return false;
-        value = value * 10 + (c - '0');
-    }
-    return value <= last;
+    return text.size() <= 2 && TextToWholeNumber(text, value) && value <= last;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "app/startup/testing/program_launch_support.h"
 #include "runtime/db/database.h"
 #include "naming/testing/sc_fixture.h"
+#include "runtime/forms/window_text.h"
 #include "runtime/ini.h"
 
 namespace app_test {
@@ -71,7 +72,7 @@ TEST_F(ProgramProcessTest, StartsFromElsewhereOnItsFolderAndEndsWithCodeZero)
     ASSERT_NE(nullptr, window);
     HWND surname = FindSurnameEdit(window);
     ASSERT_NE(nullptr, surname);
-    EXPECT_EQ("司马", WindowTextOf(surname));
+    EXPECT_EQ("司马", WindowTextOfAnyProcess(surname));
     // The window shows (and handles messages) while the creation still waits for the server; the
     // data folder is marked after that.
     const DWORD marked = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
@@ -102,7 +103,7 @@ BOOL CALLBACK FindNoticeBox(HWND window, LPARAM parameter)
     auto* search = reinterpret_cast<BoxSearch*>(parameter);
     DWORD processId = 0;
     GetWindowThreadProcessId(window, &processId);
-    if (processId != search->processId || !IsWindowVisible(window) || WindowTextOf(window) != "提示")
+    if (processId != search->processId || !IsWindowVisible(window) || WindowTextOfAnyProcess(window) != "提示")
         return TRUE;
     search->found = window;
     return FALSE;
@@ -127,7 +128,7 @@ TEST_F(ProgramProcessTest, StartsWithoutSettingsOrDatabase)
     ASSERT_TRUE(program.Start(exe_, ElsewhereFolder()));
     HWND window = program.WaitForMainWindow(kStartMs);
     ASSERT_NE(nullptr, window);
-    EXPECT_EQ("", WindowTextOf(FindSurnameEdit(window)));
+    EXPECT_EQ("", WindowTextOfAnyProcess(FindSurnameEdit(window)));
     // The missing database is said in a box, which the user answers.
     HWND box = WaitForNoticeBox(window, kStartMs);
     ASSERT_NE(nullptr, box);

@@ -1,6 +1,7 @@
 #include "app/testing/skin_modal_test_support.h"
 
 #include "runtime/forms/form_runtime.h"
+#include "runtime/forms/window_text.h"
 #include "skin/forms/testing/dialog_test_support.h"
 #include "skin/forms/skin_menus.h"
 #include "skin/core/window_props.h"
@@ -21,13 +22,6 @@ BOOL CALLBACK CollectBoxes(HWND window, LPARAM list)
     if (IsWindowVisible(window) && std::string(name) == "#32770")
         reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
     return TRUE;
-}
-
-std::string TextOf(HWND window)
-{
-    char text[512] = {};
-    GetWindowTextA(window, text, sizeof text);
-    return text;
 }
 
 // The button Return presses: the focused push button, else the box's default one.
@@ -78,8 +72,8 @@ bool MessageBoxAnswerer::Step()
         if (seen)
             continue;
         Box noted;
-        noted.title = TextOf(box);
-        noted.text = TextOf(GetDlgItem(box, kMessageTextId));
+        noted.title = GetWindowTextAsText(box);
+        noted.text = GetWindowTextAsText(GetDlgItem(box, kMessageTextId));
         noted.owner = GetWindow(box, GW_OWNER);
         noted.skinned = GetPropA(box, kPropHwProc) != nullptr;
         noted.returnButton = ReturnButtonOf(box);

@@ -1,10 +1,10 @@
 #include "runtime/forms/bounded_paste.h"
 
 #include <string>
-#include <vector>
 
 #include "runtime/forms/clipboard_text.h"
 #include "runtime/forms/edit_counting.h"
+#include "runtime/forms/window_text.h"
 #include "runtime/paste_fit.h"
 
 namespace forms {
@@ -17,20 +17,11 @@ bool IsMultiLine(HWND edit)
     return (GetWindowLongPtrA(edit, GWL_STYLE) & ES_MULTILINE) != 0;
 }
 
-std::string TextOf(HWND edit)
-{
-    const int length = GetWindowTextLengthA(edit);
-    if (length <= 0)
-        return {};
-    std::vector<char> text(static_cast<size_t>(length) + 1, '\0');
-    return std::string(text.data(), static_cast<size_t>(GetWindowTextA(edit, text.data(), length + 1)));
-}
-
 // The box's text and its selection in bytes.
 PasteSite SiteOf(HWND edit)
 {
     PasteSite site;
-    site.text = TextOf(edit);
+    site.text = GetWindowTextAsText(edit);
     DWORD start = 0, end = 0;
     SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     site.selectionStart = ByteOffsetOfPosition(site.text, start);

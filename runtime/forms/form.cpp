@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "runtime/db/database.h"
+#include "runtime/forms/child_paint_answers.h"
 #include "runtime/forms/focus_memory.h"
 #include "runtime/forms/runtime_internal.h"
 #include "runtime/forms/tab_order.h"
@@ -22,22 +23,6 @@ UnitDef WindowUnitDef(const FormDef& def)
     unit.rect = def.rect;
     unit.text = def.caption;
     return unit;
-}
-
-bool HasWindow(UnitKind kind)
-{
-    switch (kind) {
-    case UnitKind::Timer:
-    case UnitKind::SaveDialog:
-    case UnitKind::Menu:
-    case UnitKind::MenuItem:
-    case UnitKind::DbConnection:
-    case UnitKind::RecordSet:
-    case UnitKind::Window:
-        return false;
-    default:
-        return true;
-    }
 }
 
 // Keeps a form's retired units alive while a message of the form is being handled.
@@ -613,7 +598,8 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         [[fallthrough]];
     default: {
         LRESULT result = 0;
-        if (RouteChildMessage(message, wParam, lParam, result))
+        if (AnswerChildPaint(window, message, wParam, lParam, result) ||
+            RouteChildMessage(message, wParam, lParam, result))
             return result;
         break;
     }

@@ -11,6 +11,7 @@
 #include "runtime/datetime.h"
 #include "runtime/forms/test_window.h"
 #include "runtime/forms/test_window_units.h"
+#include "runtime/forms/window_text.h"
 #include "runtime/testing/hostile_pictures.h"
 
 namespace forms_test {
@@ -224,12 +225,16 @@ TEST_F(FormsTest, UnitPropertiesReadBackWhatWasWritten)
     EXPECT_EQ(form->Get(kColourPicker).Colour(), 0x123456u);
     EXPECT_EQ(form->Get(kHtmlViewer).Text(), "http://example.invalid/page");
 
+    // The window's own unit has the window: its text is the caption the window shows, whoever set it.
     forms::Unit& self = form->Self();
+    EXPECT_TRUE(self.IsAlive());
     EXPECT_EQ(self.Text(), "全部单元");
     EXPECT_EQ(self.Width(), 760);
     EXPECT_EQ(self.Height(), 560);
     ASSERT_TRUE(self.SetText("名字评分"));
-    EXPECT_EQ(self.Text(), "名字评分");
+    EXPECT_EQ(GetWindowTextAsText(form->Window()), "名字评分");
+    ASSERT_TRUE(SetWindowTextA(form->Window(), "姓名评测"));
+    EXPECT_EQ(self.Text(), "姓名评测");
 }
 
 // A name the window does not have: Find gives nothing, Get the inert unit, and Get tells the missing-unit
@@ -430,6 +435,21 @@ TEST_F(FormsTest, DrawingPanelKeepsItsPictureAcrossResizes)
     EXPECT_EQ(GetPixel(dc, 10, 50), RGB(255, 0, 0));
     EXPECT_EQ(GetPixel(dc, 150, 50), RGB(255, 255, 255));
     EXPECT_FALSE(form->Get(kNextPageLabel).DrawLine(0, 0, 1, 1));
+}
+
+// The window's own unit comes from the definition itself: a table that lists a unit of the window's
+// kind, which would have no window, is refused.
+TEST_F(FormsTest, ATableUnitOfTheWindowsOwnKindIsRefused)
+{
+    const int open = forms::OpenFormCount();
+    forms::FormDef def;
+    def.name = "双重窗口";
+    def.caption = "双重";
+    def.rect = {60, 50, 320, 200};
+    def.units = {forms::Define(UnitKind::Button, 1, "按钮1", {10, 10, 80, 24}, "确定"),
+                 forms::Define(UnitKind::Window, 2, "窗口2", {0, 0, 320, 200}, "又一个窗口")};
+    EXPECT_EQ(forms::OpenModeless(def), nullptr);
+    EXPECT_EQ(forms::OpenFormCount(), open);
 }
 
 TEST_F(FormsTest, FramelessWindowsHaveNoSystemFrame)

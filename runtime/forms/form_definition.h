@@ -57,6 +57,23 @@ enum class UnitKind : unsigned char {
     RecordSet,
 };
 
+// Whether a unit of the kind has a window: the form's own unit the form's window, every control a
+// window of its own. The others keep their text themselves and live as long as their form.
+constexpr bool HasWindow(UnitKind kind)
+{
+    switch (kind) {
+    case UnitKind::Timer:
+    case UnitKind::SaveDialog:
+    case UnitKind::Menu:
+    case UnitKind::MenuItem:
+    case UnitKind::DbConnection:
+    case UnitKind::RecordSet:
+        return false;
+    default:
+        return true;
+    }
+}
+
 // Events come from the user's actions. Of the program's own changes, only setting the text of an
 // edit box (as in Windows) and setting the page of a tab control raise events.
 enum class EventKind : unsigned char {

@@ -8,8 +8,7 @@
 #include "runtime/forms/own_controls.h"
 #include "runtime/forms/platform_actions.h"
 #include "runtime/forms/runtime_internal.h"
-
-#include <vector>
+#include "runtime/forms/window_text.h"
 
 namespace forms {
 namespace {
@@ -39,14 +38,6 @@ void SetFont(LinkState& state, HFONT font)
     state.underlined = CreateFontIndirectA(&description);
 }
 
-std::string WindowText(HWND window)
-{
-    const int length = GetWindowTextLengthA(window);
-    std::vector<char> text(static_cast<size_t>(length) + 1, '\0');
-    GetWindowTextA(window, text.data(), length + 1);
-    return text.data();
-}
-
 void PublishColour(HWND window, COLORREF colour)
 {
     SetPropA(window, kTextColourProperty, reinterpret_cast<HANDLE>(static_cast<LONG_PTR>(colour)));
@@ -72,7 +63,7 @@ void Paint(HWND window, LinkState& state)
     if (!state.underlined)
         SetFont(state, state.font);
     HGDIOBJ old = SelectObject(dc, state.underlined);
-    const std::string text = WindowText(window);
+    const std::string text = GetWindowTextAsText(window);
     DrawTextA(dc, text.c_str(), -1, &client, DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX);
     if (GetFocus() == window) {
         RECT mark = client;
@@ -88,7 +79,7 @@ void Paint(HWND window, LinkState& state)
 
 void Open(HWND window, const LinkState& state)
 {
-    OpenUrl(state.address.empty() ? WindowText(window) : state.address);
+    OpenUrl(state.address.empty() ? GetWindowTextAsText(window) : state.address);
     if (IsWindow(window))
         NotifyParent(window, kOwnClicked);
 }
@@ -182,7 +173,7 @@ std::string HyperlinkAddress(HWND window)
     LinkState* state = Link(window);
     if (!state)
         return {};
-    return state->address.empty() ? WindowText(window) : state->address;
+    return state->address.empty() ? GetWindowTextAsText(window) : state->address;
 }
 
 bool HyperlinkSetColour(HWND window, COLORREF colour)

@@ -7,6 +7,7 @@
 #include "runtime/forms/form.h"
 #include "runtime/forms/own_controls.h"
 #include "runtime/forms/bounded_paste.h"
+#include "runtime/forms/child_paint_answers.h"
 #include "runtime/forms/focusable_labels.h"
 #include "runtime/forms/runtime_internal.h"
 #include "runtime/forms/static_backgrounds.h"
@@ -247,28 +248,35 @@ bool Form::RouteChildMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
         }
         return true;
     }
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLORLISTBOX: {
-        Unit* child = UnitFromWindow(reinterpret_cast<HWND>(lParam));
-        return child && ColourChild(*child, message, reinterpret_cast<HDC>(wParam), result);
-    }
-    case WM_DRAWITEM: {
-        const auto* draw = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-        Unit* child = draw ? UnitFromWindow(draw->hwndItem) : nullptr;
-        if (!child || child->Kind() != UnitKind::CheckListBox)
-            return false;
-        DrawCheckListItem(*draw);
-        result = TRUE;
-        return true;
-    }
     default:
         return false;
     }
 }
 
 namespace {
+
+// The runtime's answer to its units' paint messages (child_paint_answers.h): the colours of a unit that
+// has its own, the items of a check list box.
+bool AnswerUnitPaint(HWND, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
+{
+    const auto liveUnit = [](HWND window) {
+        Unit* unit = window ? UnitOfWindow(window) : nullptr;
+        return unit && unit->IsAlive() ? unit : nullptr;
+    };
+    if (message == WM_DRAWITEM) {
+        const auto* draw = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        Unit* child = draw ? liveUnit(draw->hwndItem) : nullptr;
+        if (!child || child->Kind() != UnitKind::CheckListBox)
+            return false;
+        DrawCheckListItem(*draw);
+        result = TRUE;
+        return true;
+    }
+    Unit* child = liveUnit(reinterpret_cast<HWND>(lParam));
+    return child && ColourChild(*child, message, reinterpret_cast<HDC>(wParam), result);
+}
+
+[[maybe_unused]] const bool kUnitPaintAnswerPlaced = (g_childPaintAnswers.units = AnswerUnitPaint, true);
 
 bool IsChildReport(UINT message)
 {
@@ -277,11 +285,6 @@ bool IsChildReport(UINT message)
     case WM_NOTIFY:
     case WM_HSCROLL:
     case WM_VSCROLL:
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLORLISTBOX:
-    case WM_DRAWITEM:
         return true;
     default:
         return false;
@@ -352,6 +355,8 @@ LRESULT CALLBACK UnitWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         return 0;
     }
     LRESULT result = 0;
+    if (AnswerChildPaint(window, message, wParam, lParam, result))
+        return result;
     if (IsChildReport(message) && FormAccess::RouteChildMessage(*form, message, wParam, lParam, result))
         return result;
     // Text entering an edit box keeps to the box's limit, and in a multi-line box to the line bound.

@@ -4,6 +4,7 @@
 
 #include "runtime/forms/runtime_internal.h"
 #include "runtime/forms/unit.h"
+#include "runtime/forms/window_text.h"
 
 namespace forms {
 namespace {
@@ -12,11 +13,9 @@ namespace {
 // wrapped at words.
 void DrawLabelText(Unit& unit, HWND window, HDC dc, RECT area)
 {
-    const int length = GetWindowTextLengthA(window);
-    if (length <= 0)
+    const std::string text = GetWindowTextAsText(window);
+    if (text.empty())
         return;
-    std::string text(static_cast<size_t>(length) + 1, '\0');
-    text.resize(static_cast<size_t>(GetWindowTextA(window, &text[0], length + 1)));
     const LONG_PTR style = GetWindowLongPtrA(window, GWL_STYLE);
     UINT format = DT_EXPANDTABS | DT_WORDBREAK;
     if ((style & SS_TYPEMASK) == SS_CENTER)

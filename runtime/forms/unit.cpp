@@ -5,27 +5,17 @@
 #include <commctrl.h>
 
 #include <climits>
-#include <vector>
 
 #include "runtime/db/database.h"
 #include "runtime/forms/edit_counting.h"
 #include "runtime/forms/own_controls.h"
 #include "runtime/forms/runtime_internal.h"
 #include "runtime/forms/tab_order.h"
+#include "runtime/forms/window_text.h"
 #include "runtime/row_store.h"
 
 namespace forms {
 namespace {
-
-std::string WindowText(HWND window)
-{
-    const int length = GetWindowTextLengthA(window);
-    if (length <= 0)
-        return {};
-    std::vector<char> text(static_cast<size_t>(length) + 1, '\0');
-    GetWindowTextA(window, text.data(), length + 1);
-    return text.data();
-}
 
 // Repaints what lies under a unit in its container, for units that let it show through.
 void RepaintUnder(HWND window)
@@ -82,17 +72,7 @@ bool Unit::IsAlive() const
 {
     if (!form_ || destroyed_ || !FormAccess::IsAlive(*form_))
         return false;
-    switch (def_.kind) {
-    case UnitKind::Timer:
-    case UnitKind::SaveDialog:
-    case UnitKind::Menu:
-    case UnitKind::MenuItem:
-    case UnitKind::DbConnection:
-    case UnitKind::RecordSet:
-        return true;
-    default:
-        return hwnd_ != nullptr || windowPending_;
-    }
+    return !HasWindow(def_.kind) || hwnd_ != nullptr || windowPending_;
 }
 
 bool Unit::MakeWindowIfPending() const
@@ -129,19 +109,9 @@ std::string Unit::Text() const
         return def_.text;
     if (!Usable())
         return {};
-    switch (def_.kind) {
-    case UnitKind::Timer:
-    case UnitKind::SaveDialog:
-    case UnitKind::Menu:
-    case UnitKind::MenuItem:
-    case UnitKind::DbConnection:
-    case UnitKind::RecordSet:
+    if (!HasWindow(def_.kind))
         return def_.text;
-    case UnitKind::PictureBox:
-        return {};
-    default:
-        return WindowText(hwnd_);
-    }
+    return IsKind(UnitKind::PictureBox) ? std::string() : GetWindowTextAsText(hwnd_);
 }
 
 bool Unit::SetText(const std::string& text)
@@ -154,24 +124,19 @@ bool Unit::SetText(const std::string& text)
     }
     if (!Usable())
         return false;
-    switch (def_.kind) {
-    case UnitKind::MenuItem: {
+    if (IsKind(UnitKind::MenuItem)) {
         MENUITEMINFOA info = {};
         info.cbSize = sizeof info;
         info.fMask = MIIM_STRING;
         info.dwTypeData = const_cast<char*>(text.c_str());
         if (!SetMenuItemInfoA(menu_, commandId_, FALSE, &info))
             return false;
+    }
+    if (!HasWindow(def_.kind)) {
         def_.text = text;
         return true;
     }
-    case UnitKind::Timer:
-    case UnitKind::SaveDialog:
-    case UnitKind::Menu:
-    case UnitKind::DbConnection:
-    case UnitKind::RecordSet:
-        def_.text = text;
-        return true;
+    switch (def_.kind) {
     case UnitKind::PictureBox:
         return false;
     case UnitKind::ComboBox:

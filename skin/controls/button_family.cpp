@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "runtime/forms/window_text.h"
 #include "skin/controls/button_painters.h"
 #include "skin/controls/control_framework.h"
 #include "skin/controls/control_records.h"

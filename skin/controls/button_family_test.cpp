@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/forms/window_text.h"
 #include "skin/controls/button_family.h"
 #include "skin/controls/button_painters.h"
 #include "skin/controls/control_framework.h"

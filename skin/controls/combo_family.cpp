@@ -6,6 +6,7 @@
 #include "gdiplus/gdip_graphics.h"
 #include "gdiplus/gdip_path.h"
 #include "gdiplus/gdip_pen.h"
+#include "runtime/forms/window_text.h"
 #include "skin/controls/arrow_pictures.h"
 #include "skin/controls/control_colour_brushes.h"
 #include "skin/controls/control_framework.h"

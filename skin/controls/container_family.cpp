@@ -207,7 +207,7 @@ LRESULT CALLBACK ContainerWndProc(HWND window, UINT message, WPARAM wParam, LPAR
     const WNDPROC previous = container.previousProc;
     const bool veilOn = g_skinChildControls && g_veilEnabled;
 
-    if (LRESULT answer = 0; AnswerChildPaintMessage(own.formNumber, message, wParam, lParam, answer))
+    if (LRESULT answer = 0; AnswerChildPaintMessage(window, message, wParam, lParam, answer))
         return answer;
     switch (message) {
     case WM_NCDESTROY: {

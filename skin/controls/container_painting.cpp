@@ -6,6 +6,7 @@
 #include "gdiplus/gdip_font.h"
 #include "gdiplus/gdip_graphics.h"
 #include "gdiplus/gdip_path.h"
+#include "runtime/forms/window_text.h"
 #include "skin/controls/canvas_backgrounds.h"
 #include "skin/controls/container_records.h"
 #include "skin/controls/control_framework.h"

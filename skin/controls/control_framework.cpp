@@ -95,16 +95,6 @@ ControlFontInfo GetControlFontInfo(HWND window)
     return info;
 }
 
-std::string GetWindowTextAsText(HWND window)
-{
-    const int length = GetWindowTextLengthA(window);
-    if (length <= 0)
-        return {};
-    std::vector<char> text(static_cast<size_t>(length) + 1, '\0');
-    GetWindowTextA(window, text.data(), length + 1);
-    return text.data();
-}
-
 LRESULT CallPreviousProc(HWND window, const char* procProperty, UINT message, WPARAM wParam, LPARAM lParam)
 {
     return CallReplacedProc(GetWindowPropHandle<WNDPROC>(window, procProperty), window, message, wParam, lParam);

@@ -36,9 +36,6 @@ struct ControlFontInfo {
 // without a font (and for an empty family name or a size GDI+ reports as 0).
 ControlFontInfo GetControlFontInfo(HWND window);
 
-// The window's text; empty, never missing, for a window without one.
-std::string GetWindowTextAsText(HWND window);
-
 // Hands the message to the procedure the skin replaced, kept in the property named (Hw_hProc when none
 // is named), or to DefWindowProcA when the window carries none.
 LRESULT CallPreviousProc(HWND window, const char* procProperty, UINT message, WPARAM wParam, LPARAM lParam);

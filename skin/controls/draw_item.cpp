@@ -8,38 +8,33 @@
 namespace {
 
 // Push buttons the button family made owner-drawn; radio buttons and check boxes paint themselves.
-void DrawButtonItem(SkinFormRecord& form, const DRAWITEMSTRUCT& item)
+bool DrawButtonItem(SkinFormRecord& form, const DRAWITEMSTRUCT& item)
 {
     SkinButtonRecord* button =
         RecordAt(FormControls(form, kButtons), GetWindowPropNumber(item.hwndItem, kPropHwListIndex));
-    if (button && button->hwnd == item.hwndItem && button->kind == kButtonKindPush) {
-        PaintPushButton(item.hwndItem, item.hDC, item.itemState, item.rcItem);
-        ++button->drawn;
-    }
+    if (!button || button->hwnd != item.hwndItem || button->kind != kButtonKindPush)
+        return false;
+    PaintPushButton(item.hwndItem, item.hDC, item.itemState, item.rcItem);
+    ++button->drawn;
+    return true;
 }
 
 }  // namespace
 
-void HandleDrawItem(int formNumber, const DRAWITEMSTRUCT& item)
+bool HandleDrawItem(int formNumber, const DRAWITEMSTRUCT& item)
 {
     SkinFormRecord* form = SkinFormAt(formNumber);
     switch (item.CtlType) {
     case ODT_BUTTON:
-        if (form)
-            DrawButtonItem(*form, item);
-        break;
+        return form && DrawButtonItem(*form, item);
     case ODT_MENU:
-        // A menu item is painted even without its owner form, so that the menu shows no blank rows.
-        if (g_menuItemPainter)
-            g_menuItemPainter(formNumber, item);
-        break;
+        // A menu item is painted even without its owner form, so that the menu shows no blank rows. Menu
+        // items are the popup-menu service's alone: the painter draws the skin's and leaves the others.
+        if (!g_menuItemPainter)
+            return false;
+        g_menuItemPainter(formNumber, item);
+        return true;
     default:
-        break;
+        return false;
     }
-}
-
-void HandleDrawItemMessage(int formNumber, LPARAM lParam)
-{
-    if (lParam)
-        HandleDrawItem(formNumber, *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
 }

@@ -5,6 +5,7 @@
 
 #include "gdiplus/gdip_bitmap.h"
 #include "gdiplus/gdip_graphics.h"
+#include "runtime/forms/window_text.h"
 #include "skin/controls/control_framework.h"
 #include "skin/controls/control_colour_objects.h"
 #include "skin/controls/control_records.h"

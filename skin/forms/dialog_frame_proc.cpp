@@ -3,8 +3,8 @@
 #include <atomic>
 
 #include "runtime/forms/sent_messages.h"
+#include "skin/controls/child_paint_messages.h"
 #include "skin/controls/control_framework.h"
-#include "skin/controls/draw_item.h"
 #include "skin/forms/dialog_painting.h"
 #include "skin/core/form_release.h"
 #include "skin/forms/layered_windows.h"
@@ -190,7 +190,9 @@ LRESULT CALLBACK DialogFrameWndProc(HWND dialog, UINT message, WPARAM wParam, LP
         }
         break;
     case WM_DRAWITEM:
-        HandleDrawItemMessage(n, lParam);
+        // A dialog's children take the system's colours: only their drawing is asked of the skin.
+        if (LRESULT answer = 0; AnswerChildPaintMessage(dialog, message, wParam, lParam, answer))
+            return answer;
         break;
     default:
         break;

@@ -4,6 +4,7 @@
 #include "gdiplus/gdip_brush.h"
 #include "gdiplus/gdip_graphics.h"
 #include "gdiplus/gdip_path.h"
+#include "runtime/forms/window_text.h"
 #include "skin/controls/control_framework.h"
 #include "skin/controls/paint_helpers.h"
 #include "skin/core/caption_button_pictures.h"

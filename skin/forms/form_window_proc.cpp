@@ -324,7 +324,7 @@ LRESULT CALLBACK SkinFormWindowProc(HWND window, UINT message, WPARAM wParam, LP
         return static_cast<LRESULT>(CountOwnGdiObjects());
     if (LRESULT handled = 0; HandleMinimisedStrip(window, message, wParam, lParam, handled))
         return handled;
-    if (LRESULT answer = 0; AnswerChildPaintMessage(n, message, wParam, lParam, answer))
+    if (LRESULT answer = 0; AnswerChildPaintMessage(window, message, wParam, lParam, answer))
         return answer;
 
     switch (message) {

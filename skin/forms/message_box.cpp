@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "runtime/forms/window_text.h"
 #include "skin/controls/control_framework.h"
 #include "skin/controls/static_family.h"
 #include "skin/forms/message_box_place.h"

@@ -1,6 +1,7 @@
 #include "skin/forms/skinned_labels.h"
 
 #include "gdiplus/gdip_graphics.h"
+#include "runtime/forms/window_text.h"
 #include "skin/controls/control_framework.h"
 #include "skin/controls/focus_mark.h"
 #include "skin/controls/paint_helpers.h"

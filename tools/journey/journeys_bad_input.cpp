@@ -25,10 +25,9 @@ Step SurnameBoxShows(const std::string& expected, const std::string& name)
         HWND box = nullptr;
         if (!session.Resolve(kMain, UnitRightOf(kSurnameLabel), point, box, reason))
             return false;
-        char text[256] = {};
-        SendMessageA(box, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+        const std::string text = WindowText(box);
         if (expected != text) {
-            reason = "the surname box shows \"" + std::string(text) + "\"";
+            reason = "the surname box shows \"" + text + "\"";
             return false;
         }
         return true;

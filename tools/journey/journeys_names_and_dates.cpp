@@ -36,9 +36,7 @@ bool ComboItems(Session& session, const std::string& label, std::vector<std::str
             item += *c < 0x80 ? static_cast<char>(*c) : '?';
         items.push_back(item);
     }
-    char text[64] = {};
-    SendMessageA(combo, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
-    shown = text;
+    shown = WindowText(combo);
     return true;
 }
 
@@ -96,21 +94,7 @@ Step PasteWide(const std::string& caption, const Target& field, const std::wstri
         ClickAt(at);
         PressKey(VK_END, VK_CONTROL);
         PressKey(VK_HOME, VK_CONTROL, VK_SHIFT);
-        const size_t bytes = (text.size() + 1) * sizeof(wchar_t);
-        HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
-        if (!memory || !OpenClipboard(nullptr)) {
-            reason = "the clipboard could not be set";
-            if (memory)
-                GlobalFree(memory);
-            return false;
-        }
-        memcpy(GlobalLock(memory), text.c_str(), bytes);
-        GlobalUnlock(memory);
-        EmptyClipboard();
-        const bool set = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
-        CloseClipboard();
-        if (!set) {
-            GlobalFree(memory);
+        if (!SetClipboardText(text)) {
             reason = "the clipboard could not be set";
             return false;
         }
@@ -260,10 +244,9 @@ Step SurnameBoxHolds(const std::string& expected, const std::string& name)
         HWND box = nullptr;
         if (!session.Resolve(kMain, UnitRightOf("姓氏："), point, box, reason))
             return false;
-        char text[64] = {};
-        SendMessageA(box, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+        const std::string text = WindowText(box);
         if (expected != text) {
-            reason = "the surname box holds \"" + std::string(text) + "\"";
+            reason = "the surname box holds \"" + text + "\"";
             return false;
         }
         return true;

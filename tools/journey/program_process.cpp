@@ -1,6 +1,6 @@
 #include "tools/journey/program_process.h"
 
-#include <algorithm>
+#include "runtime/forms/window_text.h"
 
 namespace journey {
 namespace {
@@ -23,49 +23,6 @@ BOOL CALLBACK CollectProcessWindow(HWND window, LPARAM data)
 
 }  // namespace
 
-ProgramProcess::~ProgramProcess()
-{
-    Kill();
-    if (info_.hProcess) {
-        CloseHandle(info_.hThread);
-        CloseHandle(info_.hProcess);
-    }
-}
-
-bool ProgramProcess::Start(const std::string& exePath, const std::string& folder)
-{
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    std::string commandLine = "\"" + exePath + "\"";
-    exitCode_ = STILL_ACTIVE;
-    return CreateProcessA(exePath.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
-                          &startup, &info_) != FALSE;
-}
-
-bool ProgramProcess::Start(const std::wstring& exePath, const std::wstring& folder)
-{
-    STARTUPINFOW startup = {};
-    startup.cb = sizeof startup;
-    std::wstring commandLine = L"\"" + exePath + L"\"";
-    exitCode_ = STILL_ACTIVE;
-    return CreateProcessW(exePath.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
-                          &startup, &info_) != FALSE;
-}
-
-bool ProgramProcess::Attach(DWORD processId)
-{
-    info_ = PROCESS_INFORMATION();
-    info_.hProcess = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_TERMINATE | SYNCHRONIZE, FALSE, processId);
-    info_.dwProcessId = info_.hProcess ? processId : 0;
-    exitCode_ = STILL_ACTIVE;
-    return info_.hProcess != nullptr;
-}
-
-bool ProgramProcess::Running() const
-{
-    return info_.hProcess && WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT;
-}
-
 std::vector<HWND> ProcessTopLevelWindows(DWORD processId, bool visibleOnly)
 {
     WindowSearch search;
@@ -77,7 +34,7 @@ std::vector<HWND> ProcessTopLevelWindows(DWORD processId, bool visibleOnly)
 
 std::vector<HWND> ProgramProcess::TopLevelWindows(bool visibleOnly) const
 {
-    return info_.hProcess ? ProcessTopLevelWindows(info_.dwProcessId, visibleOnly) : std::vector<HWND>();
+    return Handle() ? ProcessTopLevelWindows(Id(), visibleOnly) : std::vector<HWND>();
 }
 
 HWND ProgramProcess::FindWindowByCaption(const std::string& caption) const
@@ -88,35 +45,9 @@ HWND ProgramProcess::FindWindowByCaption(const std::string& caption) const
     return nullptr;
 }
 
-bool ProgramProcess::WaitForExit(int milliseconds)
-{
-    if (!info_.hProcess || WaitForSingleObject(info_.hProcess, static_cast<DWORD>(milliseconds)) != WAIT_OBJECT_0)
-        return false;
-    GetExitCodeProcess(info_.hProcess, &exitCode_);
-    return true;
-}
-
-void ProgramProcess::Kill()
-{
-    if (Running()) {
-        TerminateProcess(info_.hProcess, 1);
-        WaitForSingleObject(info_.hProcess, 5000);
-    }
-}
-
 std::string WindowText(HWND window)
 {
-    constexpr UINT kTextMilliseconds = kHungWindowMilliseconds;
-    DWORD_PTR length = 0;
-    if (!SendMessageTimeoutA(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kTextMilliseconds, &length))
-        return {};
-    std::string text(length + 1, '\0');
-    DWORD_PTR copied = 0;
-    if (!SendMessageTimeoutA(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]), SMTO_ABORTIFHUNG,
-                             kTextMilliseconds, &copied))
-        return {};
-    text.resize(std::min<size_t>(copied, length));
-    return text;
+    return WindowTextOfAnyProcess(window, kHungWindowMilliseconds);
 }
 
 std::string WindowClass(HWND window)

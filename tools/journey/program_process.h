@@ -6,36 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "runtime/testing/started_process.h"
+
 namespace journey {
 
-class ProgramProcess {
+// Started (or attached), waited for and killed (after a failed journey) as StartedProcess does.
+class ProgramProcess : public StartedProcess {
 public:
-    ProgramProcess() = default;
-    ~ProgramProcess();
-    ProgramProcess(const ProgramProcess&) = delete;
-    ProgramProcess& operator=(const ProgramProcess&) = delete;
-
-    bool Start(const std::string& exePath, const std::string& folder);
-    // The same for a folder the ANSI code page cannot name.
-    bool Start(const std::wstring& exePath, const std::wstring& folder);
-    // Takes the running process of that id as the program (one started by another program).
-    bool Attach(DWORD processId);
-    bool Running() const;
-    HANDLE Handle() const { return info_.hProcess; }
-    DWORD Id() const { return info_.dwProcessId; }
     // Top-level windows of the process, visible ones only unless asked.
     std::vector<HWND> TopLevelWindows(bool visibleOnly = true) const;
     // The first visible top-level window with this caption (exact), or null.
     HWND FindWindowByCaption(const std::string& caption) const;
-    // Waits for the process to end; false when it did not in time. The exit code is kept.
-    bool WaitForExit(int milliseconds);
-    DWORD ExitCode() const { return exitCode_; }
-    // Ends a process that is still running (after a failed journey).
-    void Kill();
-
-private:
-    PROCESS_INFORMATION info_ = {};
-    DWORD exitCode_ = STILL_ACTIVE;
 };
 
 // Top-level windows of any process by its id, visible ones only unless asked.

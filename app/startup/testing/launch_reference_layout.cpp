@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/startup/testing/program_launch_support.h"
+#include "runtime/forms/window_text.h"
 
 namespace app_test {
 namespace {
@@ -53,7 +54,7 @@ void CaptureChildren(HWND parent, int parentIndex, PlainLayout& layout)
             control.style = WS_CHILD | SS_LEFT;
         GetWindowRect(child, &control.rect);
         MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&control.rect), 2);
-        control.text = OneLine(WindowTextOf(child));
+        control.text = OneLine(WindowTextOfAnyProcess(child));
         DWORD_PTR count = 0;
         if (control.className == "SysTabControl32" &&
             SendMessageTimeoutA(child, TCM_GETITEMCOUNT, 0, 0, SMTO_ABORTIFHUNG, 2000, &count))
@@ -78,7 +79,7 @@ bool CaptureVisibleControls(HWND window, PlainLayout& layout)
     layout = {};
     layout.width = r.right - r.left;
     layout.height = r.bottom - r.top;
-    layout.caption = WindowTextOf(window);
+    layout.caption = WindowTextOfAnyProcess(window);
     CaptureChildren(window, -1, layout);
     return true;
 }

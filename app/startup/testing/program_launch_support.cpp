@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "runtime/forms/pending_paint.h"
+#include "runtime/forms/window_text.h"
 
 namespace app_test {
 namespace {
@@ -21,7 +22,7 @@ BOOL CALLBACK FindVisibleMainWindow(HWND window, LPARAM data)
     char className[32] = {};
     GetClassNameA(window, className, sizeof className);
     if (owner == search->processId && IsWindowVisible(window) && std::string(className) == "BnForm" &&
-        WindowTextOf(window) == "宝宝取名") {
+        WindowTextOfAnyProcess(window) == "宝宝取名") {
         search->found = window;
         return FALSE;
     }
@@ -52,26 +53,10 @@ std::string BuiltProgramPath()
     return path;
 }
 
-LaunchedProgram::~LaunchedProgram()
-{
-    if (!process_.hProcess)
-        return;
-    if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
-        TerminateProcess(process_.hProcess, 1);
-        WaitForSingleObject(process_.hProcess, 5000);
-    }
-    CloseHandle(process_.hThread);
-    CloseHandle(process_.hProcess);
-}
-
 bool LaunchedProgram::Start(const std::string& exePath, const std::string& currentDirectory,
                             const std::string& arguments)
 {
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    std::string commandLine = "\"" + exePath + "\"" + (arguments.empty() ? "" : " " + arguments);
-    return CreateProcessA(exePath.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
-                          currentDirectory.c_str(), &startup, &process_) != FALSE;
+    return process_.Start(exePath, currentDirectory, arguments);
 }
 
 HWND LaunchedProgram::WaitForMainWindow(int milliseconds)
@@ -79,7 +64,7 @@ HWND LaunchedProgram::WaitForMainWindow(int milliseconds)
     const DWORD end = GetTickCount() + static_cast<DWORD>(milliseconds);
     while (static_cast<int>(end - GetTickCount()) > 0) {
         Search search;
-        search.processId = process_.dwProcessId;
+        search.processId = process_.Id();
         EnumWindows(FindVisibleMainWindow, reinterpret_cast<LPARAM>(&search));
         DWORD_PTR ignored = 0;
         // Idle: the window's thread has handled every message sent before this one, and neither the
@@ -91,7 +76,7 @@ HWND LaunchedProgram::WaitForMainWindow(int milliseconds)
             mainWindow_ = search.found;
             return mainWindow_;
         }
-        if (WaitForSingleObject(process_.hProcess, search.found ? 1 : 5) == WAIT_OBJECT_0)
+        if (process_.WaitForExit(search.found ? 1 : 5))
             return nullptr;
     }
     return nullptr;
@@ -101,22 +86,18 @@ bool LaunchedProgram::CloseAndWait(int milliseconds)
 {
     if (!mainWindow_ || !PostMessageA(mainWindow_, WM_CLOSE, 0, 0))
         return false;
-    if (WaitForSingleObject(process_.hProcess, static_cast<DWORD>(milliseconds)) != WAIT_OBJECT_0)
-        return false;
-    return GetExitCodeProcess(process_.hProcess, &exitCode_) != FALSE;
+    return process_.WaitForExit(static_cast<DWORD>(milliseconds));
 }
 
 bool LaunchedProgram::WaitUntilEnded()
 {
-    if (!process_.hProcess || WaitForSingleObject(process_.hProcess, INFINITE) != WAIT_OBJECT_0)
-        return false;
-    return GetExitCodeProcess(process_.hProcess, &exitCode_) != FALSE;
+    return process_.WaitForExit(INFINITE);
 }
 
 HWND FindSurnameEdit(HWND mainWindow)
 {
     for (HWND group : ChildrenOf(mainWindow)) {
-        if (WindowTextOf(group) != "请设置宝宝相关信息：")
+        if (WindowTextOfAnyProcess(group) != "请设置宝宝相关信息：")
             continue;
         HWND first = nullptr;
         RECT firstRect = {};
@@ -131,15 +112,6 @@ HWND FindSurnameEdit(HWND mainWindow)
         return first;
     }
     return nullptr;
-}
-
-std::string WindowTextOf(HWND window)
-{
-    char text[256] = {};
-    DWORD_PTR copied = 0;
-    if (!SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000, &copied))
-        return {};
-    return std::string(text, std::min<size_t>(copied, sizeof text - 1));
 }
 
 }  // namespace app_test

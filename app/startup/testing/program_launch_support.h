@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "runtime/testing/started_process.h"
+
 namespace app_test {
 
 // The laid-out program (build/win64/program/BabyName.exe) as a Windows path.
@@ -12,13 +14,8 @@ std::string BuiltProgramPath();
 
 class LaunchedProgram {
 public:
-    LaunchedProgram() = default;
-    ~LaunchedProgram();
-    LaunchedProgram(const LaunchedProgram&) = delete;
-    LaunchedProgram& operator=(const LaunchedProgram&) = delete;
-
     // Starts the program with the given current directory (and arguments); false when it could not be
-    // started.
+    // started. A program still running when the object goes is killed.
     bool Start(const std::string& exePath, const std::string& currentDirectory, const std::string& arguments = "");
     // Waits until the process shows its main window, has handled every message waiting for it and has
     // nothing left to paint; the window, or null when that did not happen in time.
@@ -28,19 +25,16 @@ public:
     bool CloseAndWait(int milliseconds);
     // Waits, however long it takes, until the process ends by itself; false when it cannot be waited for.
     bool WaitUntilEnded();
-    DWORD exitCode() const { return exitCode_; }
+    DWORD exitCode() const { return process_.ExitCode(); }
     HWND mainWindow() const { return mainWindow_; }
-    HANDLE processHandle() const { return process_.hProcess; }
+    HANDLE processHandle() const { return process_.Handle(); }
 
 private:
-    PROCESS_INFORMATION process_ = {};
+    StartedProcess process_;
     HWND mainWindow_ = nullptr;
-    DWORD exitCode_ = STILL_ACTIVE;
 };
 
 // The first edit box of the main window's input group: 编辑框_姓1.
 HWND FindSurnameEdit(HWND mainWindow);
-// The text of a window of another process.
-std::string WindowTextOf(HWND window);
 
 }  // namespace app_test
