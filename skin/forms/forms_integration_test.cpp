@@ -225,8 +225,9 @@ TEST(FormsIntegrationTest, ChildrenGetTheSameAnswerWhicheverProcedureSeesTheirQu
         EXPECT_EQ(front.first, TRUE) << name;
         EXPECT_EQ(behind.first, TRUE) << name;
         EXPECT_EQ(front.second, behind.second) << name;
-        if (type == ODT_BUTTON)
+        if (type == ODT_BUTTON) {
             EXPECT_EQ(record->drawn, drawn + 2) << "drawn by the skin both times";
+        }
     }
     ASSERT_TRUE(form->Destroy());
     forms::ProcessPendingMessages();
