@@ -1,7 +1,12 @@
-// Names scored per second (with the three-talents lookup through a database connection) against the
-// straightforward scorer on texts in the same run (medians of seven runs), and the time to score the
-// 10,000 names that a pool of 100 characters gives with one surname; the same for names that hold
-// Latin letters.
+// The scorer on the 10,000 names that a pool of 100 characters gives with one surname, and on names that
+// hold Latin letters (with the three-talents lookup through a database connection):
+// - names scored a second of CPU time (runtime/testing/cpu_time.h), the median of seven runs, against
+//   the straightforward scorer on texts in the same run (no target: on a machine whose caches other work
+//   shares, both stray by half);
+// - the instructions a name takes to score, as a value and as score texts, and to make its eight-column
+//   row, counted by callgrind (runtime/testing/instruction_count.h): a count holds a target near what
+//   the scorer takes on any machine, busy or not, so that a scorer twice as slow fails.
+// The first scoring and the tables' making, cold, are said on the clock.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -11,10 +16,20 @@
 #include "naming/name_score.h"
 #include "naming/name_score_reference.h"
 #include "naming/testing/sc_fixture.h"
+#include "runtime/testing/cpu_time.h"
+#include "runtime/testing/instruction_count.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// Near what the scorer takes on this machine kind, in instructions a name or a row. Names a second, even
+// of CPU time, stray by half on a machine whose caches other work shares: they hold no target.
+constexpr double kScoringInstructions = 320;
+constexpr double kScoreTextsInstructions = 420;
+constexpr double kRowInstructions = 13300;
+constexpr double kLatinScoringInstructions = 300;
+constexpr double kLatinRowInstructions = 12700;
 
 double SecondsSince(Clock::time_point start)
 {
@@ -30,26 +45,32 @@ std::vector<std::string> Pool()
     return pool;
 }
 
-// Names a second over the names, the median of seven runs of the given number of rounds.
+// Names a second of CPU time over the names, the median of seven runs of the given number of rounds.
 template <class Score>
 double MedianRate(const std::vector<std::string>& names, int rounds, Score score)
 {
-    std::vector<double> rates;
-    for (int run = 0; run < 7; ++run) {
-        Clock::time_point start = Clock::now();
+    const double ms = bench::MedianCpuMs(7, [&] {
         for (int round = 0; round < rounds; ++round)
             for (const std::string& name : names)
                 score(name);
-        rates.push_back(rounds * names.size() / SecondsSince(start));
-    }
-    std::sort(rates.begin(), rates.end());
-    return rates[rates.size() / 2];
+    });
+    return rounds * names.size() / (ms / 1000);
+}
+
+// The CPU time of making a scored row of each name, the median of five runs.
+double RowsMs(ThreeTalentsTable& talents, const std::vector<std::string>& names, long& checksum)
+{
+    return bench::MedianCpuMs(5, [&] {
+        for (size_t i = 0; i < names.size(); ++i)
+            checksum += MakeScoredNameRow(talents, std::to_string(i + 1), names[i]).pinyin.size();
+    });
 }
 
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    const bool counting = bench::IsCountingRun(argc, argv);
     std::string folder = (std::filesystem::temp_directory_path() / "").string();
     std::string path = UniqueDatabasePath(folder, "name_score_benchmark");
     ScFixture fixture;
@@ -61,35 +82,14 @@ int main()
 
     Clock::time_point start = Clock::now();
     ShippedCharData();
-    std::printf("character tables made in %.1f ms\n", SecondsSince(start) * 1000);
+    if (!counting)
+        std::printf("character tables made in %.1f ms\n", SecondsSince(start) * 1000);
 
     std::vector<std::string> pool = Pool();
     std::vector<std::string> names;
     for (const std::string& x : pool)
         for (const std::string& y : pool)
             names.push_back("张" + x + y);
-
-    long checksum = 0;
-    start = Clock::now();
-    for (const std::string& name : names)
-        checksum += ScoreName(talents, name).size();
-    double poolSeconds = SecondsSince(start);
-    std::printf("10,000 names of a 100-character pool scored in %.1f ms\n", poolSeconds * 1000);
-
-    const int rounds = 30;
-    const double chineseRate = MedianRate(names, rounds, [&](const std::string& name) { checksum += ScoreNameValue(talents, name); });
-    const double textRate = MedianRate(names, 3, [&](const std::string& name) { checksum += ScoreNameFromTexts(talents, name).size(); });
-    std::printf("bench scoring: %.1f M names/s; straightforward scorer: %.2f M names/s; ratio %.1f (target >=10 M names/s)\n",
-                chineseRate / 1e6, textRate / 1e6, chineseRate / textRate);
-    const double scoreTextRate = MedianRate(names, rounds, [&](const std::string& name) { checksum += ScoreName(talents, name).size(); });
-    std::printf("names scored per second as score texts: %.1f M\n", scoreTextRate / 1e6);
-
-    start = Clock::now();
-    for (size_t i = 0; i < names.size(); ++i)
-        checksum += MakeScoredNameRow(talents, std::to_string(i + 1), names[i]).pinyin.size();
-    double chineseRows = SecondsSince(start);
-    std::printf("10,000 eight-column scored rows made in %.1f ms\n", chineseRows * 1000);
-
     // Names holding Latin letters, in every place a two-byte unit can take one: a letter pair, and
     // letters that share a unit with half of a Chinese character.
     std::vector<std::string> latinNames;
@@ -101,15 +101,60 @@ int main()
     }
     while (latinNames.size() < names.size())
         latinNames.push_back(latinNames[latinNames.size() % 400]);
-    const double latinRate = MedianRate(latinNames, rounds, [&](const std::string& name) { checksum += ScoreNameValue(talents, name); });
-    std::printf("names with a Latin letter scored per second: %.0f (%.2f times the Chinese names' rate; "
-                "target: at least 0.33)\n", latinRate, latinRate / chineseRate);
 
+    long checksum = 0;
     start = Clock::now();
-    for (size_t i = 0; i < latinNames.size(); ++i)
-        checksum += MakeScoredNameRow(talents, std::to_string(i + 1), latinNames[i]).pinyin.size();
-    double latinRows = SecondsSince(start);
-    std::printf("10,000 scored rows of names with a Latin letter made in %.1f ms (%.2f times the Chinese rows' "
-                "time; target: at most 3) (checksum %ld)\n", latinRows * 1000, latinRows / chineseRows, checksum);
+    for (const std::string& name : names)
+        checksum += ScoreName(talents, name).size();
+    const double poolSeconds = SecondsSince(start);
+
+    const auto scoreValues = [&](const std::vector<std::string>& list) {
+        for (const std::string& name : list)
+            checksum += ScoreNameValue(talents, name);
+    };
+    const auto scoreTexts = [&] {
+        for (const std::string& name : names)
+            checksum += ScoreName(talents, name).size();
+    };
+    const auto makeRows = [&](const std::vector<std::string>& list) {
+        for (size_t i = 0; i < list.size(); ++i)
+            checksum += MakeScoredNameRow(talents, std::to_string(i + 1), list[i]).pinyin.size();
+    };
+    if (counting) {
+        bench::CountPart("scoring", [&] { scoreValues(names); });
+        bench::CountPart("score_texts", scoreTexts);
+        bench::CountPart("rows", [&] { makeRows(names); });
+        bench::CountPart("latin_scoring", [&] { scoreValues(latinNames); });
+        bench::CountPart("latin_rows", [&] { makeRows(latinNames); });
+        return checksum == 0;
+    }
+
+    bench::SayWhenCpuTimeIsTheClock();
+    std::printf("10,000 names of a 100-character pool scored in %.1f ms, the first time\n", poolSeconds * 1000);
+    const int rounds = 30;
+    const double chineseRate = MedianRate(names, rounds, [&](const std::string& name) { checksum += ScoreNameValue(talents, name); });
+    const double textRate = MedianRate(names, 3, [&](const std::string& name) { checksum += ScoreNameFromTexts(talents, name).size(); });
+    std::printf("bench scoring: %.1f M names/s; straightforward scorer: %.2f M names/s; ratio %.1f (target none: the "
+                "counts below hold the scorer's)\n",
+                chineseRate / 1e6, textRate / 1e6, chineseRate / textRate);
+    const double scoreTextRate = MedianRate(names, rounds, [&](const std::string& name) { checksum += ScoreName(talents, name).size(); });
+    const double latinRate = MedianRate(latinNames, rounds, [&](const std::string& name) { checksum += ScoreNameValue(talents, name); });
+    std::printf("names scored a second as score texts: %.1f M; names with a Latin letter: %.1f M\n", scoreTextRate / 1e6,
+                latinRate / 1e6);
+    std::printf("10,000 eight-column scored rows made in %.1f ms; of names with a Latin letter in %.1f ms\n",
+                RowsMs(talents, names, checksum), RowsMs(talents, latinNames, checksum));
+
+    std::string why;
+    const std::map<std::string, double> counts = bench::CountParts(why);
+    const double count = static_cast<double>(names.size());
+    bench::PrintCounted(counts, why, "scoring", "scoring, counted", count, "a name", kScoringInstructions);
+    bench::PrintCounted(counts, why, "score_texts", "scoring as score texts, counted", count, "a name",
+                        kScoreTextsInstructions);
+    bench::PrintCounted(counts, why, "rows", "eight-column scored rows, counted", count, "a row", kRowInstructions);
+    bench::PrintCounted(counts, why, "latin_scoring", "scoring names with a Latin letter, counted", count, "a name",
+                        kLatinScoringInstructions);
+    bench::PrintCounted(counts, why, "latin_rows", "scored rows of names with a Latin letter, counted", count,
+                        "a row", kLatinRowInstructions);
+    std::printf("(checksum %ld)\n", checksum);
     return 0;
 }

@@ -1,11 +1,11 @@
 #include "row_batches.h"
 
-RowBatcher::RowBatcher(const RowBatchSink& sink) : sink_(sink), last_(std::chrono::steady_clock::now()) {}
+RowBatcher::RowBatcher(const RowBatchSink& sink, Clock::time_point (*now)()) : sink_(sink), now_(now), last_(now()) {}
 
 bool RowBatcher::Add(TextRow row)
 {
     rows_.push_back(std::move(row));
-    return std::chrono::steady_clock::now() - last_ < kRowBatchInterval || HandOn();
+    return now_() - last_ < kRowBatchInterval || HandOn();
 }
 
 bool RowBatcher::Finish()
@@ -17,6 +17,6 @@ bool RowBatcher::HandOn()
 {
     const bool taken = sink_(rows_);
     rows_.clear();
-    last_ = std::chrono::steady_clock::now();
+    last_ = now_();
     return taken;
 }

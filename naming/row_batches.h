@@ -16,8 +16,10 @@ using RowBatchSink = std::function<bool(std::vector<TextRow>& rows)>;
 class RowBatcher {
 public:
     static constexpr std::chrono::milliseconds kRowBatchInterval{250};
+    using Clock = std::chrono::steady_clock;
 
-    explicit RowBatcher(const RowBatchSink& sink);
+    // `now` tells the time (a test gives a clock of its own).
+    explicit RowBatcher(const RowBatchSink& sink, Clock::time_point (*now)() = Clock::now);
     // Adds a row; false when the sink refused a batch.
     bool Add(TextRow row);
     // Hands on the rows not yet handed on; false when the sink refused them.
@@ -27,6 +29,7 @@ private:
     bool HandOn();
 
     const RowBatchSink& sink_;
+    Clock::time_point (*now_)();
     std::vector<TextRow> rows_;
-    std::chrono::steady_clock::time_point last_;
+    Clock::time_point last_;
 };

@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include <thread>
-
 namespace {
+
+// The batcher's clock in these tests: it moves only when a test moves it.
+RowBatcher::Clock::time_point g_now;
+RowBatcher::Clock::time_point TestNow()
+{
+    return g_now;
+}
 
 TEST(RowBatcher, HandsRowsOnByTimeAndTheRestAtTheEnd)
 {
@@ -14,11 +19,12 @@ TEST(RowBatcher, HandsRowsOnByTimeAndTheRestAtTheEnd)
         batches.push_back(rows);
         return true;
     };
-    RowBatcher batcher(sink);
+    RowBatcher batcher(sink, TestNow);
     EXPECT_TRUE(batcher.Add({"1"}));
+    g_now += RowBatcher::kRowBatchInterval - std::chrono::milliseconds(1);
     EXPECT_TRUE(batcher.Add({"2"}));
     EXPECT_TRUE(batches.empty());  // within the interval nothing goes
-    std::this_thread::sleep_for(RowBatcher::kRowBatchInterval + std::chrono::milliseconds(20));
+    g_now += std::chrono::milliseconds(1);
     EXPECT_TRUE(batcher.Add({"3"}));
     ASSERT_EQ(1u, batches.size());
     EXPECT_EQ((std::vector<TextRow>{{"1"}, {"2"}, {"3"}}), batches[0]);
@@ -30,7 +36,7 @@ TEST(RowBatcher, HandsRowsOnByTimeAndTheRestAtTheEnd)
     EXPECT_EQ(2u, batches.size());
 
     const RowBatchSink refuse = [](std::vector<TextRow>&) { return false; };
-    RowBatcher refused(refuse);
+    RowBatcher refused(refuse, TestNow);
     EXPECT_TRUE(refused.Add({"1"}));
     EXPECT_FALSE(refused.Finish());
 }

@@ -1,32 +1,68 @@
 #!/usr/bin/env bash
 # Prints the figures of a build's benchmarks from what `ctest -L benchmark --verbose` said and checks
 # them: tools/check-benchmarks.sh <native|win64> <ctest output>
-# Fails when a benchmark failed or printed nothing, when a comparison the build must print is missing,
-# when a comparison carries no number above 0 as its ratio (its reference did not run, or one side took
-# no time), and when it misses its target by more than the noise margin of that comparison.
+# Fails when a benchmark failed or printed nothing, when a figure the build must print is missing, when a
+# figure carries no number above 0 (a comparison as its ratio: its reference did not run, or one side took
+# no time; a figure alone as itself: it was not counted), and when it misses its target by more than the
+# noise margin of that figure.
 set -euo pipefail
 build="$1"
 log="$2"
-# The comparisons each build prints, "bench <name>: <value> <unit>; ...; ratio <r> (target <t>)", by the
-# start of their names (extended regular expressions), and each one's noise margin in percent: how far its
-# figure (the ratio, or the first figure when the target is on that) strayed from its median, the worse
-# way, over runs on this machine kind quiet, on two cores (taskset -c 0,1) and beside one busy process per
-# core (tools/busy-machine.sh), rounded up to tens (at least 10; 0 for a comparison without a target).
-# A target is ">=t" (the ratio at least t), ">=t <unit>" (the first figure, in that unit, at least t), "t"
-# (the ratio at most t) or "none..."; a figure below t less the margin, or above t plus it, fails.
+# The figures each build prints, "bench <name>: <value> <unit>; <reference>: ...; ratio <r> (target <t>)"
+# or "bench <name>: <value> <unit> (target <t>)", by their names (extended regular expressions), and each
+# one's noise margin in percent: twice how far its figure (the ratio, or the first figure when the target
+# is on that) was seen to stray from its median, the worse way, over runs on this machine kind quiet, on two
+# cores (taskset -c 0,1) and beside one busy process per core (tools/busy-machine.sh), rounded up to tens
+# (twice, as fifteen runs show less than the worst; at least 10, and 20 for a time; 0 for a figure without
+# a target). A target is ">=t" (the ratio at least t), "t" (the ratio at most t), ">=t <unit>" or "<=t
+# <unit>" (the first figure, in that unit, at least or at most t) or "none..."; a figure below t less the
+# margin, or above t plus it, fails. Each target stands near what the program reaches (the median seen),
+# and a margin must stay under 50 % for a figure that must be at least its target and under 100 % for one
+# that must be at most it (at most 40 and 90), so that a figure twice as bad fails.
 declare -A margins
 case "$build" in
-  native) margins=(["solar terms 1901-2100 read from the table"]=40
+  native) margins=(["solar terms 1901-2100 read from the table"]=0
                    ["solar terms 1901-2100 worked out from the series"]=0
-                   ["four pillars"]=50 ["scoring"]=80) ;;
-  win64) margins=(["scoring"]=80 ["runtime list fill"]=70 ["launch to idle main window"]=70
-                  ["resident memory at idle"]=10 ["combination list [0-9]+ rows listed"]=70
-                  ["combination list [0-9]+ rows memory"]=10
-                  ["skin window of [0-9]+ photo thumbnails painted"]=150
-                  ["skin window answers while photo thumbnails decode"]=70
-                  ["skin window of photo thumbnails peak memory"]=20 ["photo skin chosen, windows answer"]=70
-                  ["photo skin chosen, peak memory"]=20 ["favourites page of [0-9]+ favourites answers"]=70
-                  ["favourites page of [0-9]+ favourites peak memory"]=10) ;;
+                   ["four pillars"]=0 ["scoring"]=0
+                   ["scoring, counted"]=10 ["scoring as score texts, counted"]=10
+                   ["eight-column scored rows, counted"]=10 ["scoring names with a Latin letter, counted"]=10
+                   ["scored rows of names with a Latin letter, counted"]=10
+                   ["given-name builder ticks with scoring, counted"]=10 ["combination rows with scoring, counted"]=10
+                   ["English lines, counted"]=10 ["nickname rows, counted"]=10
+                   ["solar terms read from the table, counted"]=10
+                   ["solar terms worked out from the series, counted"]=10 ["four pillars, counted"]=10
+                   ["lunar dates, counted"]=10) ;;
+  win64) margins=(["scoring"]=0 ["runtime list fill [0-9]+ rows x 8 cells and one paint"]=70
+                  ["launch to idle main window"]=90 ["resident memory at idle"]=20
+                  ["combination list [0-9]+ rows listed"]=50 ["combination list [0-9]+ rows memory"]=20
+                  ["skin window of [0-9]+ photo thumbnails painted"]=40
+                  ["skin window's work before an answer while photo thumbnails decode"]=20
+                  ["skin window of photo thumbnails peak memory"]=20
+                  ["photo skin chosen, the window's work before an answer"]=90
+                  ["photo skin chosen, peak memory"]=20
+                  ["hover repaint of a skinned 100 x 24 push button"]=40
+                  ["hover repaint of a checked 100 x 24 check box"]=60
+                  ["skinned list page down"]=40 ["skinned list repaint of a page of rows"]=20
+                  ["skinned list paint during a form drag"]=90
+                  ["full paint of a skinned 780 x 500 tab control with 8 tabs"]=30
+                  ["clean repaint of the tab control from the back buffer"]=20
+                  ["full paint of a 20-button toolbar with icons"]=50
+                  ["navigation bar fade step, the own pass of one item"]=30
+                  ["navigation bar of eight items with 128 x 128 pictures, full repaint"]=80
+                  ["grey transform of a 128 x 128 PNG, decoded and made grey"]=20
+                  ["messages through the navigation bar's procedure, WM_NULL passed on"]=20
+                  ["group list of fifteen open rows in 200 x 300, full paint"]=20
+                  ["group list hover move, two item redraws and the bar"]=50
+                  ["drawing board animation frame of a 100 x 100 GIF, copied, drawn and blitted"]=50
+                  ["drawing board of 400 x 300, full recomposition of all layers and ten elements"]=50
+                  ["PaintFormFrame, 800 x 600 form with picture, tint, title, 3 caption buttons, 3 status segments"]=50
+                  ["PaintDialogFrame, 306 x 140 dialog with icon, glowing title and close button"]=80
+                  ["PaintMenuItem, one unchecked item of 164 x 22 with its menu border"]=50
+                  ["clean WM_PAINT of an 800 x 600 skinned form, the frame picture copied"]=90
+                  ["caption-button fade step, one button lighting up and one going dark"]=90
+                  ["messages through the skinned form's procedure, WM_NULL passed on to the form's own"]=30
+                  ["favourites page of [0-9]+ favourites answers while it lists them and on the next page"]=90
+                  ["favourites page of [0-9]+ favourites peak memory above idle"]=20) ;;
   *) echo "check-benchmarks: unknown build $build" >&2; exit 2 ;;
 esac
 [ -f "$log" ] || { echo "check-benchmarks: no file $log" >&2; exit 2; }
@@ -39,49 +75,64 @@ text=$(sed 's/^[0-9]*: //' <<<"$own")
 margin_of() {
   local name
   for name in "${!margins[@]}"; do
-    if [[ "$1" =~ ^bench\ ${name}[\ :] ]]; then
+    if [[ "$1" =~ ^bench\ ${name}: ]]; then
       echo "${margins[$name]}"
       return
     fi
   done
 }
 
-# Whether the comparison line meets its target within its margin; says why not on stdout.
+# Whether the line meets its target within its margin; says why not on stdout.
 misses_target() {
   local line=$1 margin=$2 ratio target value unit limit
+  target=$(sed -nE 's/.*\(target ([^,;)]*).*/\1/p' <<<"$line")
+  value=$(sed -nE 's/^bench [^:]*: ([0-9]+(\.[0-9]+)?) ([^;(]*[^;( ]).*/\1/p' <<<"$line")
+  unit=$(sed -nE 's/^bench [^:]*: ([0-9]+(\.[0-9]+)?) ([^;(]*[^;( ]).*/\3/p' <<<"$line")
+  # A comparison's reference ran and both sides took time, whatever its target.
   ratio=$(sed -nE 's/.*; ratio ([0-9]+(\.[0-9]+)?) \(.*/\1/p' <<<"$line")
-  target=$(sed -nE 's/.*; ratio [^ ]+ \(target ([^,)]*).*/\1/p' <<<"$line")
-  if [ -z "$ratio" ] || ! awk -v r="$ratio" 'BEGIN { exit !(r > 0) }'; then
+  if [[ "$line" == *"; ratio "* ]] && { [ -z "$ratio" ] || ! awk -v r="$ratio" 'BEGIN { exit !(r > 0) }'; }; then
     echo "no number above 0 as its ratio"
     return 0
   fi
   case "$target" in
     none*) return 1 ;;
-    ">="*" "*)
+    ">="*" "* | "<="*" "*)
       # A target on the first figure, in its unit.
-      value=$(sed -nE 's/^bench [^:]*: ([0-9]+(\.[0-9]+)?) ([^;]*);.*/\1/p' <<<"$line")
-      unit=$(sed -nE 's/^bench [^:]*: ([0-9]+(\.[0-9]+)?) ([^;]*);.*/\3/p' <<<"$line")
-      limit="${target#>=}"
+      if [ -z "$value" ] || ! awk -v v="$value" 'BEGIN { exit !(v > 0) }'; then
+        echo "no number above 0 as its figure"
+        return 0
+      fi
+      limit="${target#[<>]=}"
       if [ "${limit#* }" != "$unit" ]; then
         echo "its target $target is in another unit than its figure ($unit)"
         return 0
       fi
       limit="${limit%% *}"
-      awk -v v="$value" -v t="$limit" -v m="$margin" 'BEGIN { exit !(v < t * (1 - m / 100)) }' &&
-        echo "$value $unit is below $limit by more than $margin %" && return 0
-      return 1 ;;
-    ">="*)
-      limit="${target#>=}"
       [[ "$limit" =~ ^[0-9]+(\.[0-9]+)?$ ]] || { echo "no target a number: $target"; return 0; }
-      awk -v r="$ratio" -v t="$limit" -v m="$margin" 'BEGIN { exit !(r < t * (1 - m / 100)) }' &&
-        echo "ratio $ratio is below $limit by more than $margin %" && return 0
-      return 1 ;;
-    *)
-      [[ "$target" =~ ^[0-9]+(\.[0-9]+)?$ ]] || { echo "no target a number: $target"; return 0; }
-      awk -v r="$ratio" -v t="$target" -v m="$margin" 'BEGIN { exit !(r > t * (1 + m / 100)) }' &&
-        echo "ratio $ratio is above $target by more than $margin %" && return 0
+      if [[ "$target" == ">="* ]]; then
+        awk -v v="$value" -v t="$limit" -v m="$margin" 'BEGIN { exit !(v < t * (1 - m / 100)) }' &&
+          echo "$value $unit is below $limit by more than $margin %" && return 0
+      else
+        awk -v v="$value" -v t="$limit" -v m="$margin" 'BEGIN { exit !(v > t * (1 + m / 100)) }' &&
+          echo "$value $unit is above $limit by more than $margin %" && return 0
+      fi
       return 1 ;;
   esac
+  # A target on the ratio: at least t (">=t") or at most t (a time or memory ratio).
+  if [ -z "$ratio" ]; then
+    echo "no ratio for its target"
+    return 0
+  fi
+  limit="${target#>=}"
+  [[ "$limit" =~ ^[0-9]+(\.[0-9]+)?$ ]] || { echo "no target a number: $target"; return 0; }
+  if [[ "$target" == ">="* ]]; then
+    awk -v r="$ratio" -v t="$limit" -v m="$margin" 'BEGIN { exit !(r < t * (1 - m / 100)) }' &&
+      echo "ratio $ratio is below $limit by more than $margin %" && return 0
+  else
+    awk -v r="$ratio" -v t="$limit" -v m="$margin" 'BEGIN { exit !(r > t * (1 + m / 100)) }' &&
+      echo "ratio $ratio is above $limit by more than $margin %" && return 0
+  fi
+  return 1
 }
 
 echo "== benchmarks ($build)"
@@ -106,12 +157,14 @@ while read -r number name state; do
   grep -aqE "^$number: ." <<<"$own" || problems+=("$name printed nothing")
 done < <(sed -E 's/^ *[0-9]+\/[0-9]+ Test +#([0-9]+): ([^ ]+) [. ]*(\*\*\*)?([A-Za-z]+).*/\1 \2 \4/' <<<"$results")
 for name in "${!margins[@]}"; do
-  grep -aqE "^bench ${name}[ :]" <<<"$text" || problems+=("no line \"bench $name...\"")
+  grep -aqE "^bench ${name}:" <<<"$text" || problems+=("no line \"bench $name: ...\"")
 done
 while IFS= read -r line; do
   margin=$(margin_of "$line")
   if [ -z "$margin" ]; then
-    problems+=("a comparison with no noise margin measured (tools/check-benchmarks.sh): $line")
+    problems+=("a figure with no noise margin measured (tools/check-benchmarks.sh): $line")
+  elif { [[ "$line" == *"(target >="* ]] && [ "$margin" -ge 50 ]; } || [ "$margin" -ge 100 ]; then
+    problems+=("a margin of $margin % lets a figure twice as bad pass: $line")
   elif why=$(misses_target "$line" "$margin"); then
     problems+=("$why: $line")
   fi

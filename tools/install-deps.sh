@@ -8,7 +8,7 @@ packages=(
   libxrender1 libxext6 libxrandr2 libxi6 libxcursor1 libxinerama1 libxcomposite1 libxfixes3 libxxf86vm1 libgnutls30
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
   xvfb xauth x11-apps x11-utils imagemagick fonts-wqy-microhei fonts-wqy-zenhei fonts-noto-cjk locales
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev valgrind
 )
 # The MinGW builds take SQLite's amalgamation from the npm registry at configure time. A Node.js that
 # is there already (with its own npm) is kept; otherwise Debian's npm brings Debian's Node.js.

@@ -246,8 +246,8 @@ fi
 echo "== built and tested beside each other in $(took "$start"); the benchmarks follow on a quiet machine"
 
 # The benchmarks' own lines, without ctest's bookkeeping; a benchmark that failed or printed nothing, a
-# comparison missing or one whose reference did not run (no number as its ratio) fails the run at the end
-# (tools/check-benchmarks.sh).
+# figure missing, one whose reference did not run or that was not counted (no number), or one beyond its
+# target by more than its noise margin fails the run at the end (tools/check-benchmarks.sh).
 benchmarks_ok=1
 for b in native win64; do
   ctest --test-dir "$build_root/$b" -L benchmark --verbose --no-tests=error >"$logs/benchmarks-$b.log" 2>&1 || true
@@ -284,7 +284,7 @@ if ! bash tools/testing/check-test-sources.sh . "$build_root/win64" "$build_root
   exit 1
 fi
 if [ "$benchmarks_ok" = 0 ]; then
-  echo "== a benchmark failed, printed nothing, or a comparison is missing or has no number (above)" >&2
+  echo "== a benchmark failed or printed nothing, or a figure is missing, has no number or misses its target (above)" >&2
   exit 1
 fi
 # A picture with unpainted (black) areas was taken before its window had painted: what a person would

@@ -1,7 +1,8 @@
 // The favourites page under Wine with a database of 2,000,000 favourites, as the main window shows it:
 // from the change to 自选列表 until every name is listed, then the change to the next page, the longest
-// the window kept another program waiting, against the half second a window may take; and the peak
-// working set above the idle window's meanwhile. Medians of five runs.
+// the window kept another program waiting, and the peak working set above the idle window's meanwhile.
+// Medians of five runs, each against a target near what the page reaches (a window may take half a second
+// to answer; the page, reading a part at a time, takes far less).
 #include <windows.h>
 
 #include <algorithm>
@@ -22,8 +23,8 @@ namespace {
 
 constexpr int kRuns = 5;
 constexpr int kFavourites = 2000000;
-constexpr double kAnswerBudgetMs = 500;
-constexpr double kMemoryBudgetMb = 200;
+constexpr double kAnswerTargetMs = 120;
+constexpr double kMemoryTargetMb = 80;
 
 double Median(std::vector<double> values)
 {
@@ -71,12 +72,12 @@ int main()
         aboveIdleMb.push_back(watch.PeakMb() - idleMb);
     }
     const double answer = Median(answerMs), above = Median(aboveIdleMb);
-    std::printf("bench favourites page of %d favourites answers: %.0f ms while it lists them and on the next page; "
-                "budget: %.0f ms; ratio %.2f (target 1)\n",
-                kFavourites, answer, kAnswerBudgetMs, answer / kAnswerBudgetMs);
-    std::printf("bench favourites page of %d favourites peak memory: %.0f MB above idle (idle %.0f MB); budget: %.0f MB; "
-                "ratio %.2f (target 1)\n",
-                kFavourites, above, idleMb, kMemoryBudgetMb, above / kMemoryBudgetMb);
+    std::printf("bench favourites page of %d favourites answers while it lists them and on the next page: %.0f ms "
+                "(target <=%.0f ms)\n",
+                kFavourites, answer, kAnswerTargetMs);
+    std::printf("the idle main window's working set: %.0f MB\n", idleMb);
+    std::printf("bench favourites page of %d favourites peak memory above idle: %.0f MB (target <=%.0f MB)\n", kFavourites,
+                above, kMemoryTargetMb);
     window->Destroy();
     forms::ShutdownFormRuntime();
     return 0;

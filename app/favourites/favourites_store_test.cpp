@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "runtime/db/database.h"
+#include "runtime/db/testing/busy_wait_watch.h"
 #include "naming/testing/sc_fixture.h"
 #include "runtime/textset.h"
 
@@ -185,12 +186,16 @@ TEST_F(FavouritesStoreTest, AStoreWaitsForAnotherCopysAddOfTheName)
     ASSERT_TRUE(other.Open(fixture_.db.Path()));
     ASSERT_TRUE(other.Execute("begin immediate"));
     ASSERT_TRUE(other.Execute("insert into mz (名字) values (?)", {"张三丰"}));
+    BusyWaitWatch watch;
+    // The other copy commits once the store waits for it.
     std::thread commit([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        watch.WaitForAWait(std::chrono::seconds(20));
         EXPECT_TRUE(other.Execute("commit"));
     });
     EXPECT_EQ(FavouriteStoreResult::AlreadyStored, StoreFavouriteOnce(records_, "张三丰"));
+    watch.GiveUp();
     commit.join();
+    EXPECT_GT(watch.Waits(), 0) << "the store did not wait for the other copy's add";
     EXPECT_EQ(Names(), (std::vector<std::string>{"张三丰"}));
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <memory>
@@ -129,6 +130,15 @@ int HandlesOfThisProcess()
     return mine;
 }
 
+// On a thread of the test's own: until the server has the request (the exchange is under way, and the
+// user-interface thread waits for it), or the exchange has come back without one.
+void WaitForTheRequest(const TestHttpServer& server, const std::atomic<bool>& back)
+{
+    const ULONGLONG until = GetTickCount64() + 20000;
+    while (!back && server.Requests().empty() && GetTickCount64() < until)
+        Sleep(1);
+}
+
 class HttpDeadlineTest : public forms_test::FormsTest {
 protected:
     void SetUp() override
@@ -181,11 +191,11 @@ TEST_F(HttpDeadlineTest, MisbehavingServersCostAtMostTheDeadline)
         g_ticks = 0;
         g_posted = 0;
         // During the wait another thread posts a message, then calls into this thread and waits.
-        std::atomic<bool> helperDone{false};
+        std::atomic<bool> helperDone{false}, back{false};
         bool returned = false;      // the exchange has come back (both written on this thread)
         bool calledDuringWait = false;
         std::thread helper([&] {
-            Sleep(300);
+            WaitForTheRequest(server, back);
             PostMessageA(target_, kPostedMessage, 0, 0);
             forms::RunOnUiThread([&] { calledDuringWait = !returned; });
             helperDone = true;
@@ -194,6 +204,7 @@ TEST_F(HttpDeadlineTest, MisbehavingServersCostAtMostTheDeadline)
         const std::string reply = HttpRequestWithTimeout(TimeRequest(server), 2);
         const ULONGLONG elapsed = GetTickCount64() - start;
         returned = true;
+        back = true;
         const int postedDuringWait = g_posted;
         forms_test::PumpUntil([&] { return helperDone.load(); }, 60000);
         helper.join();
@@ -224,10 +235,10 @@ TEST_F(HttpDeadlineTest, AMessageSentDuringTheWaitIsAnsweredThen)
     ASSERT_TRUE(server.Start("silent"));
     g_returned = false;
     g_sentAnsweredDuringWait = -1;
-    std::atomic<bool> helperDone{false};
+    std::atomic<bool> helperDone{false}, back{false};
     std::atomic<ULONGLONG> answerMs{0};
     std::thread helper([&] {
-        Sleep(300);
+        WaitForTheRequest(server, back);
         const ULONGLONG sent = GetTickCount64();
         DWORD_PTR result = 0;
         SendMessageTimeoutA(target_, kSentMessage, 0, 0, SMTO_NORMAL, 30000, &result);
@@ -236,6 +247,7 @@ TEST_F(HttpDeadlineTest, AMessageSentDuringTheWaitIsAnsweredThen)
     });
     const std::string reply = HttpRequestWithTimeout(TimeRequest(server), 3);
     g_returned = true;
+    back = true;
     forms_test::PumpUntil([&] { return helperDone.load(); }, 60000);
     helper.join();
     std::printf("the sent message was answered %llu ms after it was sent\n", answerMs.load());
@@ -294,7 +306,10 @@ TEST_F(HttpDeadlineTest, FiftyCancelledExchangesLeaveTheLiveOnesWhole)
         // Every cancelled worker has its reply head and waits for the next dripped byte.
         dripRequests += kPerRound;
         ASSERT_TRUE(forms_test::PumpUntil([&] { return drip.Requests().size() >= dripRequests; }, 5000));
-        Sleep(100);
+        ASSERT_TRUE(forms_test::PumpUntil([&] {
+            return std::all_of(cancelled.begin(), cancelled.end(),
+                               [](const auto& record) { return record->state == HttpRecordState::Receiving; });
+        }, 5000));
         for (const auto& record : cancelled)
             record->Cancel();
         for (int i = 0; i < kPerRound; ++i) {

@@ -198,6 +198,7 @@ bool HttpWorkerThread(HttpRequestRecord& record)
         status < 200 || status > 299)
         return fail();
 
+    record.state = HttpRecordState::Receiving;
     std::string body;
     if (!ReadBody(net, record, request, body))
         return fail();

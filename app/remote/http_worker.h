@@ -9,14 +9,16 @@
 #include <memory>
 #include <string>
 
-enum class HttpRecordState { Requested, Taken, Succeeded, Failed };
+// Receiving: the reply's head has come, its body is being read.
+enum class HttpRecordState { Requested, Taken, Receiving, Succeeded, Failed };
 
 struct HttpRequestRecord {
     // Written by the caller before the worker starts, read-only afterwards.
     std::string address, method, proxy, userName, password, extraHeaders, body;
     ULONGLONG deadline = 0;  // GetTickCount64 value at which the exchange is given up
 
-    // Written by the worker; the caller reads them only after the worker has ended.
+    // Written by the worker; the caller reads them only after the worker has ended (the state, an
+    // atomic, at any time).
     std::atomic<HttpRecordState> state{HttpRecordState::Requested};
     std::string responseHeaders;
     std::string responseBody;

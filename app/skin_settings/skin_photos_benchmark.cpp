@@ -1,10 +1,13 @@
 // The skin settings window over skins whose pictures are a parent's photos (8000 x 6000), under Wine:
 // - opening it with six photo thumbnails against opening it with six thumbnails of the shipped skins'
-//   size (95 x 60), until it has painted;
-// - how long it takes at most to answer a message another thread sends it while the photos are
-//   decoded, and while a photo chosen as the skin is prepared, against half a second;
+//   size (95 x 60), until it has painted, in the window thread's CPU time;
+// - the most CPU time the window's thread spends before it answers a message another thread sends it,
+//   while the photos are decoded and while a photo chosen as the skin is prepared (the wait on the clock
+//   is said too: the decoding belongs on the picture thread, and a window that does it itself answers
+//   late on any machine);
 // - the working set's peak above the idle window's meanwhile, against a budget of 400 MB.
-// Medians of five runs.
+// Medians of five runs. The CPU times (runtime/testing/cpu_time.h) hold on a busy machine, where the
+// time on the clock grows with the load.
 #include <windows.h>
 #include <psapi.h>
 
@@ -22,6 +25,7 @@
 #include "runtime/files.h"
 #include "runtime/forms/form_runtime.h"
 #include "runtime/forms/testing/forms_test_support.h"
+#include "runtime/testing/cpu_time.h"
 #include "runtime/ini.h"
 #include "skin/core/engine_startup.h"
 #include "skin/core/skin_options.h"
@@ -32,8 +36,15 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kRuns = 5;
 constexpr int kSkins = 6;
-constexpr double kAnswerBudgetMs = 500;
 constexpr double kMemoryBudgetMb = 400;
+// Near what the window reaches on this machine kind. While the thumbnails decode, the window's thread
+// does next to nothing before an answer (half a millisecond, which strays by four times): its target
+// stands at the most seen, where a window that decodes a photo itself takes hundreds.
+constexpr double kOpenTarget = 1;
+constexpr double kOpenAnswerTarget = 2.5;
+constexpr double kChooseAnswerTarget = 29;
+constexpr double kOpenMemoryTarget = 0.73;
+constexpr double kChooseMemoryTarget = 0.72;
 
 double Median(std::vector<double> values)
 {
@@ -49,18 +60,22 @@ double WorkingSetMb()
     return static_cast<double>(counters.WorkingSetSize) / (1024.0 * 1024.0);
 }
 
-// From a thread of its own: the longest wait for the window to answer a sent message, and the largest
-// working set seen, until stopped.
+// From a thread of its own: the longest wait for the window to answer a sent message, on the clock and
+// in the CPU time the window's thread spent meanwhile, and the largest working set seen, until stopped.
+// Made on the window's thread.
 class Watch {
 public:
     explicit Watch(HWND window)
-        : thread_([this, window] {
+        : windowThread_(bench::LinuxThreadId()),
+          thread_([this, window] {
               while (!stop_) {
                   const auto start = Clock::now();
+                  const double worked = bench::ThreadCpuMsOf(windowThread_);
                   DWORD_PTR result = 0;
                   SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, 60000, &result);
                   const double waited = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
                   longestMs_ = std::max(longestMs_.load(), waited);
+                  longestWorkMs_ = std::max(longestWorkMs_.load(), bench::ThreadCpuMsOf(windowThread_) - worked);
                   peakMb_ = std::max(peakMb_.load(), WorkingSetMb());
                   Sleep(5);
               }
@@ -78,12 +93,15 @@ public:
             thread_.join();
     }
     double LongestMs() const { return longestMs_; }
+    double LongestWorkMs() const { return longestWorkMs_; }
     double PeakMb() const { return peakMb_; }
 
 private:
+    const long windowThread_;
     std::atomic<bool> stop_{false};
     std::atomic<bool> ended_{false};
     std::atomic<double> longestMs_{0};
+    std::atomic<double> longestWorkMs_{0};
     std::atomic<double> peakMb_{0};
     std::thread thread_;
 };
@@ -123,11 +141,11 @@ void PumpUntilPicturesDone()
 double OpenMs(const std::string& folder, forms::Form*& window)
 {
     SetCurrentDirectoryA(folder.c_str());
-    const auto start = Clock::now();
+    const double start = bench::ThreadCpuMs();
     window = forms::OpenModeless(SkinSettingsWindowDef());
     if (window)
         forms_test::PumpUntilPainted(window->Window());
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    return bench::ThreadCpuMs() - start;
 }
 
 }  // namespace
@@ -151,7 +169,8 @@ int main()
     }
     g_configPath = "Data\\config.ini";
 
-    std::vector<double> shippedMs, photosMs, openAnswerMs, openAboveMb, chooseAnswerMs, chooseAboveMb;
+    std::vector<double> shippedMs, photosMs, openAnswerMs, openWorkMs, openAboveMb, chooseAnswerMs, chooseWorkMs,
+        chooseAboveMb;
     double idleMb = 0;
     for (int run = 0; run < kRuns; ++run) {
         forms::Form* window = nullptr;
@@ -170,6 +189,7 @@ int main()
             PumpUntilPicturesDone();
             watch.Stop();
             openAnswerMs.push_back(watch.LongestMs());
+            openWorkMs.push_back(watch.LongestWorkMs());
             openAboveMb.push_back(watch.PeakMb() - idleMb);
         }
         {
@@ -186,6 +206,7 @@ int main()
                 return 1;
             }
             chooseAnswerMs.push_back(watch.LongestMs());
+            chooseWorkMs.push_back(watch.LongestWorkMs());
             chooseAboveMb.push_back(watch.PeakMb() - idleMb);
         }
         window->Destroy();
@@ -193,19 +214,26 @@ int main()
         g_skinImage.clear();
     }
     const double opened = Median(photosMs), reference = Median(shippedMs);
-    std::printf("bench skin window of %d photo thumbnails painted: %.0f ms; with %d shipped thumbnails: %.0f ms; "
-                "ratio %.2f (target 2)\n",
-                kSkins, opened, kSkins, reference, opened / reference);
-    const auto budgetLine = [](const char* what, double value, const char* unit, double budget, const char* extra) {
-        std::printf("bench %s: %.0f %s%s; budget: %.0f %s; ratio %.2f (target 1)\n", what, value, unit, extra, budget,
-                    unit, value / budget);
+    bench::SayWhenCpuTimeIsTheClock();
+    std::printf("bench skin window of %d photo thumbnails painted: %.1f ms; with %d shipped thumbnails: %.1f ms; "
+                "ratio %.3f (target %.3g)\n",
+                kSkins, opened, kSkins, reference, opened / reference, kOpenTarget);
+    const auto answerLine = [](const char* what, const std::vector<double>& workMs, const std::vector<double>& waitMs,
+                               double target) {
+        std::printf("bench %s: %.1f ms (target <=%.3g ms)\n", what, Median(workMs), target);
+        std::printf("(the longest wait for an answer on the clock: %.0f ms)\n", Median(waitMs));
     };
-    const std::string idle = " (idle " + std::to_string(static_cast<int>(idleMb)) + " MB)";
-    budgetLine("skin window answers while photo thumbnails decode", Median(openAnswerMs), "ms", kAnswerBudgetMs, "");
-    budgetLine("skin window of photo thumbnails peak memory", Median(openAboveMb), "MB", kMemoryBudgetMb,
-               (" above idle" + idle).c_str());
-    budgetLine("photo skin chosen, windows answer", Median(chooseAnswerMs), "ms", kAnswerBudgetMs, "");
-    budgetLine("photo skin chosen, peak memory", Median(chooseAboveMb), "MB", kMemoryBudgetMb, (" above idle" + idle).c_str());
+    const auto budgetLine = [](const char* what, double value, double target, const std::string& idle) {
+        std::printf("bench %s: %.0f MB above idle (idle %s MB); budget: %.0f MB; ratio %.3f (target %.3g)\n", what,
+                    value, idle.c_str(), kMemoryBudgetMb, value / kMemoryBudgetMb, target);
+    };
+    const std::string idle = std::to_string(static_cast<int>(idleMb));
+    answerLine("skin window's work before an answer while photo thumbnails decode", openWorkMs, openAnswerMs,
+               kOpenAnswerTarget);
+    budgetLine("skin window of photo thumbnails peak memory", Median(openAboveMb), kOpenMemoryTarget, idle);
+    answerLine("photo skin chosen, the window's work before an answer", chooseWorkMs, chooseAnswerMs,
+               kChooseAnswerTarget);
+    budgetLine("photo skin chosen, peak memory", Median(chooseAboveMb), kChooseMemoryTarget, idle);
     SetCurrentDirectoryA(temp);
     forms::ShutdownFormRuntime();
     for (const std::string& folder : {photos, shipped}) {

@@ -16,6 +16,10 @@
 
 namespace {
 
+// Near what the program reaches on this machine kind, against the plain window.
+constexpr double kLaunchTarget = 2;
+constexpr double kMemoryTarget = 1.6;
+
 struct LaunchFigures {
     double milliseconds = 0;
     double residentMb = 0;
@@ -116,10 +120,10 @@ int main()
     const double ms = Median(programMs), plainMs = Median(referenceMs);
     const double mb = Median(programMb), plainMb = Median(referenceMb);
     std::printf("bench launch to idle main window: %.0f ms; plain window with the same %d visible controls: %.0f ms; "
-                "ratio %.2f (target 2)\n",
-                ms, static_cast<int>(layout.controls.size()), plainMs, ms / plainMs);
+                "ratio %.2f (target %.2f)\n",
+                ms, static_cast<int>(layout.controls.size()), plainMs, ms / plainMs, kLaunchTarget);
     std::printf("bench resident memory at idle: %.1f MB; plain window with the same visible controls: %.1f MB; "
-                "ratio %.2f (target 2)\n",
-                mb, plainMb, mb / plainMb);
+                "ratio %.2f (target %.2f)\n",
+                mb, plainMb, mb / plainMb, kMemoryTarget);
     return 0;
 }

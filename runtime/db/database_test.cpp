@@ -1,4 +1,5 @@
 #include "runtime/db/database.h"
+#include "runtime/db/testing/busy_wait_watch.h"
 #include "runtime/testing/unique_temp_path.h"
 
 #include <gtest/gtest.h>
@@ -365,13 +366,17 @@ TEST_F(DatabaseTest, OpeningWaitsForAnotherConnectionsWrite)
 {
     ASSERT_TRUE(db_.Execute("begin exclusive"));
     ASSERT_TRUE(db_.Execute("insert into mz (名字) values (?)", {"张三丰"}));
-    std::thread commit([this] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    BusyWaitWatch watch;
+    // The write ends once the second connection waits for it.
+    std::thread commit([&] {
+        watch.WaitForAWait(std::chrono::seconds(20));
         EXPECT_TRUE(db_.Execute("commit"));
     });
     DbConnection second;
     EXPECT_TRUE(second.Open(path_)) << second.LastError();
+    watch.GiveUp();
     commit.join();
+    EXPECT_GT(watch.Waits(), 0) << "the open did not wait for the write";
     DbRecordSet rs;
     ASSERT_TRUE(rs.Attach(&second));
     ASSERT_TRUE(rs.OpenSql("select 名字 from mz"));

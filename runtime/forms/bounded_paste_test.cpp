@@ -138,27 +138,36 @@ TEST_F(BoundedPasteTest, APasteWaitsAMomentForTheClipboardAnotherHolds)
     forms::Unit& box = U("编辑框姓");
     box.SetText("");
     ASSERT_TRUE(SetClipboardText(form_->Window(), "张王李"));
-    std::atomic<bool> opened{false};
-    // The system's own clipboard work (Wine hands a new clipboard on to the display) may hold it a
-    // moment itself: the other thread tries until it has it.
-    std::thread holder([&opened] {
-        for (int i = 0; i < 1000 && !opened; ++i) {
+    HANDLE held = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    ASSERT_NE(held, nullptr);
+    std::atomic<bool> answeredWhileHeld{false};
+    // The other thread holds the clipboard until the paste has found it held: a paste that waits
+    // answers the message the thread sends meanwhile, and only then is the clipboard let go. The
+    // system's own clipboard work (Wine hands a new clipboard on to the display) may hold it a moment
+    // itself: the thread tries until it has it.
+    std::thread holder([&] {
+        for (int i = 0; i < 1000; ++i) {
             if (OpenClipboard(nullptr)) {
-                opened = true;
-                Sleep(20);
+                SetEvent(held);
+                DWORD_PTR result = 0;
+                answeredWhileHeld =
+                    SendMessageTimeoutA(form_->Window(), WM_NULL, 0, 0, SMTO_NORMAL, 20000, &result) != 0;
                 CloseClipboard();
-            } else {
-                Sleep(5);
+                return;
             }
+            Sleep(5);
         }
     });
-    for (int i = 0; i < 1000 && !opened; ++i)
-        Sleep(5);
+    const bool opened = WaitForSingleObject(held, 10000) == WAIT_OBJECT_0;
+    CloseHandle(held);
+    if (!opened)
+        holder.join();
     ASSERT_TRUE(opened) << "the other thread holds the clipboard";
     g_cuts = 0;
     SendMessageA(box.Window(), WM_PASTE, 0, 0);
     holder.join();
     forms::ProcessPendingMessages();
+    EXPECT_TRUE(answeredWhileHeld) << "the paste did not wait: nothing answered while the clipboard was held";
     EXPECT_EQ("张王", box.Text());
     EXPECT_EQ(1, g_cuts);
 }

@@ -5,39 +5,42 @@
 //   instants (solar_term_table.h), against the reference working out each year's terms;
 // - the same terms worked out by the calendar's own series (no table), against the same reference;
 // - the four pillars of a date-time.
-// And a lunar date. Every figure is the median of seven runs. The Windows build runs no node: it prints
-// its own figures, no comparison.
+// And a lunar date. Every figure is the median of seven runs, in CPU time on both sides
+// (runtime/testing/cpu_time.h; the reference's process.cpuUsage). The comparisons hold no target: the
+// reference's times stray by half from run to run on a busy machine. The instructions of the calendar's
+// own answers, counted by callgrind (runtime/testing/instruction_count.h), hold a target near what each
+// takes, so that an answer twice as slow fails whatever the machine's load.
+// The Windows build runs no node nor callgrind: it prints its own figures, no comparison.
 #include "calendar/calendar.h"
 #include "calendar/solar_terms.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-namespace {
+#include "runtime/testing/cpu_time.h"
+#ifndef _WIN32
+#include "runtime/testing/instruction_count.h"
+#endif
 
-using Clock = std::chrono::steady_clock;
+namespace {
 
 constexpr int kRuns = 7;
 
-double SecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+// Near what the calendar's answers take on this machine kind, in instructions a call.
+constexpr double kTableTermInstructions = 205;
+constexpr double kSeriesTermInstructions = 175000;
+constexpr double kPillarInstructions = 1820;
+constexpr double kLunarDateInstructions = 240;
+// The comparisons with the reference hold no target: a program of another language, its times stray by
+// half from one run to the next on a busy machine. The counts hold the calendar's own.
+constexpr const char* kAgainstTheReference = "none: the counts below hold the calendar's";
 
 template <class Work>
 double MedianSeconds(Work work)
 {
-    std::vector<double> runs;
-    for (int r = 0; r < kRuns; ++r) {
-        const Clock::time_point start = Clock::now();
-        work();
-        runs.push_back(SecondsSince(start));
-    }
-    std::sort(runs.begin(), runs.end());
-    return runs[kRuns / 2];
+    return bench::MedianCpuMs(kRuns, work) / 1000;
 }
 
 long long g_checksum = 0;
@@ -52,10 +55,11 @@ void AllSolarTerms()
         }
 }
 
-// The same terms worked out from the series, as the table's generator and the years outside it do.
-void AllSeriesSolarTerms()
+// The same terms worked out from the series, as the table's generator and the years outside it do (of
+// every year, or of every step-th).
+void AllSeriesSolarTerms(int step = 1)
 {
-    for (int year = 1901; year <= 2100; ++year)
+    for (int year = 1901; year <= 2100; year += step)
         for (int n = 1; n <= 24; ++n)
             g_checksum += cal::SeriesSolarTermSecond(year, n).secondOfDay;
 }
@@ -145,33 +149,50 @@ void PrintBench(const char* name, double value, const char* unit, const PeerFigu
 #endif
 }
 
+// The lunar dates of every day of 1901-2100 up to the 28th; the calls made.
+int LunarPass()
+{
+    int calls = 0;
+    for (int year = 1901; year <= 2100; ++year)
+        for (int month = 1; month <= 12; ++month)
+            for (int day = 1; day <= 28; ++day) {
+                LunarDate lunar;
+                g_checksum += SolarToLunar(year, month, day, lunar) ? lunar.day : 0;
+                ++calls;
+            }
+    return calls;
+}
+
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
-    // Lunar dates: every day of 1901-2100 once.
-    int lunarCalls = 0;
-    const double lunarSeconds = MedianSeconds([&] {
-        lunarCalls = 0;
-        for (int year = 1901; year <= 2100; ++year)
-            for (int month = 1; month <= 12; ++month)
-                for (int day = 1; day <= 28; ++day) {
-                    LunarDate lunar;
-                    g_checksum += SolarToLunar(year, month, day, lunar) ? lunar.day : 0;
-                    ++lunarCalls;
-                }
-    });
-
+    const int lunarCalls = LunarPass();
+    AllSolarTerms();
+    AllSeriesSolarTerms(10);
+    const int pillarCalls = PillarPass();
+    const int termCalls = (2100 - 1901 + 1) * 24;
+#ifndef _WIN32
+    if (bench::IsCountingRun(argc, argv)) {
+        bench::CountPart("table_terms", AllSolarTerms);
+        bench::CountPart("series_terms", [] { AllSeriesSolarTerms(10); });
+        bench::CountPart("pillars", PillarPass);
+        bench::CountPart("lunar_dates", LunarPass);
+        return g_checksum == 0;
+    }
+#else
+    (void)argc;
+    (void)argv;
+#endif
+    bench::SayWhenCpuTimeIsTheClock();
+    const double lunarSeconds = MedianSeconds(LunarPass);
     // Passes repeated within a run, so that one run lasts long enough to be timed well.
     constexpr int kTermPasses = 50, kPillarPasses = 20;
-    AllSolarTerms();
     const double termSeconds = MedianSeconds([] {
         for (int pass = 0; pass < kTermPasses; ++pass)
             AllSolarTerms();
     }) / kTermPasses;
-    AllSeriesSolarTerms();
     const double seriesTermSeconds = MedianSeconds([] { AllSeriesSolarTerms(); });
-    const int pillarCalls = PillarPass();
     const double pillarSeconds = MedianSeconds([] {
         for (int pass = 0; pass < kPillarPasses; ++pass)
             PillarPass();
@@ -182,9 +203,21 @@ int main()
                 g_checksum);
     const char* peerTerms = "lunar-javascript working out each year's terms";
     PrintBench("solar terms 1901-2100 read from the table", termSeconds * 1e3, "ms", peer, peerTerms, peer.termsMs,
-               ">=100");
+               kAgainstTheReference);
     PrintBench("solar terms 1901-2100 worked out from the series", seriesTermSeconds * 1e3, "ms", peer, peerTerms,
-               peer.termsMs, "none: the table answers for these years");
-    PrintBench("four pillars", pillarSeconds * 1e6, "us a call", peer, "lunar-javascript", peer.pillarsUs, ">=50");
+               peer.termsMs, kAgainstTheReference);
+    PrintBench("four pillars", pillarSeconds * 1e6, "us a call", peer, "lunar-javascript", peer.pillarsUs, kAgainstTheReference);
+#ifndef _WIN32
+    std::string why;
+    const std::map<std::string, double> counts = bench::CountParts(why);
+    bench::PrintCounted(counts, why, "table_terms", "solar terms read from the table, counted", termCalls, "a term",
+                        kTableTermInstructions);
+    bench::PrintCounted(counts, why, "series_terms", "solar terms worked out from the series, counted",
+                        termCalls / 10, "a term", kSeriesTermInstructions);
+    bench::PrintCounted(counts, why, "pillars", "four pillars, counted", pillarCalls, "a call", kPillarInstructions);
+    bench::PrintCounted(counts, why, "lunar_dates", "lunar dates, counted", lunarCalls, "a call", kLunarDateInstructions);
+#else
+    (void)termCalls;
+#endif
     return 0;
 }

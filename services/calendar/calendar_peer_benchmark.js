@@ -1,5 +1,6 @@
 // The reference of the calendar benchmark: the same work done by lunar-javascript (npm, MIT), an
-// independent Chinese calendar, in the same run. Prints one line per figure, the median of the runs:
+// independent Chinese calendar, in the same run. Prints one line per figure, the median of the runs, in
+// CPU time:
 //   node calendar_peer_benchmark.js <node_modules folder> <runs>
 //   terms_ms <the 24 terms of 1901-2100, in milliseconds>
 //   pillars_us <four pillars of one date-time, in microseconds>
@@ -18,10 +19,12 @@ const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
   return sorted[Math.floor(sorted.length / 2)];
 };
+// The process's CPU time (as the C++ side takes its thread's), which holds on a busy machine.
 const timeMs = (work) => {
-  const start = process.hrtime.bigint();
+  const start = process.cpuUsage();
   work();
-  return Number(process.hrtime.bigint() - start) / 1e6;
+  const used = process.cpuUsage(start);
+  return (used.user + used.system) / 1000;
 };
 let checksum = 0;
 

@@ -1,6 +1,7 @@
 // The side list's costs on the main window's list (fifteen open rows in 200 x 300, the bar shown, one
 // row with two entries): a full paint, and a hover move from one row to the next, which redraws both
-// rows and the embedded bar.
+// rows and the embedded bar; each against a plain drawing of the list's area in turn (CPU times,
+// skin/core/benchmark_timing.h; medians).
 #include <windows.h>
 
 #include <cstdio>
@@ -30,19 +31,19 @@ int main()
     list.AddChild(1, "择日", std::nullopt, std::nullopt, "婚嫁 搬家 开业");
     UpdateWindow(host);
 
-    const Timing paint = Measure(20, [&] { PaintGroupList(host); });
+    // Near what the list reaches on this machine kind, against a plain drawing.
+    constexpr double kPaintTarget = 11.8, kHoverTarget = 4.56;
+    bench::SayWhenCpuTimeIsTheClock();
+    const auto plain = [&] { PlainPaint(host); };
+    PrintComparison("group list of fifteen open rows in 200 x 300, full paint",
+                    MeasureAgainst(60, [&] { PaintGroupList(host); }, plain), "a plain drawing of its area",
+                    kPaintTarget);
     int step = 0;
-    const Timing hover = Measure(60, [&] {
+    PrintComparison("group list hover move, two item redraws and the bar", MeasureAgainst(60, [&] {
         // Rows 2 and 3 in turn: 79..105 and 105..131.
         const int y = (++step % 2) ? 90 : 115;
         SendMessageA(host, WM_MOUSEMOVE, 0, MAKELPARAM(100, y));
-    });
-
-    std::printf("Group list, fifteen open rows and two entries in 200 x 300, the bar shown:\n");
-    std::printf("  full paint: median %.1f ms, worst %.1f ms of 20 (target: under 50 ms)\n", paint.median, paint.worst);
-    std::printf("  hover move (two item redraws and the bar): median %.2f ms, worst %.2f ms of 60"
-                " (target: under 15 ms)\n",
-                hover.median, hover.worst);
+    }, plain), "a plain drawing of its area", kHoverTarget);
     DestroyWindow(form);
     ShutdownGdiplus(g_gdiplusToken);
     return 0;

@@ -1,6 +1,8 @@
 // The navigation bar's costs on the main window's bar (eight 85 x 75 items with their 128 x 128
-// pictures): one hover-fade step (the own pass of one item), a full repaint, the grey transform of one
-// picture for a disabled item, and how many messages a second the bar's procedure passes on.
+// pictures): one hover-fade step (the own pass of one item) and a full repaint, against a plain drawing of
+// the bar's area; the grey transform of one picture for a disabled item, against decoding the picture
+// alone; and how many messages a second the bar's procedure passes on, against a plain window's. Each
+// with its reference in turn (CPU times, skin/core/benchmark_timing.h; medians).
 #include <windows.h>
 
 #include <cstdio>
@@ -39,35 +41,34 @@ int main()
     }
     UpdateWindow(host);
 
+    // Near what the bar reaches on this machine kind, against each reference.
+    constexpr double kFadeTarget = 2.84, kRepaintTarget = 13.5, kGreyTarget = 2.02, kMessagesTarget = 0.82;
+    bench::SayWhenCpuTimeIsTheClock();
+    const auto plain = [&] { PlainPaint(host); };
     int step = 0;
-    const Timing fade = Measure(80, [&] {
+    PrintComparison("navigation bar fade step, the own pass of one item", MeasureAgainst(80, [&] {
         step = step % 8 + 1;
         DrawNavItem(host, 2, nullptr, NavItemLook{true, false, 20 * step});
-    });
-    const Timing repaint = Measure(20, [&] { PaintNavBar(host); });
+    }, plain), "a plain drawing of the bar's area", kFadeTarget);
+    PrintComparison("navigation bar of eight items with 128 x 128 pictures, full repaint",
+                    MeasureAgainst(60, [&] { PaintNavBar(host); }, plain), "a plain drawing of its area",
+                    kRepaintTarget);
     const std::string picture = ProgramNavPicture(0);
-    const Timing grey = Measure(20, [&] {
+    PrintComparison("grey transform of a 128 x 128 PNG, decoded and made grey", MeasureAgainst(60, [&] {
         GdipBitmap bitmap;
         bitmap.CreateBitmapFromStream(picture);
         MakeDerivedItemImage(bitmap);
-    });
+    }, [&] {
+        GdipBitmap bitmap;
+        bitmap.CreateBitmapFromStream(picture);
+    }), "the picture decoded alone", kGreyTarget);
     const Timing greyPng = Measure(20, [&] { MakeDerivedItemImagePng(picture); });
-    constexpr int kMessages = 20000;
-    const double rate = MessagesPerSecond(host, kMessages);
-
-    std::printf("Navigation bar, eight 85 x 75 items with 128 x 128 PNG pictures:\n");
-    std::printf("  fade step (own pass of one item): median %.2f ms, worst %.2f ms of 80 (target: under 5 ms)\n",
-                fade.median, fade.worst);
-    std::printf("  full repaint of the bar: median %.1f ms, worst %.1f ms of 20 (target: under 50 ms)\n",
-                repaint.median, repaint.worst);
-    std::printf("  grey transform of a 128 x 128 PNG (decoded, MakeDerivedItemImage): median %.2f ms, worst %.2f ms"
-                " of 20 (about 4 ms expected)\n",
-                grey.median, grey.worst);
-    std::printf("  the same to new PNG bytes (MakeDerivedItemImagePng): median %.2f ms, worst %.2f ms of 20\n",
+    std::printf("the same to new PNG bytes (MakeDerivedItemImagePng): median %.2f ms, worst %.2f ms of 20\n",
                 greyPng.median, greyPng.worst);
-    std::printf("  messages through the bar's procedure (WM_NULL, passed on): %.0f a second over %d"
-                " (target: at least 100000 a second)\n",
-                rate, kMessages);
+    HWND plainWindow = CreatePlainWindow();
+    PrintMessageRates("messages through the navigation bar's procedure, WM_NULL passed on", host,
+                      "a plain static window's", plainWindow, 20000, kMessagesTarget);
+    DestroyWindow(plainWindow);
     DestroyWindow(form);
     ShutdownGdiplus(g_gdiplusToken);
     return 0;

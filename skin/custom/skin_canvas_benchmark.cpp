@@ -1,6 +1,7 @@
 // The drawing board's costs: one animation frame of a 100 x 100 GIF (the patch copied, the frame
 // drawn over it, the result copied to the window) and a full recomposition of a 400 x 300 board with
-// glow, tiled picture, gradient, border and ten elements.
+// glow, tiled picture, gradient, border and ten elements, each against a plain drawing of the board's area
+// in turn (CPU times, skin/core/benchmark_timing.h; medians).
 #include <windows.h>
 
 #include <cstdio>
@@ -41,7 +42,11 @@ int main()
         board.AddText("宝宝起名 画板的文字元素", text);
     }
     UpdateWindow(host);
-    const Timing recomposition = Measure(20, [&] { PaintSkinCanvas(host); });
+    // Near what the board reaches on this machine kind, against a plain drawing.
+    constexpr double kFrameTarget = 0.73, kRecompositionTarget = 19.8;
+    bench::SayWhenCpuTimeIsTheClock();
+    const auto plain = [&] { PlainPaint(host); };
+    const Comparison recomposition = MeasureAgainst(60, [&] { PaintSkinCanvas(host); }, plain);
 
     AnimationPlayback playback;
     playback.window = host;
@@ -53,19 +58,15 @@ int main()
     gif.LoadImageFromStream(MakeAnimatedGif(100, 100, {0xFF0000, 0x00FF00, 0x0000FF}, {10, 10, 10}));
     HDC frameDc = CreateMemoryDC(100, 100);
     int frame = 0;
-    const Timing step = Measure(60, [&] {
+    const Comparison step = MeasureAgainst(60, [&] {
         gif.ImageSelectActiveFrame(kFrameDimensionTime, frame);
         frame = (frame + 1) % 3;
         ShowAnimationFrame(playback, gif, frameDc);
-    });
-
-    std::printf("Drawing board:\n");
-    std::printf("  animation frame of a 100 x 100 GIF (copy, draw, blit): median %.2f ms, worst %.2f ms of 60"
-                " (target: under 16 ms)\n",
-                step.median, step.worst);
-    std::printf("  full recomposition of a 400 x 300 board, all layers and ten elements: median %.1f ms, worst"
-                " %.1f ms of 20 (target: under 50 ms)\n",
-                recomposition.median, recomposition.worst);
+    }, plain);
+    PrintComparison("drawing board animation frame of a 100 x 100 GIF, copied, drawn and blitted", step,
+                    "a plain drawing of the 400 x 300 board's area", kFrameTarget);
+    PrintComparison("drawing board of 400 x 300, full recomposition of all layers and ten elements", recomposition,
+                    "a plain drawing of its area", kRecompositionTarget);
     ReleaseMemoryDC(frameDc);
     ReleaseMemoryDC(playback.patch);
     DestroyWindow(form);

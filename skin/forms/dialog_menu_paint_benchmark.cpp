@@ -1,5 +1,6 @@
 // PaintDialogFrame of a 306 x 140 message-box-sized dialog and PaintMenuItem of one unchecked item
-// with its menu border: mean and worst of 50 paints each.
+// with its menu border, each against a plain drawing of the window's area in turn (CPU times,
+// skin/core/benchmark_timing.h; medians of 50 paints).
 #include <windows.h>
 
 #include <cstdio>
@@ -19,12 +20,14 @@
 namespace {
 
 constexpr int kPaints = 50;
+// Near what the skin reaches on this machine kind, against a plain drawing.
+constexpr double kDialogTarget = 11;
+constexpr double kMenuItemTarget = 6.7;
 
-void PrintPaints(const char* what, double target, const std::function<void()>& paint)
+void PrintPaints(const char* what, double target, HWND window, const std::function<void()>& paint)
 {
-    const Timing t = Measure(kPaints, paint);
-    std::printf("%s:\n  mean %.1f ms, worst %.1f ms of %d paints (target: under %.0f ms)\n", what, t.mean, t.worst,
-                kPaints, target);
+    PrintComparison(what, MeasureAgainst(kPaints, paint, [window] { PlainPaint(window); }),
+                    "a plain drawing of the window's area", target);
 }
 
 }  // namespace
@@ -41,8 +44,9 @@ int main()
     SkinDialogWindow(dialog);
     ShowWindow(dialog, SW_SHOWNA);
     UpdateWindow(dialog);
-    PrintPaints("PaintDialogFrame, 306 x 140 dialog with icon, glowing title and close button", 15,
-            [&] { PaintDialogFrame(dialog); });
+    bench::SayWhenCpuTimeIsTheClock();
+    PrintPaints("PaintDialogFrame, 306 x 140 dialog with icon, glowing title and close button", kDialogTarget,
+                dialog, [&] { PaintDialogFrame(dialog); });
     DestroyWindow(dialog);
 
     // A plain window stands in for the menu window: the first paint takes it over as it would a menu.
@@ -59,8 +63,8 @@ int main()
     item.hwndItem = reinterpret_cast<HWND>(SkinMenuAt(menu)->menu);
     item.hDC = dc;
     item.rcItem = RECT{3, 3, 167, 25};
-    PrintPaints("PaintMenuItem, one unchecked item of 164 x 22 with its menu border", 10,
-            [&] { PaintMenuItem(owner, item); });
+    PrintPaints("PaintMenuItem, one unchecked item of 164 x 22 with its menu border", kMenuItemTarget, menuWindow,
+                [&] { PaintMenuItem(owner, item); });
     ReleaseDC(menuWindow, dc);
     DestroyWindow(menuWindow);
     DestroyWindow(owner);

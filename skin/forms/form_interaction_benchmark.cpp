@@ -1,6 +1,8 @@
 // An 800 x 600 skinned form as the program's windows make one: a WM_PAINT while the frame is clean (a
 // copy of the frame picture) and one step of the caption-button hover fade (one button lighting up,
-// another going dark): mean and worst; how many messages a second its procedure passes on.
+// another going dark), each against a plain drawing of the form's area in turn; how many messages a
+// second its procedure passes on, against the same form not skinned (CPU times,
+// skin/core/benchmark_timing.h; medians).
 #include <windows.h>
 
 #include <cstdio>
@@ -21,29 +23,31 @@ int main()
     HWND window = ShowProgramLikeForm(800, 600, "宝宝起名 - 起名测名");
     SkinFormRecord& form = FormRecord(FindSkinnedWindow(window));
     constexpr int kRuns = 100;
+    // Near what the skin reaches on this machine kind, against each reference.
+    constexpr double kPaintTarget = 0.17, kFadeTarget = 0.25, kMessagesTarget = 0.75;
+    bench::SayWhenCpuTimeIsTheClock();
+    const auto plainPaint = [&] { PlainPaint(window); };
 
-    const Timing paint = Measure(kRuns, [&] { UpdateWindow(window); }, [&] { InvalidateRect(window, nullptr, FALSE); });
-    std::printf("Clean WM_PAINT of an 800 x 600 skinned form (the frame picture copied):\n");
-    std::printf("  mean %.2f ms, worst %.2f ms of %d paints (target: under 2 ms)\n", paint.mean, paint.worst, kRuns);
+    PrintComparison("clean WM_PAINT of an 800 x 600 skinned form, the frame picture copied",
+                    MeasureAgainst(kRuns, [&] { UpdateWindow(window); }, plainPaint,
+                                   [&] { InvalidateRect(window, nullptr, FALSE); }),
+                    "a plain drawing of its area", kPaintTarget);
     if (form.needsFullRepaint)
-        std::printf("  (the frame was rebuilt: the figure is not that of a clean paint)\n");
+        std::printf("(the frame was rebuilt: the figure above is not that of a clean paint)\n");
 
-    const Timing step = Measure(kRuns, [&] { SendMessageA(window, WM_TIMER, CaptionFadeTimerId(window), 0); }, [&] {
-        form.mouseInside = form.inCaptionStrip = true;
-        form.fadeIn = CaptionFade{1, 3};
-        form.fadeOut = CaptionFade{2, 3};
-    });
-    std::printf("One caption-button fade step (one button lighting up, one going dark):\n");
-    std::printf("  mean %.2f ms, worst %.2f ms of %d steps (target: under 5 ms)\n", step.mean, step.worst, kRuns);
+    PrintComparison("caption-button fade step, one button lighting up and one going dark",
+                    MeasureAgainst(kRuns, [&] { SendMessageA(window, WM_TIMER, CaptionFadeTimerId(window), 0); },
+                                   plainPaint, [&] {
+                                       form.mouseInside = form.inCaptionStrip = true;
+                                       form.fadeIn = CaptionFade{1, 3};
+                                       form.fadeOut = CaptionFade{2, 3};
+                                   }),
+                    "a plain drawing of the form's area", kFadeTarget);
 
     // Every message of the form, a list's 10,000 row notices among them, goes through the skin's procedure.
-    constexpr int kMessages = 20000;
-    const double rate = MessagesPerSecond(window, kMessages);
-    std::printf("Messages through the skinned form's procedure (WM_NULL, passed on to the form's own):\n");
-    std::printf("  %.0f a second over %d (target: at least 100000 a second)\n", rate, kMessages);
     HWND plain = CreateFrameForm(60, 60, 800, 600, WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
-    std::printf("  the same form not skinned: %.0f a second (what the system and the form's own procedure cost)\n",
-                MessagesPerSecond(plain, kMessages));
+    PrintMessageRates("messages through the skinned form's procedure, WM_NULL passed on to the form's own", window,
+                      "the same form not skinned", plain, 20000, kMessagesTarget);
     DestroyWindow(plain);
 
     DestroyWindow(window);

@@ -1,8 +1,9 @@
 // Paging through a skinned report list view of 10,000 rows and 4 columns (600 x 400) with the scroll
-// bar (SB_PAGEDOWN, then UpdateWindow), beside the same list on a window the skin never saw; and a
-// paint of the skinned list while its form is dragged, which copies the last picture from the form's
-// back buffer; a row appended to a skinned list of 40 rows, whose scroll bar shows, as the name generator
-// appends them. Mean and worst of each.
+// bar (SB_PAGEDOWN, then UpdateWindow), against the same list on a window the skin never saw, a page of
+// each in turn; a paint of the skinned list's page in view, and one while its form is dragged, which
+// copies the last picture from the form's back buffer, each against a plain drawing of the list's area;
+// and a row appended to a skinned list of 40 rows, whose scroll bar shows, as the name generator appends
+// them. CPU times (skin/core/benchmark_timing.h), medians.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -26,6 +27,11 @@ constexpr int kPages = 60;
 constexpr int kDragPaints = 200;
 constexpr int kAppends = 100;
 constexpr int kResultRows = 40;
+// Near what the skin reaches on this machine kind, against each reference.
+constexpr int kRepaints = 60;
+constexpr double kPageDownTarget = 2.6;
+constexpr double kRepaintTarget = 2.6;
+constexpr double kDragPaintTarget = 0.38;
 
 // A report list view filled with its redraw off (a visible list repaints per row otherwise).
 HWND MakeList(HWND parent, int rows = kRows, int width = 600, int height = 400)
@@ -75,14 +81,10 @@ void AppendRow(HWND list, int row)
     UpdateWindow(list);
 }
 
-Timing TimePageDown(HWND list)
+void PageDown(HWND list)
 {
-    SendMessageA(list, WM_VSCROLL, SB_TOP, 0);
+    SendMessageA(list, WM_VSCROLL, SB_PAGEDOWN, 0);
     UpdateWindow(list);
-    return Measure(kPages, [list] {
-        SendMessageA(list, WM_VSCROLL, SB_PAGEDOWN, 0);
-        UpdateWindow(list);
-    });
 }
 
 }  // namespace
@@ -108,25 +110,31 @@ int main()
         return 1;
     }
 
-    const Timing plain = TimePageDown(plainList);
-    const Timing skinned = TimePageDown(skinnedList);
-    std::printf("Page down (SB_PAGEDOWN + UpdateWindow) of a skinned 600 x 400 report list view of %d rows and "
-                "4 columns: mean %.2f ms, worst %.2f ms of %d (target: under 30 ms)\n",
-                kRows, skinned.mean, skinned.worst, kPages);
-    std::printf("The same list unskinned: mean %.2f ms, worst %.2f ms of %d (for comparison)\n", plain.mean,
-                plain.worst, kPages);
+    bench::SayWhenCpuTimeIsTheClock();
+    for (HWND list : {plainList, skinnedList}) {
+        SendMessageA(list, WM_VSCROLL, SB_TOP, 0);
+        UpdateWindow(list);
+    }
+    // 60 pages of 10,000 rows: the lists never reach their ends.
+    PrintComparison("skinned list page down", MeasureAgainst(kPages, [&] { PageDown(skinnedList); },
+                                                             [&] { PageDown(plainList); }),
+                    "the same list unskinned", kPageDownTarget);
+
+    // A paint of the page in view, as after the window was covered: the skin's background, the rows over
+    // it, the copy to the window.
+    PrintComparison("skinned list repaint of a page of rows", MeasureAgainst(kRepaints, [skinnedList] {
+        RedrawWindow(skinnedList, nullptr, nullptr, RDW_INVALIDATE | RDW_NOCHILDREN | RDW_UPDATENOW);
+    }, [skinnedList] { PlainPaint(skinnedList); }), "a plain drawing of its area", kRepaintTarget);
 
     // While the form is dragged and the mouse has not rested on the list, a paint copies the list's last
     // picture from the back buffer.
     form->moving = true;
     // Between two paints the thread goes idle (GoIdle), as the program's message loop does.
-    const Timing drag = Measure(kDragPaints, [skinnedList] {
+    const Comparison drag = MeasureAgainst(kDragPaints, [skinnedList] {
         RedrawWindow(skinnedList, nullptr, nullptr, RDW_INVALIDATE | RDW_NOCHILDREN | RDW_UPDATENOW);
-    }, GoIdle);
+    }, [skinnedList] { PlainPaint(skinnedList); });
     form->moving = false;
-    std::printf("Paint of the skinned list during a form drag (copied from the back buffer): median %.2f ms, mean "
-                "%.2f ms, worst %.2f ms of %d (target: under 1 ms)\n",
-                drag.median, drag.mean, drag.worst, kDragPaints);
+    PrintComparison("skinned list paint during a form drag", drag, "a plain drawing of its area", kDragPaintTarget);
 
     DestroyWindow(skinnedForm);
 
