@@ -134,6 +134,20 @@ std::string InputFailure()
     return g_displayFailure;
 }
 
+int DisplayFocusFalls()
+{
+    if (!g_display || !g_displayFailure.empty())
+        return -1;
+    std::string reason, said;
+    if (!g_display->Command("focus-falls", reason, &said)) {
+        g_displayFailure = "input through the display failed: " + reason;
+        std::printf("%s\n", g_displayFailure.c_str());
+        std::fflush(stdout);
+        return -1;
+    }
+    return std::atoi(said.c_str());
+}
+
 void SetPressGate(std::function<void(POINT)> gate)
 {
     g_pressGate = std::move(gate);

@@ -22,6 +22,10 @@ InputWay CurrentInputWay();
 // Why input through the display stopped working during the run (its helper ended, say); empty while it
 // works. Input given after that is dropped, and the run is to fail with this reason.
 std::string InputFailure();
+// How often the display's keyboard focus fell to Wine's desktop since the last call: a window that held
+// it went away without handing it on, and keys given then reach no window of the program until the pointer
+// moves over one. -1 when the input does not go through the display.
+int DisplayFocusFalls();
 
 // Called with the point before every press of a button or turn of the wheel, until set again (empty:
 // none). The journey runner waits there until the window at the point takes input.

@@ -113,7 +113,7 @@ bool XInputLink::Start(const std::string& helperPath, std::string& reason)
     return true;
 }
 
-bool XInputLink::Command(const std::string& line, std::string& reason)
+bool XInputLink::Command(const std::string& line, std::string& reason, std::string* said)
 {
     if (connection_ == INVALID_SOCKET) {
         reason = "the X input helper is not connected";
@@ -131,8 +131,11 @@ bool XInputLink::Command(const std::string& line, std::string& reason)
     std::string answer;
     if (!ReadLine(answer, kCommandMilliseconds, reason))
         return false;
-    if (answer == "ok")
+    if (answer == "ok" || answer.rfind("ok ", 0) == 0) {
+        if (said)
+            *said = answer.size() > 3 ? answer.substr(3) : std::string();
         return true;
+    }
     reason = "\"" + line + "\": " + (answer.rfind("error ", 0) == 0 ? answer.substr(6) : answer);
     return false;
 }

@@ -22,8 +22,9 @@ public:
 
     // Starts the helper (its host path) and waits until it says it is ready; false with the reason.
     bool Start(const std::string& helperPath, std::string& reason);
-    // Sends a command and waits for its answer; false with the helper's reason or the connection's.
-    bool Command(const std::string& line, std::string& reason);
+    // Sends a command and waits for its answer; false with the helper's reason or the connection's. What
+    // the answer says after its "ok" goes to `said` when given.
+    bool Command(const std::string& line, std::string& reason, std::string* said = nullptr);
 
 private:
     bool ReadLine(std::string& line, int milliseconds, std::string& reason);

@@ -4,8 +4,9 @@
 // program as any other) with the port it listens on at 127.0.0.1; this program connects, opens the display
 // of its environment, says "ready" (or "error <why>"), then carries out one command a line
 // (x_input_commands.h), answering "ok" once the display has taken the input, or "error <why>". Points
-// are the Windows screen's: Wine's virtual desktop, when there is one, lies somewhere on the display. It
-// ends when the connection closes.
+// are the Windows screen's: Wine's virtual desktop, when there is one, lies somewhere on the display. The
+// question "focus-falls" is answered "ok N": the times the display's keyboard focus fell to Wine's desktop
+// since it was last asked. It ends when the connection closes.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -65,18 +66,24 @@ bool ReadLine(int connection, std::string& pending, std::string& line)
     }
 }
 
-// Where the Windows screen's origin lies on the display: the corner of Wine's virtual desktop (the window
-// of Wine's explorer.exe that shows), or the display's own corner when Wine has no desktop of its own.
-void ScreenOrigin(Display* display, int& x, int& y)
+// Wine's virtual desktop on the display (the window of Wine's explorer.exe that shows), or none when Wine
+// has no desktop of its own. Its corner is the Windows screen's origin. Its focus events are watched: the
+// display's keyboard focus falls to the desktop itself when the window that held it goes without handing
+// it on, and keys given then reach no window of the program.
+struct Desktop {
+    Window window = 0;
+    int falls = 0;  // the focus fell to the desktop this often since it was last asked
+};
+
+Window FindDesktop(Display* display)
 {
-    x = y = 0;
     const Window root = DefaultRootWindow(display);
-    Window rootReturn = 0, parent = 0;
+    Window rootReturn = 0, parent = 0, found = 0;
     Window* children = nullptr;
     unsigned count = 0;
     if (!XQueryTree(display, root, &rootReturn, &parent, &children, &count))
-        return;
-    for (unsigned i = 0; i < count; ++i) {
+        return 0;
+    for (unsigned i = 0; i < count && !found; ++i) {
         XClassHint hint = {};
         if (!XGetClassHint(display, children[i], &hint))
             continue;
@@ -84,20 +91,41 @@ void ScreenOrigin(Display* display, int& x, int& y)
         XFree(hint.res_name);
         XFree(hint.res_class);
         XWindowAttributes attributes = {};
-        if (!explorer || !XGetWindowAttributes(display, children[i], &attributes) ||
-            attributes.map_state != IsViewable || attributes.width <= 1)
-            continue;
-        Window child = 0;
-        XTranslateCoordinates(display, children[i], root, 0, 0, &x, &y, &child);
-        break;
+        if (explorer && XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable &&
+            attributes.width > 1)
+            found = children[i];
     }
     if (children)
         XFree(children);
+    return found;
+}
+
+// Finds the desktop again (Wine may have made a new one) and watches its focus events.
+void Survey(Display* display, Desktop& desktop)
+{
+    const Window now = FindDesktop(display);
+    if (now && now != desktop.window)
+        XSelectInput(display, now, FocusChangeMask);
+    desktop.window = now;
+}
+
+// Counts the times the focus fell to the desktop among the events the display has sent so far.
+void TakeFocusEvents(Display* display, Desktop& desktop)
+{
+    XSync(display, False);
+    while (XPending(display) > 0) {
+        XEvent event;
+        XNextEvent(display, &event);
+        const int detail = event.xfocus.detail;
+        if (event.type == FocusIn && event.xfocus.window == desktop.window &&
+            (detail == NotifyAncestor || detail == NotifyInferior || detail == NotifyNonlinear))
+            ++desktop.falls;
+    }
 }
 
 // Gives the display the command's input; false with the reason when it could not. Every key is looked up
 // before any is pressed, so that a chord the display cannot give leaves no key held.
-bool Carry(Display* display, const std::vector<xinput::FakeEvent>& events, std::string& reason)
+bool Carry(Display* display, const Desktop& desktop, const std::vector<xinput::FakeEvent>& events, std::string& reason)
 {
     std::vector<KeyCode> codes;
     for (const xinput::FakeEvent& event : events) {
@@ -111,11 +139,9 @@ bool Carry(Display* display, const std::vector<xinput::FakeEvent>& events, std::
         codes.push_back(code);
     }
     int originX = 0, originY = 0;
-    for (const xinput::FakeEvent& event : events)
-        if (event.kind == xinput::FakeEvent::Kind::Motion) {
-            ScreenOrigin(display, originX, originY);
-            break;
-        }
+    Window child = 0;
+    if (desktop.window)
+        XTranslateCoordinates(display, desktop.window, DefaultRootWindow(display), 0, 0, &originX, &originY, &child);
     g_xFailed = false;
     size_t key = 0;
     for (const xinput::FakeEvent& event : events) {
@@ -187,12 +213,24 @@ int main(int argc, char** argv)
     }
     if (!SendLine(connection, "ready"))
         return 1;
+    Desktop desktop;
+    Survey(display, desktop);
     std::string pending, line;
     while (ReadLine(connection, pending, line)) {
-        std::vector<xinput::FakeEvent> events;
-        std::string reason;
-        const bool done = xinput::ParseCommand(line, events, reason) && Carry(display, events, reason);
-        if (!SendLine(connection, done ? std::string("ok") : "error " + reason))
+        Survey(display, desktop);
+        TakeFocusEvents(display, desktop);
+        std::string answer = "ok";
+        if (line == "focus-falls") {
+            // The question of the focus: how often it fell to the desktop since last asked.
+            answer += " " + std::to_string(desktop.falls);
+            desktop.falls = 0;
+        } else {
+            std::vector<xinput::FakeEvent> events;
+            std::string reason;
+            if (!xinput::ParseCommand(line, events, reason) || !Carry(display, desktop, events, reason))
+                answer = "error " + reason;
+        }
+        if (!SendLine(connection, answer))
             break;
     }
     XCloseDisplay(display);
