@@ -2,9 +2,10 @@
 // chosen from 使用帮助's menu by the mouse (Tab moves its focus, Escape closes it), 万年历 opened from
 // 趣味工具's side list (Ctrl+Tab and Ctrl+PageDown turn its pages, Escape closes it, and the main window
 // comes back on the page and navigation item it had), and the other windows a click opens (a name's
-// report, 姓名评测, 换皮肤). Each window that stands in for the main window opens several times: whether
-// the keys reach it was a race that a single opening often won. Under Wine the keys come through the
-// display, as a parent's do (tools/journey/real_input.h).
+// report, 姓名评测, 换皮肤). Under Wine the keys come through the display, as a parent's do
+// (tools/journey/real_input.h), and the display's keyboard focus must not fall to Wine's desktop as a
+// window opens: once it has, whether the keys reach the window is a race that Wine wins now and then, so
+// the windows that stand in for the main window open several times.
 #include <memory>
 #include <string>
 
@@ -59,6 +60,32 @@ Step ClickMenuEntry(int n, const std::string& name)
         return true;
     };
     return step;
+}
+
+// The step, with the display's keyboard focus watched from just before it acts.
+Step FocusWatched(Step step)
+{
+    auto act = step.act;
+    step.act = [act](Session& session, std::string& reason) {
+        DisplayFocusFalls();
+        return act(session, reason);
+    };
+    return step;
+}
+
+// Since the watched step the display's keyboard focus stayed with the program's windows: it never fell to
+// Wine's desktop, where keys reach no window of the program. Nothing to see without input through the
+// display.
+Step FocusStayedInProgram(const std::string& caption, const std::string& name)
+{
+    return Verify(name, [=](Session&, std::string& reason) {
+        if (DisplayFocusFalls() > 0) {
+            reason = "the display's keyboard focus fell to Wine's desktop as \"" + caption +
+                     "\" opened: keys reach no window of the program until the pointer moves over one";
+            return false;
+        }
+        return true;
+    }, {caption});
 }
 
 // The window is in front and the key, pressed once, moves its focus to another of its controls.
@@ -140,7 +167,8 @@ std::vector<Step> AboutByClick(int opening)
     const std::string n = std::to_string(opening);
     return {
         ClickOn(kMain, UnitWithText("使用帮助"), "open-help-" + n),
-        ClickMenuEntry(0, "contact-us-by-click-" + n).Shows(kAbout).Hides(kMain),
+        FocusWatched(ClickMenuEntry(0, "contact-us-by-click-" + n).Shows(kAbout).Hides(kMain)),
+        FocusStayedInProgram(kAbout, "display-focus-kept-" + n),
         KeyMovesFocus(kAbout, VK_TAB, 0, "tab-moves-focus-" + n),
         CloseByKey(kAbout, VK_ESCAPE, 0, "escape-closes-about-" + n).Shows(kMain),
     };
@@ -150,7 +178,8 @@ std::vector<Step> CalendarByClick(int opening, std::shared_ptr<RECT> chosen)
 {
     const std::string n = std::to_string(opening);
     return {
-        ClickOn(kMain, SideListRow("万年历"), "calendar-by-click-" + n).Shows(kCalendar).Hides(kMain),
+        FocusWatched(ClickOn(kMain, SideListRow("万年历"), "calendar-by-click-" + n).Shows(kCalendar).Hides(kMain)),
+        FocusStayedInProgram(kCalendar, "display-focus-kept-" + n),
         ChordTurnsCalendarTo(VK_TAB, VK_CONTROL, 1, "ctrl-tab-turns-page-" + n),
         ChordTurnsCalendarTo(VK_NEXT, VK_CONTROL, 2, "ctrl-pagedown-turns-page-" + n),
         CloseByKey(kCalendar, VK_ESCAPE, 0, "escape-closes-calendar-" + n).Shows(kMain),
@@ -195,10 +224,12 @@ std::vector<Journey> ClickedWindowJourneys()
                         {
                             LayOut({SurnameSettings("王")}),
                             Launch(),
-                            ClickOn(kMain, NavItem(kScoring), "scoring-by-click").Shows(kScoring),
+                            FocusWatched(ClickOn(kMain, NavItem(kScoring), "scoring-by-click").Shows(kScoring)),
+                            FocusStayedInProgram(kScoring, "display-focus-kept-scoring"),
                             KeyMovesFocus(kScoring, VK_TAB, 0, "tab-moves-scoring-focus"),
                             CloseByKey(kScoring, VK_ESCAPE, 0, "escape-closes-scoring"),
-                            ClickOn(kMain, CaptionButton("换皮肤"), "skins-by-click").Shows(kSkins),
+                            FocusWatched(ClickOn(kMain, CaptionButton("换皮肤"), "skins-by-click").Shows(kSkins)),
+                            FocusStayedInProgram(kSkins, "display-focus-kept-skins"),
                             KeyMovesFocus(kSkins, VK_TAB, 0, "tab-moves-skins-focus"),
                             CloseByKey(kSkins, VK_ESCAPE, 0, "escape-closes-skins"),
                             ClickOn(kMain, UnitWithText("生成"), "generate"),
@@ -206,7 +237,8 @@ std::vector<Journey> ClickedWindowJourneys()
                                 return WaitForRows(session, kMain, 0, 3, 5000, reason);
                             }, {kMain}),
                             ClickOn(kMain, UnitWithText("停止"), "stop"),
-                            DoubleClickOn(kMain, ListRow(0, -1), "report-by-double-click").Shows(kReport).Hides(kMain),
+                            FocusWatched(DoubleClickOn(kMain, ListRow(0, -1), "report-by-double-click").Shows(kReport).Hides(kMain)),
+                            FocusStayedInProgram(kReport, "display-focus-kept-report"),
                             CloseByKey(kReport, VK_ESCAPE, 0, "escape-closes-report").Shows(kMain),
                             CloseWindow(kMain, CloseWay::CloseButton, "close-main"),
                             ExpectExit(0, 10000, "process-ends"),
