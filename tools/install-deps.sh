@@ -3,7 +3,7 @@
 # root), all from Debian's packages. Quick when all is there.
 set -euo pipefail
 packages=(
-  ca-certificates cmake ninja-build g++ googletest libgtest-dev libsqlite3-dev libpng-dev python3 unicode-data
+  ca-certificates cmake ninja-build g++ googletest libgtest-dev libsqlite3-dev libpng-dev libxtst-dev python3 unicode-data
   wine64 fonts-wine
   libxrender1 libxext6 libxrandr2 libxi6 libxcursor1 libxinerama1 libxcomposite1 libxfixes3 libxxf86vm1 libgnutls30
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix

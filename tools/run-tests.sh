@@ -43,14 +43,14 @@ show_failure() {
     *) tail -60 "$log" ;;
   esac
 }
-build() {  # build <build> [build.sh options]: its output in build-<build>.log, at $build_niceness
-  local b=$1 t0
+build() {  # build <build> [build.sh options]: its output in build-<build>.log (build-$build_log.log), at $build_niceness
+  local b=$1 t0 log="$logs/build-${build_log:-$1}.log"
   shift
   t0=$(date +%s)
-  if nice -n "${build_niceness:-0}" bash tools/build.sh "$@" "$b" >"$logs/build-$b.log" 2>&1; then
-    echo "== built $b in $(took "$t0")"
+  if nice -n "${build_niceness:-0}" bash tools/build.sh "$@" "$b" >"$log" 2>&1; then
+    echo "== built ${build_log:-$b} in $(took "$t0")"
   else
-    echo "== build $b FAILED after $(took "$t0") (log: $logs/build-$b.log)"
+    echo "== build ${build_log:-$b} FAILED after $(took "$t0") (log: $log)"
     return 1
   fi
 }
@@ -206,6 +206,11 @@ native=$!
 # ended); failed tests are counted at the end.
 build win64 &
 win64=$!
+# Under Wine the journeys and the explorer give their input through the display by a program of the host
+# (tools/journey/x_input/), built natively beside the win64 build: the Windows tests need it from the
+# start. The plain native build's other targets are built later (program_builds), never beside it.
+build_log=native-x-input build native --target bn_x_input &
+x_input=$!
 if wait "$prefixes"; then
   tail -1 "$logs/wine-prefixes.log"
 else
@@ -213,13 +218,15 @@ else
 fi
 session=1
 bn_wine_session_start "" "$(bn_wine_lanes_wanted)" || session=0
-built=1
+built=1 x_input_built=1
 wait "$win64" || built=0
+wait "$x_input" || x_input_built=0
 program_builds &
 programs=$!
 windows=0
-if [ "$built" = 0 ]; then
-  show_failure "$logs/build-win64.log"
+if [ "$built" = 0 ] || [ "$x_input_built" = 0 ]; then
+  [ "$built" = 1 ] || show_failure "$logs/build-win64.log"
+  [ "$x_input_built" = 1 ] || show_failure "$logs/build-native-x-input.log"
   windows=1
 elif [ "$session" = 0 ]; then
   echo "== the Wine session of the tests did not start" >&2

@@ -9,6 +9,8 @@ build_root="${BN_BUILD_ROOT:-build}"
 # services do not start with the first test and keep its output open). A build of some targets alone
 # may not have made it yet.
 BN_BUILD_ROOT="$build_root" bash tools/build.sh --target bn_keep_desktop win64 >/dev/null
+# Under Wine the journeys and the explorer give their input through the display by a program of the host.
+BN_BUILD_ROOT="$build_root" bash tools/build.sh --target bn_x_input native >/dev/null
 source tools/wine/session.sh
 trap bn_wine_session_stop EXIT
 bn_wine_session_start "$build_root/win64/tools/wine/bn_keep_desktop.exe" "$(bn_wine_lanes_wanted)"

@@ -4,6 +4,8 @@
 //                  [--program FOLDER]
 //   bn_explore.exe --replay STEPS.txt [--program FOLDER]
 // --pictures keeps the picture of every step (build/screenshots/explore/<walk>-step-NNNN-<verb>.png).
+// Under Wine the input goes through the display unless --send-input asks for SendInput
+// (tools/journey/real_input.h).
 // Findings go to build/screenshots/explore/<walk>-finding-<n>/ (steps.txt, finding.txt, the pictures
 // of the last steps); the exit code is the number of findings.
 #include <cstdio>
@@ -12,6 +14,7 @@
 
 #include "tools/journey/explore_walk.h"
 #include "tools/journey/program_folder.h"
+#include "tools/journey/real_input.h"
 
 namespace {
 
@@ -31,8 +34,8 @@ std::string WindowsPath(std::string path)
 int Usage()
 {
     std::printf("bn_explore.exe [--seed S] [--explore-seconds N | --explore-minutes N] [--explore-steps N] [--keys-only]\n"
-                "               [--program FOLDER] [--pictures]\n"
-                "bn_explore.exe --replay STEPS.txt [--program FOLDER] [--pictures]\n");
+                "               [--program FOLDER] [--pictures] [--send-input]\n"
+                "bn_explore.exe --replay STEPS.txt [--program FOLDER] [--pictures] [--send-input]\n");
     return 2;
 }
 
@@ -44,6 +47,7 @@ int main(int argc, char** argv)
     WalkOptions options;
     options.programSource = FolderOf(WindowsPath(BN_PROGRAM_EXE));
     std::string replayPath;
+    bool sendInput = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool valued = i + 1 < argc;
@@ -59,12 +63,19 @@ int main(int argc, char** argv)
             options.everyPicture = true;
         else if (arg == "--keys-only")
             options.mode = WalkMode::Keys;
+        else if (arg == "--send-input")
+            sendInput = true;
         else if (arg == "--program" && valued)
             options.programSource = WindowsPath(argv[++i]);
         else if (arg == "--replay" && valued)
             replayPath = WindowsPath(argv[++i]);
         else
             return Usage();
+    }
+    std::string inputReason;
+    if (!StartInput(sendInput, inputReason)) {
+        std::printf("no input through the display: %s\n", inputReason.c_str());
+        return 2;
     }
     StepList replay;
     if (!replayPath.empty()) {
@@ -102,11 +113,18 @@ int main(int argc, char** argv)
         if (!again)
             std::printf("replay: the saved finding did not come again: %s\n", replay.findingKey.c_str());
     }
-    // The last line says how the walk ended; an exit code but 0 is the number of findings it names.
-    const int code = static_cast<int>(report.findings.size());
-    const std::string outcome = code == 0 ? "passed" : "failed, exit code " + std::to_string(code);
+    // Steps whose input could not be given prove nothing: the walk fails, saying why.
+    const bool inputFailed = !InputFailure().empty();
+    if (inputFailed)
+        std::printf("[%s] %s\n", WalkName(options).c_str(), InputFailure().c_str());
+    // The last line says how the walk ended; an exit code but 0 is the number of findings it names (one more
+    // when the input failed).
+    const int code = static_cast<int>(report.findings.size()) + (inputFailed ? 1 : 0);
+    const std::string outcome = code == 0 ? "passed"
+                                : inputFailed ? "failed, the input could not be given, exit code " + std::to_string(code)
+                                              : "failed, exit code " + std::to_string(code);
     std::printf("[%s] %u steps, %u finding(s): %s\n", WalkName(options).c_str(), static_cast<unsigned>(report.steps),
-                static_cast<unsigned>(code), outcome.c_str());
+                static_cast<unsigned>(report.findings.size()), outcome.c_str());
     std::fflush(stdout);
     return code;
 }

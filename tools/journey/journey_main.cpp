@@ -1,12 +1,14 @@
-// The journey runner: bn_journeys.exe [--part=K/N | --without-songti | --own-session] [journey names...]
-// runs the named journeys (all when none is named) against the laid-out BabyName.exe and exits with the
-// number of failed journeys.
+// The journey runner: bn_journeys.exe [--send-input] [--part=K/N | --without-songti | --own-session]
+// [journey names...] runs the named journeys (all when none is named) against the laid-out BabyName.exe and
+// exits with the number of failed journeys. Under Wine the input goes through the display unless
+// --send-input asks for SendInput (tools/journey/real_input.h).
 #include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "tools/journey/journeys.h"
+#include "tools/journey/real_input.h"
 
 namespace journey {
 
@@ -64,6 +66,16 @@ int main(int argc, char** argv)
         if (c == '/')
             c = '\\';
     session.programSource = FolderOf(exe);
+    const bool sendInput = argc > 1 && std::string(argv[1]) == "--send-input";
+    if (sendInput) {
+        --argc;
+        ++argv;
+    }
+    std::string inputReason;
+    if (!StartInput(sendInput, inputReason)) {
+        std::printf("no input through the display: %s\n", inputReason.c_str());
+        return 2;
+    }
     // "--part=K/N" runs the Kth of N parts (1-based), in a program folder of its own, so that parts run
     // at once in lanes of their own.
     int part = 1, parts = 1;

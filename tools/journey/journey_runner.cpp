@@ -220,6 +220,11 @@ int RunJourneys(Session& session, const std::vector<Journey>& journeys, const st
             pictureLabel = "[" + journey.name + "] " + index + " " + step.name;
             const DWORD stepStarted = GetTickCount();
             ok = step.act(session, reason);
+            // Input that could not be given leaves the step undone, whatever it found afterwards.
+            if (!InputFailure().empty()) {
+                ok = false;
+                reason = InputFailure();
+            }
             if (ok) {
                 for (const auto& [caption, expect] : step.expects) {
                     session.windows[caption] = expect;

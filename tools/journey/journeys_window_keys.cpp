@@ -39,25 +39,6 @@ std::string Describe(const RECT& r)
            std::to_string(r.bottom) + ")";
 }
 
-// Presses the left button at one point, moves the pointer in steps to another and lets go there.
-void DragPointer(POINT from, POINT to)
-{
-    MovePointer(from);
-    INPUT press = {};
-    press.type = INPUT_MOUSE;
-    press.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    SendInput(1, &press, sizeof press);
-    Sleep(150);
-    for (int step = 1; step <= 10; ++step) {
-        MovePointer(POINT{from.x + (to.x - from.x) * step / 10, from.y + (to.y - from.y) * step / 10});
-        Sleep(40);
-    }
-    INPUT release = press;
-    release.mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(1, &release, sizeof release);
-    Sleep(300);
-}
-
 // The units a person needs to see stay inside the window and do not cover each other.
 bool UnitsShown(HWND window, std::string& reason)
 {

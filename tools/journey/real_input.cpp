@@ -1,10 +1,41 @@
 #include "tools/journey/real_input.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <vector>
+
+#include "tools/journey/x_input_link.h"
 
 namespace journey {
 namespace {
+
+// The helper of input through the display, while the run uses it.
+std::unique_ptr<XInputLink> g_display;
+std::string g_displayFailure;
+
+// Gives the display a command; a failure is kept (and said once), and input after it is dropped.
+void ToDisplay(const std::string& command)
+{
+    if (!g_displayFailure.empty())
+        return;
+    std::string reason;
+    if (g_display->Command(command, reason))
+        return;
+    g_displayFailure = "input through the display failed: " + reason;
+    std::printf("%s\n", g_displayFailure.c_str());
+    std::fflush(stdout);
+}
+
+std::string PointText(POINT screen)
+{
+    return std::to_string(screen.x) + " " + std::to_string(screen.y);
+}
+
+const char* ButtonName(MouseButton button)
+{
+    return button == MouseButton::Left ? "left" : "right";
+}
 
 INPUT KeyInput(WORD key, bool up)
 {
@@ -80,6 +111,43 @@ void PassGate(POINT screen)
 
 }  // namespace
 
+bool StartInput(bool sendInputAsked, std::string& reason)
+{
+    g_display.reset();
+    g_displayFailure.clear();
+    if (sendInputAsked || !RunsUnderWine())
+        return true;
+    auto link = std::make_unique<XInputLink>();
+    if (!link->Start(BN_X_INPUT_HELPER, reason))
+        return false;
+    g_display = std::move(link);
+    return true;
+}
+
+InputWay CurrentInputWay()
+{
+    return g_display ? InputWay::Display : InputWay::SendInput;
+}
+
+std::string InputFailure()
+{
+    return g_displayFailure;
+}
+
+int DisplayFocusFalls()
+{
+    if (!g_display || !g_displayFailure.empty())
+        return -1;
+    std::string reason, said;
+    if (!g_display->Command("focus-falls", reason, &said)) {
+        g_displayFailure = "input through the display failed: " + reason;
+        std::printf("%s\n", g_displayFailure.c_str());
+        std::fflush(stdout);
+        return -1;
+    }
+    return std::atoi(said.c_str());
+}
+
 void SetPressGate(std::function<void(POINT)> gate)
 {
     g_pressGate = std::move(gate);
@@ -87,7 +155,10 @@ void SetPressGate(std::function<void(POINT)> gate)
 
 void MovePointer(POINT screen)
 {
-    SendMouse(0, screen);
+    if (g_display)
+        ToDisplay("move " + PointText(screen));
+    else
+        SendMouse(0, screen);
     Sleep(20);
 }
 
@@ -96,12 +167,19 @@ void MovePointer(POINT screen)
 // to that place. Such a move between a press and its release makes the press the start of a drag (a
 // list takes it so and opens no menu) and spoils the click. Given at once, press and release lie next to
 // each other in the program's input, which takes them one after the other without hearing from the
-// display in between: a move can only come before or after them.
+// display in between: a move can only come before or after them. Through the display the pointer is the
+// display's own, and the helper gives each press with its release in one go as well.
 void ClickAt(POINT screen, MouseButton button, int clicks)
 {
     PassGate(screen);
     WaitOutDoubleClick(screen, button);
     MovePointer(screen);
+    if (g_display) {
+        ToDisplay(std::string("click ") + ButtonName(button) + " " + std::to_string(clicks) + " " + PointText(screen));
+        Sleep(15);
+        g_lastClick = {button, screen, GetTickCount()};
+        return;
+    }
     const DWORD down = button == MouseButton::Left ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_RIGHTDOWN;
     const DWORD up = button == MouseButton::Left ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_RIGHTUP;
     std::vector<INPUT> inputs;
@@ -119,31 +197,70 @@ void HoldAt(POINT screen, int milliseconds)
     PassGate(screen);
     WaitOutDoubleClick(screen, MouseButton::Left);
     MovePointer(screen);
-    SendMouse(MOUSEEVENTF_LEFTDOWN, screen);
+    if (g_display)
+        ToDisplay("press left " + PointText(screen));
+    else
+        SendMouse(MOUSEEVENTF_LEFTDOWN, screen);
     Sleep(static_cast<DWORD>(milliseconds));
-    SendMouse(MOUSEEVENTF_LEFTUP, screen);
+    if (g_display)
+        ToDisplay("release left " + PointText(screen));
+    else
+        SendMouse(MOUSEEVENTF_LEFTUP, screen);
     Sleep(15);
     g_lastClick = {MouseButton::Left, screen, GetTickCount()};
+}
+
+void DragPointer(POINT from, POINT to)
+{
+    MovePointer(from);
+    if (g_display)
+        ToDisplay("press left " + PointText(from));
+    else
+        SendMouse(MOUSEEVENTF_LEFTDOWN, from);
+    Sleep(150);
+    for (int step = 1; step <= 10; ++step) {
+        MovePointer(POINT{from.x + (to.x - from.x) * step / 10, from.y + (to.y - from.y) * step / 10});
+        Sleep(40);
+    }
+    if (g_display)
+        ToDisplay("release left " + PointText(to));
+    else
+        SendMouse(MOUSEEVENTF_LEFTUP, to);
+    Sleep(300);
 }
 
 void WheelAt(POINT screen, int notches)
 {
     PassGate(screen);
     MovePointer(screen);
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    input.mi.mouseData = static_cast<DWORD>(notches * WHEEL_DELTA);
-    input.mi.dwFlags = MOUSEEVENTF_WHEEL;
-    SendInput(1, &input, sizeof input);
+    if (g_display) {
+        ToDisplay("wheel " + std::to_string(notches) + " " + PointText(screen));
+    } else {
+        INPUT input = {};
+        input.type = INPUT_MOUSE;
+        input.mi.mouseData = static_cast<DWORD>(notches * WHEEL_DELTA);
+        input.mi.dwFlags = MOUSEEVENTF_WHEEL;
+        SendInput(1, &input, sizeof input);
+    }
     Sleep(20);
 }
 
 // Under Wine a window the display's pointer enters, or that is activated, is told which keys the display
 // holds (none: these keys never reach the display), and the system lets go of the modifiers given here.
 // Between a modifier's press and the key that would lose the modifier (Alt+F4 as a plain F4); given at
-// once, the program takes the whole chord before it hears from the display again (as ClickAt).
+// once, the program takes the whole chord before it hears from the display again (as ClickAt). Through
+// the display the display holds the modifiers itself, and the helper gives the chord in one go.
 void PressKey(WORD key, WORD modifier, WORD secondModifier)
 {
+    if (g_display) {
+        std::string chord = "chord";
+        for (WORD held : {modifier, secondModifier})
+            if (held)
+                chord += " " + std::to_string(held);
+        ToDisplay(chord + " " + std::to_string(key));
+        Sleep(5);
+        return;
+    }
     std::vector<INPUT> inputs;
     for (WORD held : {modifier, secondModifier})
         if (held)
