@@ -5,11 +5,11 @@
 #include <algorithm>
 
 #include "app/generators/generator_workers.h"
+#include "app/main_window/main_window_run.h"
 #include "app/main_window/main_window_scoring.h"
 #include "app/main_window/main_window_units.h"
 #include "app/main_window/result_list_menus.h"
 #include "naming/combinations.h"
-#include "naming/generation_state.h"
 #include "naming/name_chars.h"
 #include "naming/surname_text.h"
 #include "naming/three_talents.h"
@@ -75,16 +75,15 @@ void StartCombinationNaming(forms::Form& form)
             SetFocus(poolBox.Window());
         return;
     }
-    g_surname = CleanSurname(form.Get(kSurnameBox).Text());
-    g_combinationPool = poolBox.Text();
+    // The worker gets the cleaned pool and the surname as they are now; it makes the lines itself.
+    const std::string surname = CleanSurname(form.Get(kSurnameBox).Text());
+    g_generatorSurname = surname;
     form.Get(kCombinationList).DeleteAllRows();
     form.Get(kCombinationWorkBox).SetText("");
-    // The worker gets the cleaned pool and the surname as they are now; it makes the lines itself.
     bool cut = false;
-    const std::string pool = CleanCombinationPool(g_combinationPool, &cut);
+    const std::string pool = CleanCombinationPool(poolBox.Text(), &cut);
     if (cut)
         ShowMessageBox(form.Window(), kPoolBoundWord, MB_OK);
-    const std::string surname = g_surname;
     const forms::FormRef window(form);
     // The table lives until the window's workers have ended.
     ThreeTalentsTable* talents = &MainWindowTalents();

@@ -10,14 +10,21 @@
 #include "app/main_window/result_list_menus.h"
 #include "app/main_window/settings_file.h"
 #include "app/main_window/start_database.h"
+#include "app/generators/random_names_run.h"
+#include "app/main_window/main_window_run.h"
 #include "app/poems/poem_mode_page.h"
-#include "naming/generation_state.h"
 #include "naming/name_lists.h"
 #include "naming/random_names.h"
 #include "naming/report_input.h"
 #include "naming/surname_text.h"
 #include "runtime/forms/form_runtime.h"
 #include "skin/forms/message_box.h"
+
+RandomNamesRun& TheRandomNamesRun()
+{
+    static RandomNamesRun run;
+    return run;
+}
 
 namespace {
 
@@ -76,8 +83,9 @@ void RunNameTimerTick(forms::Event& event, NameTimer timer)
 {
     forms::Form& form = event.form;
     const bool threeChars = timer == NameTimer::Boy3 || timer == NameTimer::Girl3;
+    RandomNamesRun& run = TheRandomNamesRun();
     NameTickInputs inputs;
-    inputs.surname = g_surname;
+    inputs.surname = run.surname;
     inputs.limits.second = form.Get(kSecondCharCheck).Checked();
     inputs.limits.third = threeChars && form.Get(kThirdCharCheck).Checked();
     inputs.limits.thirdCheckNow = inputs.limits.third;
@@ -90,14 +98,15 @@ void RunNameTimerTick(forms::Event& event, NameTimer timer)
     inputs.minimumOn = form.Get(kMinimumScoreCheck).Checked();
     inputs.minimum = form.Get(kMinimumScoreBox).Text();
 
-    const NameTickResult result = RunNameTick(timer, inputs, g_lastCheckedPool, MainWindowTalents(), g_seenTexts);
-    g_lastFullName = result.fullName;
-    g_lastScoreTag = result.tag;
+    const NameTickResult result = RunNameTick(timer, inputs, run.lastCheckedPool, MainWindowTalents(), g_seenTexts);
+    run.lastFullName = result.fullName;
+    run.lastScoreTag = result.tag;
     if (result.fixedApplied)
-        g_fixedNameChar = inputs.fixedChar;
+        run.fixedNameChar = inputs.fixedChar;
     forms::Unit& list = form.Get(kRandomNamesList);
     if (result.listed)
         KeepRowSurname(list, list.AppendRow({result.fullName + result.tag}), result.surnameChars);
+    // The row the favourites list or a run of 诗词模式 left the shared counter at.
     if (timer == NameTimer::Boy2)
         list.EnsureRowVisible(g_loopIndex);
     forms::ProcessPendingMessages();
@@ -120,6 +129,43 @@ std::string NoNamesHereWord(int page)
     return pages;
 }
 
+// 宝宝取名's 生成: the element pools filled from the sex's name list when a limit is ticked, and the run
+// started with the box's surname, paused or let go on.
+void StartRandomNames(forms::Form& form)
+{
+    const std::string surname = CleanSurname(form.Get(kSurnameBox).Text());
+    form.Get(kRandomNamesList).SetVisible(true);
+    if (!surname.empty() && (form.Get(kSecondCharCheck).Checked() || form.Get(kThirdCharCheck).Checked()))
+        SortNameListIntoPools(form, form.Get(kBoyRadio).Checked() ? BoyNameChars : GirlNameChars);
+    ToggleNameGeneration(form, surname);
+}
+
+// How a page's 生成 takes the surname box: not at all, only as a surname there must be, or as the
+// surname of names it scores, which the scorer must read.
+enum class SurnameUse { None, Needed, Scored };
+
+// What 生成 does on each page that makes names; the other pages make none.
+struct PageStart {
+    int page;
+    SurnameUse surname;
+    void (*start)(forms::Form& form);
+};
+const PageStart kPageStarts[] = {
+    {kBabyNamingPage, SurnameUse::Scored, StartRandomNames},
+    {kCombinationPage, SurnameUse::Scored, StartCombinationNaming},
+    {kEnglishNamesPage, SurnameUse::Needed, ShowEnglishNames},
+    {kPoemPage, SurnameUse::Scored, StartPoemModeNaming},
+    {kNicknamesPage, SurnameUse::None, StartNicknameGeneration},
+};
+
+const PageStart* PageStartOf(int page)
+{
+    for (const PageStart& start : kPageStarts)
+        if (start.page == page)
+            return &start;
+    return nullptr;
+}
+
 }  // namespace
 
 void OnGenerateButtonClick(forms::Event& event)
@@ -137,17 +183,24 @@ void OnGenerateButtonClick(forms::Event& event)
             ShowMessageBox(form.Window(), kPoemRunGoesOnWord, MB_OK);
         return;
     }
-    // The scored pages start nothing for a surname the scorer cannot read (Latin letters, three
-    // characters and more): they say what it needs. A running 宝宝取名 still pauses and goes on.
-    const bool starts = page == kCombinationPage || page == kPoemPage ||
-                        (page == kBabyNamingPage && form.Get(kGenerateButton).Text() == "生成");
-    // Neither they nor the English names go anywhere without a surname: they say so.
-    if (!present && (starts || page == kEnglishNamesPage)) {
+    const PageStart* pageStart = PageStartOf(page);
+    if (!pageStart) {
+        ShowMessageBox(form.Window(), NoNamesHereWord(page), MB_OK);
+        SaveSurnameSetting(surname);
+        return;
+    }
+    // A run of 宝宝取名 going on pauses and goes on whatever the box holds: that starts nothing.
+    const bool goesOn = page == kBabyNamingPage && form.Get(kGenerateButton).Text() != "生成";
+    const bool scored = pageStart->surname == SurnameUse::Scored && !goesOn;
+    // A page that makes names of the surname goes nowhere without one: it says so.
+    if (!present && (scored || pageStart->surname == SurnameUse::Needed)) {
         ShowMessageBox(form.Window(), kMissingSurnameWord, MB_OK);
         FocusSurname(form);
         return;
     }
-    if (present && starts && !IsOneOrTwoHanzi(surname)) {
+    // The scored pages start nothing for a surname the scorer cannot read (Latin letters, three
+    // characters and more): they say what it needs.
+    if (present && scored && !IsOneOrTwoHanzi(surname)) {
         SaveSurnameSetting(surname);
         ShowMessageBox(form.Window(), kScorableSurnameWord, MB_OK);
         FocusSurname(form);
@@ -164,47 +217,17 @@ void OnGenerateButtonClick(forms::Event& event)
     }
     // The score reads the three talents from the database: opened now when another program held it
     // at the start.
-    if (starts)
+    if (scored)
         EnsureMainDatabase(form);
-    switch (page) {
-    case 0:
-        form.Get(kRandomNamesList).SetVisible(true);
-        if (present) {
-            g_surname = surname;
-            if (form.Get(kSecondCharCheck).Checked() || form.Get(kThirdCharCheck).Checked())
-                SortNameListIntoPools(form, form.Get(kBoyRadio).Checked() ? BoyNameChars : GirlNameChars);
-        }
-        // A run whose box was emptied meanwhile pauses and resumes with the surname it has.
-        ToggleNameGeneration(form);
-        break;
-    case 1:
-        if (present)
-            StartCombinationNaming(form);
-        break;
-    case 5:
-        if (present)
-            ShowEnglishNames(form);
-        break;
-    case 6:
-        if (present)
-            StartPoemModeNaming(form);
-        break;
-    case 7:
-        StartNicknameGeneration(form);
-        break;
-    default:
-        ShowMessageBox(form.Window(), NoNamesHereWord(page), MB_OK);
-        break;
-    }
+    pageStart->start(form);
     // Saved once the page's work has started, which need not wait for the file. A settings file that
     // cannot be written costs only the remembered surname.
     SaveSurnameSetting(surname);
-    if (!present &&
-        (page == kBabyNamingPage || page == kCombinationPage || page == kEnglishNamesPage || page == kPoemPage))
+    if (!present && pageStart->surname != SurnameUse::None)
         FocusSurname(form);
 }
 
-void ToggleNameGeneration(forms::Form& form)
+void ToggleNameGeneration(forms::Form& form, const std::string& surname)
 {
     NameTimer timer;
     if (!ChooseNameTimer(form.Get(kBoyRadio).Checked(), form.Get(kGirlRadio).Checked(),
@@ -214,8 +237,11 @@ void ToggleNameGeneration(forms::Form& form)
     const GenerationToggle toggle = ToggleForCaption(button.Text());
     if (!toggle.acts)
         return;
-    if (toggle.clearsList)
+    if (toggle.clearsList) {
         form.Get(kRandomNamesList).DeleteAllRows();
+        TheRandomNamesRun().surname = surname;
+        g_generatorSurname = surname;
+    }
     form.Get(TimerUnit(timer)).SetInterval(toggle.interval);
     button.SetText(toggle.caption);
 }
@@ -270,5 +296,5 @@ void OnStopButton(forms::Event& event)
     for (forms::UnitName timer : kNameTimers)
         event.form.Get(timer).SetInterval(0);
     event.form.Get(kGenerateButton).SetText("生成");
-    g_stopGeneration = true;
+    StopPoemModeNaming();
 }

@@ -3,6 +3,8 @@
 // resume of the random-name timers and their ticks (宝宝取名), the combination mode (组合模式), the
 // English names (取英文名) and the nicknames (取小名); poem mode (诗词模式) is app/poems/poem_mode_page.h.
 // They run on the user-interface thread and read their inputs from the window's units when they need them.
+#include <string>
+
 namespace forms {
 class Form;
 struct Event;
@@ -11,8 +13,8 @@ struct Event;
 // 按钮生成 and 按钮停止.
 void OnGenerateButtonClick(forms::Event& event);
 void OnStopButton(forms::Event& event);
-// 宝宝取名.
-void ToggleNameGeneration(forms::Form& form);
+// 宝宝取名: 生成 starts a run with the surname (the box's, cleaned), pauses it and lets it go on.
+void ToggleNameGeneration(forms::Form& form, const std::string& surname);
 void OnBoyName2Timer(forms::Event& event);
 void OnBoyName3Timer(forms::Event& event);
 void OnGirlName2Timer(forms::Event& event);

@@ -5,15 +5,14 @@
 #include <vector>
 
 #include "app/main_window/main_window_pages.h"
+#include "app/main_window/main_window_run.h"
 #include "runtime/forms/clipboard_text.h"
 #include "app/favourites/favourites_page.h"
 #include "app/main_window/main_window_scoring.h"
 #include "app/main_window/main_window_units.h"
 #include "app/scoring/report_window.h"
 #include "app/scoring/report_window_main_units.h"
-#include "naming/generation_state.h"
 #include "naming/name_score.h"
-#include "naming/report_input.h"
 #include "naming/surname_text.h"
 #include "runtime/forms/form.h"
 #include "runtime/text.h"
@@ -74,14 +73,13 @@ const forms::UnitName* ScoredListOfPage(int page)
     return page == kCombinationPage ? &kCombinationList : page == kPoemPage ? &kPoemNamesList : nullptr;
 }
 
-// Hands the line and the name's surname to the report and opens it, unless the name is empty (no row
-// was selected).
-void OpenReport(const std::string& name, const std::string& reportLine, const std::string& surname)
+// Opens the report on the line, the name's surname and the window's birth, unless the name is empty
+// (no row was selected).
+void OpenReport(forms::Form& window, const std::string& name, const std::string& reportLine,
+                const std::string& surname)
 {
-    g_reportInput = reportLine;
-    g_reportSurname = surname;
     if (!name.empty())
-        OpenNameReportWindow();
+        OpenNameReportWindow({reportLine, surname, ReadBirthCombos(window)});
 }
 
 void ShowMessage(forms::Form& window, const char* text, std::optional<std::string> caption = std::nullopt)
@@ -90,10 +88,10 @@ void ShowMessage(forms::Form& window, const char* text, std::optional<std::strin
 }
 
 // The report of the name, scored afresh with its surname.
-void OpenFreshlyScoredReport(const std::string& name, const std::string& surname)
+void OpenFreshlyScoredReport(forms::Form& window, const std::string& name, const std::string& surname)
 {
     const int surnameChars = SurnameCharsOfName(name, surname);
-    OpenReport(name, name + ScoreTag(ScoreName(MainWindowTalents(), name, surnameChars)), surname);
+    OpenReport(window, name, name + ScoreTag(ScoreName(MainWindowTalents(), name, surnameChars)), surname);
 }
 
 // The name in column 1 of the list's selected row onto the clipboard.
@@ -209,11 +207,12 @@ void OpenSelectedNameReport(forms::Form& window)
         const std::string line = rows.SelectedCell(0);
         const std::vector<std::string> parts = TextSplit(line, "【");  // as the report splits it
         const std::string name = parts.empty() ? std::string() : parts[0];
-        OpenReport(line, line, RowSurname(window, rows, rows.SelectedRow(), name));
+        OpenReport(window, line, line, RowSurname(window, rows, rows.SelectedRow(), name));
     } else if (const forms::UnitName* list = ScoredListOfPage(page)) {
         forms::Unit& rows = window.Get(*list);
         const std::string name = rows.SelectedCell(1);
-        OpenReport(name, name + ScoreTag(rows.SelectedCell(7)), RowSurname(window, rows, rows.SelectedRow(), name));
+        OpenReport(window, name, name + ScoreTag(rows.SelectedCell(7)),
+                   RowSurname(window, rows, rows.SelectedRow(), name));
     }
 }
 
@@ -221,13 +220,13 @@ void OpenComboModeRowReport(forms::Form& window)
 {
     forms::Unit& rows = window.Get(kCombinationList);
     const std::string name = rows.SelectedCell(1);
-    OpenFreshlyScoredReport(name, RowSurname(window, rows, rows.SelectedRow(), name));
+    OpenFreshlyScoredReport(window, name, RowSurname(window, rows, rows.SelectedRow(), name));
 }
 
 void ShowFavouriteDetails(forms::Form& window)
 {
     const std::string name = window.Get(kFavouritesList).SelectedCell(1);
-    OpenFreshlyScoredReport(name, LeadingChars(name, SurnameCharsBeforeTwoGivenChars(name)));
+    OpenFreshlyScoredReport(window, name, LeadingChars(name, SurnameCharsBeforeTwoGivenChars(name)));
 }
 
 void OnMenuCopyName(forms::Form& window)

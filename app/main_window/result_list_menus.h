@@ -1,8 +1,9 @@
 #pragma once
 // The menus and double-clicks of MainWindow's result lists. 右键菜单 pops up on 超级列表框1 (宝宝取名),
 // 组合模式_超级列表框 (组合模式) and 超级列表框诗词模式 (诗词模式), and its items act by the current page of
-// 高级选择夹1; 右键菜单1 pops up on the favourites list 超级列表框3 (自选列表). A name goes to the report
-// through g_reportInput (name followed by its score tag); nothing opens for an empty name.
+// 高级选择夹1; 右键菜单1 pops up on the favourites list 超级列表框3 (自选列表). A report opens on the name
+// followed by its score tag, the surname the row keeps and the birth of the window's combos; nothing
+// opens for an empty name.
 #include <string>
 
 namespace forms {

@@ -22,3 +22,6 @@ void GeneratePoemModeNames(forms::Form& form);
 const char* PoemModeRunCaption();
 // 生成 pressed on the poem page while a run goes on: pauses the run, or lets a paused one go on.
 void TogglePoemModePause(forms::Form& form);
+// 停止: the run that goes on ends after its current row (a paused one at once). A stop pressed while no
+// run goes on is not meant for the next one.
+void StopPoemModeNaming();
