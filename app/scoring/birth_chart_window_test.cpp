@@ -88,7 +88,8 @@ TEST_F(BirthChartWindowTest, YearOf1900GivesEmptyPillarsAndNoAdvice)
 
 TEST_F(BirthChartWindowTest, WindowsClosedAtOnceLeaveNoWorkerAndNothingBehind)
 {
-    ExpectOpenCloseCyclesLeaveNothing(BirthChartWindowDef(), ReadBirthCombos(*main_));
+    ExpectOpenCloseCyclesLeaveNothing(
+        [&] { return forms::OpenModeless(BirthChartWindowDef(), nullptr, ReadBirthCombos(*main_)); });
 }
 
 TEST_F(BirthChartWindowTest, NavigationOpensItModalAndLeavesThePage)

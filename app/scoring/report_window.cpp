@@ -1,5 +1,7 @@
 #include "app/scoring/report_window.h"
 
+#include <memory>
+
 #include "app/main_window/main_window_scoring.h"
 #include "app/main_window/main_window_units.h"
 #include "app/scoring/report_window_main_units.h"
@@ -75,7 +77,8 @@ const forms::FormDef& NameReportWindowDef()
         "NameReportWindow",
         "名字评分",
         {50, 50, 628, 429},
-        forms::kFormFrameless | forms::kFormResizable,
+        // Shown once its report is written (OpenNameReportWindow).
+        forms::kFormFrameless | forms::kFormResizable | forms::kFormHidden,
         {
             forms::Define(forms::UnitKind::RichEdit, kReportBox, kReportTextBox, {1, 30, 623, 378})
                 .Flags(forms::kVScroll),
@@ -92,7 +95,18 @@ const forms::FormDef& NameReportWindowDef()
 
 forms::Form* OpenNameReportWindow(const NameReportRequest& request)
 {
-    return forms::OpenModeless(NameReportWindowDef(), nullptr, request);
+    // The window keeps what it shows as its subject.
+    forms::Form* report = forms::OpenModeless(NameReportWindowDef(), nullptr, request);
+    if (!report)
+        return nullptr;
+    const std::shared_ptr<forms::Form> keep = report->shared_from_this();
+    WriteReport(*report, request);
+    ShowFromFirstLine(report->Get(kReportBox));
+    StandInForMainWindow(*report);
+    // Events queued while the report was built (clicks, the generators' ticks) run now; one of them may
+    // close it.
+    forms::ProcessPendingMessages();
+    return keep->IsAlive() ? report : nullptr;
 }
 
 void OnReportWindowCreated(forms::Event& event)
@@ -102,12 +116,6 @@ void OnReportWindowCreated(forms::Event& event)
     SetFormCloseEffect(event.form.Window(), kCloseEffectShrinkFade);
     SetSkinOptions(true, 0);
     SetContainerFillAlpha(event.form.Get(kReportBox).Window(), 255);
-    if (const NameReportRequest* request = event.form.Subject<NameReportRequest>())
-        WriteReport(event.form, *request);
-    ShowFromFirstLine(event.form.Get(kReportBox));
-    StandInForMainWindow(event.form);
-    // Events queued while the report was built (clicks, the generators' ticks) run now.
-    forms::ProcessPendingMessages();
 }
 
 void OnReportWindowResized(forms::Event& event)

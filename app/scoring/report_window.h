@@ -18,8 +18,9 @@ struct NameReportRequest {
 
 const forms::FormDef& NameReportWindowDef();
 
-// Opens a report on the request, modeless and without an owner; null when it could not be made. A
-// window opened without a request, or on an empty line, shows an empty report.
+// Opens a report on the request, modeless and without an owner, and shows it in the main window's place;
+// null when it could not be made (or was closed by an event it let run). An empty line, or no
+// database, gives an empty report.
 forms::Form* OpenNameReportWindow(const NameReportRequest& request);
 
 void OnReportWindowCreated(forms::Event& event);

@@ -198,9 +198,9 @@ TEST_F(ReportWindowTest, TheReportIsOnTheSurnameAndBirthOfItsRequest)
     forms::Form* report = OpenNameReportWindow(request);
     ASSERT_NE(report, nullptr);
     const std::string text = RichBoxText(report->Get(kReportTextBox));
-    EXPECT_NE(TextFind(text, "天格15("), -1) << "司 5 and 马 10 strokes: the surname's grid";
-    EXPECT_NE(TextFind(text, "甲子"), -1) << "the pillars of 1984";
-    EXPECT_EQ(TextFind(text, "壬辰"), -1) << "not those of the combos' 2012";
+    EXPECT_NE(0, TextFind(text, "天格15(")) << "司 5 and 马 10 strokes: the surname's grid";
+    EXPECT_NE(0, TextFind(text, "甲子")) << "the pillars of 1984";
+    EXPECT_EQ(0, TextFind(text, "壬辰")) << "not those of the combos' 2012";
     EXPECT_TRUE(report->Close());
     EXPECT_EQ("李", g_generatorSurname);
     EXPECT_EQ("欧阳", IniRead(SettingsFilePath(), "编辑框", "编辑框_姓1", ""));
@@ -233,7 +233,7 @@ TEST_F(ReportWindowTest, EveryWindowHereIsATintedSkinnedForm)
 
 TEST_F(ReportWindowTest, OpeningAndClosingLeavesNothingBehind)
 {
-    ExpectOpenCloseCyclesLeaveNothing(NameReportWindowDef(), Request("张三丰【 95分】"));
+    ExpectOpenCloseCyclesLeaveNothing([&] { return OpenNameReportWindow(Request("张三丰【 95分】")); });
 }
 
 TEST_F(ReportWindowTest, AppendRichTextSetsTheParagraphOnlyForANewLineOrAnEmptyBox)

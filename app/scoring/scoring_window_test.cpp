@@ -152,7 +152,7 @@ TEST_F(ScoringWindowTest, BlanksAroundTheSurnameAreNotPartOfTheName)
 
 TEST_F(ScoringWindowTest, OpeningAndClosingLeavesNothingBehind)
 {
-    ExpectOpenCloseCyclesLeaveNothing(NameScoringWindowDef());
+    ExpectOpenCloseCyclesLeaveNothing([] { return forms::OpenModeless(NameScoringWindowDef()); });
 }
 
 }  // namespace

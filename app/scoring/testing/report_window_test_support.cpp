@@ -88,12 +88,12 @@ void ReportWindowsTest::ExpectEmptyReport(const std::string& line)
     EXPECT_TRUE(IsWindowVisible(main_->Window()));
 }
 
-void ReportWindowsTest::ExpectOpenCloseCyclesLeaveNothing(const forms::FormDef& def, const std::any& subject)
+void ReportWindowsTest::ExpectOpenCloseCyclesLeaveNothing(const std::function<forms::Form*()>& open)
 {
     const int skinForms = SkinFormCount();
     const int memoryDcs = MemoryDcCount();
     for (int i = 0; i < 6; ++i) {
-        forms::Form* form = forms::OpenModeless(def, nullptr, subject);
+        forms::Form* form = open();
         ASSERT_NE(form, nullptr);
         ASSERT_EQ(SkinFormCount(), skinForms + 1) << "the window is a skinned form";
         ASSERT_TRUE(form->Close());

@@ -4,7 +4,7 @@
 // the program database, screenshots, and a way to act inside a modal window's loop.
 #include <windows.h>
 
-#include <any>
+#include <functional>
 #include <string>
 
 #include "app/main_window/main_window_units.h"
@@ -31,10 +31,9 @@ protected:
     // A report on the line opens with an empty box, hides the main window while it is open and shows it
     // again when it closes.
     void ExpectEmptyReport(const std::string& line);
-    // Six windows of the definition opened with the subject and closed at once leave no window, worker,
-    // skinned form or memory context behind. The counts are compared exactly, so one left behind by any
-    // window shows.
-    void ExpectOpenCloseCyclesLeaveNothing(const forms::FormDef& def, const std::any& subject = {});
+    // Six windows opened and closed at once leave no window, worker, skinned form or memory context
+    // behind. The counts are compared exactly, so one left behind by any window shows.
+    void ExpectOpenCloseCyclesLeaveNothing(const std::function<forms::Form*()>& open);
 
     forms::Form* main_ = nullptr;
 };
