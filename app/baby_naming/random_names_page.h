@@ -1,8 +1,8 @@
 #pragma once
-// The handlers of MainWindow's generators: the 生成 button's dispatch by page, the start, pause and
-// resume of the random-name timers and their ticks (宝宝取名), the combination mode (组合模式), the
-// English names (取英文名) and the nicknames (取小名); poem mode (诗词模式) is app/poems/poem_mode_page.h.
-// They run on the user-interface thread and read their inputs from the window's units when they need them.
+// 宝宝取名's random names: the run of the four timers (生成 starts it, pauses it and lets it go on; 停止
+// stops it), their ticks, and the handlers of the input group's options that limit the names. They run
+// on the user-interface thread and read their inputs from the window's units at every tick, but for the
+// surname, which the run keeps from its start (random_names_run.h).
 #include <string>
 
 namespace forms {
@@ -10,11 +10,13 @@ class Form;
 struct Event;
 }  // namespace forms
 
-// 按钮生成 and 按钮停止.
-void OnGenerateButtonClick(forms::Event& event);
-void OnStopButton(forms::Event& event);
-// 宝宝取名: 生成 starts a run with the surname (the box's, cleaned), pauses it and lets it go on.
+// 生成 on 宝宝取名: the element pools filled from the sex's name list when a limit is ticked, and the run
+// started with the surname box's surname, paused, or let go on.
+void StartRandomNames(forms::Form& form);
+// Starts a run with the surname (the box's, cleaned), pauses it and lets it go on, by 生成's caption.
 void ToggleNameGeneration(forms::Form& form, const std::string& surname);
+// 停止: the timers stop (the caption is 停止's to set).
+void StopRandomNames(forms::Form& form);
 void OnBoyName2Timer(forms::Event& event);
 void OnBoyName3Timer(forms::Event& event);
 void OnGirlName2Timer(forms::Event& event);
@@ -27,13 +29,3 @@ void OnCustomNameOptionChanged(forms::Event& event);
 // 编辑框限定字 holds one character a name is made of, or none: anything else typed or pasted there is
 // refused with a word, and the box keeps what it held.
 void OnFixedCharChanged(forms::Event& event);
-// 组合模式: a pool holding what is neither a name character nor a separator starts nothing and says so.
-void StartCombinationNaming(forms::Form& form);
-// 取英文名.
-void ShowEnglishNames(forms::Form& form);
-// 取小名.
-void StartNicknameGeneration(forms::Form& form);
-void OnCustomTestClicked(forms::Event& event);
-// Another pattern chosen empties the list of the names of the pattern it held.
-void OnNicknamePatternChosen(forms::Event& event);
-void OnNicknameListDoubleClick(forms::Event& event);

@@ -5,8 +5,8 @@
 #include <functional>
 #include <set>
 
-#include "app/generators/generator_handlers.h"
-#include "app/generators/random_names_run.h"
+#include "app/baby_naming/random_names_page.h"
+#include "app/baby_naming/random_names_run.h"
 #include "app/main_window/main_window_pages.h"
 #include "app/main_window/main_window_run.h"
 #include "app/main_window/main_window_scoring.h"

@@ -1,6 +1,6 @@
 // 组合模式: every name of the surname and two of the user's own characters, made and listed
 // with its score by a worker thread.
-#include "app/generators/generator_handlers.h"
+#include "app/combination/combination_page.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "app/main_window/main_window_fun_page.h"
+#include "app/fun_tools/fun_tools_page_definition.h"
 
 #include <string>
 
@@ -15,7 +15,7 @@ namespace {
 using forms::Define;
 using forms::UnitKind;
 
-#include "app/main_window/feature_page_texts.inc"
+#include "app/fun_tools/feature_page_texts.inc"
 
 // The program has no content server: its HTML viewers show pages shipped in its folder (pages\), as
 // links that the browser opens. The link names the page relative to the folder, so it opens whatever

@@ -6,7 +6,7 @@
 #include "app/scoring/birth_chart_window.h"
 #include "app/calendar/calendar_window.h"
 #include "app/favourites/favourites_page.h"
-#include "app/main_window/main_window_fun_page.h"
+#include "app/fun_tools/fun_tools_page_definition.h"
 #include "app/poems/poem_page.h"
 #include "app/scoring/report_window_main_units.h"
 #include "app/scoring/scoring_window.h"

@@ -1,6 +1,6 @@
 // 取小名: nicknames of the chosen pattern listed by worker threads, the test of one typed
 // nickname, and copying a row.
-#include "app/generators/generator_handlers.h"
+#include "app/nicknames/nickname_page.h"
 
 #include "runtime/forms/clipboard_text.h"
 #include "app/generators/generator_workers.h"

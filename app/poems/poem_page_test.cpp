@@ -8,7 +8,6 @@
 
 #include <algorithm>
 
-#include "app/generators/generator_handlers.h"
 #include "app/main_window/main_window_navigation.h"
 #include "app/main_window/main_window_pages.h"
 #include "app/main_window/main_window_scoring.h"

@@ -1,0 +1,10 @@
+#pragma once
+// 组合模式: every name of the surname and two of the user's own characters, made and listed with its
+// score by a worker thread (app/generators/generator_workers.h).
+namespace forms {
+class Form;
+}  // namespace forms
+
+// 生成 on the page: a pool holding what is neither a name character nor a separator starts nothing and
+// says so.
+void StartCombinationNaming(forms::Form& form);
