@@ -8,7 +8,7 @@
 #include "app/main_window/main_window_run.h"
 #include "app/main_window/main_window_scoring.h"
 #include "app/main_window/main_window_units.h"
-#include "app/main_window/result_list_menus.h"
+#include "app/main_window/scored_rows.h"
 #include "naming/name_lists.h"
 #include "naming/random_names.h"
 #include "naming/surname_text.h"

@@ -4,11 +4,12 @@
 
 #include <algorithm>
 
+#include "app/favourites/favourites_page.h"
 #include "app/generators/generator_workers.h"
 #include "app/main_window/main_window_run.h"
 #include "app/main_window/main_window_scoring.h"
 #include "app/main_window/main_window_units.h"
-#include "app/main_window/result_list_menus.h"
+#include "app/main_window/scored_rows.h"
 #include "naming/combinations.h"
 #include "naming/name_chars.h"
 #include "naming/surname_text.h"
@@ -90,4 +91,31 @@ void StartCombinationNaming(forms::Form& form)
     StartListWorker(form, [window, surname, pool, talents](const std::atomic<bool>& stop) {
         CombinationListThread(window, surname, pool, *talents, stop);
     });
+}
+
+void OpenCombinationNameReport(forms::Form& window)
+{
+    OpenSelectedRowReport(window, kCombinationList);
+}
+
+void CopyCombinationName(forms::Form& window)
+{
+    CopySelectedName(window, kCombinationList);
+}
+
+void AddCombinationNameToFavourites(forms::Form& window)
+{
+    AddSelectedNameToFavourites(window, kCombinationList);
+}
+
+void OpenComboModeRowReport(forms::Form& window)
+{
+    forms::Unit& rows = window.Get(kCombinationList);
+    const std::string name = rows.SelectedCell(1);
+    OpenFreshlyScoredReport(window, name, RowSurname(window, rows, rows.SelectedRow(), name));
+}
+
+void OnCombinationListDoubleClick(forms::Event& event)
+{
+    OpenComboModeRowReport(event.form);
 }

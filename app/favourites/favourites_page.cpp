@@ -12,6 +12,7 @@
 #include "app/main_window/main_window_run.h"
 #include "app/main_window/main_window_scoring.h"
 #include "app/main_window/main_window_units.h"
+#include "app/main_window/scored_rows.h"
 #include "app/main_window/start_database.h"
 #include "runtime/db/database.h"
 #include "naming/name_score.h"
@@ -136,6 +137,27 @@ FavouriteStoreResult StoreFavouriteName(forms::Form& window, const std::string& 
     return StoreFavouriteOnce(*records, name);
 }
 
+void AddSelectedNameToFavourites(forms::Form& window, forms::UnitName list)
+{
+    const std::string name = window.Get(list).SelectedCell(1);
+    if (name.empty())
+        return;
+    switch (StoreFavouriteName(window, name)) {
+    case FavouriteStoreResult::Stored:
+        ShowMessageBox(window.Window(), "增加成功", 0);
+        break;
+    case FavouriteStoreResult::AlreadyStored:
+        ShowMessageBox(window.Window(), "自选列表中已有这个名字", 0);
+        break;
+    case FavouriteStoreResult::Busy:
+        ShowMessageBox(window.Window(), "名字数据库正被另一个程序使用，这个名字没有收进去。\n请过一会儿再加。", 0);
+        break;
+    case FavouriteStoreResult::Failed:
+        ShowMessageBox(window.Window(), "增加失败", 0);
+        break;
+    }
+}
+
 FavouritesListed RefreshFavouritesList(forms::Form& window)
 {
     forms::Unit& list = window.Get(kFavouritesList);
@@ -202,4 +224,15 @@ void OnMenuDeleteAllSaved(forms::Form& window)
     if (!records || !DeleteAllFavourites(*records))
         ShowMessageBox(window.Window(), FailureOf(records, busy) == FavouritesListed::Busy ? kBusyDeleteText : "删除失败", 0);
     RefreshFavouritesList(window);
+}
+
+void ShowFavouriteDetails(forms::Form& window)
+{
+    const std::string name = window.Get(kFavouritesList).SelectedCell(1);
+    OpenFreshlyScoredReport(window, name, LeadingChars(name, SurnameCharsBeforeTwoGivenChars(name)));
+}
+
+void OnSavedListDoubleClicked(forms::Event& event)
+{
+    ShowFavouriteDetails(event.form);
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/favourites/favourites_store.h"
+#include "runtime/forms/unit_name.h"
 
 namespace forms {
 class Form;
@@ -17,6 +18,10 @@ struct Event;
 
 // Stores the name unless it is stored already.
 FavouriteStoreResult StoreFavouriteName(forms::Form& window, const std::string& name);
+// 加入列表 on a list of scored rows (组合模式, 诗词模式): the name of its selected row into the favourites,
+// with "增加成功", "自选列表中已有这个名字" (a name already stored is not stored again) or "增加失败"; with
+// no row selected nothing is stored or shown.
+void AddSelectedNameToFavourites(forms::Form& window, forms::UnitName list);
 
 // Lists the stored names again: per row column 0 its serial (the row's index + 1), then the cells of
 // its ScoredNameRow. The first part of the table is listed at once (a table of a few thousand names
@@ -33,3 +38,7 @@ void ShowFavourites(forms::Form& window);
 // that fails says "删除失败", or that another program holds the database, and refreshes the list.
 void OnMenuDeleteSavedName(forms::Form& window);
 void OnMenuDeleteAllSaved(forms::Form& window);
+// 查看评分 and a double-click on a row: the report of its name scored afresh, its surname what comes before
+// its two-character given name.
+void ShowFavouriteDetails(forms::Form& window);
+void OnSavedListDoubleClicked(forms::Event& event);

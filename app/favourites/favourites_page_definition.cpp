@@ -1,5 +1,6 @@
 #include "app/favourites/favourites_page_definition.h"
 
+#include "app/favourites/favourites_page.h"
 #include "app/main_window/main_window_unit_ids.h"
 #include "app/main_window/main_window_units.h"
 #include "app/main_window/result_list_menus.h"

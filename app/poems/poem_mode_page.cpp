@@ -4,11 +4,12 @@
 #include <iterator>
 #include <memory>
 
+#include "app/favourites/favourites_page.h"
 #include "app/main_window/main_window_pages.h"
 #include "app/main_window/main_window_run.h"
 #include "app/main_window/main_window_scoring.h"
 #include "app/main_window/main_window_units.h"
-#include "app/main_window/result_list_menus.h"
+#include "app/main_window/scored_rows.h"
 #include "app/poems/poem_mode.h"
 #include "app/poems/poem_page.h"
 #include "naming/char_data.h"
@@ -160,4 +161,19 @@ void GeneratePoemModeNames(forms::Form& window)
     // The caption is the poem page's: on another page it is that page's already.
     if (window.Get(kMainTabs).CurrentPage() == kPoemPage)
         button.SetText("生成");
+}
+
+void OpenPoemNameReport(forms::Form& window)
+{
+    OpenSelectedRowReport(window, kPoemNamesList);
+}
+
+void CopyPoemModeRowName(forms::Form& window)
+{
+    CopySelectedName(window, kPoemNamesList);
+}
+
+void AddPoemModeNameToFavourites(forms::Form& window)
+{
+    AddSelectedNameToFavourites(window, kPoemNamesList);
 }
