@@ -7,10 +7,10 @@
 
 #include "naming/combinations.h"
 #include "naming/name_score.h"
-#include "naming/generation_state.h"
 #include "naming/nicknames.h"
 #include "naming/random_names.h"
 #include "naming/testing/sc_fixture.h"
+#include "runtime/textset.h"
 
 namespace {
 
@@ -43,10 +43,10 @@ TEST(GeneratorThreads, WorkersAndTheMainThreadScoreAtOnce)
     NameTickInputs inputs;
     inputs.surname = "张";
     std::string previous;
+    TextSet seen;
     int listed = 0;
     for (int i = 0; i < 300; ++i) {
-        const NameTickResult result = RunNameTick(i % 2 ? NameTimer::Boy3 : NameTimer::Girl2, inputs, previous, talents,
-                                                  g_seenTexts);
+        const NameTickResult result = RunNameTick(i % 2 ? NameTimer::Boy3 : NameTimer::Girl2, inputs, previous, talents, seen);
         listed += result.listed;
         EXPECT_FALSE(result.score.empty());
     }

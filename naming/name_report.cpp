@@ -9,9 +9,6 @@
 #include "runtime/lunar_words.h"
 #include "runtime/text.h"
 
-std::vector<std::string> g_reportInputParts;
-std::vector<std::string> g_stemBranchElements;
-
 namespace {
 
 std::string LookupN81Field(DbRecordSet& records, const std::string& number, int field, const char* lineBreak)

@@ -27,11 +27,6 @@ struct ReportLine {
     int size = 0;
 };
 
-// g_reportInput split at "【": the full name, then the score part (" 95分】", "100分】").
-extern std::vector<std::string> g_reportInputParts;
-// StemBranchElementTable split at CR LF, taken anew by every report.
-extern std::vector<std::string> g_stemBranchElements;
-
 // A field of the N81 row whose "num" is the number text (fields counted from 0): field 1 with every
 // "<BR>" made a line break, fields 2 to 4 with every "<BR>" removed; the empty text without a row.
 // Each call runs its own query, which replaces the record set's previous result.
@@ -40,7 +35,8 @@ std::string LookupN81Field2(DbRecordSet& records, const std::string& number);
 std::string LookupN81Field3(DbRecordSet& records, const std::string& number);
 std::string LookupN81Field4(DbRecordSet& records, const std::string& number);
 
-// The report on the full name and score of the split input line and on the birth: its lunar date,
+// The report on the full name and score of the report line split at "【" (the full name, then the score
+// part: " 95分】", "100分】") and on the birth: its lunar date,
 // its zodiac animal and pillars at the birth minute (naming/birth_moment.h), grids, three talents (through talents)
 // and the N81 texts (through n81Records, attached to the database). The grids split the name where
 // SurnameCharsOfName puts the surname's end. No lines for an empty input.

@@ -74,8 +74,8 @@ std::string FiveGridsText(const FiveGrids& g)
 TEST_F(NameReportTest, TypedNameAlwaysMakesTheInputLineAndOpensOnlyForANameTheScorerReads)
 {
     TypedNameScore typed = ScoreTypedName(talents_, "张", "三丰");
-    EXPECT_EQ(typed.reportInput, "张三丰" + ScoreTag(ScoreName(talents_, "张三丰")));
-    EXPECT_EQ(TextSplit(typed.reportInput, "【").size(), 2u);
+    EXPECT_EQ(typed.reportLine, "张三丰" + ScoreTag(ScoreName(talents_, "张三丰")));
+    EXPECT_EQ(TextSplit(typed.reportLine, "【").size(), 2u);
     EXPECT_TRUE(typed.opensReport);
     EXPECT_EQ("", typed.refusal);
     for (const auto& [surname, given] : std::vector<std::pair<const char*, const char*>>{
@@ -83,7 +83,7 @@ TEST_F(NameReportTest, TypedNameAlwaysMakesTheInputLineAndOpensOnlyForANameTheSc
         EXPECT_TRUE(ScoreTypedName(talents_, surname, given).opensReport) << surname << given;
 
     typed = ScoreTypedName(talents_, "张", "");
-    EXPECT_EQ(typed.reportInput, "张" + ScoreTag(ScoreName(talents_, "张")));
+    EXPECT_EQ(typed.reportLine, "张" + ScoreTag(ScoreName(talents_, "张")));
     EXPECT_FALSE(typed.opensReport);
     EXPECT_EQ(kScorableNameWord, typed.refusal);
     // Letters, digits, blanks, a '?' left of a character outside GBK, five characters, no surname, a
@@ -101,9 +101,9 @@ TEST_F(NameReportTest, TypedNameAlwaysMakesTheInputLineAndOpensOnlyForANameTheSc
     for (int i = 0; i < 50000; ++i)
         huge += "三丰";
     typed = ScoreTypedName(talents_, "张", huge);
-    EXPECT_EQ(TextSplit(typed.reportInput, "【")[0], "张三丰三丰");
+    EXPECT_EQ(TextSplit(typed.reportLine, "【")[0], "张三丰三丰");
     EXPECT_FALSE(typed.opensReport);
-    EXPECT_EQ(TextSplit(ScoreTypedName(talents_, "张", "a三丰丰丰").reportInput, "【")[0], "张a三丰丰");
+    EXPECT_EQ(TextSplit(ScoreTypedName(talents_, "张", "a三丰丰丰").reportLine, "【")[0], "张a三丰丰");
 }
 
 TEST_F(NameReportTest, ThreeCharacterNameReportLineByLine)
@@ -178,7 +178,7 @@ TEST_F(NameReportTest, ScoreOfOneHundredAndTheNameLengths)
     lines = ComposeNameReport({"司马霞", " 80分】"}, kBirth2012, SplitStemBranchElementTable(), talents_, n81_, "司马");
     EXPECT_EQ(Row(lines, 11).text.substr(0, 14), "五格： 天格15(");
     EXPECT_EQ(FiveGridsText(ComputeFiveGrids("司马霞", 2)), "15,27,18,6,32");
-    EXPECT_EQ(ScoreTypedName(talents_, "司马", "霞").reportInput,
+    EXPECT_EQ(ScoreTypedName(talents_, "司马", "霞").reportLine,
               "司马霞" + ScoreTag(ScoreNameFromTexts(talents_, "司马霞", 2)));
 
     // Five characters: no reading and element lines, no grids.

@@ -90,7 +90,7 @@ struct NameTickResult {
     std::string score;
     std::string tag;               // the score's ScoreTag
     int surnameChars = 0;          // the characters of fullName the score took for the surname
-    bool fixedApplied = false;     // the fixed character went in (g_fixedNameChar is its text)
+    bool fixedApplied = false;     // the fixed character of the inputs went in
     bool listed = false;           // the row to append is fullName + tag
 };
 

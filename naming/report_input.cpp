@@ -4,9 +4,6 @@
 #include "naming/name_score.h"
 #include "naming/surname_text.h"
 
-std::string g_reportInput;
-std::string g_reportSurname;
-
 const char kScorableNameWord[] = "评分要用中文名字：姓氏一到两个汉字（如王、欧阳），名字一到两个汉字。";
 const char kScorableSurnameWord[] = "姓氏要用一到两个汉字（如王、欧阳），名字才能评分。";
 const char kMissingSurnameWord[] = "请先填写姓氏：一到两个汉字（如王、欧阳）。";
@@ -29,7 +26,7 @@ TypedNameScore ScoreTypedName(ThreeTalentsTable& talents, const std::string& sur
     const std::string givenName = typedName.substr(0, end);
     const std::string fullName = surname + givenName;
     TypedNameScore result;
-    result.reportInput = fullName + ScoreTag(ScoreName(talents, fullName, SurnameCharsOfName(fullName, surname)));
+    result.reportLine = fullName + ScoreTag(ScoreName(talents, fullName, SurnameCharsOfName(fullName, surname)));
     result.surname = surname;
     result.opensReport = IsOneOrTwoHanzi(surname) && IsOneOrTwoHanzi(givenName);
     if (!result.opensReport)

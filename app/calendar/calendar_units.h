@@ -8,8 +8,13 @@ namespace calendar_units {
 
 using forms::UnitName;
 
-// The tab control whose five pages hold everything else.
+// The tab control whose five pages hold everything else, and its pages by their headers.
 inline constexpr UnitName kTabs{"万年历选择夹"};
+inline constexpr int kLunarPage = 0;  // 农历
+inline constexpr int kSolarPage = 1;  // 公历
+inline constexpr int kBoardPage = 2;  // 日历牌
+inline constexpr int kTimePage = 3;   // 时间
+inline constexpr int kTasksPage = 4;  // 事务
 
 // 农历: the lunar month calendar, its essay in its place, the view radios and 今天.
 inline constexpr UnitName kLunarCalendar{"农历月历1"};

@@ -282,19 +282,19 @@ void LayoutCalendarTabs(forms::Event& e)
         form.Get(name).Move(1, 1, 1, 1);
     forms::Unit& tabs = form.Get(kTabs);
     switch (tabs.CurrentPage()) {
-    case 0:
+    case kLunarPage:
         form.Get(kLunarEssay).SetVisible(false);
         form.Get(kLunarCalendar).SetVisible(true);
         tabs.Move(4, 20, 380, 326);
         break;
-    case 1: {
+    case kSolarPage: {
         form.Get(kSolarEssay).SetVisible(false);
         const forms::Unit& calendar = form.Get(kSolarCalendar);
         tabs.Move(4, 20, 287 + calendar.Width() - kSolarCalendarWidth,
                   std::max(218, calendar.Top() + calendar.Height() + 10));
         break;
     }
-    case 2: {
+    case kBoardPage: {
         // As wide as the board and the term list need, then everything centred on it.
         const int board = BoardWidth(form);
         const int terms = TermListPlacement(form).width;
@@ -304,7 +304,7 @@ void LayoutCalendarTabs(forms::Event& e)
         PlaceBoardTime(form);
         break;
     }
-    case 3:
+    case kTimePage:
         // As wide as the world clocks and the time-zone list with their texts whole (the first zone
         // shows whole in the closed list).
         tabs.Move(4, 20, 570, 318);
@@ -312,7 +312,7 @@ void LayoutCalendarTabs(forms::Event& e)
         for (forms::UnitName name : {kCancelChangeButton, kConfirmButton, kSetDate})
             form.Get(name).SetEnabled(false);
         break;
-    case 4: {
+    case kTasksPage: {
         // As wide as the task sentences, which grow with their time boxes.
         int width = 380;
         for (forms::UnitName name : {kRestSentence, kMemoSentence, kShutdownSentence, kFreezeSentence}) {

@@ -11,6 +11,11 @@ using forms::Define;
 using forms::EventKind;
 using forms::UnitKind;
 namespace unit = calendar_units;
+using unit::kBoardPage;
+using unit::kLunarPage;
+using unit::kSolarPage;
+using unit::kTasksPage;
+using unit::kTimePage;
 
 constexpr int kCalendarWindowId = 2132;
 constexpr unsigned kEssayBox = forms::kMultiLine | forms::kReadOnly | forms::kVScroll | forms::kHidden;
@@ -58,32 +63,37 @@ forms::FormDef MakeDefinition()
             .Items({"农历", "公历", "日历牌", "时间", "事务"}),
 
         // 农历
-        OnPage(Define(UnitKind::LunarMonthCalendar, kLunarCalendar, unit::kLunarCalendar, {8, 28, 364, 256}), 0),
-        OnPage(Define(UnitKind::Edit, kLunarEssay, unit::kLunarEssay, {8, 28, 364, 256}).Flags(kEssayBox), 0),
-        OnPage(Define(UnitKind::Button, kLunarEssayButton, unit::kLunarEssayButton, {8, 292, 76, 26}, "农历说明"), 0),
+        OnPage(Define(UnitKind::LunarMonthCalendar, kLunarCalendar, unit::kLunarCalendar, {8, 28, 364, 256}),
+               kLunarPage),
+        OnPage(Define(UnitKind::Edit, kLunarEssay, unit::kLunarEssay, {8, 28, 364, 256}).Flags(kEssayBox), kLunarPage),
+        OnPage(Define(UnitKind::Button, kLunarEssayButton, unit::kLunarEssayButton, {8, 292, 76, 26}, "农历说明"),
+               kLunarPage),
         OnPage(Define(UnitKind::RadioBox, kSolarViewRadio, unit::kSolarViewRadio, {112, 295, 78, 20}, "公历视图")
-                   .Flags(forms::kGroupStart), 0),
+                   .Flags(forms::kGroupStart), kLunarPage),
         OnPage(Define(UnitKind::RadioBox, kLunarViewRadio, unit::kLunarViewRadio, {196, 295, 78, 20}, "农历视图")
-                   .Flags(forms::kChecked), 0),
-        OnPage(Define(UnitKind::Button, kLunarTodayButton, unit::kLunarTodayButton, {296, 292, 76, 26}, "今天"), 0),
+                   .Flags(forms::kChecked), kLunarPage),
+        OnPage(Define(UnitKind::Button, kLunarTodayButton, unit::kLunarTodayButton, {296, 292, 76, 26}, "今天"),
+               kLunarPage),
 
         // 公历
-        OnPage(Define(UnitKind::MonthCalendar, kSolarCalendar, unit::kSolarCalendar, {8, 28, 196, 180}), 1),
-        OnPage(Define(UnitKind::Edit, kSolarEssay, unit::kSolarEssay, {8, 28, 196, 180}).Flags(kEssayBox), 1),
-        OnPage(Define(UnitKind::Button, kSolarEssayButton, unit::kSolarEssayButton, {212, 30, 66, 26}, "公历说明"), 1),
-        OnPage(Define(UnitKind::Button, kSolarTodayButton, unit::kSolarTodayButton, {212, 62, 66, 26}, "今天"), 1),
-        OnPage(Define(UnitKind::Edit, kSolarEdit, unit::kSolarEdit, {212, 100, 66, 22}), 1),
+        OnPage(Define(UnitKind::MonthCalendar, kSolarCalendar, unit::kSolarCalendar, {8, 28, 196, 180}), kSolarPage),
+        OnPage(Define(UnitKind::Edit, kSolarEssay, unit::kSolarEssay, {8, 28, 196, 180}).Flags(kEssayBox), kSolarPage),
+        OnPage(Define(UnitKind::Button, kSolarEssayButton, unit::kSolarEssayButton, {212, 30, 66, 26}, "公历说明"),
+               kSolarPage),
+        OnPage(Define(UnitKind::Button, kSolarTodayButton, unit::kSolarTodayButton, {212, 62, 66, 26}, "今天"),
+               kSolarPage),
+        OnPage(Define(UnitKind::Edit, kSolarEdit, unit::kSolarEdit, {212, 100, 66, 22}), kSolarPage),
         OnPage(Define(UnitKind::ComboBox, kMonthCombo, unit::kMonthCombo, {212, 128, 66, 22}, "一月")
                    .Items({"一月", "二月", "三月", "四月", "五月", "六月", "七月", "八月", "九月", "十月", "十一月", "十二月"})
-                   .Flags(forms::kDropDownList), 1),
+                   .Flags(forms::kDropDownList), kSolarPage),
 
         // 日历牌: the board, the two calculators and the solar-term list share one place.
-        OnPage(Define(UnitKind::Button, kRefreshButton, unit::kRefreshButton, {36, 24, 57, 22}, "刷新"), 2),
-        OnPage(Define(UnitKind::Button, kPillarsButton, unit::kPillarsButton, {99, 24, 57, 22}, "四柱"), 2),
-        OnPage(Define(UnitKind::Button, kTermsButton, unit::kTermsButton, {162, 24, 57, 22}, "节气"), 2),
+        OnPage(Define(UnitKind::Button, kRefreshButton, unit::kRefreshButton, {36, 24, 57, 22}, "刷新"), kBoardPage),
+        OnPage(Define(UnitKind::Button, kPillarsButton, unit::kPillarsButton, {99, 24, 57, 22}, "四柱"), kBoardPage),
+        OnPage(Define(UnitKind::Button, kTermsButton, unit::kTermsButton, {162, 24, 57, 22}, "节气"), kBoardPage),
         OnPage(Define(UnitKind::PictureBox, kBoard, unit::kBoard, {36, 49, 183, 213})
                    .Flags(forms::kBorder | forms::kHidden)
-                   .Colours(forms::kDefaultColour, 0xF7FBFF), 2),
+                   .Colours(forms::kDefaultColour, 0xF7FBFF), kBoardPage),
         Define(UnitKind::TransparentLabel, kBoardYearMonth, unit::kBoardYearMonth, kOutOfSight)
             .In(kBoard).Flags(forms::kCentred).Font("宋体", 14, true).Colours(kBoardText),
         Define(UnitKind::TransparentLabel, kBoardDay, unit::kBoardDay, kOutOfSight)
@@ -100,7 +110,7 @@ forms::FormDef MakeDefinition()
 
         OnPage(Define(UnitKind::PictureBox, kCalculators, unit::kCalculators, {36, 49, 183, 218})
                    .Flags(forms::kBorder | forms::kHidden)
-                   .Colours(forms::kDefaultColour, 0xF7FBFF), 2),
+                   .Colours(forms::kDefaultColour, 0xF7FBFF), kBoardPage),
         Define(UnitKind::PictureBox, kSolarCalculator, unit::kSolarCalculator, {0, 0, 181, 104})
             .In(kCalculators).Colours(forms::kDefaultColour, 0xF7FBFF),
         Define(UnitKind::TransparentLabel, kSolarDateCaption, unit::kSolarDateCaption, {4, 4, 173, 16}, "公历日期:")
@@ -133,12 +143,13 @@ forms::FormDef MakeDefinition()
             .In(kLunarCalculator),
         Define(UnitKind::Edit, kLunarPillars, unit::kLunarPillars, {4, 76, 173, 22})
             .In(kLunarCalculator).Flags(forms::kReadOnly),
-        OnPage(Define(UnitKind::CheckListBox, kTermList, unit::kTermList, {34, 48, 202, 217}).Flags(forms::kHidden), 2),
+        OnPage(Define(UnitKind::CheckListBox, kTermList, unit::kTermList, {34, 48, 202, 217}).Flags(forms::kHidden),
+               kBoardPage),
 
         // 时间
-        OnPage(Define(UnitKind::DrawingPanel, kClockPanel, unit::kClockPanel, {20, 52, 160, 160}), 3),
+        OnPage(Define(UnitKind::DrawingPanel, kClockPanel, unit::kClockPanel, {20, 52, 160, 160}), kTimePage),
         Define(UnitKind::Timer, kClockTimer, unit::kClockTimer).In(kClockPanel).Interval(1000),
-        OnPage(Define(UnitKind::GroupBox, kWorldClocks, unit::kWorldClocks, {190, 34, 370, 178}, "世界时间"), 3),
+        OnPage(Define(UnitKind::GroupBox, kWorldClocks, unit::kWorldClocks, {190, 34, 370, 178}, "世界时间"), kTimePage),
         Define(UnitKind::Label, kBeijingCaption, unit::kBeijingCaption, {10, 18, 250, 16}, "中国北京标准时间:")
             .In(kWorldClocks),
         Define(UnitKind::Label, kBeijing, unit::kBeijing, {10, 36, 250, 16}).In(kWorldClocks).Colours(0x800000),
@@ -151,53 +162,59 @@ forms::FormDef MakeDefinition()
         Define(UnitKind::Label, kNewYorkCaption, unit::kNewYorkCaption, {10, 138, 250, 16}, "美国纽约标准时间:")
             .In(kWorldClocks),
         Define(UnitKind::Label, kNewYork, unit::kNewYork, {10, 156, 250, 16}).In(kWorldClocks).Colours(0x800000),
-        OnPage(Define(UnitKind::Label, kSetDateCaption, unit::kSetDateCaption, {20, 223, 88, 16}, "修改公历日期:"), 3),
-        OnPage(Define(UnitKind::DatePicker, kSetDate, unit::kSetDate, {112, 220, 120, 22}).Flags(forms::kDisabled), 3),
+        OnPage(Define(UnitKind::Label, kSetDateCaption, unit::kSetDateCaption, {20, 223, 88, 16}, "修改公历日期:"),
+               kTimePage),
+        OnPage(Define(UnitKind::DatePicker, kSetDate, unit::kSetDate, {112, 220, 120, 22}).Flags(forms::kDisabled),
+               kTimePage),
         OnPage(Define(UnitKind::ComboBox, kZoneCombo, unit::kZoneCombo, {240, 220, 320, 22},
                       "(GMT+08:00)北京，重庆，香港特别行政区，乌鲁木齐")
                    .Items({"(GMT+08:00)北京，重庆，香港特别行政区，乌鲁木齐", "(GMT)格林威治标准时间：伦敦，都柏林，里斯本",
                            "(GMT-05:00)东部时间(美国和加拿大)", "(GMT-08:00)太平洋时间(美国和加拿大)"})
-                   .Flags(forms::kDropDownList), 3),
-        OnPage(Define(UnitKind::Label, kSetTimeCaption, unit::kSetTimeCaption, {20, 251, 88, 16}, "公历时间:"), 3),
-        OnPage(Define(UnitKind::Edit, kSetHour, unit::kSetHour, {112, 248, 34, 20}).Flags(forms::kReadOnly), 3),
-        OnPage(Define(UnitKind::Edit, kSetMinute, unit::kSetMinute, {150, 248, 34, 20}).Flags(forms::kReadOnly), 3),
-        OnPage(Define(UnitKind::Edit, kSetSecond, unit::kSetSecond, {188, 248, 34, 20}).Flags(forms::kReadOnly), 3),
-        OnPage(Define(UnitKind::Button, kModifyButton, unit::kModifyButton, {240, 246, 320, 24}, "修改时间"), 3),
+                   .Flags(forms::kDropDownList), kTimePage),
+        OnPage(Define(UnitKind::Label, kSetTimeCaption, unit::kSetTimeCaption, {20, 251, 88, 16}, "公历时间:"), kTimePage),
+        OnPage(Define(UnitKind::Edit, kSetHour, unit::kSetHour, {112, 248, 34, 20}).Flags(forms::kReadOnly), kTimePage),
+        OnPage(Define(UnitKind::Edit, kSetMinute, unit::kSetMinute, {150, 248, 34, 20}).Flags(forms::kReadOnly),
+               kTimePage),
+        OnPage(Define(UnitKind::Edit, kSetSecond, unit::kSetSecond, {188, 248, 34, 20}).Flags(forms::kReadOnly),
+               kTimePage),
+        OnPage(Define(UnitKind::Button, kModifyButton, unit::kModifyButton, {240, 246, 320, 24}, "修改时间"), kTimePage),
         OnPage(Define(UnitKind::Button, kCancelChangeButton, unit::kCancelChangeButton, {240, 276, 158, 24},
                       "取消时间修改")
-                   .Flags(forms::kDisabled), 3),
+                   .Flags(forms::kDisabled), kTimePage),
         OnPage(Define(UnitKind::Button, kConfirmButton, unit::kConfirmButton, {402, 276, 158, 24}, "确认时间修改")
-                   .Flags(forms::kDisabled), 3),
+                   .Flags(forms::kDisabled), kTimePage),
         OnPage(Define(UnitKind::Label, kSetTimeNotice, unit::kSetTimeNotice, {20, 274, 212, 36},
                       "注意:本项修改为立即修改系统日期和时间!")
-                   .Colours(0x0000C0), 3),
+                   .Colours(0x0000C0), kTimePage),
 
         // 事务: each sentence label has gaps of blanks where its boxes sit (placed when the window opens).
-        OnPage(Define(UnitKind::CheckBox, kRestCheck, unit::kRestCheck, {10, 24, 200, 20}, "定时提醒保护视力"), 4),
-        OnPage(Define(UnitKind::Edit, kRestStart, unit::kRestStart, {24, 44, 180, 20}), 4),
-        OnPage(Define(UnitKind::Edit, kRestInterval, unit::kRestInterval, {240, 44, 30, 20}, "45"), 4),
+        OnPage(Define(UnitKind::CheckBox, kRestCheck, unit::kRestCheck, {10, 24, 200, 20}, "定时提醒保护视力"), kTasksPage),
+        OnPage(Define(UnitKind::Edit, kRestStart, unit::kRestStart, {24, 44, 180, 20}), kTasksPage),
+        OnPage(Define(UnitKind::Edit, kRestInterval, unit::kRestInterval, {240, 44, 30, 20}, "45"), kTasksPage),
         OnPage(Define(UnitKind::TransparentLabel, kRestSentence, unit::kRestSentence, {10, 47, 360, 16},
-                      "自                            起，每隔     分钟提醒一次。"), 4),
-        OnPage(Define(UnitKind::ProgressBar, kRestProgress, unit::kRestProgress, {10, 67, 360, 8}), 4),
-        OnPage(Define(UnitKind::CheckBox, kMemoCheck, unit::kMemoCheck, {10, 80, 200, 20}, "定时提醒事务处理"), 4),
-        OnPage(Define(UnitKind::Edit, kMemoTime, unit::kMemoTime, {24, 100, 180, 20}), 4),
-        OnPage(Define(UnitKind::Edit, kMemoText, unit::kMemoText, {24, 122, 346, 20}, "现在有一件重要的事情要办!"), 4),
+                      "自                            起，每隔     分钟提醒一次。"), kTasksPage),
+        OnPage(Define(UnitKind::ProgressBar, kRestProgress, unit::kRestProgress, {10, 67, 360, 8}), kTasksPage),
+        OnPage(Define(UnitKind::CheckBox, kMemoCheck, unit::kMemoCheck, {10, 80, 200, 20}, "定时提醒事务处理"), kTasksPage),
+        OnPage(Define(UnitKind::Edit, kMemoTime, unit::kMemoTime, {24, 100, 180, 20}), kTasksPage),
+        OnPage(Define(UnitKind::Edit, kMemoText, unit::kMemoText, {24, 122, 346, 20}, "现在有一件重要的事情要办!"), kTasksPage),
         OnPage(Define(UnitKind::TransparentLabel, kMemoSentence, unit::kMemoSentence, {10, 103, 360, 16},
-                      "在                            时间到时，提醒内容为："), 4),
-        OnPage(Define(UnitKind::ProgressBar, kMemoProgress, unit::kMemoProgress, {10, 145, 360, 8}), 4),
-        OnPage(Define(UnitKind::CheckBox, kShutdownCheck, unit::kShutdownCheck, {10, 158, 200, 20}, "定时关机"), 4),
-        OnPage(Define(UnitKind::Edit, kShutdownTime, unit::kShutdownTime, {24, 178, 180, 20}), 4),
+                      "在                            时间到时，提醒内容为："), kTasksPage),
+        OnPage(Define(UnitKind::ProgressBar, kMemoProgress, unit::kMemoProgress, {10, 145, 360, 8}), kTasksPage),
+        OnPage(Define(UnitKind::CheckBox, kShutdownCheck, unit::kShutdownCheck, {10, 158, 200, 20}, "定时关机"),
+               kTasksPage),
+        OnPage(Define(UnitKind::Edit, kShutdownTime, unit::kShutdownTime, {24, 178, 180, 20}), kTasksPage),
         OnPage(Define(UnitKind::TransparentLabel, kShutdownSentence, unit::kShutdownSentence, {10, 181, 360, 16},
-                      "至                            时，立即关闭计算机。"), 4),
-        OnPage(Define(UnitKind::ProgressBar, kShutdownProgress, unit::kShutdownProgress, {10, 201, 360, 8}), 4),
-        OnPage(Define(UnitKind::CheckBox, kFreezeCheck, unit::kFreezeCheck, {10, 214, 200, 20}, "时间定身法"), 4),
-        OnPage(Define(UnitKind::Edit, kFreezeTime, unit::kFreezeTime, {118, 234, 180, 20}), 4),
+                      "至                            时，立即关闭计算机。"), kTasksPage),
+        OnPage(Define(UnitKind::ProgressBar, kShutdownProgress, unit::kShutdownProgress, {10, 201, 360, 8}),
+               kTasksPage),
+        OnPage(Define(UnitKind::CheckBox, kFreezeCheck, unit::kFreezeCheck, {10, 214, 200, 20}, "时间定身法"), kTasksPage),
+        OnPage(Define(UnitKind::Edit, kFreezeTime, unit::kFreezeTime, {118, 234, 180, 20}), kTasksPage),
         OnPage(Define(UnitKind::TransparentLabel, kFreezeSentence, unit::kFreezeSentence, {10, 237, 360, 16},
-                      "将时间一直固定在:                            不变!"), 4),
+                      "将时间一直固定在:                            不变!"), kTasksPage),
         OnPage(Define(UnitKind::Button, kStartTasksButton, unit::kStartTasksButton, {60, 256, 124, 24},
-                      "开始执行设定事务"), 4),
+                      "开始执行设定事务"), kTasksPage),
         OnPage(Define(UnitKind::Button, kCancelTasksButton, unit::kCancelTasksButton, {196, 256, 124, 24},
-                      "取消所有执行事务"), 4),
+                      "取消所有执行事务"), kTasksPage),
     };
     d.bindings = {
         {0, EventKind::Created, OnCalendarWindowCreated},

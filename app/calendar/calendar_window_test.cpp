@@ -42,7 +42,7 @@ TEST_F(CalendarWindowTest, OpensModelessInPlaceOfTheMainWindow)
     EXPECT_FALSE(calendar.IsModal());
     EXPECT_FALSE(main->Self().Visible());
     EXPECT_EQ(OpenPerpetualCalendar(), &calendar) << "one calendar window at a time";
-    EXPECT_EQ(U(kTabs).CurrentPage(), 0);
+    EXPECT_EQ(U(kTabs).CurrentPage(), kLunarPage);
     EXPECT_EQ(calendar.Self().Width(), 394);
     EXPECT_EQ(calendar.Self().Height(), 364);
     ExpectTintedWindowSkin(calendar.Window(), 100, false);
@@ -81,7 +81,7 @@ TEST_F(CalendarWindowTest, OpeningsLeaveNoGdiObjectBehind)
 {
     forms::Form* main = forms::OpenModeless(StandInMainWindow());
     ASSERT_NE(main, nullptr);
-    for (int page : {0, 1}) {  // first use: classes, the shared fonts and the system's own caches
+    for (int page : {kLunarPage, kSolarPage}) {  // first use: classes, the shared fonts and the system's own caches
         Open();
         U(kTabs).SetCurrentPage(page);
         forms_test::PumpUntilPainted(form_->Window());
@@ -94,7 +94,7 @@ TEST_F(CalendarWindowTest, OpeningsLeaveNoGdiObjectBehind)
     for (int i = 0; i < kOpenings; ++i) {
         Open();  // on the lunar month's page
         ASSERT_TRUE(forms_test::PumpUntilPainted(form_->Window())) << i;
-        U(kTabs).SetCurrentPage(1);  // the month calendar's page
+        U(kTabs).SetCurrentPage(kSolarPage);  // the month calendar's page
         ASSERT_TRUE(forms_test::PumpUntilPainted(form_->Window())) << i;
         ASSERT_TRUE(form_->Close()) << i;
         forms::ProcessPendingMessages();
@@ -115,8 +115,8 @@ TEST_F(CalendarWindowTest, EveryTabSizesTheWindowToItsPage)
     const struct {
         int page, width, height;
         bool atLeast;
-    } pages[] = {{2, 264, 328, true}, {3, 584, 356, false}, {1, 301, 256, true}, {4, 394, 324, true},
-                 {0, 394, 364, false}};
+    } pages[] = {{kBoardPage, 264, 328, true}, {kTimePage, 584, 356, false}, {kSolarPage, 301, 256, true},
+                 {kTasksPage, 394, 324, true}, {kLunarPage, 394, 364, false}};
     for (const auto& p : pages) {
         ASSERT_TRUE(U(kTabs).SetCurrentPage(p.page));
         if (p.atLeast) {
@@ -133,7 +133,7 @@ TEST_F(CalendarWindowTest, EveryTabSizesTheWindowToItsPage)
         ASSERT_TRUE(SendMessageA(tabs.Window(), TCM_GETITEMRECT, 4, reinterpret_cast<LPARAM>(&last)));
         EXPECT_LE(last.right, tabs.Width()) << p.page;
     }
-    U(kTabs).SetCurrentPage(3);
+    U(kTabs).SetCurrentPage(kTimePage);
     // The box holds every time zone whole, the first (shown while closed) too: the list needs to drop
     // down no wider than the box.
     EXPECT_EQ(SendMessageA(U(kZoneCombo).Window(), CB_GETDROPPEDWIDTH, 0, 0), U(kZoneCombo).Width());
@@ -184,7 +184,7 @@ TEST_F(CalendarWindowTest, BoardShowsTodayInWordsAndWeekendColours)
     g_testNow = TestDateTime(2012, 12, 4, 15, 0, 0);
     BoardTick(g_testNow);
     ClockTick(g_testNow);
-    U(kTabs).SetCurrentPage(2);
+    U(kTabs).SetCurrentPage(kBoardPage);
     EXPECT_EQ(U(kBoardTime).Text(), "15:00:00");
     EXPECT_TRUE(forms_test::SaveScreenshot(form_->Window(), "calendar-board.png"));
 }
@@ -194,7 +194,7 @@ TEST_F(CalendarWindowTest, LeapMonthShowsOnTheBoardAndInTheCalculatorCaption)
     // 2023-04-19 is the 29th of the leap second month of 2023.
     g_testNow = TestDateTime(2023, 4, 19, 10, 0, 0);
     Open();
-    U(kTabs).SetCurrentPage(2);
+    U(kTabs).SetCurrentPage(kBoardPage);
     EXPECT_EQ(U(kBoardLunar).Text(), "农历:二零二三年闰二月廿九");
     Click(kPillarsButton);
     EXPECT_EQ(U(kLunarDateCaption).Text(), "农历日期:2023年闰2月29日");
@@ -208,7 +208,7 @@ TEST_F(CalendarWindowTest, LeapMonthShowsOnTheBoardAndInTheCalculatorCaption)
 TEST_F(CalendarWindowTest, SolarTermsButtonListsTheYearAndHidesOnTheSecondPress)
 {
     Open();
-    U(kTabs).SetCurrentPage(2);
+    U(kTabs).SetCurrentPage(kBoardPage);
     ASSERT_TRUE(U(kLunarCalendar).SetDate(TestDateTime(2012, 6, 1)));
     forms::Unit& list = U(kTermList);
     Click(kTermsButton);
@@ -233,7 +233,7 @@ TEST_F(CalendarWindowTest, SolarTermsButtonListsTheYearAndHidesOnTheSecondPress)
 TEST_F(CalendarWindowTest, FourPillarCalculators)
 {
     Open();
-    U(kTabs).SetCurrentPage(2);
+    U(kTabs).SetCurrentPage(kBoardPage);
     // The window opened at 2012-12-04 15:00:00: both calculators start from that moment.
     FourPillars opening;
     ASSERT_TRUE(FourPillarsAt(2012, 12, 4, 15, 0, 0, opening));
@@ -315,7 +315,7 @@ TEST_F(CalendarWindowTest, EssaysTakeTheCalendarsPlace)
     EXPECT_FALSE(essay.Visible());
     EXPECT_TRUE(U(kLunarCalendar).Visible());
 
-    U(kTabs).SetCurrentPage(1);
+    U(kTabs).SetCurrentPage(kSolarPage);
     Click(kSolarEssayButton);
     EXPECT_TRUE(U(kSolarEssay).Visible());
     EXPECT_FALSE(U(kSolarEdit).Visible());
@@ -354,10 +354,10 @@ TEST_F(CalendarWindowTest, OpeningAndClosingLeavesNothingBehind)
     const int skinnedForms = SkinFormCount();
     const int openForms = forms::OpenFormCount();
     // Each of the five pages once: the counts are compared exactly, so one left behind shows.
-    for (int cycle = 0; cycle < 5; ++cycle) {
+    for (int page : {kLunarPage, kSolarPage, kBoardPage, kTimePage, kTasksPage}) {
         forms::Form& calendar = Open();
         ASSERT_EQ(SkinFormCount(), skinnedForms + 1) << "the window is a skinned form";
-        U(kTabs).SetCurrentPage(cycle % 5);
+        U(kTabs).SetCurrentPage(page);
         ClockTick(PlusSeconds(g_testNow, 1));
         ASSERT_TRUE(calendar.Close());
         forms::ProcessPendingMessages();

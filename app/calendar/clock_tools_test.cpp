@@ -29,7 +29,7 @@ protected:
         start_ = TestDateTime(2012, 12, 4, 15, 0, 0);
         g_testNow = start_;
         Open();
-        U(kTabs).SetCurrentPage(4);
+        U(kTabs).SetCurrentPage(kTasksPage);
     }
     COLORREF ClockPixel(int dx, int dy)
     {
@@ -53,7 +53,7 @@ protected:
 
 TEST_F(ClockToolsTest, ClockHandsAtThreeOClock)
 {
-    U(kTabs).SetCurrentPage(3);
+    U(kTabs).SetCurrentPage(kTimePage);
     ClockTick(start_);
     EXPECT_EQ(ClockPixel(15, 0), kHandBlack) << "hour hand right";
     EXPECT_EQ(ClockPixel(25, 0), kHandBlack);
@@ -77,7 +77,7 @@ TEST_F(ClockToolsTest, ClockHandsAtThreeOClock)
 // clock and the analog clock tell the computer's own time.
 TEST_F(ClockToolsTest, WorldClocksTellStandardTimeInEveryZone)
 {
-    U(kTabs).SetCurrentPage(3);
+    U(kTabs).SetCurrentPage(kTimePage);
     const struct {
         int zoneHours;
         const char* beijing;
@@ -109,7 +109,7 @@ TEST_F(ClockToolsTest, WorldClocksTellStandardTimeInEveryZone)
 
 TEST_F(ClockToolsTest, TypedTimeMovesTheClockUntilCancelled)
 {
-    U(kTabs).SetCurrentPage(3);
+    U(kTabs).SetCurrentPage(kTimePage);
     Click(kModifyButton);
     EXPECT_TRUE(U(kCancelChangeButton).Enabled());
     EXPECT_TRUE(U(kConfirmButton).Enabled());
@@ -134,7 +134,7 @@ TEST_F(ClockToolsTest, TypedTimeMovesTheClockUntilCancelled)
 // instead of passing the refusal off as done.
 TEST_F(ClockToolsTest, SettingTheTimeGoesThroughThePlatformAndARefusalIsSaid)
 {
-    U(kTabs).SetCurrentPage(3);
+    U(kTabs).SetCurrentPage(kTimePage);
     app_test::MessageBoxAnswerer boxes;
     for (const bool allows : {true, false}) {
         SCOPED_TRACE(allows ? "allowed" : "refused");
@@ -166,7 +166,7 @@ TEST_F(ClockToolsTest, SettingTheTimeGoesThroughThePlatformAndARefusalIsSaid)
 // the clock to midnight): the window says what the box needs and stays in editing.
 TEST_F(ClockToolsTest, ATimeThatIsNoTimeSetsNothingAndSaysWhy)
 {
-    U(kTabs).SetCurrentPage(3);
+    U(kTabs).SetCurrentPage(kTimePage);
     app_test::MessageBoxAnswerer boxes;
     const struct {
         const char* hour;
@@ -369,7 +369,7 @@ TEST_F(ClockToolsTest, TasksEndWithTheWindowThatStartedThem)
     start_ = PlusSeconds(start_, 2 * 3600);
     g_testNow = start_;
     Open();
-    U(kTabs).SetCurrentPage(4);
+    U(kTabs).SetCurrentPage(kTasksPage);
     for (forms::UnitName box : {kRestCheck, kMemoCheck, kShutdownCheck, kFreezeCheck})
         EXPECT_FALSE(U(box).Checked()) << box.Text();
     TickAt({1, 2, 599, 600, 601, 700});
@@ -420,7 +420,7 @@ TEST_F(ClockOnTheSystemTest, WorldClocksTellStandardTimeWhateverTheComputersZone
     // The clock goes on while the window opens: the texts of any second in between are right.
     const double before = UtcNow();
     Open();
-    U(kTabs).SetCurrentPage(3);
+    U(kTabs).SetCurrentPage(kTimePage);
     const struct {
         forms::UnitName label;
         int hoursFromUtc;

@@ -1,16 +1,15 @@
 #pragma once
 // The favourites of MainWindow: the names kept in the database table mz (through 记录集3) and their
-// list 超级列表框3 on 自选列表, and the export of the names collected in 超级编辑框1 on 宝宝取名.
+// list 超级列表框3 on 自选列表.
 //
 // The favourites are a set of names; the list shows what the table holds, each name once, in table
 // order, and a refresh lays it out afresh. Deleting a row deletes its name (every record of it). A table
 // of millions of names is read a part at a time while the window answers, and the list keeps only the
 // names: the cells of a row are worked out when the list shows it.
-#include <windows.h>
-
 #include <string>
 
 #include "app/favourites/favourites_store.h"
+#include "runtime/forms/unit_name.h"
 
 namespace forms {
 class Form;
@@ -19,6 +18,10 @@ struct Event;
 
 // Stores the name unless it is stored already.
 FavouriteStoreResult StoreFavouriteName(forms::Form& window, const std::string& name);
+// 加入列表 on a list of scored rows (组合模式, 诗词模式): the name of its selected row into the favourites,
+// with "增加成功", "自选列表中已有这个名字" (a name already stored is not stored again) or "增加失败"; with
+// no row selected nothing is stored or shown.
+void AddSelectedNameToFavourites(forms::Form& window, forms::UnitName list);
 
 // Lists the stored names again: per row column 0 its serial (the row's index + 1), then the cells of
 // its ScoredNameRow. The first part of the table is listed at once (a table of a few thousand names
@@ -35,16 +38,7 @@ void ShowFavourites(forms::Form& window);
 // that fails says "删除失败", or that another program holds the database, and refreshes the list.
 void OnMenuDeleteSavedName(forms::Form& window);
 void OnMenuDeleteAllSaved(forms::Form& window);
-
-// 按钮导出: the text of 超级编辑框1, as its bytes without a terminating zero, over the file chosen in
-// 通用对话框保存, and a message with the file's path. With nothing collected it says so and asks for
-// no file; nothing is written when the dialog is cancelled; a failed write says "导出失败". True when
-// the names were written. The dialog and the messages belong to `owner` (the main window when null).
-bool ExportCollectedNames(forms::Form& window, HWND owner = nullptr);
-void OnExportButtonClicked(forms::Event& event);
-// The collected names live only in the box: closing the main window (or ending the session) while it
-// holds names not written by the last export asks first, 是 to export them (the window stays when they
-// are not written), 否 to close without them, 取消 to keep the window. True when the window may close.
-// The question, and the export it leads to, belong to `owner` (the main window when null): the window
-// in front, which may stand in for the hidden main window.
-bool MayCloseWithCollectedNames(forms::Form& window, HWND owner = nullptr);
+// 查看评分 and a double-click on a row: the report of its name scored afresh, its surname what comes before
+// its two-character given name.
+void ShowFavouriteDetails(forms::Form& window);
+void OnSavedListDoubleClicked(forms::Event& event);

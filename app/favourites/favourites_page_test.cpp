@@ -16,14 +16,14 @@
 #include "app/common/gbk_input_guard.h"
 #include "app/common/text_cut_word.h"
 #include "app/main_window/main_window_navigation.h"
+#include "app/main_window/main_window_run.h"
 #include "app/main_window/main_window_scoring.h"
 #include "app/testing/page_test_support.h"
 #include "app/main_window/result_list_menus.h"
 #include "app/testing/skin_modal_test_support.h"
 #include "app/main_window/settings_file.h"
-#include "naming/generation_state.h"
+#include "app/scoring/report_window.h"
 #include "naming/name_score.h"
-#include "naming/report_input.h"
 #include "naming/surname_text.h"
 #include "runtime/files.h"
 #include "runtime/forms/edit_counting.h"
@@ -124,7 +124,7 @@ TEST_F(FavouritesPageTest, ListShowsTheStoredNamesOnceAndDeletesANameWithAllItsR
     // 查看评分 and the double-click: the report of the name scored afresh.
     list.SelectRow(2);
     Choose("右键菜单1查看评分");
-    EXPECT_EQ("赵六" + FreshTag("赵六"), g_reportInput);
+    EXPECT_EQ("赵六" + FreshTag("赵六"), OpenedReportLine());
     EXPECT_TRUE(CloseOpenedReport());
     // After the last row goes, the new last row is selected.
     Choose("右键菜单1删除此名");
@@ -220,7 +220,16 @@ TEST_F(FavouritesPageTest, PageZeroMenuCopiesAndCollectsTheRowWithItsTag)
     EXPECT_EQ("张三丰【 95分】\r\n张晨曦【100分】\r\n", Unit(kCollectedNamesBox).Text());
 
     Choose("右键菜单名字评分");
-    EXPECT_EQ("张晨曦【100分】", g_reportInput);
+    EXPECT_EQ("张晨曦【100分】", OpenedReportLine());
+    // The report is opened with the row's surname and the birth the window's combos show.
+    const forms::Form* report = forms::FindForm("NameReportWindow");
+    ASSERT_NE(nullptr, report);
+    const NameReportRequest* request = report->Subject<NameReportRequest>();
+    ASSERT_NE(nullptr, request);
+    EXPECT_EQ("张", request->surname);
+    EXPECT_EQ(Unit(kYearCombo).Text(), request->birth.year);
+    EXPECT_EQ(Unit(kHourCombo).Text(), request->birth.hour);
+    EXPECT_EQ(Unit(kMinuteCombo).Text(), request->birth.minute);
     EXPECT_FALSE(IsWindowVisible(window_->Window())) << "the report hides the main window";
     EXPECT_TRUE(CloseOpenedReport());
     EXPECT_TRUE(IsWindowVisible(window_->Window()));
@@ -236,7 +245,7 @@ TEST_F(FavouritesPageTest, PagesOneAndSixReportByTheirScoreColumnAndCopyTheName)
     AppendScoredRows(kCombinationList, {"张子轩"}, "77");
     Unit(kCombinationList).SelectRow(0);
     Choose("右键菜单名字评分");
-    EXPECT_EQ("张子轩【 77分】", g_reportInput);
+    EXPECT_EQ("张子轩【 77分】", OpenedReportLine());
     EXPECT_TRUE(CloseOpenedReport());
     boxes_.Clear();
     Choose("右键菜单复制此名");  // on 组合模式 as on the others: the name, and no report
@@ -250,7 +259,7 @@ TEST_F(FavouritesPageTest, PagesOneAndSixReportByTheirScoreColumnAndCopyTheName)
     forms::Unit& poemNames = Unit(kPoemNamesList);
     poemNames.SelectRow(0);
     Choose("右键菜单名字评分");
-    EXPECT_EQ("张明月【100分】", g_reportInput);
+    EXPECT_EQ("张明月【100分】", OpenedReportLine());
     EXPECT_TRUE(CloseOpenedReport());
     Choose("右键菜单复制此名");
     EXPECT_EQ("张明月", GetClipboardText(window_->Window()));
@@ -259,7 +268,6 @@ TEST_F(FavouritesPageTest, PagesOneAndSixReportByTheirScoreColumnAndCopyTheName)
 
     poemNames.SelectRow(-1);
     Choose("右键菜单名字评分");
-    EXPECT_EQ("【 分】", g_reportInput) << "the hand-off is replaced, but nothing opens";
     EXPECT_FALSE(CloseOpenedReport());
     Choose("右键菜单复制此名");
     EXPECT_EQ(1u, Messages().size());
@@ -289,26 +297,25 @@ TEST_F(FavouritesPageTest, DoubleClicksOpenTheReportOfTheRowAndNoneWithoutARow)
     forms::Unit& random = Unit(kRandomNamesList);
     random.AppendRow({"张三丰【 95分】"});
     DoubleClickRow(random.Window(), 0);
-    EXPECT_EQ("张三丰【 95分】", g_reportInput);
+    EXPECT_EQ("张三丰【 95分】", OpenedReportLine());
     EXPECT_TRUE(CloseOpenedReport());
 
     Unit(kMainTabs).SetCurrentPage(kCombinationPage);
     AppendScoredRows(kCombinationList, {"张子轩", "张浩然"}, "12");
     DoubleClickRow(Unit(kCombinationList).Window(), 1);
-    EXPECT_EQ("张浩然" + FreshTag("张浩然"), g_reportInput);
+    EXPECT_EQ("张浩然" + FreshTag("张浩然"), OpenedReportLine());
     EXPECT_TRUE(CloseOpenedReport());
 
     ASSERT_TRUE(database_.db.Execute("insert into mz (名字) values ('李四')"));
     OnNavBarClicked(3);
     DoubleClickRow(Unit(kFavouritesList).Window(), 0);
-    EXPECT_EQ("李四" + FreshTag("李四"), g_reportInput);
+    EXPECT_EQ("李四" + FreshTag("李四"), OpenedReportLine());
     EXPECT_TRUE(CloseOpenedReport());
 
     // Off the rows, with no row selected: no report.
     Unit(kFavouritesList).SelectRow(-1);
     SendMessageA(Unit(kFavouritesList).Window(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(20, 200));
     EXPECT_FALSE(CloseOpenedReport());
-    EXPECT_EQ(FreshTag(""), g_reportInput);
 }
 
 struct ShownMenu {

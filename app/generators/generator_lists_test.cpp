@@ -13,8 +13,10 @@
 #include <thread>
 
 #include "app/main_window/main_window_pages.h"
+#include "app/main_window/main_window_run.h"
 #include "runtime/forms/clipboard_text.h"
-#include "app/generators/generator_handlers.h"
+#include "app/combination/combination_page.h"
+#include "app/english_names/english_names_page.h"
 #include "app/generators/generator_workers.h"
 #include "app/main_window/main_window_scoring.h"
 #include "app/main_window/testing/main_window_test_support.h"
@@ -23,7 +25,6 @@
 #include "naming/char_data.h"
 #include "naming/combinations.h"
 #include "naming/english_names.h"
-#include "naming/generation_state.h"
 #include "naming/name_chars.h"
 #include "naming/name_lists.h"
 #include "naming/name_score.h"
@@ -300,7 +301,7 @@ TEST_F(GeneratorListsTest, VowelInitialsListTheirLetterAndALetterWithoutNamesIsT
 TEST_F(GeneratorListsTest, NicknamesAAListAllRowsThenEnableTheButton)
 {
     SelectPage(kNicknamesPage);
-    g_surname = "张";
+    g_generatorSurname = "张";
     Watch(kNicknameList);
     Click(kGenerateButton);
     ASSERT_TRUE(forms_test::PumpUntil([&] { return Unit(kNicknameList).RowCount() == 360 && Finished(); }));
@@ -371,7 +372,7 @@ LRESULT CALLBACK RecordEnableWithWorkers(HWND window, UINT message, WPARAM wPara
 TEST_F(GeneratorListsTest, TheButtonStaysDisabledUntilTheLastOfOverlappingRunsEnds)
 {
     Unit(kSurnameBox).SetText("张");
-    g_surname = "张";
+    g_generatorSurname = "张";
     OverlapLog log;
     HWND button = Unit(kGenerateButton).Window();
     SetWindowSubclass(button, RecordEnableWithWorkers, 2, reinterpret_cast<DWORD_PTR>(&log));
@@ -412,7 +413,7 @@ TEST_F(GeneratorListsTest, CustomTestShowsItsBoxThenScoresTheText)
     ASSERT_EQ(1, Unit(kNicknameList).RowCount());
     EXPECT_EQ("3+5+7=15", Unit(kNicknameList).Cell(0, 4));
     EXPECT_EQ(GetNumberMeaningText(26), Unit(kNicknameList).Cell(0, 5));
-    EXPECT_EQ("张", g_surname);
+    EXPECT_EQ("张", g_generatorSurname);
 
     // Enter in the box tests the nickname typed there (with the A儿 pattern chosen, as a parent had it),
     // its punctuation and blanks only parting its characters.
@@ -445,7 +446,7 @@ TEST_F(GeneratorListsTest, CustomTestShowsItsBoxThenScoresTheText)
 TEST_F(GeneratorListsTest, AnotherPatternEmptiesTheListOfTheFormerPatternsNames)
 {
     SelectPage(kNicknamesPage);
-    g_surname = "张";
+    g_generatorSurname = "张";
     Click(kGenerateButton);
     ASSERT_TRUE(forms_test::PumpUntil([&] { return Unit(kNicknameList).RowCount() == 360 && Finished(); }));
     Click(kNicknameAARadio);
@@ -478,7 +479,7 @@ TEST_F(GeneratorListsTest, ClosingWhileBothWorkersRunEndsCleanly)
             ASSERT_NE(window_, nullptr);
         }
         Unit(kSurnameBox).SetText("张");
-        g_surname = "张";
+        g_generatorSurname = "张";
         SelectPage(kNicknamesPage);
         Click(kGenerateButton);  // the nickname dispatcher starts
         SelectPage(kCombinationPage);

@@ -5,21 +5,26 @@
 #include <iterator>
 
 #include "app/about/about_window.h"
-#include "app/favourites/favourites_page.h"
-#include "app/generators/generator_handlers.h"
+#include "app/baby_naming/baby_naming_page_definition.h"
+#include "app/baby_naming/collected_names.h"
+#include "app/baby_naming/random_names_page.h"
+#include "app/combination/combination_page_definition.h"
+#include "app/common/text_cut_word.h"
+#include "app/english_names/english_names_page_definition.h"
+#include "app/favourites/favourites_page_definition.h"
+#include "app/fun_tools/fun_tools_page_definition.h"
+#include "app/generators/generate_buttons.h"
 #include "app/main_window/main_window_events.h"
-#include "app/main_window/main_window_fun_page.h"
 #include "app/main_window/main_window_layout.h"
 #include "app/main_window/main_window_navigation.h"
 #include "app/main_window/main_window_pages.h"
-#include "app/poems/poem_page_definition.h"
+#include "app/main_window/main_window_unit_ids.h"
 #include "app/main_window/main_window_units.h"
-#include "app/remote/main_window_remote.h"
 #include "app/main_window/persisted_inputs.h"
-#include "app/main_window/result_list_menus.h"
-#include "app/main_window/scored_name_columns.h"
-#include "app/common/text_cut_word.h"
-#include "naming/combinations.h"
+#include "app/nicknames/nickname_page_definition.h"
+#include "app/poems/poem_page_definition.h"
+#include "app/remote/main_window_remote.h"
+#include "app/scoring/scoring_page_definition.h"
 #include "naming/surname_text.h"
 
 namespace {
@@ -38,56 +43,6 @@ constexpr int kInputGroupTop = kNavBarTop + kNavBarHeight;
 constexpr int kInputGroupHeight = 146;     // 分组框18
 constexpr int kMainTabsTop = kInputGroupTop + kInputGroupHeight;
 constexpr int kMainTabsHeight = kWindowHeight - kNavBarHeight - kInputGroupHeight - 25;
-constexpr int kCollectedGroupWidth = 200;  // 分组框13
-// The side box of collected names: some three thousand names of three characters, one a line.
-constexpr int kCollectedNamesMostBytes = 24000;
-
-// Unit ids of MainWindow, beside the names of main_window_units.h. Containers first, then their
-// contents.
-enum : int {
-    kInputGroupId = 1,
-    kMainTabsId = 2,
-    kEnglishGroupId = 3,
-    kNavBarPictureId = 4,
-    kSideListPanelId = 5,
-    kFeatureTabsId = 6,
-    kCollectedGroupId = 7,
-    kHelpLabelId = 9,
-    kGenerateButtonId = 10,
-    kStopButtonId,
-    kSecondCharCheckId,
-    kThirdCharCheckId,
-    kFixedCharCheckId,
-    kBoyTwoCharTimerId,
-    kBoyThreeCharTimerId,
-    kGirlTwoCharTimerId,
-    kGirlThreeCharTimerId,
-    kCustomTestButtonId,
-    kNicknameListId,
-    kUseHelpMenuId,  // 使用帮助 and 托盘菜单, never popped up
-    kContactUsItemId,
-    kSoftwareUpgradeItemId,
-    kTrayMenuId,
-    kSoftwareUpdateItemId,
-    kScoringPageGroupId,
-    kSurnameBoxId,
-    kYearComboId,
-    kMonthComboId,
-    kDayComboId,
-    kHourComboId,
-    kMinuteComboId,
-    kExportButtonId,
-    kRandomNamesListId,
-    kCombinationListId,
-    kFavouritesListId,
-    kNameLengthComboId,
-    kFixedCharBoxId,
-    kCustomTestBoxId,
-    kNicknameAARadioId,
-    kNicknameXiaoARadioId,
-    kNicknameAErRadioId,
-    kFirstFreeId,
-};
 
 // Plain decimal numbers: the surname's change sets the combos to such texts.
 std::vector<std::string> Numbers(int from, int to)
@@ -184,78 +139,23 @@ void AddInputGroup(std::vector<forms::UnitDef>& units, int& id)
         in(Define(UnitKind::Edit, id++, pool, {660, 112, 20, 20}).Flags(forms::kHidden));
 }
 
+// The tab control and its eight pages, each page's units from its own definition, in the tabs' order.
 void AddPages(std::vector<forms::UnitDef>& units, std::vector<forms::Binding>& bindings, int& id)
 {
     constexpr int W = kWindowWidth;
     constexpr int H = kMainTabsHeight;
     units.push_back(Define(UnitKind::TabControl, kMainTabsId, kMainTabs, {0, kMainTabsTop, W, H})
                         .Items({"宝宝取名", "组合模式", "名字评分", "自选列表", "趣味工具", "取英文名", "诗词模式", "取小名"}));
-    auto on = [&](int page, forms::UnitDef def) { units.push_back(def.In(kMainTabsId, page)); };
-    // 宝宝取名: the random names, one cell per row (name and score tag), and the names collected by hand.
-    constexpr int listWidth = W - kCollectedGroupWidth - 28;
-    on(kBabyNamingPage, Define(UnitKind::ListView, kRandomNamesListId, kRandomNamesList, {6, 30, listWidth, H - 45})
-                            .Columns({{"宝宝名字", 240}}));
-    // The group's caption below the page headers, the box below the caption.
-    on(kBabyNamingPage, Define(UnitKind::GroupBox, kCollectedGroupId, kCollectedGroup,
-                               {listWidth + 16, 30, kCollectedGroupWidth, H - 44}, "自选列表"));
-    // Thousands of collected names; far more makes the platform's box take minutes over a paste.
-    units.push_back(Define(UnitKind::Edit, id++, kCollectedNamesBox, {6, 18, kCollectedGroupWidth - 12, H - 44 - 24})
-                        .Flags(forms::kMultiLine | forms::kVScroll)
-                        .Limit(kCollectedNamesMostBytes)
-                        .In(kCollectedGroupId));
-    // 组合模式: the user's own characters in all combinations.
-    on(kCombinationPage,
-       Define(UnitKind::Label, id++, "标签名字", {8, 32, 200, 18}, "请输入备选汉字（可用逗号分开）："));
-    // The pool a run combines, with room for separators between its characters.
-    on(kCombinationPage, Define(UnitKind::Edit, id++, kCombinationPoolBox, {8, 52, 200, H - 72})
-                             .Flags(forms::kMultiLine | forms::kVScroll)
-                             .Limit(4 * static_cast<int>(kMostCombinationPoolChars)));
-    on(kCombinationPage,
-       Define(UnitKind::ListView, kCombinationListId, kCombinationList, {214, 30, W - 200 - 30, H - 50})
-           .Columns(ScoredNameColumns()));
-    on(kCombinationPage, Define(UnitKind::Edit, id++, kCombinationWorkBox, {8, 300, 20, 20}).Flags(forms::kHidden));
-    // 名字评分: shown while the name-scoring window is open.
-    on(kNameScoringPage,
-       Define(UnitKind::GroupBox, kScoringPageGroupId, kScoringPageGroup, {4, 26, 740, 110}, "姓名评测"));
-    units.push_back(Define(UnitKind::Label, id++, "标签分组框3", {12, 26, 716, 60},
-                           "在“姓名评测”窗口中输入宝宝的名字，即可得到它的评分和详细的名字报告。")
-                        .In(kScoringPageGroupId));
-    // 自选列表: the favourite names kept in the database, numbered up to millions.
-    std::vector<forms::ColumnDef> favouriteColumns = ScoredNameColumns();
-    favouriteColumns[0].width = 64;
-    on(kFavouritesPage, Define(UnitKind::ListView, kFavouritesListId, kFavouritesList, {4, 28, W - 10, H - 50})
-                            .Columns(favouriteColumns));
-    // 趣味工具: the side list and the feature pages.
+    auto place = [](int page) { return MainPagePlace{kMainTabsId, page, W, H}; };
+    AddBabyNamingPage(units, bindings, place(kBabyNamingPage), id);
+    AddCombinationPage(units, bindings, place(kCombinationPage), id);
+    AddScoringPage(units, place(kNameScoringPage), id);
+    AddFavouritesPage(units, bindings, place(kFavouritesPage));
     static_assert(SideListFits(H - 36), "the side list's rows fit its panel on the designed window");
     AddFunToolsPage(units, {kMainTabsId, kFunToolsPage, W, H, kSideListPanelId, kFeatureTabsId}, id);
-    // 取英文名: English names.
-    on(kEnglishNamesPage, Define(UnitKind::GroupBox, kEnglishGroupId, kEnglishGroup, {4, 28, W - 10, H - 50},
-                                 "英文名字（英文名、中文译名、来源、含义）"));
-    // The first column holds the word that no name fits, when none does, whole.
-    units.push_back(Define(UnitKind::ListView, id++, kEnglishNamesList, {5, 16, W - 20, H - 70})
-                        .Columns({{"英文名字", 150}, {"中文译名", 110}, {"来源", 80}, {"含义", 560}})
-                        .In(kEnglishGroupId));
-    // 诗词模式: poems and the names made of their characters.
+    AddEnglishNamesPage(units, place(kEnglishNamesPage), id);
     AddPoemPage(units, bindings, {kMainTabsId, kPoemPage, W, H}, id);
-    // 取小名: nicknames in three patterns, and the test of one typed nickname.
-    on(kNicknamesPage, Define(UnitKind::RadioBox, kNicknameAARadioId, kNicknameAARadio, {10, 34, 70, 22}, "AA型")
-                           .Flags(forms::kGroupStart | forms::kChecked));
-    on(kNicknamesPage, Define(UnitKind::RadioBox, kNicknameXiaoARadioId, kNicknameXiaoARadio, {84, 34, 70, 22}, "小A型"));
-    on(kNicknamesPage, Define(UnitKind::RadioBox, kNicknameAErRadioId, kNicknameAErRadio, {158, 34, 70, 22}, "A儿型"));
-    on(kNicknamesPage,
-       Define(UnitKind::Button, kCustomTestButtonId, kCustomTestButton, {250, 32, 90, 26}, "自定义测算"));
-    // Enter in the box tests the nickname typed there.
-    on(kNicknamesPage, Define(UnitKind::Edit, kCustomTestBoxId, kCustomTestBox, {346, 34, 120, 22})
-                           .Flags(forms::kHidden)
-                           .EnterPresses(kCustomTestButtonId));
-    on(kNicknamesPage, Define(UnitKind::ListView, kNicknameListId, kNicknameList, {6, 64, W - 15, H - 120})
-                           .Columns({{"序号", 50},
-                                     {"小名", 70},
-                                     {"读音", 100},
-                                     {"五行", 70},
-                                     {"康熙笔画", 80},
-                                     {"评价(双击复制)", 430},
-                                     {"吉凶", 60}}));
+    AddNicknamePage(units, bindings, place(kNicknamesPage));
 }
 
 // The caption band: the navigation bar's picture box (eight items of 85 pixels and their gaps) and the
@@ -298,18 +198,14 @@ forms::FormDef MakeMainWindow()
     AddInputGroup(d.units, id);
     AddPages(d.units, pageBindings, id);
     AddMenus(d.units);
-    d.units.push_back(Define(UnitKind::Timer, kBoyTwoCharTimerId, kBoyTwoCharTimer));
-    d.units.push_back(Define(UnitKind::Timer, kBoyThreeCharTimerId, kBoyThreeCharTimer));
-    d.units.push_back(Define(UnitKind::Timer, kGirlTwoCharTimerId, kGirlTwoCharTimer));
-    d.units.push_back(Define(UnitKind::Timer, kGirlThreeCharTimerId, kGirlThreeCharTimer));
+    AddRandomNameTimers(d.units, pageBindings);
     d.units.push_back(Define(UnitKind::DbConnection, id++, kDatabaseConnection));
     d.units.push_back(Define(UnitKind::RecordSet, id++, kSpareRecords));
     d.units.push_back(Define(UnitKind::RecordSet, id++, "记录集2"));
     d.units.push_back(Define(UnitKind::RecordSet, id++, kFavouriteRecords));
     d.units.push_back(Define(UnitKind::RecordSet, id++, kPoemRecords));
     d.units.push_back(Define(UnitKind::DbConnection, id++, kPoemOdbcConnection));  // the poem page's second connection
-    const int favouritesReadTimerId = id++;
-    d.units.push_back(Define(UnitKind::Timer, favouritesReadTimerId, kFavouritesReadTimer));
+    AddFavouritesReadTimer(d.units, pageBindings, id);
     using forms::EventKind;
     d.bindings = {
         {0, EventKind::Created, OnMainWindowCreated},
@@ -329,15 +225,6 @@ forms::FormDef MakeMainWindow()
         {kNameLengthComboId, EventKind::SelectionChanged, OnNameLengthChanged},
         {kFixedCharCheckId, EventKind::Click, OnCustomNameOptionChanged},
         {kFixedCharBoxId, EventKind::Changed, OnFixedCharChanged},
-        {kBoyTwoCharTimerId, EventKind::TimerTick, OnBoyName2Timer},
-        {kBoyThreeCharTimerId, EventKind::TimerTick, OnBoyName3Timer},
-        {kGirlTwoCharTimerId, EventKind::TimerTick, OnGirlName2Timer},
-        {kGirlThreeCharTimerId, EventKind::TimerTick, OnGirlName3Timer},
-        {kCustomTestButtonId, EventKind::Click, OnCustomTestClicked},
-        {kNicknameAARadioId, EventKind::Click, OnNicknamePatternChosen},
-        {kNicknameXiaoARadioId, EventKind::Click, OnNicknamePatternChosen},
-        {kNicknameAErRadioId, EventKind::Click, OnNicknamePatternChosen},
-        {kNicknameListId, EventKind::DoubleClick, OnNicknameListDoubleClick},
         {kSurnameBoxId, EventKind::Changed, OnSurnameEditChanged},
         {kYearComboId, EventKind::SelectionChanged, OnYearComboChanged},
         {kMonthComboId, EventKind::SelectionChanged, OnMonthComboChanged},
@@ -345,14 +232,7 @@ forms::FormDef MakeMainWindow()
         {kHourComboId, EventKind::SelectionChanged, OnHourComboChanged},
         {kMinuteComboId, EventKind::SelectionChanged, OnMinuteComboChanged},
         {kExportButtonId, EventKind::Click, OnExportButtonClicked},
-        {kRandomNamesListId, EventKind::RightPress, OnResultListRightPress},
-        {kRandomNamesListId, EventKind::DoubleClick, OnRandomNamesDoubleClick},
-        {kCombinationListId, EventKind::RightPress, OnResultListRightPress},
-        {kCombinationListId, EventKind::DoubleClick, OnCombinationListDoubleClick},
-        {kFavouritesListId, EventKind::RightPress, OnSavedListRightPress},
-        {kFavouritesListId, EventKind::DoubleClick, OnSavedListDoubleClicked},
     };
-    d.bindings.push_back({favouritesReadTimerId, EventKind::TimerTick, OnFavouritesReadTick});
     d.bindings.insert(d.bindings.end(), pageBindings.begin(), pageBindings.end());
     return d;
 }

@@ -5,6 +5,7 @@
 #include "app/favourites/favourites_page.h"
 #include "app/generators/generator_workers.h"
 #include "app/main_window/main_window_pages.h"
+#include "app/main_window/main_window_run.h"
 #include "app/main_window/main_window_units.h"
 #include "app/remote/main_window_remote.h"
 #include "app/main_window/main_window_navigation.h"
@@ -16,7 +17,6 @@
 #include "app/main_window/settings_file.h"
 #include "app/main_window/start_database.h"
 #include "runtime/db/database.h"
-#include "naming/generation_state.h"
 #include "runtime/forms/form_runtime.h"
 #include "runtime/ini.h"
 #include "runtime/wide_path.h"
@@ -49,8 +49,8 @@ void OnMainWindowCreated(forms::Event& event)
     FitDayListToMonth(window);
     window.Self().SetVisible(true);
     forms::Unit& surnameBox = window.Get(kSurnameBox);
-    g_surname = ReadSurnameSetting();
-    surnameBox.SetText(g_surname);
+    g_generatorSurname = ReadSurnameSetting();
+    surnameBox.SetText(g_generatorSurname);
     const bool settingsTooLarge = IniTooLarge(SettingsFilePath());
     // The database before the server: the favourites work while a slow server is still asked.
     const bool databaseOpen = OpenMainWindowDatabase(window);

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/main_window/main_window_fun_page.h"
+#include "app/fun_tools/fun_tools_page_definition.h"
 #include "app/main_window/main_window_units.h"
 #include "runtime/forms/form.h"
 

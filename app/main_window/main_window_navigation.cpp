@@ -6,7 +6,7 @@
 #include "app/scoring/birth_chart_window.h"
 #include "app/calendar/calendar_window.h"
 #include "app/favourites/favourites_page.h"
-#include "app/main_window/main_window_fun_page.h"
+#include "app/fun_tools/fun_tools_page_definition.h"
 #include "app/poems/poem_page.h"
 #include "app/scoring/report_window_main_units.h"
 #include "app/scoring/scoring_window.h"
@@ -26,7 +26,7 @@ struct NavItem {
     void (*before)(forms::Form&);    // runs before the page shows, or null
     int page;                        // page of 高级选择夹1 to show, or kNoPage
     void (*after)(forms::Form&);     // runs once the page shows, or null
-    bool (*open)();                  // window to open after that, or null
+    bool (*open)(forms::Form&);      // window to open after that, owned by the main window, or null
     bool keepsPage;                  // once its window is closed, the page shown before shows again
     int standsFor;                   // the page the bar names with this item, or kNoPage
 };
@@ -69,7 +69,7 @@ void ActOnNavItem(forms::Form& window, const NavItem& nav)
     if (nav.open) {
         forms::Unit& pages = main->Get(kMainTabs);
         const int shown = pages.CurrentPage();
-        nav.open();
+        nav.open(*main);
         if (nav.keepsPage && (main = FindMainWindow()) != nullptr)
             main->Get(kMainTabs).SetCurrentPage(shown);
     }
@@ -116,8 +116,9 @@ void OnSideListClicked(int row, int)
     forms::Form* main = FindMainWindow();
     if (!main || row < 1 || row > kFeaturePageCount)
         return;
-    main->Get(kFeatureTabs).SetCurrentPage(row - 1);
-    if (row == kFeaturePageCount)
+    const int page = FeaturePageOfSideRow(row);
+    main->Get(kFeatureTabs).SetCurrentPage(page);
+    if (page == kPerpetualCalendarPage)
         OpenPerpetualCalendar();
 }
 

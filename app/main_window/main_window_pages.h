@@ -9,3 +9,12 @@ inline constexpr int kFunToolsPage = 4;      // 趣味工具
 inline constexpr int kEnglishNamesPage = 5;  // 取英文名
 inline constexpr int kPoemPage = 6;          // 诗词模式
 inline constexpr int kNicknamesPage = 7;     // 取小名
+
+// Where a page's definition lays its units: the id of 高级选择夹1, the page, and the tab control's designed
+// size, at which the window's resize table places them.
+struct MainPagePlace {
+    int mainTabs;
+    int page;
+    int tabWidth;
+    int tabHeight;
+};

@@ -10,7 +10,7 @@
 #include <map>
 
 #include "app/about/about_window_units.h"
-#include "app/main_window/main_window_fun_page.h"
+#include "app/fun_tools/fun_tools_page_definition.h"
 #include "app/main_window/main_window_layout.h"
 #include "app/main_window/main_window_navigation.h"
 #include "app/main_window/main_window_pages.h"
@@ -210,19 +210,19 @@ TEST_F(MainWindowShellTest, WhileAGeneratorFillsAListFiveItemsAreInertAndThreeAr
 TEST_F(MainWindowShellTest, SideListRowsShowTheirFeaturePagesAndTheLastOpensTheCalendar)
 {
     forms::Unit& pages = Unit(kFeatureTabs);
-    ASSERT_EQ(15, pages.PageCount());
-    for (int row = 14; row >= 1; --row) {
+    ASSERT_EQ(kFeaturePageCount, pages.PageCount());
+    for (int row = kFeaturePageCount - 1; row >= 1; --row) {
         OnSideListClicked(row, 0);
         EXPECT_EQ(row - 1, pages.CurrentPage()) << row;
     }
     EXPECT_EQ(nullptr, forms::FindForm("PerpetualCalendarWindow"));
-    for (int outside : {0, 16}) {
+    for (int outside : {0, kFeaturePageCount + 1}) {
         OnSideListClicked(outside, 0);
-        EXPECT_EQ(0, pages.CurrentPage());
+        EXPECT_EQ(kLuckyDaysPage, pages.CurrentPage());
     }
 
-    OnSideListClicked(15, 3);
-    EXPECT_EQ(14, pages.CurrentPage());
+    OnSideListClicked(kFeaturePageCount, 3);
+    EXPECT_EQ(kPerpetualCalendarPage, pages.CurrentPage());
     forms::Form* calendar = forms::FindForm("PerpetualCalendarWindow");
     ASSERT_NE(nullptr, calendar);
     EXPECT_FALSE(calendar->IsModal());

@@ -1,7 +1,7 @@
 #include "app/main_window/main_window_ui.h"
 
-#include "app/favourites/favourites_page.h"
-#include "app/main_window/main_window_fun_page.h"
+#include "app/baby_naming/collected_names.h"
+#include "app/fun_tools/fun_tools_page_definition.h"
 #include "app/main_window/main_window_navigation.h"
 #include "app/main_window/main_window_pictures.h"
 #include "app/main_window/main_window_units.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The names of MainWindow's units that code or tests reach, each written once: the definition
-// (main_window_definition.cpp, main_window_fun_page.cpp, app/poems/poem_page_definition.cpp) defines the units
+// (main_window_definition.cpp and the <page>_page_definition.cpp of each page's folder) defines the units
 // under these constants and every other file reaches them through them. Only unit_name.h comes in, so
 // any folder may include this header.
 #include "runtime/forms/unit_name.h"

@@ -37,8 +37,8 @@ TEST_F(ModalWindowsTest, NoModalWindowCanBeMinimised)
         const char* name;
         std::function<void()> open;
     } windows[] = {
-        {"姓名评测", [] { OpenNameScoringWindow(); }},
-        {"生辰八字", [] { OpenBirthChartWindow(); }},
+        {"姓名评测", [&] { OpenNameScoringWindow(*window_); }},
+        {"生辰八字", [&] { OpenBirthChartWindow(*window_); }},
         {"联系我们", [] { OpenAboutWindow(); }},
         {"换皮肤", [] { OpenSkinSettingsWindow(); }},
     };

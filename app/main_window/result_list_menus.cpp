@@ -1,23 +1,13 @@
 #include "app/main_window/result_list_menus.h"
 
-#include <optional>
-#include <string>
-#include <vector>
-
-#include "app/main_window/main_window_pages.h"
-#include "runtime/forms/clipboard_text.h"
+#include "app/baby_naming/random_name_rows.h"
+#include "app/combination/combination_page.h"
 #include "app/favourites/favourites_page.h"
-#include "app/main_window/main_window_scoring.h"
+#include "app/main_window/main_window_pages.h"
 #include "app/main_window/main_window_units.h"
-#include "app/scoring/report_window.h"
+#include "app/poems/poem_mode_page.h"
 #include "app/scoring/report_window_main_units.h"
-#include "naming/generation_state.h"
-#include "naming/name_score.h"
-#include "naming/report_input.h"
-#include "naming/surname_text.h"
 #include "runtime/forms/form.h"
-#include "runtime/text.h"
-#include "skin/forms/message_box.h"
 #include "skin/forms/skin_menus.h"
 
 const char* const kResultListMenuCaptions[4] = {"名字评分", "复制此名", "加入列表", "查看自选"};
@@ -63,99 +53,49 @@ void PopupAtPress(int menu, forms::Event& event)
     PopupSkinMenuAtCursor(menu, event.form.Window(), at.x, at.y, event.byKeys);
 }
 
-int CurrentPage(forms::Form& window)
-{
-    return window.Get(kMainTabs).CurrentPage();
-}
+// What 名字评分, 复制此名 and 加入列表 do with the selected row of each page's list.
+struct RowActions {
+    int page;
+    void (*report)(forms::Form& window);
+    void (*copy)(forms::Form& window);
+    void (*add)(forms::Form& window);
+};
+const RowActions kRowActions[] = {
+    {kBabyNamingPage, OpenRandomNameReport, CopyRandomName, CollectRandomName},
+    {kCombinationPage, OpenCombinationNameReport, CopyCombinationName, AddCombinationNameToFavourites},
+    {kPoemPage, OpenPoemNameReport, CopyPoemModeRowName, AddPoemModeNameToFavourites},
+};
 
-// The scored-name list of 组合模式 and 诗词模式; null on the other pages.
-const forms::UnitName* ScoredListOfPage(int page)
+// The actions of the current page's list; null on a page without one.
+const RowActions* RowActionsOfPage(forms::Form& window)
 {
-    return page == kCombinationPage ? &kCombinationList : page == kPoemPage ? &kPoemNamesList : nullptr;
-}
-
-// Hands the line and the name's surname to the report and opens it, unless the name is empty (no row
-// was selected).
-void OpenReport(const std::string& name, const std::string& reportLine, const std::string& surname)
-{
-    g_reportInput = reportLine;
-    g_reportSurname = surname;
-    if (!name.empty())
-        OpenNameReportWindow();
-}
-
-void ShowMessage(forms::Form& window, const char* text, std::optional<std::string> caption = std::nullopt)
-{
-    ShowMessageBox(window.Window(), text, 0, caption);
-}
-
-// The report of the name, scored afresh with its surname.
-void OpenFreshlyScoredReport(const std::string& name, const std::string& surname)
-{
-    const int surnameChars = SurnameCharsOfName(name, surname);
-    OpenReport(name, name + ScoreTag(ScoreName(MainWindowTalents(), name, surnameChars)), surname);
-}
-
-// The name in column 1 of the list's selected row onto the clipboard.
-void CopySelectedName(forms::Form& window, forms::UnitName list)
-{
-    const std::string name = window.Get(list).SelectedCell(1);
-    if (!name.empty() && SetClipboardText(window.Window(), name))
-        ShowMessage(window, "复制成功");
-}
-
-// The name of the selected row of a scored-name list into the favourites.
-void AddSelectedNameToFavourites(forms::Form& window, forms::UnitName list)
-{
-    const std::string name = window.Get(list).SelectedCell(1);
-    if (name.empty())
-        return;
-    switch (StoreFavouriteName(window, name)) {
-    case FavouriteStoreResult::Stored:
-        ShowMessage(window, "增加成功");
-        break;
-    case FavouriteStoreResult::AlreadyStored:
-        ShowMessage(window, "自选列表中已有这个名字");
-        break;
-    case FavouriteStoreResult::Busy:
-        ShowMessage(window, "名字数据库正被另一个程序使用，这个名字没有收进去。\n请过一会儿再加。");
-        break;
-    case FavouriteStoreResult::Failed:
-        ShowMessage(window, "增加失败");
-        break;
-    }
+    const int page = window.Get(kMainTabs).CurrentPage();
+    for (const RowActions& actions : kRowActions)
+        if (actions.page == page)
+            return &actions;
+    return nullptr;
 }
 
 }  // namespace
 
-void KeepRowSurname(forms::Unit& list, int row, int surnameChars)
-{
-    if (row >= 0)
-        list.SetRowData(row, surnameChars);
-}
-
-std::string RowSurname(forms::Form& window, const forms::Unit& list, int row, const std::string& name)
-{
-    const intptr_t kept = row >= 0 ? list.RowData(row) : 0;
-    if (kept == 1 || kept == 2)
-        return LeadingChars(name, static_cast<int>(kept));
-    return LeadingChars(name, SurnameCharsOfName(name, CleanSurname(window.Get(kSurnameBox).Text())));
-}
-
 void OnResultListMenuItem(forms::Form& window, int item)
 {
+    if (item == kShowFavourites) {
+        ShowFavourites(window);
+        return;
+    }
+    const RowActions* actions = RowActionsOfPage(window);
+    if (!actions)
+        return;
     switch (item) {
     case kScoreName:
-        OpenSelectedNameReport(window);
+        actions->report(window);
         break;
     case kCopyName:
-        OnMenuCopyName(window);
+        actions->copy(window);
         break;
     case kAddToList:
-        AddToFavourites(window);
-        break;
-    case kShowFavourites:
-        ShowFavourites(window);
+        actions->add(window);
         break;
     default:
         break;
@@ -199,92 +139,4 @@ void OnResultListRightPress(forms::Event& event)
 void OnSavedListRightPress(forms::Event& event)
 {
     PopupAtPress(SavedListMenu(), event);
-}
-
-void OpenSelectedNameReport(forms::Form& window)
-{
-    const int page = CurrentPage(window);
-    if (page == kBabyNamingPage) {
-        forms::Unit& rows = window.Get(kRandomNamesList);
-        const std::string line = rows.SelectedCell(0);
-        const std::vector<std::string> parts = TextSplit(line, "【");  // as the report splits it
-        const std::string name = parts.empty() ? std::string() : parts[0];
-        OpenReport(line, line, RowSurname(window, rows, rows.SelectedRow(), name));
-    } else if (const forms::UnitName* list = ScoredListOfPage(page)) {
-        forms::Unit& rows = window.Get(*list);
-        const std::string name = rows.SelectedCell(1);
-        OpenReport(name, name + ScoreTag(rows.SelectedCell(7)), RowSurname(window, rows, rows.SelectedRow(), name));
-    }
-}
-
-void OpenComboModeRowReport(forms::Form& window)
-{
-    forms::Unit& rows = window.Get(kCombinationList);
-    const std::string name = rows.SelectedCell(1);
-    OpenFreshlyScoredReport(name, RowSurname(window, rows, rows.SelectedRow(), name));
-}
-
-void ShowFavouriteDetails(forms::Form& window)
-{
-    const std::string name = window.Get(kFavouritesList).SelectedCell(1);
-    OpenFreshlyScoredReport(name, LeadingChars(name, SurnameCharsBeforeTwoGivenChars(name)));
-}
-
-void OnMenuCopyName(forms::Form& window)
-{
-    const int page = CurrentPage(window);
-    if (page == kBabyNamingPage) {
-        const std::string text = window.Get(kRandomNamesList).SelectedCell(0);
-        if (!text.empty() && SetClipboardText(window.Window(), text))
-            ShowMessage(window, "复制成功", "复制");
-    } else if (page == kCombinationPage) {
-        CopySelectedName(window, kCombinationList);
-    } else if (page == kPoemPage) {
-        CopyPoemModeRowName(window);
-    }
-}
-
-void AddToFavourites(forms::Form& window)
-{
-    const int page = CurrentPage(window);
-    if (page == kBabyNamingPage) {
-        // The collected names take each row once for the whole run.
-        const std::string text = window.Get(kRandomNamesList).SelectedCell(0);
-        if (!text.empty() && g_seenTexts.Add(text))
-            window.Get(kCollectedNamesBox).AppendText(text + "\r\n");
-    } else if (page == kCombinationPage) {
-        AddCombinationNameToFavourites(window);
-    } else if (page == kPoemPage) {
-        AddPoemModeNameToFavourites(window);
-    }
-}
-
-void CopyPoemModeRowName(forms::Form& window)
-{
-    CopySelectedName(window, kPoemNamesList);
-}
-
-void AddCombinationNameToFavourites(forms::Form& window)
-{
-    AddSelectedNameToFavourites(window, kCombinationList);
-}
-
-void AddPoemModeNameToFavourites(forms::Form& window)
-{
-    AddSelectedNameToFavourites(window, kPoemNamesList);
-}
-
-void OnRandomNamesDoubleClick(forms::Event& event)
-{
-    OpenSelectedNameReport(event.form);
-}
-
-void OnCombinationListDoubleClick(forms::Event& event)
-{
-    OpenComboModeRowReport(event.form);
-}
-
-void OnSavedListDoubleClicked(forms::Event& event)
-{
-    ShowFavouriteDetails(event.form);
 }

@@ -4,15 +4,16 @@
 #include <iterator>
 #include <memory>
 
+#include "app/favourites/favourites_page.h"
 #include "app/main_window/main_window_pages.h"
+#include "app/main_window/main_window_run.h"
 #include "app/main_window/main_window_scoring.h"
 #include "app/main_window/main_window_units.h"
-#include "app/main_window/result_list_menus.h"
+#include "app/main_window/scored_rows.h"
 #include "app/poems/poem_mode.h"
 #include "app/poems/poem_page.h"
 #include "naming/char_data.h"
 #include "naming/combinations.h"
-#include "naming/generation_state.h"
 #include "naming/name_chars.h"
 #include "naming/name_score.h"
 #include "naming/surname_text.h"
@@ -27,8 +28,13 @@ const char kNoNewPoemCharsWord[] = "选的字这次都已用过（或查不到�
 
 static_assert(std::size(kElementPoolBoxes) == std::tuple_size_v<ElementPools>);
 
-enum class PoemRun { Idle, Listing, Paused };
-PoemRun g_poemRun = PoemRun::Idle;
+// The page's run: listing, paused or none, and whether 停止 was pressed since the run started.
+enum class PoemRunState { Idle, Listing, Paused };
+struct PoemModeRun {
+    PoemRunState state = PoemRunState::Idle;
+    bool stopAsked = false;
+};
+PoemModeRun g_poemRun;
 
 // A stop empties the work box and the picked characters, which the run has used; the poem lists and
 // the poem shown with its ticks stay for the next run.
@@ -42,7 +48,7 @@ void StopPoemMode(forms::Form& window)
 // is gone.
 void WaitWhilePaused(const forms::Form& window)
 {
-    while (g_poemRun == PoemRun::Paused && !g_stopGeneration && window.IsAlive()) {
+    while (g_poemRun.state == PoemRunState::Paused && !g_poemRun.stopAsked && window.IsAlive()) {
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
         forms::ProcessPendingMessages();
     }
@@ -74,21 +80,26 @@ void StartPoemModeNaming(forms::Form& form)
 
 const char* PoemModeRunCaption()
 {
-    switch (g_poemRun) {
-    case PoemRun::Listing:
+    switch (g_poemRun.state) {
+    case PoemRunState::Listing:
         return "暂停";
-    case PoemRun::Paused:
+    case PoemRunState::Paused:
         return "继续";
     default:
         return nullptr;
     }
 }
 
+void StopPoemModeNaming()
+{
+    g_poemRun.stopAsked = true;
+}
+
 void TogglePoemModePause(forms::Form& form)
 {
-    if (g_poemRun == PoemRun::Idle)
+    if (g_poemRun.state == PoemRunState::Idle)
         return;
-    g_poemRun = g_poemRun == PoemRun::Listing ? PoemRun::Paused : PoemRun::Listing;
+    g_poemRun.state = g_poemRun.state == PoemRunState::Listing ? PoemRunState::Paused : PoemRunState::Listing;
     form.Get(kGenerateButton).SetText(PoemModeRunCaption());
 }
 
@@ -120,12 +131,12 @@ void GeneratePoemModeNames(forms::Form& window)
     const std::vector<std::string> givenNames = PoemModeGivenNames(pool, cleanedPool, g_seenTexts);
 
     // A stop pressed before this run (on another page) is not meant for it.
-    g_stopGeneration = false;
-    g_poemRun = PoemRun::Listing;
+    g_poemRun.stopAsked = false;
+    g_poemRun.state = PoemRunState::Listing;
     button.SetText(PoemModeRunCaption());
     forms::Unit& list = window.Get(kPoemNamesList);
     const size_t perFirst = static_cast<size_t>(std::sqrt(static_cast<double>(givenNames.size())) + 0.5);
-    for (size_t k = 0; k < givenNames.size() && !g_stopGeneration; ++k) {
+    for (size_t k = 0; k < givenNames.size() && !g_poemRun.stopAsked; ++k) {
         g_loopIndex = static_cast<int>(2 * (k / perFirst) + 1);  // the first character's byte position
         const std::string surname = CleanSurname(window.Get(kSurnameBox).Text());
         const std::string fullName = surname + givenNames[k];
@@ -138,16 +149,31 @@ void GeneratePoemModeNames(forms::Form& window)
         if (keep->IsAlive())
             WaitWhilePaused(*keep);
         if (!keep->IsAlive()) {
-            g_poemRun = PoemRun::Idle;
-            g_stopGeneration = false;
+            g_poemRun.state = PoemRunState::Idle;
+            g_poemRun.stopAsked = false;
             return;
         }
     }
-    if (g_stopGeneration)
+    if (g_poemRun.stopAsked)
         StopPoemMode(window);
-    g_poemRun = PoemRun::Idle;
-    g_stopGeneration = false;
+    g_poemRun.state = PoemRunState::Idle;
+    g_poemRun.stopAsked = false;
     // The caption is the poem page's: on another page it is that page's already.
     if (window.Get(kMainTabs).CurrentPage() == kPoemPage)
         button.SetText("生成");
+}
+
+void OpenPoemNameReport(forms::Form& window)
+{
+    OpenSelectedRowReport(window, kPoemNamesList);
+}
+
+void CopyPoemModeRowName(forms::Form& window)
+{
+    CopySelectedName(window, kPoemNamesList);
+}
+
+void AddPoemModeNameToFavourites(forms::Form& window)
+{
+    AddSelectedNameToFavourites(window, kPoemNamesList);
 }

@@ -22,3 +22,12 @@ void GeneratePoemModeNames(forms::Form& form);
 const char* PoemModeRunCaption();
 // 生成 pressed on the poem page while a run goes on: pauses the run, or lets a paused one go on.
 void TogglePoemModePause(forms::Form& form);
+// 停止: the run that goes on ends after its current row (a paused one at once). A stop pressed while no
+// run goes on is not meant for the next one.
+void StopPoemModeNaming();
+
+// What a row of 超级列表框诗词模式 does: the menu's 名字评分 (the name with the tag of its score column),
+// 复制此名 and 加入列表 (into the favourites).
+void OpenPoemNameReport(forms::Form& window);
+void CopyPoemModeRowName(forms::Form& window);
+void AddPoemModeNameToFavourites(forms::Form& window);

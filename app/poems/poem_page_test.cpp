@@ -8,7 +8,6 @@
 
 #include <algorithm>
 
-#include "app/generators/generator_handlers.h"
 #include "app/main_window/main_window_navigation.h"
 #include "app/main_window/main_window_pages.h"
 #include "app/main_window/main_window_scoring.h"
@@ -17,7 +16,6 @@
 #include "app/poems/poem_page.h"
 #include "naming/char_data.h"
 #include "naming/combinations.h"
-#include "naming/generation_state.h"
 #include "naming/name_chars.h"
 #include "naming/name_lists.h"
 #include "naming/name_score.h"
@@ -339,7 +337,7 @@ TEST_F(PoemPageTest, APoolOfMoreThan256CharactersIsBoundAndTheRestComesNext)
     Unit(kPickedCharsBox).SetText(picked);
     MessageBoxAnswerer boxes;
     // Stops the run once the list has its first rows, from the run's own handling of messages.
-    UINT_PTR timer = SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR, DWORD) { g_stopGeneration = true; });
+    UINT_PTR timer = SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR, DWORD) { StopPoemModeNaming(); });
     Click(kGenerateButton);
     KillTimer(nullptr, timer);
     EXPECT_EQ(Texts{kPoolBoundWord}, boxes.Texts());
@@ -429,7 +427,7 @@ PoemPageTest* g_test = nullptr;
 // meanwhile with its ticks, which the next 生成 takes. The picked characters, used by the run, go.
 TEST_F(PoemPageTest, StopMidwayKeepsTheRowsThePoemListsAndTheTicks)
 {
-    g_stopGeneration = true;  // a stop pressed earlier, on another page, is not meant for this run
+    StopPoemModeNaming();  // a stop pressed earlier, on another page, is not meant for this run
     PressOn(kTangDynastyLabel);
     ChoosePoem("李商隐", "锦瑟");
     const int poets = Unit(kPoetList).RowCount();
@@ -461,7 +459,6 @@ TEST_F(PoemPageTest, StopMidwayKeepsTheRowsThePoemListsAndTheTicks)
     EXPECT_EQ("", Unit(kPickedCharsBox).Text());
     EXPECT_TRUE(Unit(kGenerateButton).Enabled());
     EXPECT_EQ("生成", Unit(kGenerateButton).Text());
-    EXPECT_FALSE(g_stopGeneration);
     ASSERT_TRUE(PickerShown());
     const std::vector<forms::Unit*> boxes = Boxes();
     ASSERT_EQ(14u, boxes.size());
@@ -555,7 +552,6 @@ TEST_F(PoemPageTest, ClosingTheWindowMidwayEndsTheRunCleanly)
     Click(kGenerateButton);
     ASSERT_TRUE(g_step.done);
     EXPECT_EQ(0, forms::OpenFormCount());
-    EXPECT_FALSE(g_stopGeneration);
     EXPECT_EQ(nullptr, PoemModeRunCaption());
     window_ = nullptr;
 }
@@ -571,7 +567,6 @@ TEST_F(PoemPageTest, ClosingTheWindowWhileARunIsPausedEndsTheRunCleanly)
     Click(kGenerateButton);
     ASSERT_TRUE(g_step.done);
     EXPECT_EQ(0, forms::OpenFormCount());
-    EXPECT_FALSE(g_stopGeneration);
     EXPECT_EQ(nullptr, PoemModeRunCaption());
     window_ = nullptr;
 }

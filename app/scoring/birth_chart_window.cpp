@@ -4,7 +4,10 @@
 
 #include <atomic>
 #include <system_error>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "app/scoring/birth_chart_window_units.h"
 #include "app/scoring/report_window_main_units.h"
@@ -13,9 +16,6 @@
 #include "naming/pillars.h"
 #include "naming/zodiac_advice.h"
 #include "runtime/forms/form_runtime.h"
-
-std::vector<std::string> g_birthChartElements;
-std::vector<std::string> g_birthChartAdvice;
 
 namespace {
 
@@ -89,9 +89,9 @@ const forms::FormDef& BirthChartWindowDef()
     return def;
 }
 
-bool OpenBirthChartWindow()
+bool OpenBirthChartWindow(forms::Form& main)
 {
-    return forms::OpenModal(BirthChartWindowDef(), FindMainWindow());
+    return forms::OpenModal(BirthChartWindowDef(), &main, ReadBirthCombos(main));
 }
 
 void OnBirthChartWindowCreated(forms::Event& event)
@@ -101,18 +101,19 @@ void OnBirthChartWindowCreated(forms::Event& event)
     SetSkinOptions(true, 0);
     SkinBodyGroupBox(event.form.Get(kElementGroup).Window());
     SkinBodyGroupBox(event.form.Get(kAdviceGroup).Window());
-    const BirthTexts birth = ReadBirthCombos();
-    StoreBirthTexts(birth);
-    g_birthChartElements = SplitStemBranchElementTable();
-    g_birthChartAdvice = SplitZodiacRadicalAdviceTable();
+    const BirthTexts* birth = event.form.Subject<BirthTexts>();
+    if (!birth)
+        return;
+    std::vector<std::string> elements = SplitStemBranchElementTable();
+    std::vector<std::string> advice = SplitZodiacRadicalAdviceTable();
 
     forms::FormRef window(event.form);
     ++g_runningWorkers;
     try {
-        std::thread(WriteBirthAnalysis, window, birth, g_birthChartElements, g_birthChartAdvice).detach();
+        std::thread(WriteBirthAnalysis, window, *birth, elements, advice).detach();
     } catch (const std::system_error&) {
         // No thread to be had: the analysis is quick enough to run here.
-        WriteBirthAnalysis(window, birth, g_birthChartElements, g_birthChartAdvice);
+        WriteBirthAnalysis(window, *birth, std::move(elements), std::move(advice));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "app/scoring/birth_chart_window.h"
 
 #include "app/scoring/birth_chart_window_units.h"
+#include "app/scoring/report_window_main_units.h"
 #include "app/scoring/testing/report_window_test_support.h"
 #include "naming/birth_texts.h"
 #include "runtime/forms/form_runtime.h"
@@ -16,7 +17,7 @@ protected:
     // Opens the window and waits for its worker's lines.
     forms::Form* OpenChart()
     {
-        forms::Form* chart = forms::OpenModeless(BirthChartWindowDef());
+        forms::Form* chart = forms::OpenModeless(BirthChartWindowDef(), nullptr, ReadBirthCombos(*main_));
         if (chart && !forms_test::PumpUntil([&] { return chart->Get(kBirthChartElementList).ItemCount() == 7; }))
             return nullptr;
         return chart;
@@ -48,11 +49,6 @@ TEST_F(BirthChartWindowTest, AnalysisOfADateWithEveryElement)
     EXPECT_FALSE(label.Visible());
     EXPECT_EQ(label.Text(), "五行缺：");
     EXPECT_EQ(chart->Get(kBirthChartAdviceBox).Text().substr(0, 10), "\r\n壬辰年，");
-    EXPECT_EQ(g_birthYear, "2012");
-    EXPECT_EQ(g_birthHour, "12");
-    EXPECT_EQ(g_birthMinute, "12");
-    EXPECT_EQ(g_birthChartElements.size(), 60u);
-    EXPECT_EQ(g_birthChartAdvice.size(), 60u);
     EXPECT_TRUE(SaveScreenshot(chart->Window(), "birth-chart.png"));
 }
 
@@ -92,7 +88,8 @@ TEST_F(BirthChartWindowTest, YearOf1900GivesEmptyPillarsAndNoAdvice)
 
 TEST_F(BirthChartWindowTest, WindowsClosedAtOnceLeaveNoWorkerAndNothingBehind)
 {
-    ExpectOpenCloseCyclesLeaveNothing(BirthChartWindowDef());
+    ExpectOpenCloseCyclesLeaveNothing(
+        [&] { return forms::OpenModeless(BirthChartWindowDef(), nullptr, ReadBirthCombos(*main_)); });
 }
 
 TEST_F(BirthChartWindowTest, NavigationOpensItModalAndLeavesThePage)
@@ -108,7 +105,7 @@ TEST_F(BirthChartWindowTest, NavigationOpensItModalAndLeavesThePage)
         written = forms_test::PumpUntil([&] { return chart->Get(kBirthChartElementList).ItemCount() == 7; });
         chart->Close();
     });
-    EXPECT_TRUE(OpenBirthChartWindow());
+    EXPECT_TRUE(OpenBirthChartWindow(*main_));
     EXPECT_TRUE(modal);
     EXPECT_TRUE(mainDisabled);
     EXPECT_TRUE(written);

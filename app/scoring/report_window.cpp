@@ -1,19 +1,18 @@
 #include "app/scoring/report_window.h"
 
+#include <memory>
+
 #include "app/main_window/main_window_scoring.h"
 #include "app/main_window/main_window_units.h"
 #include "app/scoring/report_window_main_units.h"
 #include "app/scoring/report_window_rich_text.h"
-#include "app/main_window/settings_file.h"
 #include "app/common/main_window_stand_in.h"
 #include "app/main_window/start_database.h"
 #include "app/common/tinted_window_skin.h"
 #include "app/scoring/report_window_units.h"
 #include "runtime/db/database.h"
-#include "naming/generation_state.h"
 #include "naming/name_report.h"
 #include "naming/pillars.h"
-#include "naming/report_input.h"
 #include "runtime/forms/form_runtime.h"
 #include "runtime/text.h"
 
@@ -28,10 +27,10 @@ void FitReportBox(forms::Form& report)
 }
 
 // Builds the report into the box; the box stays empty when there is no input or no database.
-void WriteReport(forms::Form& report)
+void WriteReport(forms::Form& report, const NameReportRequest& request)
 {
-    g_reportInputParts = TextSplit(g_reportInput, "【");
-    if (g_reportInputParts.empty())
+    const std::vector<std::string> parts = TextSplit(request.line, "【");
+    if (parts.empty())
         return;
     forms::Form* main = FindMainWindow();
     if (!main)
@@ -44,15 +43,9 @@ void WriteReport(forms::Form& report)
     if (!records.AttachTo(connectionUnit))
         return;
 
-    const BirthTexts birth = ReadBirthCombos();
-    StoreBirthTexts(birth);
-    g_stemBranchElements = SplitStemBranchElementTable();
-    g_surname = ReadSurnameSetting();
-    // The name splits where the row that handed it over was made, not where the surname box says now.
-    const std::string& surname = g_reportSurname.empty() ? g_surname : g_reportSurname;
     const std::vector<ReportLine> lines =
-        ComposeNameReport(g_reportInputParts, birth, g_stemBranchElements, MainWindowTalents(), *records.RecordSet(),
-                          surname);
+        ComposeNameReport(parts, request.birth, SplitStemBranchElementTable(), MainWindowTalents(),
+                          *records.RecordSet(), request.surname);
 
     forms::Unit& box = report.Get(kReportBox);
     bool first = true;
@@ -84,7 +77,8 @@ const forms::FormDef& NameReportWindowDef()
         "NameReportWindow",
         "名字评分",
         {50, 50, 628, 429},
-        forms::kFormFrameless | forms::kFormResizable,
+        // Shown once its report is written (OpenNameReportWindow).
+        forms::kFormFrameless | forms::kFormResizable | forms::kFormHidden,
         {
             forms::Define(forms::UnitKind::RichEdit, kReportBox, kReportTextBox, {1, 30, 623, 378})
                 .Flags(forms::kVScroll),
@@ -99,9 +93,20 @@ const forms::FormDef& NameReportWindowDef()
     return def;
 }
 
-forms::Form* OpenNameReportWindow()
+forms::Form* OpenNameReportWindow(const NameReportRequest& request)
 {
-    return forms::OpenModeless(NameReportWindowDef());
+    // The window keeps what it shows as its subject.
+    forms::Form* report = forms::OpenModeless(NameReportWindowDef(), nullptr, request);
+    if (!report)
+        return nullptr;
+    const std::shared_ptr<forms::Form> keep = report->shared_from_this();
+    WriteReport(*report, request);
+    ShowFromFirstLine(report->Get(kReportBox));
+    StandInForMainWindow(*report);
+    // Events queued while the report was built (clicks, the generators' ticks) run now; one of them may
+    // close it.
+    forms::ProcessPendingMessages();
+    return keep->IsAlive() ? report : nullptr;
 }
 
 void OnReportWindowCreated(forms::Event& event)
@@ -111,11 +116,6 @@ void OnReportWindowCreated(forms::Event& event)
     SetFormCloseEffect(event.form.Window(), kCloseEffectShrinkFade);
     SetSkinOptions(true, 0);
     SetContainerFillAlpha(event.form.Get(kReportBox).Window(), 255);
-    WriteReport(event.form);
-    ShowFromFirstLine(event.form.Get(kReportBox));
-    StandInForMainWindow(event.form);
-    // Events queued while the report was built (clicks, the generators' ticks) run now.
-    forms::ProcessPendingMessages();
 }
 
 void OnReportWindowResized(forms::Event& event)

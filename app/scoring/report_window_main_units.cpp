@@ -8,20 +8,14 @@ forms::Form* FindMainWindow()
     return forms::FindForm("MainWindow");
 }
 
-std::string MainWindowText(forms::UnitName unit)
-{
-    forms::Form* main = FindMainWindow();
-    return main ? main->Get(unit).Text() : std::string();
-}
-
-BirthTexts ReadBirthCombos()
+BirthTexts ReadBirthCombos(const forms::Form& main)
 {
     BirthTexts birth;
-    birth.year = MainWindowText(kYearCombo);
-    birth.month = MainWindowText(kMonthCombo);
-    birth.day = MainWindowText(kDayCombo);
-    birth.hour = MainWindowText(kHourCombo);
-    birth.minute = MainWindowText(kMinuteCombo);
+    birth.year = main.Get(kYearCombo).Text();
+    birth.month = main.Get(kMonthCombo).Text();
+    birth.day = main.Get(kDayCombo).Text();
+    birth.hour = main.Get(kHourCombo).Text();
+    birth.minute = main.Get(kMinuteCombo).Text();
     return birth;
 }
 

@@ -8,9 +8,7 @@
 
 // The open main window; null when there is none.
 forms::Form* FindMainWindow();
-// The text of one of its units; the empty text without a main window or such a unit.
-std::string MainWindowText(forms::UnitName unit);
-// The texts of its birth combos (kYearCombo to kMinuteCombo).
-BirthTexts ReadBirthCombos();
+// The texts of the main window's birth combos (kYearCombo to kMinuteCombo).
+BirthTexts ReadBirthCombos(const forms::Form& main);
 // Shows or hides it; false without a main window.
 bool SetMainWindowVisible(bool visible);

@@ -1,6 +1,6 @@
 // The name report window on the stand-in main window and the program database: the composed lines
 // with their formats in the rich edit box, the box's size, the main window hidden while a report is
-// open, the surname taken again from the settings file, and the main window's connection kept usable.
+// open, the name split where its request says, and the main window's connection kept usable.
 #include "app/scoring/report_window.h"
 
 #include <richedit.h>
@@ -14,12 +14,11 @@
 #include "app/scoring/scoring_window.h"
 #include "app/main_window/settings_file.h"
 #include "app/testing/tinted_window_skin_test_support.h"
+#include "app/main_window/main_window_run.h"
 #include "runtime/db/database.h"
-#include "naming/generation_state.h"
 #include "naming/name_report.h"
 #include "naming/name_score.h"
 #include "naming/pillars.h"
-#include "naming/report_input.h"
 #include "naming/three_talents.h"
 #include "runtime/forms/form_runtime.h"
 #include "runtime/ini.h"
@@ -65,8 +64,7 @@ protected:
 
 TEST_F(ReportWindowTest, BoxHoldsTheComposedLinesWithTheirFormats)
 {
-    g_reportInput = "张三丰【 95分】";
-    forms::Form* report = OpenNameReportWindow();
+    forms::Form* report = OpenNameReportWindow(Request("张三丰【 95分】"));
     ASSERT_NE(report, nullptr);
     forms::Unit& box = report->Get(kReportTextBox);
 
@@ -74,7 +72,7 @@ TEST_F(ReportWindowTest, BoxHoldsTheComposedLinesWithTheirFormats)
     ASSERT_TRUE(n81.Attach(Connection()));
     ThreeTalentsTable talents(Connection());
     const std::vector<ReportLine> lines = ComposeNameReport({"张三丰", " 95分】"}, {"2012", "05", "12", "12", "12"},
-                                                            SplitStemBranchElementTable(), talents, n81);
+                                                            SplitStemBranchElementTable(), talents, n81, "张");
     ASSERT_EQ(lines.size(), 51u);
     // The program's N81 and SC rows reached the report.
     EXPECT_GT(lines[30].text.size(), std::string("第21数理: ()").size()) << lines[30].text;
@@ -100,9 +98,6 @@ TEST_F(ReportWindowTest, BoxHoldsTheComposedLinesWithTheirFormats)
         position += RichCharCount(lines[i].text);
     }
     EXPECT_EQ(box.TextLength(), position);
-    EXPECT_EQ(g_birthYear, "2012");
-    EXPECT_EQ(g_birthMinute, "12");
-    EXPECT_EQ(g_reportInputParts, (std::vector<std::string>{"张三丰", " 95分】"}));
 
     // The picture shows the report from its start, as it opens, without the selections read above.
     EXPECT_TRUE(box.SetSelection(0, 0));
@@ -120,8 +115,7 @@ bool IsTitleRed(COLORREF c)
 
 TEST_F(ReportWindowTest, TheReportOpensAtItsFirstLineWithTheNameAndScore)
 {
-    g_reportInput = "张三丰【 95分】";
-    forms::Form* report = OpenNameReportWindow();
+    forms::Form* report = OpenNameReportWindow(Request("张三丰【 95分】"));
     ASSERT_NE(report, nullptr);
     forms::Unit& box = report->Get(kReportTextBox);
     forms::ProcessPendingMessages();
@@ -137,14 +131,12 @@ TEST_F(ReportWindowTest, TheReportOpensAtItsFirstLineWithTheNameAndScore)
 
 TEST_F(ReportWindowTest, EmptyInputLeavesTheBoxEmptyAndStillHidesTheMainWindow)
 {
-    g_reportInput = "";
-    ExpectEmptyReport();
+    ExpectEmptyReport("");
 }
 
 TEST_F(ReportWindowTest, BoxFollowsTheWindowSize)
 {
-    g_reportInput = "张三【 80分】";
-    forms::Form* report = OpenNameReportWindow();
+    forms::Form* report = OpenNameReportWindow(Request("张三【 80分】"));
     ASSERT_NE(report, nullptr);
     forms::Unit& box = report->Get(kReportTextBox);
     EXPECT_EQ(box.Width(), 628 - 5);
@@ -158,9 +150,8 @@ TEST_F(ReportWindowTest, BoxFollowsTheWindowSize)
 
 TEST_F(ReportWindowTest, EveryReportHidesTheMainWindowAndItsCloseShowsItAgain)
 {
-    g_reportInput = "张三丰【 95分】";
-    forms::Form* first = OpenNameReportWindow();
-    forms::Form* second = OpenNameReportWindow();
+    forms::Form* first = OpenNameReportWindow(Request("张三丰【 95分】"));
+    forms::Form* second = OpenNameReportWindow(Request("张三丰【 95分】"));
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     EXPECT_FALSE(IsWindowVisible(main_->Window()));
@@ -179,8 +170,7 @@ TEST_F(ReportWindowTest, MainWindowConnectionStillScoresAfterAReport)
     const std::string score = ScoreName(talents, "张三丰");
     ASSERT_FALSE(LookupThreeTalents(talents, "木", "火", "木").luck.empty());
 
-    g_reportInput = "张三丰" + ScoreTag(score);
-    forms::Form* report = OpenNameReportWindow();
+    forms::Form* report = OpenNameReportWindow(Request("张三丰" + ScoreTag(score)));
     ASSERT_NE(report, nullptr);
     EXPECT_GT(report->Get(kReportTextBox).TextLength(), 0);
     EXPECT_TRUE(report->Close());
@@ -194,21 +184,31 @@ TEST_F(ReportWindowTest, MainWindowConnectionStillScoresAfterAReport)
     EXPECT_EQ(favourites.Field(0), "81");
 }
 
-TEST_F(ReportWindowTest, ReportTakesTheSurnameFromTheSettingsFile)
+// The report splits the name where its request says and reads the birth it was opened with, whatever
+// the settings file, the surname box and the combos hold; it changes neither the settings nor the
+// surname the generators took.
+TEST_F(ReportWindowTest, TheReportIsOnTheSurnameAndBirthOfItsRequest)
 {
     ASSERT_TRUE(IniWrite(SettingsFilePath(), "编辑框", "编辑框_姓1", "欧阳"));
-    g_surname = "张";
-    g_reportInput = "张三丰【 95分】";
-    forms::Form* report = OpenNameReportWindow();
+    g_generatorSurname = "李";
+    main_->Get(kSurnameBox).SetText("王");
+    NameReportRequest request = Request("司马霞【 80分】");
+    request.surname = "司马";
+    request.birth = {"1984", "05", "12", "12", "59"};
+    forms::Form* report = OpenNameReportWindow(request);
     ASSERT_NE(report, nullptr);
-    EXPECT_EQ("欧阳", g_surname);
+    const std::string text = RichBoxText(report->Get(kReportTextBox));
+    EXPECT_NE(0, TextFind(text, "天格15(")) << "司 5 and 马 10 strokes: the surname's grid";
+    EXPECT_NE(0, TextFind(text, "甲子")) << "the pillars of 1984";
+    EXPECT_EQ(0, TextFind(text, "壬辰")) << "not those of the combos' 2012";
     EXPECT_TRUE(report->Close());
+    EXPECT_EQ("李", g_generatorSurname);
+    EXPECT_EQ("欧阳", IniRead(SettingsFilePath(), "编辑框", "编辑框_姓1", ""));
     DeleteFileA(SettingsFilePath().Gbk().c_str());
 }
 
 TEST_F(ReportWindowTest, EveryWindowHereIsATintedSkinnedForm)
 {
-    g_reportInput = "张三丰【 95分】";
     const struct {
         const forms::FormDef* def;
         int captionHeight;
@@ -233,8 +233,7 @@ TEST_F(ReportWindowTest, EveryWindowHereIsATintedSkinnedForm)
 
 TEST_F(ReportWindowTest, OpeningAndClosingLeavesNothingBehind)
 {
-    g_reportInput = "张三丰【 95分】";
-    ExpectOpenCloseCyclesLeaveNothing(NameReportWindowDef());
+    ExpectOpenCloseCyclesLeaveNothing([&] { return OpenNameReportWindow(Request("张三丰【 95分】")); });
 }
 
 TEST_F(ReportWindowTest, AppendRichTextSetsTheParagraphOnlyForANewLineOrAnEmptyBox)

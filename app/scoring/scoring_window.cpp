@@ -51,12 +51,10 @@ const forms::FormDef& NameScoringWindowDef()
     return def;
 }
 
-bool OpenNameScoringWindow()
+bool OpenNameScoringWindow(forms::Form& main)
 {
-    forms::Form* main = FindMainWindow();
-    if (main)
-        main->Get(kMainTabs).SetCurrentPage(kNameScoringPage);
-    return forms::OpenModal(NameScoringWindowDef(), main);
+    main.Get(kMainTabs).SetCurrentPage(kNameScoringPage);
+    return forms::OpenModal(NameScoringWindowDef(), &main);
 }
 
 namespace {
@@ -110,13 +108,13 @@ void OnGivenNameBoxChanged(forms::Event& event)
 
 void OnScoreNameButtonClicked(forms::Event& event)
 {
+    // The main window, which owns this one, keeps its surname and birth while it is open.
+    const forms::Form* main = FindMainWindow();
     const std::string givenName = event.form.Get(kGivenNameBox).Text();
-    const std::string surname = CleanSurname(MainWindowText(kSurnameBox));
+    const std::string surname = CleanSurname(main ? main->Get(kSurnameBox).Text() : std::string());
     const TypedNameScore typed = ScoreTypedName(MainWindowTalents(), surname, givenName);
-    g_reportInput = typed.reportInput;
-    g_reportSurname = typed.surname;
     if (typed.opensReport)
-        OpenNameReportWindow();
+        OpenNameReportWindow({typed.reportLine, typed.surname, main ? ReadBirthCombos(*main) : BirthTexts()});
     else
         ShowMessageBox(event.form.Window(), typed.refusal, MB_OK);
 }

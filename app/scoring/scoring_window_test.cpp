@@ -1,8 +1,9 @@
 // The name scoring window on the stand-in main window: opened modal by the navigation, it stays
-// visible; a typed name sets the report input and opens a usable report.
+// visible; a typed name opens a usable report on the name, its surname and the main window's birth.
 #include "app/main_window/main_window_pages.h"
 #include "app/scoring/scoring_window.h"
 
+#include "app/scoring/report_window.h"
 #include "app/scoring/scoring_window_units.h"
 #include "app/scoring/testing/report_window_test_support.h"
 #include "app/testing/skin_modal_test_support.h"
@@ -21,6 +22,14 @@ void TypeAndScore(forms::Form& scoring, const std::string& givenName)
     SendMessageA(scoring.Get(kScoringStartButton).Window(), BM_CLICK, 0, 0);
 }
 
+// What the open report was opened with; an empty request when no report is open.
+NameReportRequest OpenedReport()
+{
+    const forms::Form* report = forms::FindForm("NameReportWindow");
+    const NameReportRequest* request = report ? report->Subject<NameReportRequest>() : nullptr;
+    return request ? *request : NameReportRequest();
+}
+
 class ScoringWindowTest : public ReportWindowsTest {
 protected:
     std::string ExpectedInput(const std::string& fullName, int surnameChars = 0)
@@ -35,7 +44,7 @@ TEST_F(ScoringWindowTest, NavigationOpensItModalAndVisibleAndItsReportStaysUsabl
     struct Seen {
         bool scoringVisible = false, mainDisabled = false;
         int page = -1;
-        std::string input;
+        NameReportRequest request;
         bool reportVisible = false, reportEnabled = false, mainHiddenByReport = false;
         bool reportClosed = false, mainShownAgain = false, scoringStillOpen = false;
         bool screenshot = false;
@@ -50,7 +59,7 @@ TEST_F(ScoringWindowTest, NavigationOpensItModalAndVisibleAndItsReportStaysUsabl
         scoring->Get(kScoringGivenNameBox).SetText("三丰");
         seen.screenshot = SaveScreenshot(scoring->Window(), "scoring-window.png");
         TypeAndScore(*scoring, "三丰");
-        seen.input = g_reportInput;
+        seen.request = OpenedReport();
         forms::Form* report = forms::FindForm("NameReportWindow");
         if (!report)
             return;
@@ -65,14 +74,18 @@ TEST_F(ScoringWindowTest, NavigationOpensItModalAndVisibleAndItsReportStaysUsabl
         scoring->Close();
     });
     main_->Get(kMainTabs).SetCurrentPage(kBabyNamingPage);
-    EXPECT_TRUE(OpenNameScoringWindow());
+    SetBirth({"1984", "05", "12", "12", "59"});
+    EXPECT_TRUE(OpenNameScoringWindow(*main_));
 
     EXPECT_TRUE(seen.scoringVisible);
     EXPECT_TRUE(seen.mainDisabled);
     EXPECT_EQ(seen.page, 2);
     EXPECT_TRUE(seen.screenshot);
-    EXPECT_EQ(seen.input, ExpectedInput("张三丰"));
-    EXPECT_EQ(seen.input.substr(0, 8), "张三丰【");
+    EXPECT_EQ(seen.request.line, ExpectedInput("张三丰"));
+    EXPECT_EQ(seen.request.line.substr(0, 8), "张三丰【");
+    EXPECT_EQ(seen.request.surname, "张");
+    EXPECT_EQ(seen.request.birth.year, "1984");
+    EXPECT_EQ(seen.request.birth.minute, "59");
     EXPECT_TRUE(seen.reportVisible);
     EXPECT_TRUE(seen.reportEnabled);
     EXPECT_TRUE(seen.mainHiddenByReport);
@@ -84,7 +97,7 @@ TEST_F(ScoringWindowTest, NavigationOpensItModalAndVisibleAndItsReportStaysUsabl
 }
 
 // A name the scorer cannot read opens no report: the skin's box says what it needs.
-TEST_F(ScoringWindowTest, TypedNamesSetTheInputAndOpenAReportOnlyForANameTheScorerReads)
+TEST_F(ScoringWindowTest, TypedNamesOpenAReportOnlyForANameTheScorerReads)
 {
     app_test::MessageBoxAnswerer boxes;
     // The three-talents row of 张三丰 (木火木) is in the program database: the score counts it.
@@ -107,11 +120,11 @@ TEST_F(ScoringWindowTest, TypedNamesSetTheInputAndOpenAReportOnlyForANameTheScor
         {"三丰明", "", false},
     };
     for (const Case& c : cases) {
-        g_reportInput = "old";
         boxes.Clear();
         const int formsBefore = forms::OpenFormCount();
         TypeAndScore(*scoring, c.given);
-        EXPECT_EQ(g_reportInput, *c.input ? std::string(c.input) : ExpectedInput(std::string("张") + c.given)) << c.given;
+        const std::string expected = *c.input ? std::string(c.input) : ExpectedInput(std::string("张") + c.given);
+        EXPECT_EQ(OpenedReport().line, c.opens ? expected : std::string()) << c.given;
         EXPECT_EQ(forms::OpenFormCount(), formsBefore + (c.opens ? 1 : 0)) << c.given;
         EXPECT_EQ(boxes.Texts(), c.opens ? std::vector<std::string>{} : std::vector<std::string>{kScorableNameWord})
             << c.given;
@@ -128,10 +141,10 @@ TEST_F(ScoringWindowTest, BlanksAroundTheSurnameAreNotPartOfTheName)
     ASSERT_NE(scoring, nullptr);
     for (const char* surname : {"司马 ", " 司马", "\xA1\xA1司马\xA1\xA1"}) {
         main_->Get(kSurnameBox).SetText(surname);
-        g_reportInput = "old";
         TypeAndScore(*scoring, "懿");
         // The given name starts after the whole surname: 天格 is 司 and 马 together.
-        EXPECT_EQ(g_reportInput, ExpectedInput("司马懿", 2)) << surname;
+        EXPECT_EQ(OpenedReport().line, ExpectedInput("司马懿", 2)) << surname;
+        EXPECT_EQ(OpenedReport().surname, "司马") << surname;
         if (forms::Form* report = forms::FindForm("NameReportWindow"))
             report->Close();
     }
@@ -139,7 +152,7 @@ TEST_F(ScoringWindowTest, BlanksAroundTheSurnameAreNotPartOfTheName)
 
 TEST_F(ScoringWindowTest, OpeningAndClosingLeavesNothingBehind)
 {
-    ExpectOpenCloseCyclesLeaveNothing(NameScoringWindowDef());
+    ExpectOpenCloseCyclesLeaveNothing([] { return forms::OpenModeless(NameScoringWindowDef()); });
 }
 
 }  // namespace

@@ -118,7 +118,8 @@ forms::FormDef MakeSkinSettingsWindow()
             .Items({"推荐皮肤", "颜色皮肤", "皮肤库"})
             .Flags(forms::kNoTabRow),
         // 推荐皮肤: the thumbnail area with its templates, the marker and the paging labels.
-        onPage(Define(UnitKind::PictureBox, kThumbnailArea, kSkinThumbnailArea, {6, 6, 591, 250}), 0),
+        onPage(Define(UnitKind::PictureBox, kThumbnailArea, kSkinThumbnailArea, {6, 6, 591, 250}),
+               kRecommendedSkinsPage),
         // The thumbnails are one tab stop, the arrows moving among them; Enter or Space chooses one.
         Define(UnitKind::PictureBox, kThumbnailTemplate, kSkinThumbnailTemplate, {0, 0, 95, 60})
             .In(kThumbnailArea)
@@ -131,19 +132,20 @@ forms::FormDef MakeSkinSettingsWindow()
             .In(kThumbnailArea)
             .Flags(forms::kHidden),
         onPage(label(kNextPageLabel, kSkinNextPageLabel, {550, 264, 40, kPagingLabelHeight}, "下一页")
-                   .Flags(forms::kTabStop), 0),
+                   .Flags(forms::kTabStop), kRecommendedSkinsPage),
         onPage(label(kPrevPageLabel, kSkinPrevPageLabel, {505, 264, 40, kPagingLabelHeight}, "上一页")
-                   .Flags(forms::kTabStop), 0),
-        onPage(label(kPageTextLabel, kSkinPageTextLabel, {460, 264, 40, kPagingLabelHeight}), 0),
+                   .Flags(forms::kTabStop), kRecommendedSkinsPage),
+        onPage(label(kPageTextLabel, kSkinPageTextLabel, {460, 264, 40, kPagingLabelHeight}), kRecommendedSkinsPage),
         // 颜色皮肤: scheme swatches, the colour grid and the fine tuning.
         // The swatches, and the cells of the grid, are a tab stop each, as the thumbnails are.
-        onPage(label(kSwatchTemplate, kSkinSwatchTemplate, {6, 4, 16, 15}), 1)
+        onPage(label(kSwatchTemplate, kSkinSwatchTemplate, {6, 4, 16, 15}), kColourSkinsPage)
             .Flags(forms::kHidden | forms::kTabStop)
             .KeyGroup(kSwatchKeys),
-        onPage(label(kGridCellTemplate, kSkinGridCellTemplate, {30, 4, 16, 16}), 1)
+        onPage(label(kGridCellTemplate, kSkinGridCellTemplate, {30, 4, 16, 16}), kColourSkinsPage)
             .Flags(forms::kTabStop)
             .KeyGroup(kGridKeys),
-        onPage(Define(UnitKind::GroupBox, kTuningGroup, kSkinTuningGroup, {329, 7, 267, 274}, "颜色微调"), 1),
+        onPage(Define(UnitKind::GroupBox, kTuningGroup, kSkinTuningGroup, {329, 7, 267, 274}, "颜色微调"),
+               kColourSkinsPage),
         channel(kRedLabel, kSkinRedLabel, 22, "R通道："),
         slider(kRedSlider, kSkinRedSlider, 40),
         channel(kGreenLabel, kSkinGreenLabel, 70, "G通道："),
@@ -159,14 +161,18 @@ forms::FormDef MakeSkinSettingsWindow()
             .Flags(forms::kBorder),
         Define(UnitKind::Button, kApplyButton, kSkinApplyButton, {160, 232, 92, 28}, "确定").In(kTuningGroup),
         // 皮肤库: the four colours of the chosen skin.
-        onPage(label(kTitleColourLabel, kSkinTitleColourLabel, {24, 24, 80, 16}, "标题颜色："), 2),
-        onPage(Define(UnitKind::ColourPicker, kTitleColourPicker, kSkinTitleColourPicker, {108, 20, 120, 24}), 2),
-        onPage(label(kSongColourLabel, kSkinSongColourLabel, {24, 60, 80, 16}, "歌名颜色："), 2),
-        onPage(Define(UnitKind::ColourPicker, kSongColourPicker, kSkinSongColourPicker, {108, 56, 120, 24}), 2),
-        onPage(label(kTimeColourLabel, kSkinTimeColourLabel, {24, 96, 80, 16}, "时间颜色："), 2),
-        onPage(Define(UnitKind::ColourPicker, kTimeColourPicker, kSkinTimeColourPicker, {108, 92, 120, 24}), 2),
-        onPage(label(kPartColourLabel, kSkinPartColourLabel, {24, 132, 80, 16}, "列表颜色："), 2),
-        onPage(Define(UnitKind::ColourPicker, kPartColourPicker, kSkinPartColourPicker, {108, 128, 120, 24}), 2),
+        onPage(label(kTitleColourLabel, kSkinTitleColourLabel, {24, 24, 80, 16}, "标题颜色："), kSkinLibraryPage),
+        onPage(Define(UnitKind::ColourPicker, kTitleColourPicker, kSkinTitleColourPicker, {108, 20, 120, 24}),
+               kSkinLibraryPage),
+        onPage(label(kSongColourLabel, kSkinSongColourLabel, {24, 60, 80, 16}, "歌名颜色："), kSkinLibraryPage),
+        onPage(Define(UnitKind::ColourPicker, kSongColourPicker, kSkinSongColourPicker, {108, 56, 120, 24}),
+               kSkinLibraryPage),
+        onPage(label(kTimeColourLabel, kSkinTimeColourLabel, {24, 96, 80, 16}, "时间颜色："), kSkinLibraryPage),
+        onPage(Define(UnitKind::ColourPicker, kTimeColourPicker, kSkinTimeColourPicker, {108, 92, 120, 24}),
+               kSkinLibraryPage),
+        onPage(label(kPartColourLabel, kSkinPartColourLabel, {24, 132, 80, 16}, "列表颜色："), kSkinLibraryPage),
+        onPage(Define(UnitKind::ColourPicker, kPartColourPicker, kSkinPartColourPicker, {108, 128, 120, 24}),
+               kSkinLibraryPage),
     };
     d.bindings = {
         {0, forms::EventKind::Created, OnSkinWindowCreated},

@@ -405,7 +405,7 @@ TEST_F(SkinSettingsWindowTest, OnlyTheStripShowsTabs)
         EXPECT_GT(ink, 10);
     }
     ClickStripItem(2);
-    EXPECT_EQ(U(kSkinTabs).CurrentPage(), 1);
+    EXPECT_EQ(U(kSkinTabs).CurrentPage(), kColourSkinsPage);
 }
 
 // Dskin.xml with 20,000 skins: the window makes the windows of one page only and pages to the last page.
@@ -677,7 +677,7 @@ TEST_F(SkinSettingsWindowTest, GreenSchemeGridShowsItsColoursOnTheSkinnedWindow)
     Open();
     // The strip's second item shows the colour page.
     g_tabStrip.SelectItem(2);
-    ASSERT_EQ(U(kSkinTabs).CurrentPage(), 1);
+    ASSERT_EQ(U(kSkinTabs).CurrentPage(), kColourSkinsPage);
     forms::Unit& combo = U(kSkinSchemeCombo);
     ASSERT_TRUE(combo.SetCurrentIndex(1));  // 绿色调
     Raise(OnSchemeComboChanged, combo, forms::EventKind::SelectionChanged);
@@ -722,7 +722,7 @@ TEST_F(SkinSettingsWindowTest, ColourPageReachedByAClickShowsGridSwatchesAndPrev
     Open();
     ShowOnTop();
     ClickStripItem(2);
-    ASSERT_EQ(U(kSkinTabs).CurrentPage(), 1);
+    ASSERT_EQ(U(kSkinTabs).CurrentPage(), kColourSkinsPage);
     const struct {
         int row, column;
     } cells[] = {{0, 0}, {0, 15}, {7, 3}, {15, 0}, {15, 15}};

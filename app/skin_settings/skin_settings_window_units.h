@@ -4,8 +4,11 @@
 // tests reach them by these names.
 #include "runtime/forms/unit_name.h"
 
-// The pages and the strip of tabs over them.
+// The pages, by their tabs' captions, and the strip of tabs over them (its item n shows page n - 1).
 inline constexpr forms::UnitName kSkinTabs{"选择夹1"};
+inline constexpr int kRecommendedSkinsPage = 0;  // 推荐皮肤
+inline constexpr int kColourSkinsPage = 1;       // 颜色皮肤
+inline constexpr int kSkinLibraryPage = 2;       // 皮肤库
 inline constexpr forms::UnitName kSkinTabStripLabel{"标签1"};
 // 推荐皮肤: the thumbnail area with its templates, the marker and the paging labels.
 inline constexpr forms::UnitName kSkinThumbnailArea{"图片框3"};

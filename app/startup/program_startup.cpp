@@ -4,13 +4,11 @@
 #include "app/generators/generator_workers.h"
 #include "app/main_window/main_window_definition.h"
 #include "app/main_window/main_window_pictures.h"
+#include "app/main_window/main_window_run.h"
 #include "app/main_window/main_window_scoring.h"
 #include "app/main_window/start_database.h"
 #include "app/scoring/report_window_main_units.h"
 #include "gdiplus/installed_families.h"
-#include "naming/generation_state.h"
-#include "naming/name_report.h"
-#include "naming/report_input.h"
 #include "runtime/forms/form_runtime.h"
 #include "runtime/random.h"
 #include "skin/core/engine_startup.h"
@@ -62,7 +60,7 @@ int ProgramStartup()
 
 void InitGlobals()
 {
-    ResetGenerationState();  // g_seenTexts empty
+    ResetMainWindowRun();  // g_seenTexts empty
     SeedRandomFromClock();
     // The shared objects of the custom-drawn controls, attached to nothing yet.
     g_navBar = SkinNavBar();
@@ -77,13 +75,7 @@ void ReleaseGlobals()
     WaitForBirthChartWorkers(kBirthChartWorkerWaitMs);
     FinishPreparingMainWindowPictures();
     ReleaseMainWindowTalents();
-    ResetGenerationState();
-    g_reportInput.clear();
-    g_reportSurname.clear();
-    g_reportInputParts.clear();
-    g_stemBranchElements.clear();
-    g_birthChartElements.clear();
-    g_birthChartAdvice.clear();
+    ResetMainWindowRun();
     // A picture still being decoded when the program ends is left to end with the process, and GDI+
     // with it.
     if (forms::PictureWorkEnded())

@@ -8,9 +8,9 @@
 #include <windows.h>
 
 #include "app/calendar/calendar_window.h"
+#include "app/main_window/main_window_run.h"
 #include "app/main_window/main_window_scoring.h"
 #include "app/startup/program_startup.h"
-#include "naming/generation_state.h"
 #include "runtime/forms/form_runtime.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"

@@ -3,6 +3,7 @@
 #include "app/testing/list_view_cells.h"
 #include "app/main_window/main_window_scoring.h"
 #include "app/main_window/result_list_menus.h"
+#include "app/scoring/report_window.h"
 #include "app/testing/skin_modal_test_support.h"
 #include "naming/name_score.h"
 #include "runtime/forms/form_runtime.h"
@@ -83,6 +84,13 @@ void PageTest::PressOn(forms::UnitName unit)
     HWND window = Unit(unit).Window();
     SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
     SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+}
+
+std::string PageTest::OpenedReportLine()
+{
+    const forms::Form* report = forms::FindForm("NameReportWindow");
+    const NameReportRequest* request = report ? report->Subject<NameReportRequest>() : nullptr;
+    return request ? request->line : std::string();
 }
 
 bool PageTest::CloseOpenedReport()

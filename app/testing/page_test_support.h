@@ -23,6 +23,8 @@ protected:
     void Click(forms::UnitName unit);
     // A press of the left button on a label (or any unit window), as a mouse click gives it.
     void PressOn(forms::UnitName unit);
+    // The line of the report window opened meanwhile, as it was opened with it; empty when none is open.
+    std::string OpenedReportLine();
     // The report window opened meanwhile (closed here); false when none is open.
     bool CloseOpenedReport();
     // Scored rows of names appended to a list, serials from 1, with the score column replaced when

@@ -6,7 +6,7 @@
 #include "app/generators/generator_workers.h"
 #include "app/main_window/main_window_definition.h"
 #include "app/main_window/main_window_scoring.h"
-#include "naming/generation_state.h"
+#include "app/main_window/main_window_run.h"
 #include "runtime/forms/form_runtime.h"
 #include "runtime/ini.h"
 
@@ -30,7 +30,7 @@ void ShellTest::SetUp()
     const DWORD waited = WaitForSingleObject(folderLock_, 60000);
     ASSERT_TRUE(waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED);
     FormsTest::SetUp();
-    ResetGenerationState();
+    ResetMainWindowRun();
 }
 
 void ShellTest::TearDown()

@@ -39,7 +39,8 @@ private:
 
 }  // namespace
 
-Form::Form(const FormDef& def, bool modal) : def_(def), modal_(modal)
+Form::Form(const FormDef& def, bool modal, std::any subject)
+    : def_(def), modal_(modal), subject_(std::move(subject))
 {
     self_ = std::make_unique<Unit>(this, WindowUnitDef(def));
     BindHandlers(*self_);

@@ -4,6 +4,7 @@
 // destroyed; a Form object reached after that reports failure from every operation.
 #include <windows.h>
 
+#include <any>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,7 +17,7 @@ namespace forms {
 
 class Form : public std::enable_shared_from_this<Form> {
 public:
-    Form(const FormDef& def, bool modal);
+    Form(const FormDef& def, bool modal, std::any subject = {});
     ~Form();
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
@@ -27,6 +28,13 @@ public:
     // True from creation until the window starts being destroyed.
     bool IsAlive() const { return alive_; }
     bool IsModal() const { return modal_; }
+    // What the window was opened to show (OpenModeless, OpenModal), for its handlers; null when it was
+    // opened with nothing of that type.
+    template <typename T>
+    const T* Subject() const
+    {
+        return std::any_cast<T>(&subject_);
+    }
 
     // The window's own unit: caption, outer rectangle on the screen, visibility, enabled state.
     Unit& Self() { return *self_; }
@@ -93,6 +101,7 @@ private:
 
     FormDef def_;
     bool modal_ = false;
+    std::any subject_;
     HWND hwnd_ = nullptr;
     DWORD uiThread_ = 0;  // the thread that made the window and runs it
     bool alive_ = false;

@@ -306,5 +306,45 @@ TEST_F(EventsTest, ResizingRaisesResized)
     EXPECT_EQ(form_->Self().Width(), 800);
 }
 
+// A window opened with what it shows reads it from its created event on, whatever other windows were
+// opened with; one opened with nothing, or with another type, reads none.
+struct ShownName {
+    std::string name;
+};
+std::string g_seenAtCreation;
+
+forms::FormDef SubjectWindow()
+{
+    forms::FormDef d;
+    d.id = 77;
+    d.name = "SubjectWindow";
+    d.caption = "SubjectWindow";
+    d.rect = {60, 60, 200, 120};
+    d.bindings = {{0, EventKind::Created, [](forms::Event& event) {
+                       const ShownName* shown = event.form.Subject<ShownName>();
+                       g_seenAtCreation = shown ? shown->name : "(none)";
+                   }}};
+    return d;
+}
+
+TEST_F(FormsTest, AWindowShowsWhatItWasOpenedWith)
+{
+    const forms::FormDef def = SubjectWindow();
+    forms::Form* first = forms::OpenModeless(def, nullptr, ShownName{"张三丰"});
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ("张三丰", g_seenAtCreation);
+    forms::Form* second = forms::OpenModeless(def, nullptr, ShownName{"欧阳词"});
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ("欧阳词", g_seenAtCreation);
+    ASSERT_NE(first->Subject<ShownName>(), nullptr);
+    EXPECT_EQ("张三丰", first->Subject<ShownName>()->name);
+    EXPECT_EQ(nullptr, first->Subject<std::string>());
+    forms::Form* bare = forms::OpenModeless(def);
+    ASSERT_NE(bare, nullptr);
+    EXPECT_EQ("(none)", g_seenAtCreation);
+    for (forms::Form* form : {first, second, bare})
+        form->Destroy();
+}
+
 }  // namespace
 }  // namespace forms_test

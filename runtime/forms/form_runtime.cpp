@@ -156,12 +156,12 @@ std::function<void(Unit&)>& UnitWindowMadeHandler()
     return handler;
 }
 
-std::shared_ptr<Form> MakeForm(const FormDef& def, Form* owner, bool modal,
+std::shared_ptr<Form> MakeForm(const FormDef& def, Form* owner, bool modal, std::any subject,
                                std::vector<std::weak_ptr<Form>> disabled = {})
 {
     if (!InitFormRuntime())
         return nullptr;
-    auto form = std::make_shared<Form>(def, modal);
+    auto form = std::make_shared<Form>(def, modal, std::move(subject));
     FormAccess::SetDisabledByModal(*form, std::move(disabled));
     HWND ownerWindow = owner && owner->IsAlive() ? owner->Window() : nullptr;
     if (!FormAccess::Create(*form, ownerWindow))
@@ -342,19 +342,19 @@ HFONT SharedFont(const std::string& name, int points, bool bold)
     return font;
 }
 
-Form* OpenModeless(const FormDef& def, Form* owner)
+Form* OpenModeless(const FormDef& def, Form* owner, std::any subject)
 {
-    std::shared_ptr<Form> form = MakeForm(def, owner, false);
+    std::shared_ptr<Form> form = MakeForm(def, owner, false, std::move(subject));
     // A created handler may have closed the window already.
     return form && form->IsAlive() ? form.get() : nullptr;
 }
 
-bool OpenModal(const FormDef& def, Form* owner)
+bool OpenModal(const FormDef& def, Form* owner, std::any subject)
 {
     if (!InitFormRuntime())
         return false;
     std::vector<std::weak_ptr<Form>> disabled = DisableOtherForms();
-    auto form = MakeForm(def, owner, true, disabled);
+    auto form = MakeForm(def, owner, true, std::move(subject), disabled);
     if (!form) {
         EnableForms(disabled);
         return false;

@@ -2,6 +2,7 @@
 // The form runtime: start-up, the windows of the program, message loops and access from workers.
 // Everything here runs on the user-interface thread (the thread that called InitFormRuntime), except
 // FormRef::Call and RunOnUiThread, which workers use.
+#include <any>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,12 +31,13 @@ FilePath ProgramFolderPath();
 // "?", so no file is named by it.
 std::string ProgramFolder();
 
-// Opens a window. Modeless returns the form at once (null when it could not be made). Modal disables
+// Opens a window, with what it shows as its subject (Form::Subject), which its handlers read from its
+// created event on. Modeless returns the form at once (null when it could not be made). Modal disables
 // every other window of the program, runs a local message loop until the new window is gone, then
 // enables them again; it returns false when the window could not be made. A modal window has no
 // minimise button (WS_MINIMIZEBOX), whatever its definition says.
-Form* OpenModeless(const FormDef& def, Form* owner = nullptr);
-bool OpenModal(const FormDef& def, Form* owner = nullptr);
+Form* OpenModeless(const FormDef& def, Form* owner = nullptr, std::any subject = {});
+bool OpenModal(const FormDef& def, Form* owner = nullptr, std::any subject = {});
 
 // Runs the program's message loop until no window of the program is left; returns 0 (or the code of
 // a WM_QUIT that ended it).

@@ -1,5 +1,5 @@
 // Writes the contents of the 趣味工具 feature pages from the program's own data and rules: the texts
-// of the window definition (app/main_window/feature_page_texts.inc) and the local pages the HTML viewers show
+// of the window definition (app/fun_tools/feature_page_texts.inc) and the local pages the HTML viewers show
 // (app/pages/*.htm). Run by tools/gen/gen_feature_pages.sh:
 //   bn_feature_pages_gen <app folder>
 // Every text below is GBK while it is built (the literals are compiled to GBK) and UTF-8 in the files.
@@ -593,7 +593,7 @@ int main(int argc, char** argv)
                       "// tables and rules (tools/gen/feature_pages_gen.cpp). Do not edit.\n";
     for (const auto& t : texts)
         inc += std::string("const char ") + t.name + "[] =\n" + Literal(t.text) + ";\n";
-    bool written = WriteFile(app + "/main_window/feature_page_texts.inc", inc);
+    bool written = WriteFile(app + "/fun_tools/feature_page_texts.inc", inc);
     const struct {
         const char* file;
         std::string page;

@@ -4,18 +4,18 @@
 
 #include "app/generators/generator_workers.h"
 #include "app/main_window/main_window_definition.h"
+#include "app/main_window/main_window_run.h"
 #include "app/main_window/main_window_scoring.h"
 #include "app/testing/skin_modal_test_support.h"
 #include "gdiplus/gdip_bitmap.h"
 #include "gdiplus/gdip_types.h"
-#include "naming/generation_state.h"
 
 namespace app_test {
 
 void MainWindowTest::SetUp()
 {
     FormsTest::SetUp();
-    ResetGenerationState();
+    ResetMainWindowRun();
     databasePath_ = UniqueDatabasePath(::testing::TempDir(), "main_window");
     // A few titles of each luck word, so the scores spread.
     ASSERT_TRUE(database_.Create(databasePath_, {{"木火土", "吉", "说明"}, {"木木火", "吉", ""}, {"火火土", "平", ""},

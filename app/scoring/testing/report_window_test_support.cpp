@@ -73,9 +73,14 @@ void ReportWindowsTest::SetBirth(const BirthTexts& birth)
     main_->Get(kMinuteCombo).SetText(birth.minute);
 }
 
-void ReportWindowsTest::ExpectEmptyReport()
+NameReportRequest ReportWindowsTest::Request(const std::string& line)
 {
-    forms::Form* report = OpenNameReportWindow();
+    return {line, "张", ReadBirthCombos(*main_)};
+}
+
+void ReportWindowsTest::ExpectEmptyReport(const std::string& line)
+{
+    forms::Form* report = OpenNameReportWindow(Request(line));
     ASSERT_NE(report, nullptr);
     EXPECT_EQ(report->Get(kReportTextBox).TextLength(), 0);
     EXPECT_FALSE(IsWindowVisible(main_->Window()));
@@ -83,12 +88,12 @@ void ReportWindowsTest::ExpectEmptyReport()
     EXPECT_TRUE(IsWindowVisible(main_->Window()));
 }
 
-void ReportWindowsTest::ExpectOpenCloseCyclesLeaveNothing(const forms::FormDef& def)
+void ReportWindowsTest::ExpectOpenCloseCyclesLeaveNothing(const std::function<forms::Form*()>& open)
 {
     const int skinForms = SkinFormCount();
     const int memoryDcs = MemoryDcCount();
     for (int i = 0; i < 6; ++i) {
-        forms::Form* form = forms::OpenModeless(def);
+        forms::Form* form = open();
         ASSERT_NE(form, nullptr);
         ASSERT_EQ(SkinFormCount(), skinForms + 1) << "the window is a skinned form";
         ASSERT_TRUE(form->Close());

@@ -4,9 +4,11 @@
 // the program database, screenshots, and a way to act inside a modal window's loop.
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 #include "app/main_window/main_window_units.h"
+#include "app/scoring/report_window.h"
 #include "app/testing/modal_test_support.h"
 #include "naming/birth_texts.h"
 #include "runtime/forms/form.h"
@@ -24,12 +26,14 @@ protected:
     void SetUp() override;
     void TearDown() override;
     void SetBirth(const BirthTexts& birth);
-    // A report on g_reportInput opens with an empty box, hides the main window while it is open and
-    // shows it again when it closes.
-    void ExpectEmptyReport();
-    // Six windows of the definition opened and closed at once leave no window, worker, skinned form or
-    // memory context behind. The counts are compared exactly, so one left behind by any window shows.
-    void ExpectOpenCloseCyclesLeaveNothing(const forms::FormDef& def);
+    // A report on the line, with the surname 张 and the stand-in's birth.
+    NameReportRequest Request(const std::string& line);
+    // A report on the line opens with an empty box, hides the main window while it is open and shows it
+    // again when it closes.
+    void ExpectEmptyReport(const std::string& line);
+    // Six windows opened and closed at once leave no window, worker, skinned form or memory context
+    // behind. The counts are compared exactly, so one left behind by any window shows.
+    void ExpectOpenCloseCyclesLeaveNothing(const std::function<forms::Form*()>& open);
 
     forms::Form* main_ = nullptr;
 };

@@ -1,15 +1,16 @@
 // 组合模式: every name of the surname and two of the user's own characters, made and listed
 // with its score by a worker thread.
-#include "app/generators/generator_handlers.h"
+#include "app/combination/combination_page.h"
 
 #include <algorithm>
 
+#include "app/favourites/favourites_page.h"
 #include "app/generators/generator_workers.h"
+#include "app/main_window/main_window_run.h"
 #include "app/main_window/main_window_scoring.h"
 #include "app/main_window/main_window_units.h"
-#include "app/main_window/result_list_menus.h"
+#include "app/main_window/scored_rows.h"
 #include "naming/combinations.h"
-#include "naming/generation_state.h"
 #include "naming/name_chars.h"
 #include "naming/surname_text.h"
 #include "naming/three_talents.h"
@@ -75,20 +76,46 @@ void StartCombinationNaming(forms::Form& form)
             SetFocus(poolBox.Window());
         return;
     }
-    g_surname = CleanSurname(form.Get(kSurnameBox).Text());
-    g_combinationPool = poolBox.Text();
+    // The worker gets the cleaned pool and the surname as they are now; it makes the lines itself.
+    const std::string surname = CleanSurname(form.Get(kSurnameBox).Text());
+    g_generatorSurname = surname;
     form.Get(kCombinationList).DeleteAllRows();
     form.Get(kCombinationWorkBox).SetText("");
-    // The worker gets the cleaned pool and the surname as they are now; it makes the lines itself.
     bool cut = false;
-    const std::string pool = CleanCombinationPool(g_combinationPool, &cut);
+    const std::string pool = CleanCombinationPool(poolBox.Text(), &cut);
     if (cut)
         ShowMessageBox(form.Window(), kPoolBoundWord, MB_OK);
-    const std::string surname = g_surname;
     const forms::FormRef window(form);
     // The table lives until the window's workers have ended.
     ThreeTalentsTable* talents = &MainWindowTalents();
     StartListWorker(form, [window, surname, pool, talents](const std::atomic<bool>& stop) {
         CombinationListThread(window, surname, pool, *talents, stop);
     });
+}
+
+void OpenCombinationNameReport(forms::Form& window)
+{
+    OpenSelectedRowReport(window, kCombinationList);
+}
+
+void CopyCombinationName(forms::Form& window)
+{
+    CopySelectedName(window, kCombinationList);
+}
+
+void AddCombinationNameToFavourites(forms::Form& window)
+{
+    AddSelectedNameToFavourites(window, kCombinationList);
+}
+
+void OpenComboModeRowReport(forms::Form& window)
+{
+    forms::Unit& rows = window.Get(kCombinationList);
+    const std::string name = rows.SelectedCell(1);
+    OpenFreshlyScoredReport(window, name, RowSurname(window, rows, rows.SelectedRow(), name));
+}
+
+void OnCombinationListDoubleClick(forms::Event& event)
+{
+    OpenComboModeRowReport(event.form);
 }

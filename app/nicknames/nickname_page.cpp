@@ -1,12 +1,12 @@
 // 取小名: nicknames of the chosen pattern listed by worker threads, the test of one typed
 // nickname, and copying a row.
-#include "app/generators/generator_handlers.h"
+#include "app/nicknames/nickname_page.h"
 
 #include "runtime/forms/clipboard_text.h"
 #include "app/generators/generator_workers.h"
+#include "app/main_window/main_window_run.h"
 #include "app/main_window/main_window_units.h"
 #include "naming/char_data.h"
-#include "naming/generation_state.h"
 #include "naming/name_chars.h"
 #include "naming/nicknames.h"
 #include "naming/surname_text.h"
@@ -105,18 +105,18 @@ void RunCustomNameTest(forms::Form& form)
     forms::Unit& list = form.Get(kNicknameList);
     list.DeleteAllRows();
     list.SetTag("");
-    g_surname = CleanSurname(form.Get(kSurnameBox).Text());
+    g_generatorSurname = CleanSurname(form.Get(kSurnameBox).Text());
     if (typed.chars.empty())
         return;
-    list.AppendRow(NicknameRowCells(CustomTestRow(typed.chars, GetKangxiStrokeCount(g_surname))));
+    list.AppendRow(NicknameRowCells(CustomTestRow(typed.chars, GetKangxiStrokeCount(g_generatorSurname))));
 }
 
 }  // namespace
 
 void StartNicknameGeneration(forms::Form& form)
 {
-    // The surname as a generator last set it, counted here on the user-interface thread.
-    const int surnameStrokes = GetKangxiStrokeCount(g_surname);
+    // The surname as a generator last took it, counted here on the user-interface thread.
+    const int surnameStrokes = GetKangxiStrokeCount(g_generatorSurname);
     const forms::FormRef window(form);
     StartListWorker(form, [window, surnameStrokes](const std::atomic<bool>& stop) {
         NicknameDispatchThread(window, surnameStrokes, stop);

@@ -1,23 +1,25 @@
-// The 生成 button's dispatch by page and the random-name generator of 宝宝取名: start, pause and resume
-// of the four timers, their ticks, the option check boxes and 停止.
-#include "app/generators/generator_handlers.h"
+// 宝宝取名's random names: the run of the four timers, started, paused and let go on by 生成 and
+// stopped by 停止, their ticks, and the option check boxes of the input group that limit the names.
+#include "app/baby_naming/random_names_page.h"
 
 #include <iterator>
 
-#include "app/main_window/main_window_pages.h"
+#include "app/baby_naming/random_names_run.h"
+#include "app/main_window/main_window_run.h"
 #include "app/main_window/main_window_scoring.h"
 #include "app/main_window/main_window_units.h"
-#include "app/main_window/result_list_menus.h"
-#include "app/main_window/settings_file.h"
-#include "app/main_window/start_database.h"
-#include "app/poems/poem_mode_page.h"
-#include "naming/generation_state.h"
+#include "app/main_window/scored_rows.h"
 #include "naming/name_lists.h"
 #include "naming/random_names.h"
-#include "naming/report_input.h"
 #include "naming/surname_text.h"
 #include "runtime/forms/form_runtime.h"
 #include "skin/forms/message_box.h"
+
+RandomNamesRun& TheRandomNamesRun()
+{
+    static RandomNamesRun run;
+    return run;
+}
 
 namespace {
 
@@ -76,8 +78,9 @@ void RunNameTimerTick(forms::Event& event, NameTimer timer)
 {
     forms::Form& form = event.form;
     const bool threeChars = timer == NameTimer::Boy3 || timer == NameTimer::Girl3;
+    RandomNamesRun& run = TheRandomNamesRun();
     NameTickInputs inputs;
-    inputs.surname = g_surname;
+    inputs.surname = run.surname;
     inputs.limits.second = form.Get(kSecondCharCheck).Checked();
     inputs.limits.third = threeChars && form.Get(kThirdCharCheck).Checked();
     inputs.limits.thirdCheckNow = inputs.limits.third;
@@ -90,121 +93,32 @@ void RunNameTimerTick(forms::Event& event, NameTimer timer)
     inputs.minimumOn = form.Get(kMinimumScoreCheck).Checked();
     inputs.minimum = form.Get(kMinimumScoreBox).Text();
 
-    const NameTickResult result = RunNameTick(timer, inputs, g_lastCheckedPool, MainWindowTalents(), g_seenTexts);
-    g_lastFullName = result.fullName;
-    g_lastScoreTag = result.tag;
+    const NameTickResult result = RunNameTick(timer, inputs, run.lastCheckedPool, MainWindowTalents(), g_seenTexts);
+    run.lastFullName = result.fullName;
+    run.lastScoreTag = result.tag;
     if (result.fixedApplied)
-        g_fixedNameChar = inputs.fixedChar;
+        run.fixedNameChar = inputs.fixedChar;
     forms::Unit& list = form.Get(kRandomNamesList);
     if (result.listed)
         KeepRowSurname(list, list.AppendRow({result.fullName + result.tag}), result.surnameChars);
+    // The row the favourites list or a run of 诗词模式 left the shared counter at.
     if (timer == NameTimer::Boy2)
         list.EnsureRowVisible(g_loopIndex);
     forms::ProcessPendingMessages();
 }
 
-void FocusSurname(forms::Form& form)
-{
-    if (HWND edit = form.Get(kSurnameBox).Window())
-        SetFocus(edit);
-}
-
-const char kPoemRunGoesOnWord[] = "诗词模式还在生成名字：回到诗词模式页，可以暂停、继续或停止。";
-
-// What 生成 says on a page it makes no names on.
-std::string NoNamesHereWord(int page)
-{
-    const std::string pages = "“生成”在宝宝取名、组合模式、诗词模式、取英文名和取小名页上起名，这一页用不到它。";
-    if (page == kNameScoringPage)
-        return pages + "\n给自己想的名字评分，请点导航栏的“姓名评测”。";
-    return pages;
-}
-
 }  // namespace
 
-void OnGenerateButtonClick(forms::Event& event)
+void StartRandomNames(forms::Form& form)
 {
-    forms::Form& form = event.form;
     const std::string surname = CleanSurname(form.Get(kSurnameBox).Text());
-    const bool present = !surname.empty();
-    const int page = form.Get(kMainTabs).CurrentPage();
-    // A run of poem mode goes on: 生成 on its page pauses it or lets it go on, and starts nothing elsewhere.
-    if (PoemModeRunCaption()) {
-        SaveSurnameSetting(surname);
-        if (page == kPoemPage)
-            TogglePoemModePause(form);
-        else
-            ShowMessageBox(form.Window(), kPoemRunGoesOnWord, MB_OK);
-        return;
-    }
-    // The scored pages start nothing for a surname the scorer cannot read (Latin letters, three
-    // characters and more): they say what it needs. A running 宝宝取名 still pauses and goes on.
-    const bool starts = page == kCombinationPage || page == kPoemPage ||
-                        (page == kBabyNamingPage && form.Get(kGenerateButton).Text() == "生成");
-    // Neither they nor the English names go anywhere without a surname: they say so.
-    if (!present && (starts || page == kEnglishNamesPage)) {
-        ShowMessageBox(form.Window(), kMissingSurnameWord, MB_OK);
-        FocusSurname(form);
-        return;
-    }
-    if (present && starts && !IsOneOrTwoHanzi(surname)) {
-        SaveSurnameSetting(surname);
-        ShowMessageBox(form.Window(), kScorableSurnameWord, MB_OK);
-        FocusSurname(form);
-        return;
-    }
-    // A start or a resume with a minimum no name can pass would list nothing without end.
-    const std::string caption = form.Get(kGenerateButton).Text();
-    if (page == kBabyNamingPage && (caption == "生成" || caption == "继续") && form.Get(kMinimumScoreCheck).Checked() &&
-        !SomeNameCanPassMinimum(form.Get(kMinimumScoreBox).Text())) {
-        ShowMessageBox(form.Window(), kMinimumNoNamePassesWord, MB_OK);
-        if (HWND box = form.Get(kMinimumScoreBox).Window())
-            SetFocus(box);
-        return;
-    }
-    // The score reads the three talents from the database: opened now when another program held it
-    // at the start.
-    if (starts)
-        EnsureMainDatabase(form);
-    switch (page) {
-    case 0:
-        form.Get(kRandomNamesList).SetVisible(true);
-        if (present) {
-            g_surname = surname;
-            if (form.Get(kSecondCharCheck).Checked() || form.Get(kThirdCharCheck).Checked())
-                SortNameListIntoPools(form, form.Get(kBoyRadio).Checked() ? BoyNameChars : GirlNameChars);
-        }
-        // A run whose box was emptied meanwhile pauses and resumes with the surname it has.
-        ToggleNameGeneration(form);
-        break;
-    case 1:
-        if (present)
-            StartCombinationNaming(form);
-        break;
-    case 5:
-        if (present)
-            ShowEnglishNames(form);
-        break;
-    case 6:
-        if (present)
-            StartPoemModeNaming(form);
-        break;
-    case 7:
-        StartNicknameGeneration(form);
-        break;
-    default:
-        ShowMessageBox(form.Window(), NoNamesHereWord(page), MB_OK);
-        break;
-    }
-    // Saved once the page's work has started, which need not wait for the file. A settings file that
-    // cannot be written costs only the remembered surname.
-    SaveSurnameSetting(surname);
-    if (!present &&
-        (page == kBabyNamingPage || page == kCombinationPage || page == kEnglishNamesPage || page == kPoemPage))
-        FocusSurname(form);
+    form.Get(kRandomNamesList).SetVisible(true);
+    if (!surname.empty() && (form.Get(kSecondCharCheck).Checked() || form.Get(kThirdCharCheck).Checked()))
+        SortNameListIntoPools(form, form.Get(kBoyRadio).Checked() ? BoyNameChars : GirlNameChars);
+    ToggleNameGeneration(form, surname);
 }
 
-void ToggleNameGeneration(forms::Form& form)
+void ToggleNameGeneration(forms::Form& form, const std::string& surname)
 {
     NameTimer timer;
     if (!ChooseNameTimer(form.Get(kBoyRadio).Checked(), form.Get(kGirlRadio).Checked(),
@@ -214,8 +128,11 @@ void ToggleNameGeneration(forms::Form& form)
     const GenerationToggle toggle = ToggleForCaption(button.Text());
     if (!toggle.acts)
         return;
-    if (toggle.clearsList)
+    if (toggle.clearsList) {
         form.Get(kRandomNamesList).DeleteAllRows();
+        TheRandomNamesRun().surname = surname;
+        g_generatorSurname = surname;
+    }
     form.Get(TimerUnit(timer)).SetInterval(toggle.interval);
     button.SetText(toggle.caption);
 }
@@ -265,10 +182,8 @@ void OnFixedCharChanged(forms::Event& event)
         SetFocus(box.Window());
 }
 
-void OnStopButton(forms::Event& event)
+void StopRandomNames(forms::Form& form)
 {
     for (forms::UnitName timer : kNameTimers)
-        event.form.Get(timer).SetInterval(0);
-    event.form.Get(kGenerateButton).SetText("生成");
-    g_stopGeneration = true;
+        form.Get(timer).SetInterval(0);
 }

@@ -5,13 +5,14 @@
 #include <functional>
 #include <set>
 
-#include "app/generators/generator_handlers.h"
+#include "app/baby_naming/random_names_page.h"
+#include "app/baby_naming/random_names_run.h"
 #include "app/main_window/main_window_pages.h"
+#include "app/main_window/main_window_run.h"
 #include "app/main_window/main_window_scoring.h"
 #include "app/main_window/testing/main_window_test_support.h"
 #include "app/testing/skin_modal_test_support.h"
 #include "naming/char_data.h"
-#include "naming/generation_state.h"
 #include "naming/name_score.h"
 #include "naming/random_names.h"
 #include "naming/report_input.h"
@@ -39,7 +40,7 @@ TEST_F(RandomNamesPageTest, ThreePressesStartPauseAndResumeAndStopEndsTheRun)
     Click(kGenerateButton);
     EXPECT_EQ("暂停", Unit(kGenerateButton).Text());
     EXPECT_EQ(0, Unit(kRandomNamesList).RowCount());  // the start clears the list
-    EXPECT_EQ("张", g_surname);
+    EXPECT_EQ("张", TheRandomNamesRun().surname);
     ASSERT_TRUE(forms_test::PumpUntil([&] { return Unit(kRandomNamesList).RowCount() >= 6; }));
 
     Click(kGenerateButton);
@@ -56,7 +57,6 @@ TEST_F(RandomNamesPageTest, ThreePressesStartPauseAndResumeAndStopEndsTheRun)
 
     Click(kStopButton);
     EXPECT_EQ("生成", Unit(kGenerateButton).Text());
-    EXPECT_TRUE(g_stopGeneration);
     const std::vector<std::string> rows = Column(kRandomNamesList, 0);
     forms_test::PumpUntil([] { return false; }, 150);
     EXPECT_EQ(rows.size(), static_cast<size_t>(Unit(kRandomNamesList).RowCount()));
@@ -83,7 +83,7 @@ TEST_F(RandomNamesPageTest, AnEmptiedSurnameBoxLeavesTheRunItsSurname)
     Unit(kSurnameBox).SetText("");
     Click(kGenerateButton);
     EXPECT_EQ("继续", Unit(kGenerateButton).Text());
-    EXPECT_EQ("张", g_surname);
+    EXPECT_EQ("张", TheRandomNamesRun().surname);
     const int paused = Unit(kRandomNamesList).RowCount();
     Click(kGenerateButton);
     EXPECT_EQ("暂停", Unit(kGenerateButton).Text());
@@ -91,6 +91,41 @@ TEST_F(RandomNamesPageTest, AnEmptiedSurnameBoxLeavesTheRunItsSurname)
     Click(kStopButton);
     for (const std::string& row : Column(kRandomNamesList, 0))
         EXPECT_EQ("张", row.substr(0, 2)) << row;
+}
+
+// A run makes its names with the surname it started with: another surname in the box, paused and
+// resumed with, or taken by 组合模式 or 取小名's test meanwhile, or a name's report opened, leaves it as
+// it is.
+TEST_F(RandomNamesPageTest, ARunKeepsTheSurnameItStartedWith)
+{
+    Unit(kSurnameBox).SetText("张");
+    Click(kGenerateButton);
+    forms::Unit& timer = Unit(kBoyThreeCharTimer);
+    timer.SetInterval(0);
+    Unit(kSurnameBox).SetText("李");
+    Click(kGenerateButton);
+    Click(kGenerateButton);
+    EXPECT_EQ("暂停", Unit(kGenerateButton).Text());
+    timer.SetInterval(0);
+    SelectPage(kCombinationPage);
+    Unit(kCombinationPoolBox).SetText("明华");
+    Click(kGenerateButton);
+    ASSERT_TRUE(forms_test::PumpUntil([&] { return Unit(kCombinationList).RowCount() == 4; }));
+    EXPECT_EQ("李", Unit(kCombinationList).Cell(0, 1).substr(0, 2));
+    SelectPage(kNicknamesPage);
+    Unit(kSurnameBox).SetText("欧阳");
+    Click(kCustomTestButton);
+    SelectPage(kBabyNamingPage);
+    for (int i = 0; i < 20; ++i) {
+        forms::Event tick{*window_, timer, forms::EventKind::TimerTick};
+        OnBoyName3Timer(tick);
+    }
+    const std::vector<std::string> rows = Column(kRandomNamesList, 0);
+    ASSERT_FALSE(rows.empty());
+    for (const std::string& row : rows)
+        EXPECT_EQ("张", row.substr(0, 2)) << row;
+    EXPECT_EQ("欧阳", g_generatorSurname) << "the surname 取小名 counts is the last one taken";
+    Click(kStopButton);
 }
 
 TEST_F(RandomNamesPageTest, TicksListNamesAboveTheMinimumOnceEach)
@@ -132,8 +167,8 @@ TEST_F(RandomNamesPageTest, TicksListNamesAboveTheMinimumOnceEach)
     EXPECT_EQ(expected, Column(kRandomNamesList, 0));
     for (const std::string& row : expected)
         EXPECT_GT(TextToInt(row.substr(TextFind(row, "【") + 1)), 80) << row;
-    EXPECT_EQ(result.fullName, g_lastFullName);  // the latest candidate, listed or not
-    EXPECT_EQ(result.tag, g_lastScoreTag);
+    EXPECT_EQ(result.fullName, TheRandomNamesRun().lastFullName);  // the latest candidate, listed or not
+    EXPECT_EQ(result.tag, TheRandomNamesRun().lastScoreTag);
 }
 
 TEST_F(RandomNamesPageTest, OptionBoxesEnableTheirUnits)
@@ -339,7 +374,7 @@ TEST_F(RandomNamesPageTest, FixedCharacterAndSurnamesThatStartNothing)
         forms::Event tick{*window_, timer, forms::EventKind::TimerTick};
         OnBoyName3Timer(tick);
     }
-    EXPECT_EQ("明", g_fixedNameChar);
+    EXPECT_EQ("明", TheRandomNamesRun().fixedNameChar);
     const std::vector<std::string> rows = Column(kRandomNamesList, 0);
     ASSERT_FALSE(rows.empty());
     for (const std::string& row : rows) {

@@ -1,5 +1,5 @@
 #pragma once
-// 趣味工具 of MainWindow's 高级选择夹1: the drawing panel 画板5, which carries the side list,
+// The 趣味工具 page of MainWindow's 高级选择夹1, its units: the drawing panel 画板5, which carries the side list,
 // and the tab control 高级选择夹2 with fifteen feature pages in the order of the side list's rows.
 // The pages hold texts made from the program's own data (feature_page_texts.inc) and links to local
 // pages (pages\\*.htm), both written by tools/gen/gen_feature_pages.sh.
@@ -7,9 +7,31 @@
 
 #include "runtime/forms/form_definition.h"
 
-inline constexpr int kFeaturePageCount = 15;
-// The side list's rows, which are also the page titles of 高级选择夹2: row r shows page r - 1.
+// The pages of 高级选择夹2, by their titles, which are also the side list's rows: row r shows page r - 1.
+enum FeaturePage : int {
+    kLuckyDaysPage,          // 黄道吉日
+    kFestivalsPage,          // 节日大全
+    kBoyOrGirlPage,          // 生男生女
+    kBloodTypesPage,         // 血型配对
+    kZodiacYearPage,         // 2012年生肖运程
+    kZodiacTablePage,        // 生肖纪年对照表
+    kFingerprintsPage,       // 指纹预测
+    kStarSignPairsPage,      // 星座配对
+    kDictionaryPinyinPage,   // 新华字典拼音
+    kDictionaryStrokesPage,  // 新华字典笔画
+    kNumbersPage,            // 分析号码
+    kZodiacPairsPage,        // 生肖配对
+    kSurnameOriginsPage,     // 姓氏起源
+    kHundredSurnamesPage,    // 百家姓
+    kPerpetualCalendarPage,  // 万年历: its row opens the calendar window too
+};
+inline constexpr int kFeaturePageCount = kPerpetualCalendarPage + 1;
 extern const char* const kFeaturePageTitles[kFeaturePageCount];
+// The page a row of the side list shows (rows count from 1).
+constexpr int FeaturePageOfSideRow(int row)
+{
+    return row - 1;
+}
 
 // The side list's row height and the panel's height on the designed window: the rows and the list's
 // margins (3 above and below) fit it.

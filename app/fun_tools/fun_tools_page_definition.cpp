@@ -1,4 +1,4 @@
-#include "app/main_window/main_window_fun_page.h"
+#include "app/fun_tools/fun_tools_page_definition.h"
 
 #include <string>
 
@@ -15,7 +15,7 @@ namespace {
 using forms::Define;
 using forms::UnitKind;
 
-#include "app/main_window/feature_page_texts.inc"
+#include "app/fun_tools/feature_page_texts.inc"
 
 // The program has no content server: its HTML viewers show pages shipped in its folder (pages\), as
 // links that the browser opens. The link names the page relative to the folder, so it opens whatever
@@ -24,12 +24,6 @@ std::string LocalPage(const char* file)
 {
     return std::string("pages\\") + file;
 }
-
-enum FeaturePage {
-    kLuckyDays, kFestivals, kBoyOrGirl, kBloodTypes, kZodiacYear, kZodiacTable, kFingerprints, kStarSignPairs,
-    kDictionaryPinyin, kDictionaryStrokes, kNumbers, kZodiacPairs, kSurnameOrigins, kHundredSurnames,
-    kCalendar,
-};
 
 class PageBuilder {
 public:
@@ -106,25 +100,25 @@ void AddFunToolsPage(std::vector<forms::UnitDef>& units, const FunPagePlace& pla
                         .In(place.mainTabs, place.page));
 
     PageBuilder pages(units, place, id);
-    pages.Viewer(kLuckyDays, kLuckyDaysViewer, "huangdao.htm", "黄道吉日：按十二值神推算的每月黄道日");
-    pages.Text(kFestivals, kFestivalsBox, kFestivalsText);
-    pages.Note(kBoyOrGirl, kBoyOrGirlGroup, "生男生女",
+    pages.Viewer(kLuckyDaysPage, kLuckyDaysViewer, "huangdao.htm", "黄道吉日：按十二值神推算的每月黄道日");
+    pages.Text(kFestivalsPage, kFestivalsBox, kFestivalsText);
+    pages.Note(kBoyOrGirlPage, kBoyOrGirlGroup, "生男生女",
                "孩子的性别由父亲精子所带的性染色体（X或Y）决定，生男生女的机会大致各半。民间流传的清宫表等"
                "推算方法没有科学依据，此页仅供娱乐。");
-    pages.Text(kBloodTypes, kBloodTypesBox, kBloodTypesText);
-    pages.Panel(kZodiacYear, kZodiacYearGroup, "2012年生肖运程", kYear2012Text);
-    pages.Text(kZodiacTable, kZodiacTableBox, kZodiacYearsText);
-    pages.Note(kFingerprints, kFingerprintsGroup, "指纹预测",
+    pages.Text(kBloodTypesPage, kBloodTypesBox, kBloodTypesText);
+    pages.Panel(kZodiacYearPage, kZodiacYearGroup, "2012年生肖运程", kYear2012Text);
+    pages.Text(kZodiacTablePage, kZodiacTableBox, kZodiacYearsText);
+    pages.Note(kFingerprintsPage, kFingerprintsGroup, "指纹预测",
                "民间有“一螺穷，二螺富，三螺四螺开当铺”等说法，按手指上螺纹（斗）的多少说运气。指纹的纹型"
                "由遗传决定，与命运无关，此页仅供娱乐。");
-    pages.Pair(kStarSignPairs, kStarSignsGroup, kStarSignsNoteGroup, "十二星座", kStarSignsText);
-    pages.Viewer(kDictionaryPinyin, kDictionaryPinyinViewer, "pinyin.htm", "新华字典拼音：取名用字按拼音排列");
-    pages.Viewer(kDictionaryStrokes, kDictionaryStrokesViewer, "bihua.htm", "新华字典笔画：取名用字按笔画排列");
-    pages.Panel(kNumbers, kNumbersGroup, "分析号码", kNumbersText);
-    pages.Pair(kZodiacPairs, kZodiacPairsGroup, kZodiacPairsNoteGroup, "十二生肖", kZodiacPairsText);
-    pages.Note(kSurnameOrigins, kSurnameOriginsGroup, "姓氏起源",
+    pages.Pair(kStarSignPairsPage, kStarSignsGroup, kStarSignsNoteGroup, "十二星座", kStarSignsText);
+    pages.Viewer(kDictionaryPinyinPage, kDictionaryPinyinViewer, "pinyin.htm", "新华字典拼音：取名用字按拼音排列");
+    pages.Viewer(kDictionaryStrokesPage, kDictionaryStrokesViewer, "bihua.htm", "新华字典笔画：取名用字按笔画排列");
+    pages.Panel(kNumbersPage, kNumbersGroup, "分析号码", kNumbersText);
+    pages.Pair(kZodiacPairsPage, kZodiacPairsGroup, kZodiacPairsNoteGroup, "十二生肖", kZodiacPairsText);
+    pages.Note(kSurnameOriginsPage, kSurnameOriginsGroup, "姓氏起源",
                "中国的姓氏多源于上古的姓与氏，秦汉以后二者合而为一。姓氏的来源有以国为氏、以邑为氏、以官为氏、"
                "以职业为氏、以祖先的字或名为氏等。想了解一个姓氏的来历，可查阅地方志和族谱。");
-    pages.Viewer(kHundredSurnames, kHundredSurnamesViewer, "baijiaxing.htm", "百家姓：全部姓氏及其读音");
-    pages.Note(kCalendar, kCalendarGroup, "万年历", "点击左侧的“万年历”打开农历时钟工具：公历农历对照、节气、四柱和时钟。");
+    pages.Viewer(kHundredSurnamesPage, kHundredSurnamesViewer, "baijiaxing.htm", "百家姓：全部姓氏及其读音");
+    pages.Note(kPerpetualCalendarPage, kCalendarGroup, "万年历", "点击左侧的“万年历”打开农历时钟工具：公历农历对照、节气、四柱和时钟。");
 }

@@ -1,5 +1,5 @@
 // 取英文名: the English names whose initial is the surname's.
-#include "app/generators/generator_handlers.h"
+#include "app/english_names/english_names_page.h"
 
 #include "app/main_window/main_window_units.h"
 #include "naming/english_names.h"

@@ -1,0 +1,41 @@
+#include "app/baby_naming/random_name_rows.h"
+
+#include <string>
+#include <vector>
+
+#include "app/main_window/main_window_run.h"
+#include "app/main_window/main_window_units.h"
+#include "app/main_window/scored_rows.h"
+#include "runtime/forms/clipboard_text.h"
+#include "runtime/forms/form.h"
+#include "runtime/text.h"
+#include "skin/forms/message_box.h"
+
+void OpenRandomNameReport(forms::Form& window)
+{
+    forms::Unit& rows = window.Get(kRandomNamesList);
+    const std::string line = rows.SelectedCell(0);
+    const std::vector<std::string> parts = TextSplit(line, "【");  // as the report splits it
+    const std::string name = parts.empty() ? std::string() : parts[0];
+    OpenRowReport(window, line, line, RowSurname(window, rows, rows.SelectedRow(), name));
+}
+
+void CopyRandomName(forms::Form& window)
+{
+    const std::string text = window.Get(kRandomNamesList).SelectedCell(0);
+    if (!text.empty() && SetClipboardText(window.Window(), text))
+        ShowMessageBox(window.Window(), "复制成功", 0, "复制");
+}
+
+void CollectRandomName(forms::Form& window)
+{
+    // The collected names take each row once for the whole run.
+    const std::string text = window.Get(kRandomNamesList).SelectedCell(0);
+    if (!text.empty() && g_seenTexts.Add(text))
+        window.Get(kCollectedNamesBox).AppendText(text + "\r\n");
+}
+
+void OnRandomNamesDoubleClick(forms::Event& event)
+{
+    OpenRandomNameReport(event.form);
+}

@@ -1,0 +1,16 @@
+#pragma once
+// What a row of 宝宝取名's random names 超级列表框1 does (its text is the name followed by its score tag):
+// the menu's 名字评分, 复制此名 and 加入列表, and the double-click.
+namespace forms {
+class Form;
+struct Event;
+}  // namespace forms
+
+// The report of the selected row's name, split where the row's surname ends.
+void OpenRandomNameReport(forms::Form& window);
+// The selected row's text (name and tag) onto the clipboard, with "复制成功" under the caption "复制".
+void CopyRandomName(forms::Form& window);
+// The selected row's text into the collected names 超级编辑框1, one line, once for the run (through
+// g_seenTexts).
+void CollectRandomName(forms::Form& window);
+void OnRandomNamesDoubleClick(forms::Event& event);
