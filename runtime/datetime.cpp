@@ -1,9 +1,9 @@
 #include "datetime.h"
 
 #include <cmath>
-#include <ctime>
 #include <vector>
 
+#include "runtime/local_clock.h"
 #include "runtime/text.h"
 
 namespace {
@@ -121,16 +121,9 @@ int DateTimeWeekday(double dateTime)
 
 double DateTimeNow()
 {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &now);
-#else
-    localtime_r(&now, &local);
-#endif
+    const DateTimeParts now = LocalClockNow();
     double value = 0;
-    MakeDateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                 local.tm_sec > 59 ? 59 : local.tm_sec, value);
+    MakeDateTime(now.year, now.month, now.day, now.hour, now.minute, now.second, value);
     return value;
 }
 
