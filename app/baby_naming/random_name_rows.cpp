@@ -31,8 +31,14 @@ void CollectRandomName(forms::Form& window)
 {
     // The collected names take each row once for the whole run.
     const std::string text = window.Get(kRandomNamesList).SelectedCell(0);
-    if (!text.empty() && g_seenTexts.Add(text))
-        window.Get(kCollectedNamesBox).AppendText(text + "\r\n");
+    if (text.empty() || !g_seenTexts.Add(text))
+        return;
+    // A name takes a line of its own, also after a line the parent typed and did not end: joined to it,
+    // that line could pass the box's bound of a line.
+    forms::Unit& box = window.Get(kCollectedNamesBox);
+    const std::string held = box.Text();
+    const bool lineOpen = !held.empty() && held.back() != '\n';
+    box.AppendText((lineOpen ? "\r\n" : "") + text + "\r\n");
 }
 
 void OnRandomNamesDoubleClick(forms::Event& event)

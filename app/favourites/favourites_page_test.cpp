@@ -218,6 +218,13 @@ TEST_F(FavouritesPageTest, PageZeroMenuCopiesAndCollectsTheRowWithItsTag)
     list.SelectRow(1);
     Choose("右键菜单加入列表");
     EXPECT_EQ("张三丰【 95分】\r\n张晨曦【100分】\r\n", Unit(kCollectedNamesBox).Text());
+    // After a line the parent typed and did not end, a name still takes a line of its own.
+    Unit(kCollectedNamesBox).SetText("张三丰【 95分】\r\n备注");
+    list.AppendRow({"张晓光【 88分】"});
+    list.SelectRow(2);
+    Choose("右键菜单加入列表");
+    EXPECT_EQ("张三丰【 95分】\r\n备注\r\n张晓光【 88分】\r\n", Unit(kCollectedNamesBox).Text());
+    list.SelectRow(1);
 
     Choose("右键菜单名字评分");
     EXPECT_EQ("张晨曦【100分】", OpenedReportLine());
