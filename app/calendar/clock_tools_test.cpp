@@ -385,9 +385,10 @@ TEST_F(ClockToolsTest, TasksEndWithTheWindowThatStartedThem)
     EXPECT_EQ(Log().shutdowns, 1);
 }
 
-// The window on the system's own clocks, the computer set to a zone three hours behind universal time:
-// the C runtime's TZ, which the program's local time follows (Wine takes the zone from the environment
-// too). The zone in force before comes back afterwards.
+// The window on the system's own clocks, with the C runtime's TZ set to a zone three hours behind universal
+// time, as a Unix TZ reaches a program under Wine: the world clocks tell their zones' time from universal
+// time and the board the system's local time, neither what the C runtime makes of TZ. The zone in force
+// before comes back afterwards.
 class ClockOnTheSystemTest : public CalendarWindowTest {
 protected:
     void SetUp() override
@@ -412,6 +413,12 @@ protected:
         GetSystemTime(&utc);
         return TestDateTime(utc.wYear, utc.wMonth, utc.wDay, utc.wHour, utc.wMinute, utc.wSecond);
     }
+    static double SystemLocalNow()
+    {
+        SYSTEMTIME local = {};
+        GetLocalTime(&local);
+        return TestDateTime(local.wYear, local.wMonth, local.wDay, local.wHour, local.wMinute, local.wSecond);
+    }
     std::string savedZone_;
 };
 
@@ -419,6 +426,7 @@ TEST_F(ClockOnTheSystemTest, WorldClocksTellStandardTimeWhateverTheComputersZone
 {
     // The clock goes on while the window opens: the texts of any second in between are right.
     const double before = UtcNow();
+    const double localBefore = SystemLocalNow();
     Open();
     U(kTabs).SetCurrentPage(kTimePage);
     const struct {
@@ -441,10 +449,11 @@ TEST_F(ClockOnTheSystemTest, WorldClocksTellStandardTimeWhateverTheComputersZone
         EXPECT_TRUE(shownAtSomeSecond(shown[i], [&](double utc) { return DateTimeWithWeekday(PlusSeconds(utc, shift)); }))
             << clocks[i].label.Text() << " shows " << shown[i] << " at UTC " << DateTimeWithWeekday(before);
     }
-    EXPECT_TRUE(shownAtSomeSecond(board, [](double utc) {
-        const DateTimeParts local = SplitDateTime(PlusSeconds(utc, -3 * 3600));
+    const long long localShift = SecondsBetween(before, localBefore);
+    EXPECT_TRUE(shownAtSomeSecond(board, [&](double utc) {
+        const DateTimeParts local = SplitDateTime(PlusSeconds(utc, localShift));
         return ClockText(local.hour, local.minute, local.second);
-    })) << "the board tells the computer's own time: " << board << " at UTC " << DateTimeWithWeekday(before);
+    })) << "the board tells the computer's own time: " << board << " at local " << DateTimeWithWeekday(localBefore);
 }
 
 }  // namespace
