@@ -4,9 +4,7 @@
 // so -1.25 is 1899-12-29 06:00). Valid years are 100 to 9999.
 #include <string>
 
-struct DateTimeParts {
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-};
+#include "runtime/date_time_parts.h"
 
 enum class DateTimeUnit { Year, Month, Week, Day, Hour, Minute, Second };
 
