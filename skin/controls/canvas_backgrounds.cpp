@@ -4,7 +4,7 @@
 #include "gdiplus/gdip_graphics.h"
 #include "gdiplus/gdip_path.h"
 #include "skin/controls/background_sources.h"
-#include "skin/controls/container_records.h"
+#include "skin/controls/container_record.h"
 #include "skin/controls/control_records.h"
 #include "skin/controls/drawing_core.h"
 #include "skin/core/drawing_primitives.h"

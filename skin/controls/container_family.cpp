@@ -5,7 +5,7 @@
 
 #include "skin/controls/child_notifications.h"
 #include "skin/controls/child_paint_messages.h"
-#include "skin/controls/container_records.h"
+#include "skin/controls/container_record.h"
 #include "skin/controls/control_colour_brushes.h"
 #include "skin/controls/control_colour_objects.h"
 #include "skin/controls/control_framework.h"

@@ -8,7 +8,7 @@
 #include "gdiplus/gdip_path.h"
 #include "runtime/forms/window_text.h"
 #include "skin/controls/canvas_backgrounds.h"
-#include "skin/controls/container_records.h"
+#include "skin/controls/container_record.h"
 #include "skin/controls/control_framework.h"
 #include "skin/controls/control_records.h"
 #include "skin/controls/focus_mark.h"

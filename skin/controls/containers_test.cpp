@@ -10,7 +10,7 @@
 
 #include "skin/controls/canvas_backgrounds.h"
 #include "skin/controls/container_family.h"
-#include "skin/controls/container_records.h"
+#include "skin/controls/container_record.h"
 #include "skin/controls/control_installers.h"
 #include "skin/controls/control_framework.h"
 #include "skin/controls/container_painting.h"

@@ -10,7 +10,7 @@
 #include "gdiplus/gdip_font.h"
 #include "gdiplus/gdip_graphics.h"
 #include "skin/controls/back_buffer_copies.h"
-#include "skin/controls/container_records.h"
+#include "skin/controls/container_record.h"
 #include "skin/controls/control_records.h"
 #include "skin/controls/paint_helpers.h"
 #include "skin/controls/drawing_core.h"

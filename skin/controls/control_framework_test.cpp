@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "skin/controls/button_family.h"
-#include "skin/controls/container_records.h"
+#include "skin/controls/container_record.h"
 #include "skin/controls/control_framework.h"
 #include "skin/controls/control_records.h"
 #include "skin/controls/testing/control_test_support.h"

@@ -14,7 +14,7 @@
 #include "gdiplus/gdip_graphics.h"
 #include "gdiplus/testing/gdip_test_support.h"
 #include "skin/controls/container_family.h"
-#include "skin/controls/container_records.h"
+#include "skin/controls/container_record.h"
 #include "skin/controls/control_installers.h"
 #include "skin/controls/control_records.h"
 #include "skin/controls/testing/control_test_support.h"

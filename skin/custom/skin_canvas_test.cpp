@@ -5,7 +5,7 @@
 #include <random>
 
 #include "gdiplus/testing/gdip_test_support.h"
-#include "skin/controls/container_records.h"
+#include "skin/controls/container_record.h"
 #include "skin/controls/control_records.h"
 #include "skin/controls/drawing_core.h"
 #include "skin/core/memory_dc.h"

@@ -1,7 +1,7 @@
 #include "skin/forms/on_request_skinning.h"
 
 #include "skin/controls/container_family.h"
-#include "skin/controls/container_records.h"
+#include "skin/controls/container_record.h"
 #include "skin/controls/control_framework.h"
 #include "skin/controls/control_installers.h"
 #include "skin/controls/control_records.h"
