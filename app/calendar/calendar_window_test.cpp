@@ -11,7 +11,7 @@
 #include "app/testing/tinted_window_skin_test_support.h"
 #include "calendar/calendar.h"
 #include "runtime/text.h"
-#include "skin/controls/control_records.h"
+#include "skin/controls/handed_control_record.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/skin_registry.h"
 

@@ -25,7 +25,6 @@
 #include "runtime/forms/form_runtime.h"
 #include "runtime/ini.h"
 #include "skin/controls/container_record.h"
-#include "skin/controls/control_records.h"
 #include "skin/core/testing/screenshot.h"
 #include "skin/core/skin_form_record.h"
 #include "skin/core/skin_options.h"

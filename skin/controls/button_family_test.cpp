@@ -9,7 +9,7 @@
 #include "skin/controls/button_painters.h"
 #include "skin/controls/control_framework.h"
 #include "skin/controls/control_installers.h"
-#include "skin/controls/control_records.h"
+#include "skin/controls/button_record.h"
 #include "skin/controls/testing/control_test_support.h"
 #include "skin/forms/form_skinning.h"
 #include "skin/core/skin_options.h"

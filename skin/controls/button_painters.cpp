@@ -8,7 +8,7 @@
 #include "gdiplus/gdip_image.h"
 #include "gdiplus/gdip_path.h"
 #include "skin/controls/control_framework.h"
-#include "skin/controls/control_records.h"
+#include "skin/controls/button_record.h"
 #include "skin/controls/focus_mark.h"
 #include "skin/controls/paint_helpers.h"
 #include "skin/controls/text_measure.h"

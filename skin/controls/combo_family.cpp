@@ -11,7 +11,7 @@
 #include "skin/controls/control_colour_brushes.h"
 #include "skin/controls/control_framework.h"
 #include "skin/controls/back_buffer_copies.h"
-#include "skin/controls/control_records.h"
+#include "skin/controls/combo_record.h"
 #include "skin/controls/make_point.h"
 #include "skin/controls/paint_helpers.h"
 #include "skin/controls/window_classes.h"

@@ -7,7 +7,7 @@
 #include "gdiplus/gdip_graphics.h"
 #include "gdiplus/testing/gdip_test_support.h"
 #include "skin/controls/combo_family.h"
-#include "skin/controls/control_records.h"
+#include "skin/controls/combo_record.h"
 #include "skin/controls/testing/control_test_support.h"
 #include "skin/forms/form_skinning.h"
 #include "skin/core/skin_options.h"

@@ -10,7 +10,6 @@
 #include "skin/controls/control_colour_objects.h"
 #include "skin/controls/control_framework.h"
 #include "skin/controls/container_painting.h"
-#include "skin/controls/control_records.h"
 #include "skin/controls/form_repaint.h"
 #include "skin/controls/list_selection.h"
 #include "skin/controls/drawing_core.h"

@@ -9,9 +9,8 @@
 // renumbering happen under a SkinRegistryWriteGuard. Everything else runs on the UI thread.
 #include <windows.h>
 
-#include "skin/controls/control_records.h"
+#include "skin/controls/container_record.h"
 
-struct SkinContainerRecord;
 
 // A container registered and not yet subclassed; index 0 when nothing was registered.
 struct NewContainer {

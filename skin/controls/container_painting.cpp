@@ -10,7 +10,6 @@
 #include "skin/controls/canvas_backgrounds.h"
 #include "skin/controls/container_record.h"
 #include "skin/controls/control_framework.h"
-#include "skin/controls/control_records.h"
 #include "skin/controls/focus_mark.h"
 #include "skin/controls/paint_helpers.h"
 #include "skin/controls/text_measure.h"

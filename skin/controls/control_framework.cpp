@@ -11,7 +11,6 @@
 #include "gdiplus/gdip_graphics.h"
 #include "skin/controls/back_buffer_copies.h"
 #include "skin/controls/container_record.h"
-#include "skin/controls/control_records.h"
 #include "skin/controls/paint_helpers.h"
 #include "skin/controls/drawing_core.h"
 #include "skin/core/memory_dc.h"

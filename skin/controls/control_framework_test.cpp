@@ -10,7 +10,6 @@
 #include "skin/controls/button_family.h"
 #include "skin/controls/container_record.h"
 #include "skin/controls/control_framework.h"
-#include "skin/controls/control_records.h"
 #include "skin/controls/testing/control_test_support.h"
 #include "skin/controls/draw_item.h"
 #include "skin/controls/testing/registered_controls.h"

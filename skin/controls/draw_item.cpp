@@ -1,7 +1,7 @@
 #include "skin/controls/draw_item.h"
 
 #include "skin/controls/button_painters.h"
-#include "skin/controls/control_records.h"
+#include "skin/controls/button_record.h"
 #include "skin/core/skin_registry.h"
 #include "skin/core/window_props.h"
 

@@ -1,13 +1,19 @@
 // Marking a form's kept pictures stale, and repainting see-through children.
 #include <gtest/gtest.h>
 
-#include "skin/controls/control_records.h"
+#include "skin/controls/container_record.h"
 #include "skin/controls/form_repaint.h"
+#include "skin/controls/handed_control_record.h"
+#include "skin/controls/list_control_record.h"
 #include "skin/controls/testing/registered_controls.h"
 #include "skin/core/skin_registry.h"
 #include "skin/core/testing/skin_test_support.h"
 #include "skin/core/window_props.h"
-#include "skin/custom/custom_control_records.h"
+#include "skin/custom/group_list_record.h"
+#include "skin/custom/nav_bar_record.h"
+#include "skin/custom/scroll_bar_record.h"
+#include "skin/custom/skin_canvas_record.h"
+#include "skin/custom/tab_strip_record.h"
 #include "skin/forms/skinned_labels.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "gdiplus/gdip_graphics.h"
 #include "gdiplus/gdip_pen.h"
 #include "skin/controls/control_framework.h"
-#include "skin/controls/control_records.h"
+#include "skin/controls/list_control_record.h"
 #include "skin/controls/control_styles.h"
 #include "skin/controls/back_buffer_copies.h"
 #include "skin/controls/paint_helpers.h"

@@ -10,10 +10,9 @@
 #include <optional>
 #include <string>
 
-#include "skin/controls/control_records.h"
+#include "skin/controls/list_control_record.h"
 
 class GdipGraphics;
-struct SkinListControlRecord;
 
 // How a WM_PAINT of a list-type control is answered.
 enum class ListPaintWay {

@@ -8,7 +8,7 @@
 
 #include "gdiplus/testing/gdip_test_support.h"
 #include "skin/controls/control_installers.h"
-#include "skin/controls/control_records.h"
+#include "skin/controls/static_record.h"
 #include "skin/controls/testing/control_test_support.h"
 #include "skin/controls/static_family.h"
 #include "skin/core/memory_dc.h"

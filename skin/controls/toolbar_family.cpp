@@ -13,7 +13,7 @@
 #include "skin/controls/arrow_pictures.h"
 #include "skin/controls/back_buffer_copies.h"
 #include "skin/controls/control_framework.h"
-#include "skin/controls/control_records.h"
+#include "skin/controls/handed_control_record.h"
 #include "skin/controls/paint_helpers.h"
 #include "skin/controls/veiled_background.h"
 #include "skin/controls/drawing_core.h"

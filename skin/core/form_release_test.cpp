@@ -6,15 +6,28 @@
 #include <type_traits>
 #include <vector>
 
-#include "skin/controls/control_records.h"
+#include "skin/controls/combo_record.h"
+#include "skin/controls/container_record.h"
 #include "skin/controls/drawing_core.h"
+#include "skin/controls/edit_record.h"
+#include "skin/controls/handed_control_record.h"
+#include "skin/controls/header_record.h"
+#include "skin/controls/list_control_record.h"
+#include "skin/controls/progress_record.h"
+#include "skin/controls/static_record.h"
 #include "skin/controls/testing/registered_controls.h"
+#include "skin/controls/trackbar_record.h"
+#include "skin/controls/updown_record.h"
 #include "skin/core/form_release.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/skin_registry.h"
 #include "skin/core/testing/skin_test_support.h"
 #include "skin/core/window_props.h"
-#include "skin/custom/custom_control_records.h"
+#include "skin/custom/group_list_record.h"
+#include "skin/custom/nav_bar_record.h"
+#include "skin/custom/scroll_bar_record.h"
+#include "skin/custom/skin_canvas_record.h"
+#include "skin/custom/tab_strip_record.h"
 #include "skin/forms/skinned_labels.h"
 
 namespace {

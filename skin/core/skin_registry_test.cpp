@@ -5,7 +5,6 @@
 #include <thread>
 
 #include "skin/controls/container_record.h"
-#include "skin/controls/control_records.h"
 #include "skin/controls/drawing_core.h"
 #include "skin/controls/testing/registered_controls.h"
 #include "skin/core/skin_registry.h"

@@ -1,10 +1,10 @@
 #pragma once
 // The frame the custom-drawn control classes share. A class object designates the window it was last
-// attached to; the control's state lives in a record of its class's global list (custom_control_
-// records.h), found through an index property on the window; the class subclasses the window, keeps
-// the procedure it replaced in a second property, paints into a kept memory context that a dirty flag
-// invalidates, and gives the record up with renumbering when the window goes. Everything here runs on
-// the thread that owns the control windows.
+// attached to; the control's state lives in a record of its class's global list (the class's
+// <control>_record.h; custom_control_lists.h), found through an index property on the window; the
+// class subclasses the window, keeps the procedure it replaced in a second property, paints into a kept
+// memory context that a dirty flag invalidates, and gives the record up with renumbering when the
+// window goes. Everything here runs on the thread that owns the control windows.
 #include <windows.h>
 
 #include <functional>

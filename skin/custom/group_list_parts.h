@@ -4,7 +4,7 @@
 #include <windows.h>
 
 #include "skin/custom/custom_control_frame.h"
-#include "skin/custom/custom_control_records.h"
+#include "skin/custom/group_list_record.h"
 
 inline constexpr CustomControlKeys kGroupListKeys{kPropHwListIndex, kPropHwProc, RecordNumberFamily::kCustomListed};
 

@@ -4,7 +4,7 @@
 #include <windows.h>
 
 #include "skin/custom/custom_control_frame.h"
-#include "skin/custom/custom_control_records.h"
+#include "skin/custom/nav_bar_record.h"
 
 inline constexpr CustomControlKeys kNavBarKeys{kPropHwListIndex, kPropHwProc, RecordNumberFamily::kCustomListed};
 

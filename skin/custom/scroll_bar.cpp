@@ -11,7 +11,7 @@
 #include "skin/core/item_place_question.h"
 #include "skin/core/memory_dc.h"
 #include "skin/custom/custom_control_frame.h"
-#include "skin/custom/custom_control_records.h"
+#include "skin/custom/scroll_bar_record.h"
 
 namespace {
 

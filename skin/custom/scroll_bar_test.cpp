@@ -10,7 +10,7 @@
 #include "skin/core/skin_options.h"
 #include "skin/core/testing/item_place_asking.h"
 #include "skin/core/testing/skin_test_support.h"
-#include "skin/custom/custom_control_records.h"
+#include "skin/custom/scroll_bar_record.h"
 #include "skin/custom/testing/nav_bar_test_support.h"
 #include "skin/custom/scroll_bar.h"
 

@@ -6,7 +6,6 @@
 
 #include "gdiplus/testing/gdip_test_support.h"
 #include "skin/controls/container_record.h"
-#include "skin/controls/control_records.h"
 #include "skin/controls/drawing_core.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/skin_options.h"

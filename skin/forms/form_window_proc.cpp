@@ -1,4 +1,4 @@
-#include "skin/controls/control_records.h"
+#include "skin/controls/list_control_record.h"
 #include "skin/core/drawing_primitives.h"
 #include "skin/forms/form_window_proc.h"
 

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "gdiplus/gdip_graphics.h"
-#include "skin/controls/control_records.h"
+#include "skin/controls/container_record.h"
+#include "skin/controls/list_control_record.h"
 #include "skin/controls/testing/registered_controls.h"
 #include "skin/forms/form_skinning.h"
 #include "skin/forms/form_window_proc.h"

@@ -11,9 +11,9 @@
 
 #include "runtime/forms/form_runtime.h"
 #include "runtime/testing/test_canvas.h"
+#include "skin/controls/button_record.h"
 #include "skin/controls/container_family.h"
 #include "skin/controls/control_framework.h"
-#include "skin/controls/control_records.h"
 #include "skin/forms/form_skinning.h"
 #include "skin/forms/form_window_proc.h"
 #include "skin/forms/on_request_skinning.h"

@@ -4,7 +4,6 @@
 #include "skin/controls/container_record.h"
 #include "skin/controls/control_framework.h"
 #include "skin/controls/control_installers.h"
-#include "skin/controls/control_records.h"
 #include "skin/core/skin_registry.h"
 
 int SkinControl(HWND control, std::optional<COLORREF> colourKey, COLORREF fillColour, int fillAlpha)

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "skin/controls/container_record.h"
-#include "skin/controls/control_records.h"
 #include "skin/forms/form_skinning.h"
 #include "skin/forms/on_request_skinning.h"
 #include "skin/core/skin_options.h"

@@ -11,7 +11,7 @@
 #include "gdiplus/gdip_font.h"
 #include "gdiplus/gdip_graphics.h"
 #include "gdiplus/gdip_string_format.h"
-#include "skin/controls/control_records.h"
+#include "skin/controls/container_record.h"
 #include "skin/controls/testing/registered_controls.h"
 #include "skin/forms/testing/form_rows_test_support.h"
 #include "skin/forms/form_skinning.h"

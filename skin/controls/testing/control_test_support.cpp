@@ -10,7 +10,7 @@
 #include "gdiplus/testing/gdip_test_support.h"
 #include "skin/controls/button_painters.h"
 #include "skin/controls/control_framework.h"
-#include "skin/controls/control_records.h"
+#include "skin/controls/button_record.h"
 #include "skin/controls/paint_helpers.h"
 #include "skin/controls/drawing_core.h"
 #include "skin/core/memory_dc.h"

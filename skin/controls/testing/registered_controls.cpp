@@ -2,7 +2,9 @@
 
 #include <memory>
 
-#include "skin/controls/control_records.h"
+#include "skin/controls/button_record.h"
+#include "skin/controls/container_record.h"
+#include "skin/controls/edit_record.h"
 #include "skin/core/skin_registry.h"
 #include "skin/core/testing/skin_test_support.h"
 #include "skin/core/window_props.h"
