@@ -11,7 +11,7 @@
 #include "skin/controls/control_framework.h"
 #include "skin/controls/container_painting.h"
 #include "skin/controls/form_repaint.h"
-#include "skin/controls/list_selection.h"
+#include "skin/controls/list_view_selection.h"
 #include "skin/controls/drawing_core.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"

@@ -1,4 +1,4 @@
-#include "skin/controls/list_selection.h"
+#include "skin/controls/list_view_selection.h"
 
 #include <commctrl.h>
 
