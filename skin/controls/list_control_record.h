@@ -11,6 +11,8 @@
 #include "skin/controls/scroll_overlay_parts.h"
 #include "skin/core/form_control_lists.h"
 
+struct ListKind;
+
 // What an overlay scroll bar showed when its owner last painted it: the owner's native bar, the
 // overlay's place and what it was drawn over. Two equal states give the same picture.
 struct OverlayState {
@@ -35,6 +37,7 @@ struct ListRingState {
 
 struct SkinListControlRecord {
     HWND hwnd = nullptr;
+    const ListKind* kind = nullptr;  // which of the six (list_parts.h), given at registration
     HWND verticalScrollBar = nullptr;
     HWND horizontalScrollBar = nullptr;
     // The next paint renders the control afresh instead of copying it from the form's back buffer.

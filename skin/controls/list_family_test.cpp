@@ -21,6 +21,7 @@
 #include "skin/controls/testing/control_test_support.h"
 #include "skin/controls/header_family.h"
 #include "skin/controls/list_family.h"
+#include "skin/controls/list_frame.h"
 #include "skin/forms/form_skinning.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"
@@ -94,10 +95,10 @@ TEST_F(ListFamilyTest, PaintWaysByClassVeilAndDirt)
         bool veil, dirty;
         ListPaintWay way;
     } cases[] = {
-        {"SysTreeView32", true, true, ListPaintWay::kTree},
-        {"SysListView32", true, true, ListPaintWay::kVeiled},
-        {"ListBox", true, true, ListPaintWay::kVeiled},
-        {"SysDateTimePick32", true, true, ListPaintWay::kVeiled},
+        {"SysTreeView32", true, true, ListPaintWay::kOverVeil},
+        {"SysListView32", true, true, ListPaintWay::kOverVeil},
+        {"ListBox", true, true, ListPaintWay::kOverVeil},
+        {"SysDateTimePick32", true, true, ListPaintWay::kOverVeil},
         {"SysIPAddress32", true, true, ListPaintWay::kNative},
         {"ComboLBox", true, true, ListPaintWay::kNative},
         {"SysListView32", false, true, ListPaintWay::kNative},
@@ -105,8 +106,12 @@ TEST_F(ListFamilyTest, PaintWaysByClassVeilAndDirt)
         {"SysListView32", true, false, ListPaintWay::kBackBuffer},
         {"ListBox", false, false, ListPaintWay::kBackBuffer},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(ChooseListPaintWay(c.className, c.veil, c.dirty), c.way) << c.className << " " << c.veil << c.dirty;
+    for (const Case& c : cases) {
+        const ListKind* kind = FindListKind(c.className);
+        ASSERT_NE(kind, nullptr) << c.className;
+        EXPECT_EQ(ChooseListPaintWay(*kind, c.veil, c.dirty), c.way) << c.className << " " << c.veil << c.dirty;
+    }
+    EXPECT_EQ(FindListKind("Edit"), nullptr) << "an Edit is no list-type control";
 }
 
 TEST_F(ListFamilyTest, FramePerState)
