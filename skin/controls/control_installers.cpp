@@ -3,11 +3,11 @@
 #include "skin/controls/button_family.h"
 #include "skin/controls/container_family.h"
 #include "skin/controls/edit_family.h"
+#include "skin/controls/handed_controls.h"
 #include "skin/controls/header_family.h"
 #include "skin/controls/list_family.h"
 #include "skin/controls/progress_family.h"
 #include "skin/controls/static_family.h"
-#include "skin/controls/toolbar_family.h"
 #include "skin/controls/trackbar_family.h"
 #include "skin/controls/updown_family.h"
 

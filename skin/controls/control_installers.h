@@ -26,7 +26,7 @@ void RunDialogControlInstallers(int formNumber, HWND dialog);
 // form, a text label, a custom-drawn control).
 int SkinContainerWindow(HWND window, int paintFlag = 1, COLORREF fillColour = 0, int fillAlpha = 255, int option = 0);
 
-// Registers the control as a Kj control (RegisterKjControl, toolbar_family.h). A control with a child
+// Registers the control as a Kj control (RegisterKjControl, handed_controls.h). A control with a child
 // window also becomes a container that leaves its own painting to it (paint flag 0), with the fill
 // given (0 and 0 when left out). Returns the Kj index; 0 when nothing was done (no container either).
 int SkinKjControl(HWND control, std::optional<COLORREF> colourKey = std::nullopt, COLORREF fillColour = 0,

@@ -1,7 +1,7 @@
 #pragma once
 // The record of a toolbar or another control handed to the skin whole (a Kj control), one per control
 // in its form's Kj list, reached through FormControls(form, kKjControls); the toolbar family
-// (toolbar_family.h) registers and paints it. Its window carries the Kj_ properties.
+// (handed_controls.h) registers and paints it. Its window carries the Kj_ properties.
 #include <windows.h>
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "skin/controls/toolbar_family.h"
+#include "skin/controls/handed_controls.h"
 
 #include <commctrl.h>
 
@@ -13,10 +13,10 @@
 #include "skin/controls/arrow_pictures.h"
 #include "skin/controls/back_buffer_copies.h"
 #include "skin/controls/control_framework.h"
+#include "skin/controls/drawing_core.h"
 #include "skin/controls/handed_control_record.h"
 #include "skin/controls/paint_helpers.h"
 #include "skin/controls/veiled_background.h"
-#include "skin/controls/drawing_core.h"
 #include "skin/core/drawing_primitives.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/mouse_tracking.h"
