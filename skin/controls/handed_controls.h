@@ -6,7 +6,7 @@
 // what lies behind them with one key colour left out; any other class paints on the screen and is
 // read back over the background. Every finished picture goes into the form's back buffer, so a
 // toolbar that has not changed repaints by copying it back. Kj controls carry Kj_lbID, Kj_FuID and
-// Kj_hProc. UI thread only.
+// Kj_hProc. The toolbars' own look is in toolbar_painting.h. UI thread only.
 #include <windows.h>
 
 #include <optional>
@@ -27,13 +27,3 @@ int RegisterKjControl(HWND control, std::optional<COLORREF> colourKey = std::nul
 int RegisterToolbar(HWND toolbar);
 
 LRESULT CALLBACK KjControlWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-
-// Draws every button of the toolbar over what lies behind it, into the back buffer and onto the
-// toolbar's own DC (children clipped out), and clears its repaint flag. Nothing for a toolbar that is
-// no Kj control.
-void PaintToolbar(HWND toolbar);
-// Draws button `index` (from 0) of the toolbar into the memory context.
-void PaintToolbarButtons(HWND toolbar, int index, HDC memoryDc, bool hot = false);
-// Draws the grey version of the icon at (x, y): every coloured pixel becomes its grey (a reddish grey
-// for an indeterminate button, TBSTATE_INDETERMINATE in `state`); black, white and greys are left out.
-void DrawIconTinted(HDC dc, int x, int y, HICON icon, int state);

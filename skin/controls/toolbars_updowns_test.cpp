@@ -20,7 +20,7 @@
 #include "skin/controls/handed_control_record.h"
 #include "skin/controls/updown_record.h"
 #include "skin/controls/testing/control_test_support.h"
-#include "skin/controls/handed_controls.h"
+#include "skin/controls/toolbar_painting.h"
 #include "skin/controls/updown_family.h"
 #include "skin/controls/drawing_core.h"
 #include "skin/core/memory_dc.h"

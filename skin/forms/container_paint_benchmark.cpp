@@ -15,7 +15,7 @@
 #include "skin/controls/container_record.h"
 #include "skin/controls/handed_control_record.h"
 #include "skin/controls/testing/control_test_support.h"
-#include "skin/controls/handed_controls.h"
+#include "skin/controls/toolbar_painting.h"
 #include "skin/core/benchmark_timing.h"
 #include "skin/core/engine_startup.h"
 #include "skin/forms/form_skinning.h"
