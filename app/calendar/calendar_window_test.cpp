@@ -50,8 +50,9 @@ TEST_F(CalendarWindowTest, OpensModelessInPlaceOfTheMainWindow)
     const SkinFormRecord* skinned = SkinFormOfWindow(calendar.Window());
     ASSERT_NE(skinned, nullptr);
     bool tabsHandedOver = false;
-    for (int i = 1; i <= RecordCount(FormControls(*skinned, kKjControls)); ++i)
-        tabsHandedOver = tabsHandedOver || RecordAt(FormControls(*skinned, kKjControls), i)->hwnd == U(kTabs).Window();
+    for (int i = 1; i <= RecordCount(FormControls(*skinned, kHandedControls)); ++i)
+        tabsHandedOver =
+            tabsHandedOver || RecordAt(FormControls(*skinned, kHandedControls), i)->hwnd == U(kTabs).Window();
     EXPECT_TRUE(tabsHandedOver);
 
     EXPECT_TRUE(calendar.Close());

@@ -97,8 +97,8 @@ TEST_F(MainWindowStartTest, OpensSkinnedOnPageZeroWithTheSavedSurnameAndTheDatab
     }
     for (forms::UnitName tabs : {kMainTabs, kFeatureTabs}) {
         HWND tabWindow = Unit(tabs).Window();
-        EXPECT_GE(GetWindowPropNumber(tabWindow, kPropKjListIndex), 1) << tabs.Text();
-        EXPECT_EQ(formNumber, GetWindowPropNumber(tabWindow, kPropKjFormNumber)) << tabs.Text();
+        EXPECT_GE(GetWindowPropNumber(tabWindow, kPropHandedListIndex), 1) << tabs.Text();
+        EXPECT_EQ(formNumber, GetWindowPropNumber(tabWindow, kPropHandedFormNumber)) << tabs.Text();
         const SkinContainerRecord* container =
             RecordAt(FormControls(*form, kContainers), FindContainerIndex(formNumber, tabWindow));
         ASSERT_NE(nullptr, container) << tabs.Text();

@@ -235,7 +235,7 @@ TEST_F(SkinBackgroundTest, ChildRectanglesAreClampedToTheKnownSize)
 
     SCOPED_TRACE("a skinned control that is no container has no known size: nothing is excluded");
     HWND list = CreateTestChild(form_, "Static", 10, 60, 100, 30);
-    SetWindowProp(list, kPropHwFormNumber, n_);
+    SetWindowProp(list, kPropFormNumber, n_);
     CreateTestChild(list, "Static", 0, 0, 100, 10);
     SelectClipRgn(dc, nullptr);
     ExcludeChildrenFromClip(list, dc);

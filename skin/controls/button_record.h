@@ -15,7 +15,7 @@ inline constexpr int kButtonKindCheckBox = 5;
 
 struct SkinButtonRecord {
     HWND hwnd = nullptr;
-    WNDPROC previousProc = nullptr;  // also in Hw_hProc
+    WNDPROC previousProc = nullptr;  // also in kPropReplacedProc
     int kind = kButtonKindPush;
     std::string caption;  // the window text, kept up to date from WM_SETTEXT
     bool focused = false;

@@ -155,7 +155,7 @@ ComboSnapshot TakeComboSnapshot(const SkinComboRecord& record, bool hot, std::op
     box.ground = box.veil ? GroundBehind(combo, box.width, box.height, box.veilAlpha) : PlainGround(kWhite);
     if (HasStyleBits(box.style, kSimpleBit | kDropDownBit)) {
         box.text = GetWindowTextAsText(combo);
-        box.textColour = static_cast<COLORREF>(GetWindowProp(combo, kPropKjTextColour));
+        box.textColour = static_cast<COLORREF>(GetWindowProp(combo, kPropTextColour));
         // Through the veil the field shows the theme: a dark one wants white text.
         if (box.veil) {
             if (HBITMAP background = MakeVeiledBackgroundBitmap(combo)) {

@@ -8,7 +8,7 @@
 
 struct SkinComboRecord {
     HWND hwnd = nullptr;
-    WNDPROC previousProc = nullptr;  // also in Hw_hProc
+    WNDPROC previousProc = nullptr;  // also in kPropReplacedProc
     bool focused = false;
 };
 

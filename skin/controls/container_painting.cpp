@@ -42,7 +42,7 @@ void StrokeRoundRect(GdipGraphics& graphics, int x, int y, int w, int h, int cor
 
 COLORREF TextColourOf(HWND window)
 {
-    return static_cast<COLORREF>(GetWindowProp(window, kPropKjTextColour));
+    return static_cast<COLORREF>(GetWindowProp(window, kPropTextColour));
 }
 
 const SkinContainerRecord* ContainerOfWindow(HWND window, int* formNumber = nullptr)

@@ -24,7 +24,7 @@ struct SkinContainerRecord {
     BYTE fillAlpha = 255;
     // Non-zero: a container that is neither a tab control nor a group box gets a rounded frame.
     int option = 0;
-    WNDPROC previousProc = nullptr;  // also in Hw_hProc, from which it is restored
+    WNDPROC previousProc = nullptr;  // also in kPropReplacedProc, from which it is restored
     // The next paint renders the container's background afresh; its children have moved.
     bool backgroundDirty = true;
     bool childrenMoved = false;

@@ -11,7 +11,7 @@ namespace {
 bool DrawButtonItem(SkinFormRecord& form, const DRAWITEMSTRUCT& item)
 {
     SkinButtonRecord* button =
-        RecordAt(FormControls(form, kButtons), GetWindowPropNumber(item.hwndItem, kPropHwListIndex));
+        RecordAt(FormControls(form, kButtons), GetWindowPropNumber(item.hwndItem, kPropListIndex));
     if (!button || button->hwnd != item.hwndItem || button->kind != kButtonKindPush)
         return false;
     PaintPushButton(item.hwndItem, item.hDC, item.itemState, item.rcItem);

@@ -76,7 +76,7 @@ void RegisterEdit(int formNumber, HWND edit, bool withOverlays)
     // A bar shows only where the text gives something to scroll.
     SyncOverlayWindows(edit, true, vertical, horizontal, false);
     // Black text on the pattern brush the parent hands out.
-    SetWindowProp(edit, kPropKjTextColour, 0);
+    SetWindowProp(edit, kPropTextColour, 0);
 }
 
 void RegisterCombo(int formNumber, HWND combo)

@@ -13,7 +13,7 @@ struct SkinEditRecord {
     HWND hwnd = nullptr;
     HWND verticalScrollBar = nullptr;
     HWND horizontalScrollBar = nullptr;
-    WNDPROC previousProc = nullptr;  // also in Hw_hProc
+    WNDPROC previousProc = nullptr;  // also in kPropReplacedProc
     bool focused = false;
     bool hot = false;      // the frame painters' default; nothing sets it, the hover look is painted once
     bool pressed = false;  // between WM_LBUTTONDOWN and WM_LBUTTONUP

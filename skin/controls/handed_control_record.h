@@ -1,16 +1,17 @@
 #pragma once
-// The record of a toolbar or another control handed to the skin whole (a Kj control), one per control
-// in its form's Kj list, reached through FormControls(form, kKjControls); the toolbar family
-// (handed_controls.h) registers and paints it. Its window carries the Kj_ properties.
+// The record of a toolbar or another control handed to the skin whole (a handed control), one per
+// control in its form's list of them, reached through FormControls(form, kHandedControls); the handed
+// controls' procedure (handed_controls.h) registers and paints it. Its window carries properties of its
+// own (kPropHandedProc, kPropHandedListIndex, kPropHandedFormNumber).
 #include <windows.h>
 
 #include <string>
 
 #include "skin/core/form_control_lists.h"
 
-struct SkinKjRecord {
+struct SkinHandedControlRecord {
     HWND hwnd = nullptr;
-    WNDPROC previousProc = nullptr;  // also in Kj_hProc
+    WNDPROC previousProc = nullptr;  // also in kPropHandedProc
     // Left out when the control's native picture is laid over the background.
     COLORREF colourKey = 0;
     std::string fontFace;  // toolbar button text
@@ -21,15 +22,16 @@ struct SkinKjRecord {
     bool mouseTracking = false;  // a TME_LEAVE request is armed
 };
 
-// Toolbars and the other Kj controls carry Kj_FuID instead of Hw_FuID.
-inline void SetKjFormNumber(const SkinKjRecord& control, int formNumber)
+// Toolbars and the other handed controls carry their form number in kPropHandedFormNumber.
+inline void SetHandedFormNumber(const SkinHandedControlRecord& control, int formNumber)
 {
-    SetWindowProp(control.hwnd, kPropKjFormNumber, formNumber);
+    SetWindowProp(control.hwnd, kPropHandedFormNumber, formNumber);
 }
 
-inline void MarkKjControlStale(SkinKjRecord& control)
+inline void MarkHandedControlStale(SkinHandedControlRecord& control)
 {
     control.repaint = true;
 }
 
-inline const FormControlKind<SkinKjRecord> kKjControls{{SetKjFormNumber, nullptr, MarkKjControlStale}};
+inline const FormControlKind<SkinHandedControlRecord> kHandedControls{
+    {SetHandedFormNumber, nullptr, MarkHandedControlStale}};

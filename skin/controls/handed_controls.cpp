@@ -28,18 +28,18 @@ bool PaintsIntoGivenDc(const std::string& className)
            className == "Button" || className == "msctls_trackbar32";
 }
 
-// The record Kj_FuID and Kj_lbID name, when it is this window's.
-OwnRecord<SkinKjRecord> LookUpKj(HWND window)
+// The record the window's handed form number and index name, when it is this window's.
+OwnRecord<SkinHandedControlRecord> LookUpHandedControl(HWND window)
 {
-    return LookUpOwnRecord(window, kKjControls, kKjRecordProperties);
+    return LookUpOwnRecord(window, kHandedControls, kHandedRecordProperties);
 }
 
-LRESULT CallKjPrevious(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CallHandedPrevious(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return CallPreviousProc(window, kPropKjProc, message, wParam, lParam);
+    return CallPreviousProc(window, kPropHandedProc, message, wParam, lParam);
 }
 
-LRESULT PaintToolbarMessage(HWND toolbar, const SkinKjRecord& record, WPARAM wParam, LPARAM lParam)
+LRESULT PaintToolbarMessage(HWND toolbar, const SkinHandedControlRecord& record, WPARAM wParam, LPARAM lParam)
 {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(toolbar, &ps);
@@ -53,16 +53,16 @@ LRESULT PaintToolbarMessage(HWND toolbar, const SkinKjRecord& record, WPARAM wPa
 
 // The control paints itself into a context holding what lies behind it; that picture, key colour left
 // out, goes over the veiled background.
-LRESULT PaintOverBackground(HWND control, const SkinKjRecord& record, WPARAM wParam, LPARAM lParam)
+LRESULT PaintOverBackground(HWND control, const SkinHandedControlRecord& record, WPARAM wParam, LPARAM lParam)
 {
     RECT client = {};
     GetClientRect(control, &client);
     HDC memory = CreateBackgroundDC(control, client);
     if (!memory)
-        return CallKjPrevious(control, WM_PAINT, wParam, lParam);
+        return CallHandedPrevious(control, WM_PAINT, wParam, lParam);
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(control, &ps);
-    const LRESULT result = CallKjPrevious(control, WM_PAINT, reinterpret_cast<WPARAM>(memory), lParam);
+    const LRESULT result = CallHandedPrevious(control, WM_PAINT, reinterpret_cast<WPARAM>(memory), lParam);
     if (HDC veiled = MakeVeiledBackgroundDc(control)) {
         GdiFlush();
         KeyedCopy(veiled, 0, 0, client.right, client.bottom, memory, 0, 0, record.colourKey);
@@ -77,11 +77,11 @@ LRESULT PaintOverBackground(HWND control, const SkinKjRecord& record, WPARAM wPa
 
 // The control paints on the screen; its fresh pixels are read back over the background, key colour
 // left out, and the composite goes back on the screen.
-LRESULT PaintByReadingBack(HWND control, const SkinKjRecord& record, WPARAM wParam, LPARAM lParam)
+LRESULT PaintByReadingBack(HWND control, const SkinHandedControlRecord& record, WPARAM wParam, LPARAM lParam)
 {
     RECT update = {};
     if (!GetUpdateRect(control, &update, FALSE))
-        return CallKjPrevious(control, WM_PAINT, wParam, lParam);
+        return CallHandedPrevious(control, WM_PAINT, wParam, lParam);
     // The background and the back buffer take the area in window coordinates.
     const RECT client = GetClientRectInWindow(control);
     RECT area = update;
@@ -90,9 +90,9 @@ LRESULT PaintByReadingBack(HWND control, const SkinKjRecord& record, WPARAM wPar
     const int height = update.bottom - update.top;
     HDC memory = CreateBackgroundDC(control, area);
     if (!memory)
-        return CallKjPrevious(control, WM_PAINT, wParam, lParam);
+        return CallHandedPrevious(control, WM_PAINT, wParam, lParam);
     HDC dc = GetDC(control);
-    const LRESULT result = CallKjPrevious(control, WM_PAINT, reinterpret_cast<WPARAM>(memory), lParam);
+    const LRESULT result = CallHandedPrevious(control, WM_PAINT, reinterpret_cast<WPARAM>(memory), lParam);
     GdiFlush();
     KeyedCopy(memory, 0, 0, width, height, dc, update.left, update.top, record.colourKey);
     BitBlt(dc, update.left, update.top, width, height, memory, 0, 0, SRCCOPY);
@@ -103,10 +103,10 @@ LRESULT PaintByReadingBack(HWND control, const SkinKjRecord& record, WPARAM wPar
     return result;
 }
 
-LRESULT OnKjPaint(HWND control, const SkinKjRecord& record, WPARAM wParam, LPARAM lParam)
+LRESULT PaintHandedControl(HWND control, const SkinHandedControlRecord& record, WPARAM wParam, LPARAM lParam)
 {
     if (!g_skinChildControls)
-        return CallKjPrevious(control, WM_PAINT, wParam, lParam);
+        return CallHandedPrevious(control, WM_PAINT, wParam, lParam);
     const std::string className = GetWindowClassName(control);
     if (className == kToolbarClass)
         return PaintToolbarMessage(control, record, wParam, lParam);
@@ -124,20 +124,20 @@ bool IsToolbar(HWND window)
 
 int RegisterToolbar(HWND toolbar)
 {
-    if (LookUpKj(toolbar).record)
+    if (LookUpHandedControl(toolbar).record)
         return 0;
-    SetWindowProp(toolbar, kPropKjToolbarImages, SendMessageA(toolbar, TB_GETIMAGELIST, 0, 0));
-    return RegisterKjControl(toolbar);
+    SetWindowProp(toolbar, kPropToolbarImages, SendMessageA(toolbar, TB_GETIMAGELIST, 0, 0));
+    return RegisterHandedControl(toolbar);
 }
 
-int RegisterKjControl(HWND control, std::optional<COLORREF> colourKey)
+int RegisterHandedControl(HWND control, std::optional<COLORREF> colourKey)
 {
     const int formNumber = FindOwningSkinnedWindow(control);
     SkinFormRecord* form = SkinFormAt(formNumber);
-    if (!form || !IsWindow(control) || FindListIndex(FormControls(*form, kKjControls), control) > 0 ||
-        HoldsHwProperties(control))
+    if (!form || !IsWindow(control) || FindListIndex(FormControls(*form, kHandedControls), control) > 0 ||
+        HoldsSkinProperties(control))
         return 0;
-    auto record = std::make_unique<SkinKjRecord>();
+    auto record = std::make_unique<SkinHandedControlRecord>();
     record->hwnd = control;
     record->repaint = IsToolbar(control);
     const ControlFontInfo font = GetControlFontInfo(control);
@@ -145,22 +145,22 @@ int RegisterKjControl(HWND control, std::optional<COLORREF> colourKey)
     record->fontSize = font.size;
     record->fontStyle = font.style;
     record->colourKey = colourKey ? *colourKey : GetSysColor(COLOR_BTNFACE);
-    SkinKjRecord& added = *record;
-    const int index = AppendRecord(FormControls(*form, kKjControls), std::move(record));
+    SkinHandedControlRecord& added = *record;
+    const int index = AppendRecord(FormControls(*form, kHandedControls), std::move(record));
     added.previousProc = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrA(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(KjControlWndProc)));
-    SetWindowProp(control, kPropKjListIndex, index);
-    SetWindowProp(control, kPropKjFormNumber, formNumber);
-    SetWindowProp(control, kPropKjProc, reinterpret_cast<LONG_PTR>(added.previousProc));
+        SetWindowLongPtrA(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(HandedControlWndProc)));
+    SetWindowProp(control, kPropHandedListIndex, index);
+    SetWindowProp(control, kPropHandedFormNumber, formNumber);
+    SetWindowProp(control, kPropHandedProc, reinterpret_cast<LONG_PTR>(added.previousProc));
     return index;
 }
 
-LRESULT CALLBACK KjControlWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK HandedControlWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const OwnRecord<SkinKjRecord> own = LookUpKj(window);
+    const OwnRecord<SkinHandedControlRecord> own = LookUpHandedControl(window);
     if (!own.record)
-        return CallKjPrevious(window, message, wParam, lParam);
-    SkinKjRecord& record = *own.record;
+        return CallHandedPrevious(window, message, wParam, lParam);
+    SkinHandedControlRecord& record = *own.record;
     const WNDPROC previous = record.previousProc;
     switch (message) {
     case WM_MOUSEMOVE:
@@ -196,7 +196,7 @@ LRESULT CALLBACK KjControlWndProc(HWND window, UINT message, WPARAM wParam, LPAR
             record.repaint = true;
         break;
     case WM_PAINT:
-        return OnKjPaint(window, record, wParam, lParam);
+        return PaintHandedControl(window, record, wParam, lParam);
     case WM_VSCROLL:
     case WM_HSCROLL:
         if (GetWindowClassName(window) == kRichEditClass)

@@ -11,7 +11,7 @@
 
 struct SkinHeaderRecord {
     HWND hwnd = nullptr;
-    WNDPROC previousProc = nullptr;  // also in Hw_hProc
+    WNDPROC previousProc = nullptr;  // also in kPropReplacedProc
     bool hot = false;        // the mouse is over an item
     int hotItem = 0;         // 1-based item under the mouse, 0 for none
     int paintedHotItem = 0;  // the hot item of the last hover repaint

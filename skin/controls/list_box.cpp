@@ -37,7 +37,8 @@ void DrawListBoxItems(HWND control, SkinListControlRecord& record, HDC ground, c
     HBRUSH key = CreateSolidBrush(kColourKey);
     FillRect(scratch, &rc, key);
     DeleteObject(key);
-    const COLORREF text = ReadableTextColour(static_cast<COLORREF>(GetWindowProp(control, kPropKjTextColour)), GroundOf(ground));
+    const COLORREF text =
+        ReadableTextColour(static_cast<COLORREF>(GetWindowProp(control, kPropTextColour)), GroundOf(ground));
     SetWindowProp(control, kPropKeyedListText, static_cast<LONG_PTR>(text) + 1);
     CallRecordedProc(record.previousProc, control, WM_PAINT, reinterpret_cast<WPARAM>(scratch), lParam);
     RemoveWindowProp(control, kPropKeyedListText);

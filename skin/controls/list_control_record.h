@@ -42,7 +42,7 @@ struct SkinListControlRecord {
     HWND horizontalScrollBar = nullptr;
     // The next paint renders the control afresh instead of copying it from the form's back buffer.
     bool dirty = true;
-    WNDPROC previousProc = nullptr;  // also in Hw_hProc
+    WNDPROC previousProc = nullptr;  // also in kPropReplacedProc
     bool focused = false;
     bool hot = false;
     bool arrowKeyDown = false;  // from an arrow key's WM_KEYDOWN to the next WM_KEYUP

@@ -19,7 +19,8 @@
 namespace {
 
 // The kinds in the order of the registering passes.
-const ListKind* const kListKinds[] = {&kListBoxes, &kComboLists, &kListViews, &kTreeViews, &kAddressFields, &kDatePickers};
+const ListKind* const kListKinds[] = {&kListBoxes, &kComboLists,     &kListViews,
+                                      &kTreeViews, &kAddressFields, &kDatePickers};
 
 // The message the host's message loop sends a control during keyboard navigation; ours sends none,
 // so arrow keys do its work themselves (see WM_KEYDOWN).

@@ -181,9 +181,9 @@ TEST_F(ListFamilyTest, SixPassesOnceEachAndTheTreesKeyOnlyWithTheVeil)
                   nullptr);
 
         // A second run subclasses nothing twice.
-        const WNDPROC boxProc = GetWindowPropHandle<WNDPROC>(box, kPropHwProc);
+        const WNDPROC boxProc = GetWindowPropHandle<WNDPROC>(box, kPropReplacedProc);
         const WNDPROC headerProc =
-            GetWindowPropHandle<WNDPROC>(ListView_GetHeader(view), kPropHwProc);
+            GetWindowPropHandle<WNDPROC>(ListView_GetHeader(view), kPropReplacedProc);
         const int headers = RecordCount(FormControls(FormRecord(n), kHeaders));
         EXPECT_EQ(headers, 2) << "the headers of both list views";
         RunControlInstallers(n, form);
@@ -191,8 +191,8 @@ TEST_F(ListFamilyTest, SixPassesOnceEachAndTheTreesKeyOnlyWithTheVeil)
         SkinListViewHeaders(n, form);
         EXPECT_EQ(RecordCount(FormControls(FormRecord(n), kListControls)), 6);
         EXPECT_EQ(RecordCount(FormControls(FormRecord(n), kHeaders)), headers);
-        EXPECT_EQ(GetWindowPropHandle<WNDPROC>(box, kPropHwProc), boxProc);
-        EXPECT_EQ(GetWindowPropHandle<WNDPROC>(ListView_GetHeader(view), kPropHwProc), headerProc);
+        EXPECT_EQ(GetWindowPropHandle<WNDPROC>(box, kPropReplacedProc), boxProc);
+        EXPECT_EQ(GetWindowPropHandle<WNDPROC>(ListView_GetHeader(view), kPropReplacedProc), headerProc);
         SendMessageA(box, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("名字"));
         EXPECT_EQ(SendMessageA(box, LB_GETCOUNT, 0, 0), 1) << "messages still reach the list box";
     }

@@ -109,7 +109,8 @@ void PaintListFrame(SkinListControlRecord& record, const SkinFormRecord* form, s
         // The client hole is keyed: only the ring reaches the screen and the back buffer.
         PaintNonClientRing(
             record.hwnd, frame.width, frame.height, frame.client,
-            [&](GdipGraphics& graphics) { DrawListFrameFace(graphics, frame); }, PlacesUnderShownOverlays(record.hwnd, record.verticalScrollBar, record.horizontalScrollBar));
+            [&](GdipGraphics& graphics) { DrawListFrameFace(graphics, frame); },
+            PlacesUnderShownOverlays(record.hwnd, record.verticalScrollBar, record.horizontalScrollBar));
         record.ringShown = now;
     }
     RepaintOverlaysWhereDue(record, form, when == RingPaint::kOverBars);

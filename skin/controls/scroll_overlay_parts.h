@@ -19,9 +19,9 @@ using ScrollBarParts = std::array<RECT, 3>;
 template <class Record>
 void SetFormNumberWithOverlays(const Record& record, int formNumber)
 {
-    SetWindowProp(record.hwnd, kPropHwFormNumber, formNumber);
+    SetWindowProp(record.hwnd, kPropFormNumber, formNumber);
     if (record.verticalScrollBar)
-        SetWindowProp(record.verticalScrollBar, kPropHwFormNumber, formNumber);
+        SetWindowProp(record.verticalScrollBar, kPropFormNumber, formNumber);
     if (record.horizontalScrollBar)
-        SetWindowProp(record.horizontalScrollBar, kPropHwFormNumber, formNumber);
+        SetWindowProp(record.horizontalScrollBar, kPropFormNumber, formNumber);
 }

@@ -96,10 +96,10 @@ HWND CreateOverlay(HWND owner, bool visible, bool vertical)
     if (!overlay)
         return nullptr;
     SetWindowProp(overlay, kPropOverlayOwner, reinterpret_cast<LONG_PTR>(owner));
-    SetWindowProp(overlay, kPropHwFormNumber, FindOwningSkinnedWindow(overlay));
+    SetWindowProp(overlay, kPropFormNumber, FindOwningSkinnedWindow(overlay));
     const LONG_PTR previous = SetWindowLongPtrA(
         overlay, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(vertical ? VScrollOverlayProc : HScrollOverlayProc));
-    SetWindowProp(overlay, kPropHwProc, previous);
+    SetWindowProp(overlay, kPropReplacedProc, previous);
     SetWindowPos(overlay, HWND_TOP, place.left, place.top, width, height, SWP_NOACTIVATE);
     return overlay;
 }

@@ -86,7 +86,7 @@ TEST(SkinnedControlsTest, EveryStateAndManyFormsLeaveNothingBehind)
         // The brush pairs the form handed its children for WM_CTLCOLOR*.
         std::vector<HGDIOBJ> objects;
         for (HWND child : {c.push, c.check, c.radio, c.bar, c.progress, c.label, c.blank}) {
-            for (const char* key : {kPropKjCtlBrush, kPropKjCtlBitmap}) {
+            for (const char* key : {kPropCtlColourBrush, kPropCtlColourBitmap}) {
                 HGDIOBJ object = GetWindowPropHandle<HGDIOBJ>(child, key);
                 if (IsDeletable(object))
                     objects.push_back(object);

@@ -30,10 +30,10 @@ constexpr int kTrimEllipsisCharacter = 3;
 // A separator this near the left edge, not the first button, starts a wrapped row.
 constexpr int kWrapSeparatorX = 10;
 
-// The toolbar's record, when the toolbar is a Kj control.
-SkinKjRecord* FindToolbarRecord(HWND toolbar)
+// The toolbar's record, when the toolbar is a handed control.
+SkinHandedControlRecord* FindToolbarRecord(HWND toolbar)
 {
-    return LookUpOwnRecord(toolbar, kKjControls, kKjRecordProperties).record;
+    return LookUpOwnRecord(toolbar, kHandedControls, kHandedRecordProperties).record;
 }
 
 std::string ButtonText(HWND toolbar, int command)
@@ -112,7 +112,7 @@ void DrawButtonState(GdipGraphics& graphics, const ButtonFace& b)
 struct ToolbarPaint {
     HWND toolbar = nullptr;
     HDC memoryDc = nullptr;
-    const SkinKjRecord* record = nullptr;
+    const SkinHandedControlRecord* record = nullptr;
     HIMAGELIST images = nullptr;
     int imageCount = 0;
     int iconWidth = 0;
@@ -133,12 +133,12 @@ bool BeginToolbarPaint(ToolbarPaint& paint, HWND toolbar, HDC memoryDc)
         return false;
     paint.toolbar = toolbar;
     paint.memoryDc = memoryDc;
-    paint.images = GetWindowPropHandle<HIMAGELIST>(toolbar, kPropKjToolbarImages);
+    paint.images = GetWindowPropHandle<HIMAGELIST>(toolbar, kPropToolbarImages);
     paint.imageCount = paint.images ? ImageList_GetImageCount(paint.images) : 0;
     if (paint.imageCount > 0 && !ImageList_GetIconSize(paint.images, &paint.iconWidth, &paint.iconHeight))
         paint.imageCount = 0;
     paint.listLayout = (SendMessageA(toolbar, TB_GETSTYLE, 0, 0) & TBSTYLE_LIST) != 0;
-    paint.textColour = static_cast<COLORREF>(GetWindowProp(toolbar, kPropKjTextColour));
+    paint.textColour = static_cast<COLORREF>(GetWindowProp(toolbar, kPropTextColour));
     RECT client = {};
     GetClientRect(toolbar, &client);
     paint.clientWidth = client.right;
@@ -246,7 +246,7 @@ void PaintButton(ToolbarPaint& paint, int index, bool hot)
 
 void PaintToolbar(HWND toolbar)
 {
-    SkinKjRecord* record = FindToolbarRecord(toolbar);
+    SkinHandedControlRecord* record = FindToolbarRecord(toolbar);
     if (!record)
         return;
     const int count = static_cast<int>(SendMessageA(toolbar, TB_BUTTONCOUNT, 0, 0));

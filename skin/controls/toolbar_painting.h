@@ -6,7 +6,7 @@
 
 // Draws every button of the toolbar over what lies behind it, into the back buffer and onto the
 // toolbar's own DC (children clipped out), and clears its repaint flag. Nothing for a toolbar that is
-// no Kj control.
+// no handed control.
 void PaintToolbar(HWND toolbar);
 // Draws button `index` (from 0) of the toolbar into the memory context.
 void PaintToolbarButtons(HWND toolbar, int index, HDC memoryDc, bool hot = false);

@@ -7,7 +7,7 @@
 
 struct SkinUpDownRecord {
     HWND hwnd = nullptr;
-    WNDPROC previousProc = nullptr;  // also in Hw_hProc
+    WNDPROC previousProc = nullptr;  // also in kPropReplacedProc
     bool hot = false;
     int hotPart = 0;  // the half under the mouse at the last hover check: 0 top or left, 1 the other
     bool pressed = false;  // between WM_LBUTTONDOWN and WM_LBUTTONUP

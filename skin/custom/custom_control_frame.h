@@ -56,9 +56,9 @@ int ExistingAttachment(const RecordList<Record>& list, HWND window, const Custom
     return -1;
 }
 
-// Attach: appends a new record, sets Hw_FuID to the owning form and the index property, lets setUp
-// fill the record (defaults, arguments, the class's own set-up) and subclasses the window last,
-// keeping the replaced procedure in the record and the property. Returns the index; an attached
+// Attach: appends a new record, sets the form-number property to the owning form and the index property,
+// lets setUp fill the record (defaults, arguments, the class's own set-up) and subclasses the window
+// last, keeping the replaced procedure in the record and the property. Returns the index; an attached
 // window answers its index again, a refused one 0 (nothing changes then).
 template <class Record, class SetUp>
 int AttachCustomControl(RecordList<Record>& list, HWND window, const CustomControlKeys& keys, WNDPROC entry,
@@ -74,7 +74,7 @@ int AttachCustomControl(RecordList<Record>& list, HWND window, const CustomContr
         SkinRegistryWriteGuard guard;
         index = AppendRecord(list, std::move(owned));
     }
-    SetWindowProp(window, kPropHwFormNumber, FindOwningSkinnedWindow(window));
+    SetWindowProp(window, kPropFormNumber, FindOwningSkinnedWindow(window));
     SetWindowProp(window, keys.index, index);
     record->hwnd = window;
     setUp(*record);

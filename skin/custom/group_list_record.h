@@ -35,7 +35,7 @@ struct GroupListRow {
 // Row and entry numbers are 1-based; entry 0 is the row header. The hover, selection and keyboard
 // numbers follow their items through inserts and removals and are cleared with them.
 struct GroupListRecord {
-    WNDPROC oldWndProc = nullptr;  // also in Hw_hProc
+    WNDPROC oldWndProc = nullptr;  // also in kPropReplacedProc
     HWND hwnd = nullptr;
     HDC memoryDC = nullptr;  // the last finished picture of the whole list; 0 before the first full paint
     bool frameVisible = true;

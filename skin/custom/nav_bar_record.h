@@ -45,7 +45,7 @@ struct NavBarFade {
 // wherever they are used.
 struct NavBarRecord {
     HWND hwnd = nullptr;
-    WNDPROC oldWndProc = nullptr;  // also in Hw_hProc
+    WNDPROC oldWndProc = nullptr;  // also in kPropReplacedProc
     int itemWidth = 0;   // size of an item added without one
     int itemHeight = 0;
     COLORREF captionColour = 0;

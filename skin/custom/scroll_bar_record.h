@@ -16,7 +16,7 @@ inline constexpr int kScrollBarDetached = 2;
 struct ScrollBarRecord {
     // The bar's own window when stand-alone, else its host's window.
     HWND hwnd = nullptr;
-    WNDPROC oldWndProc = nullptr;  // also in Hw_GdHproc
+    WNDPROC oldWndProc = nullptr;  // also in kPropScrollBarProc
     int mode = kScrollBarStandAlone;
     bool dirty = true;
     // Stand-alone: the bar's own kept picture. Otherwise the host's buffer last handed over (0: the

@@ -30,7 +30,7 @@ void UnhostSkinCanvasChildren(HWND window)
     // next, gives up the registration.
     if (!HasChildWindow(window))
         return;
-    const int formNumber = GetWindowPropNumber(window, kPropHwFormNumber);
+    const int formNumber = GetWindowPropNumber(window, kPropFormNumber);
     if (const int container = FindContainerIndex(formNumber, window))
         UnskinContainer(formNumber, container);
 }

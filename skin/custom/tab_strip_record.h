@@ -38,7 +38,7 @@ struct TabStripRecord {
     int originY = 0;
     int contentWidth = 0;  // the laid-out row, margins included
     int itemHeight = 0;    // the client height at creation
-    WNDPROC oldWndProc = nullptr;  // also in Hw_hProc
+    WNDPROC oldWndProc = nullptr;  // also in kPropReplacedProc
     int margin = 2;
     int hotItem = 0;
     int selectedItem = 0;

@@ -76,7 +76,7 @@ int main()
     const int n = ShowSkinnedForm(window);
     const int container = SkinContainerWindow(tab);
     SkinFormRecord* form = SkinFormAt(n);
-    if (!form || container < 1 || RecordCount(FormControls(*form, kKjControls)) != 1) {
+    if (!form || container < 1 || RecordCount(FormControls(*form, kHandedControls)) != 1) {
         std::printf("container_paint_benchmark: the controls were not skinned\n");
         return 1;
     }

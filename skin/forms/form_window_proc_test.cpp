@@ -44,12 +44,12 @@ bool ReachesOwnProc(HWND form, UINT message, WPARAM wParam, LPARAM lParam, LRESU
 
 HBRUSH BrushOf(HWND control)
 {
-    return GetWindowPropHandle<HBRUSH>(control, kPropKjCtlBrush);
+    return GetWindowPropHandle<HBRUSH>(control, kPropCtlColourBrush);
 }
 
 HBITMAP BitmapOf(HWND control)
 {
-    return GetWindowPropHandle<HBITMAP>(control, kPropKjCtlBitmap);
+    return GetWindowPropHandle<HBITMAP>(control, kPropCtlColourBitmap);
 }
 
 LRESULT ControlColour(HWND form, UINT message, HWND control, bool* passedOn)

@@ -8,7 +8,7 @@
 
 int SkinControl(HWND control, std::optional<COLORREF> colourKey, COLORREF fillColour, int fillAlpha)
 {
-    return SkinKjControl(control, colourKey, fillColour, fillAlpha);
+    return SkinHandedControl(control, colourKey, fillColour, fillAlpha);
 }
 
 int SkinGroupBox(HWND window, int paintFlag, COLORREF fillColour, int fillAlpha, int option)

@@ -17,8 +17,8 @@ int RegisterIn(RecordList<Record>& list, int formNumber, HWND window)
     auto record = std::make_unique<Record>();
     record->hwnd = window;
     int index = AppendRecord(list, std::move(record));
-    SetWindowProp(window, kPropHwFormNumber, formNumber);
-    SetWindowProp(window, kPropHwListIndex, index);
+    SetWindowProp(window, kPropFormNumber, formNumber);
+    SetWindowProp(window, kPropListIndex, index);
     return index;
 }
 
@@ -51,7 +51,7 @@ int RegisterTestContainer(int formNumber, HWND window, COLORREF fill, BYTE alpha
         SkinRegistryWriteGuard guard;
         index = AppendRecord(FormControls(FormRecord(formNumber), kContainers), std::move(record));
     }
-    SetWindowProp(window, kPropHwFormNumber, formNumber);
-    SetWindowProp(window, kPropHwListIndex, index);
+    SetWindowProp(window, kPropFormNumber, formNumber);
+    SetWindowProp(window, kPropListIndex, index);
     return index;
 }
