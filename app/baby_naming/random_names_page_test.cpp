@@ -20,7 +20,7 @@
 #include "runtime/text.h"
 #include "runtime/textset.h"
 #include "skin/controls/control_framework.h"
-#include "skin/controls/control_records.h"
+#include "skin/controls/list_control_record.h"
 
 namespace app_test {
 namespace {

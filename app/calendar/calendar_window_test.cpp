@@ -11,7 +11,7 @@
 #include "app/testing/tinted_window_skin_test_support.h"
 #include "calendar/calendar.h"
 #include "runtime/text.h"
-#include "skin/controls/control_records.h"
+#include "skin/controls/handed_control_record.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/skin_registry.h"
 
@@ -50,8 +50,9 @@ TEST_F(CalendarWindowTest, OpensModelessInPlaceOfTheMainWindow)
     const SkinFormRecord* skinned = SkinFormOfWindow(calendar.Window());
     ASSERT_NE(skinned, nullptr);
     bool tabsHandedOver = false;
-    for (int i = 1; i <= RecordCount(FormControls(*skinned, kKjControls)); ++i)
-        tabsHandedOver = tabsHandedOver || RecordAt(FormControls(*skinned, kKjControls), i)->hwnd == U(kTabs).Window();
+    for (int i = 1; i <= RecordCount(FormControls(*skinned, kHandedControls)); ++i)
+        tabsHandedOver =
+            tabsHandedOver || RecordAt(FormControls(*skinned, kHandedControls), i)->hwnd == U(kTabs).Window();
     EXPECT_TRUE(tabsHandedOver);
 
     EXPECT_TRUE(calendar.Close());

@@ -204,7 +204,7 @@ forms::FormDef MakeMainWindow()
     d.units.push_back(Define(UnitKind::RecordSet, id++, "记录集2"));
     d.units.push_back(Define(UnitKind::RecordSet, id++, kFavouriteRecords));
     d.units.push_back(Define(UnitKind::RecordSet, id++, kPoemRecords));
-    d.units.push_back(Define(UnitKind::DbConnection, id++, kPoemOdbcConnection));  // the poem page's second connection
+    d.units.push_back(Define(UnitKind::DbConnection, id++, kPoemSecondConnection));
     AddFavouritesReadTimer(d.units, pageBindings, id);
     using forms::EventKind;
     d.bindings = {

@@ -19,7 +19,7 @@
 #include "app/testing/shell_test_support.h"
 #include "runtime/forms/form_runtime.h"
 #include "skin/controls/control_framework.h"
-#include "skin/controls/control_records.h"
+#include "skin/controls/list_control_record.h"
 #include "skin/forms/skin_appearance.h"
 #include "skin/forms/skin_menus.h"
 #include "skin/core/skin_registry.h"

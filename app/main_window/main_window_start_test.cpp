@@ -24,8 +24,7 @@
 #include "runtime/files.h"
 #include "runtime/forms/form_runtime.h"
 #include "runtime/ini.h"
-#include "skin/controls/container_records.h"
-#include "skin/controls/control_records.h"
+#include "skin/controls/container_record.h"
 #include "skin/core/testing/screenshot.h"
 #include "skin/core/skin_form_record.h"
 #include "skin/core/skin_options.h"
@@ -98,8 +97,8 @@ TEST_F(MainWindowStartTest, OpensSkinnedOnPageZeroWithTheSavedSurnameAndTheDatab
     }
     for (forms::UnitName tabs : {kMainTabs, kFeatureTabs}) {
         HWND tabWindow = Unit(tabs).Window();
-        EXPECT_GE(GetWindowPropNumber(tabWindow, kPropKjListIndex), 1) << tabs.Text();
-        EXPECT_EQ(formNumber, GetWindowPropNumber(tabWindow, kPropKjFormNumber)) << tabs.Text();
+        EXPECT_GE(GetWindowPropNumber(tabWindow, kPropHandedListIndex), 1) << tabs.Text();
+        EXPECT_EQ(formNumber, GetWindowPropNumber(tabWindow, kPropHandedFormNumber)) << tabs.Text();
         const SkinContainerRecord* container =
             RecordAt(FormControls(*form, kContainers), FindContainerIndex(formNumber, tabWindow));
         ASSERT_NE(nullptr, container) << tabs.Text();

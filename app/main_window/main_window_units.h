@@ -153,5 +153,6 @@ inline constexpr forms::UnitName kFavouriteRecords{"记录集3"};
 // Reads the favourites list a part at a time while it ticks.
 inline constexpr forms::UnitName kFavouritesReadTimer{"时钟读取自选列表"};
 inline constexpr forms::UnitName kPoemRecords{"记录集_诗词"};
-inline constexpr forms::UnitName kPoemOdbcConnection{"外部数据库1"};
+// The poem page's second connection, opened by a double-click on the titles and never read.
+inline constexpr forms::UnitName kPoemSecondConnection{"外部数据库1"};
 inline constexpr forms::UnitName kSpareRecords{"记录集1"};

@@ -22,7 +22,8 @@ namespace {
 const long kChosenColour = 0xFF;  // red
 const long kPlainColour = 0;
 
-bool g_poemOdbcOpened = false;
+// The second connection (外部数据库1) opened on its file: a later double-click on the titles leaves it.
+bool g_poemSecondConnectionOpen = false;
 // Where each box of g_pickerCheckBoxes stands when the picker shows the poem from its first line, in
 // the same order; the first line in view and how many lines show.
 std::vector<PickerBox> g_pickerPlaces;
@@ -335,15 +336,15 @@ void OnPoemTitleListFocus(forms::Event& event)
     HidePicker(event.form);
 }
 
-void OpenPoemOdbcDatabase(forms::Event& event)
+void OpenPoemSecondConnection(forms::Event& event)
 {
-    if (g_poemOdbcOpened)
+    if (g_poemSecondConnectionOpen)
         return;
-    DbConnection* connection = event.form.Get(kPoemOdbcConnection).Connection();
-    g_poemOdbcOpened = connection && connection->Open("\\redadi\\data\\data.dll");
+    DbConnection* connection = event.form.Get(kPoemSecondConnection).Connection();
+    g_poemSecondConnectionOpen = connection && connection->Open("\\redadi\\data\\data.dll");
 }
 
-bool PoemOdbcDatabaseOpened()
+bool PoemSecondConnectionOpen()
 {
-    return g_poemOdbcOpened;
+    return g_poemSecondConnectionOpen;
 }

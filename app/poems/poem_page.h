@@ -51,5 +51,5 @@ void OnPoemTitleListFocus(forms::Event& event);
 
 // A double-click on the title list opens the second connection 外部数据库1 on "\redadi\data\data.dll"
 // (below the root of the current drive) unless it opened before; nothing reads from it.
-void OpenPoemOdbcDatabase(forms::Event& event);
-bool PoemOdbcDatabaseOpened();
+void OpenPoemSecondConnection(forms::Event& event);
+bool PoemSecondConnectionOpen();

@@ -48,7 +48,7 @@ void AddPoemPage(std::vector<forms::UnitDef>& units, std::vector<forms::Binding>
            .Columns({{"编号", 40}, {"诗词标题", 130}}));
     bind(titles, EventKind::ItemChanged, OnPoemTitleChosen);
     bind(titles, EventKind::GotFocus, OnPoemTitleListFocus);
-    bind(titles, EventKind::DoubleClick, OpenPoemOdbcDatabase);
+    bind(titles, EventKind::DoubleClick, OpenPoemSecondConnection);
 
     // The picked characters, the names made of them and, over both when a poem is chosen, the picker.
     const int poemLeft = 138 + kPoemTitleListWidth + 4;

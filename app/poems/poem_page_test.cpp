@@ -140,7 +140,7 @@ TEST_F(PoemPageTest, ATitleLaysItsPoemOutAsUncheckedBoxesAtTheirPlaces)
     EXPECT_FALSE(PickerShown());
     // A double-click on the titles tries the second connection, whose file is not there.
     SendMessageA(Unit(kPoemTitleList).Window(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(10, 30));
-    EXPECT_FALSE(PoemOdbcDatabaseOpened());
+    EXPECT_FALSE(PoemSecondConnectionOpen());
 }
 
 // A click on a row of a list view, as the mouse gives it.

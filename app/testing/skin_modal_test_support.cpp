@@ -75,7 +75,7 @@ bool MessageBoxAnswerer::Step()
         noted.title = GetWindowTextAsText(box);
         noted.text = GetWindowTextAsText(GetDlgItem(box, kMessageTextId));
         noted.owner = GetWindow(box, GW_OWNER);
-        noted.skinned = GetPropA(box, kPropHwProc) != nullptr;
+        noted.skinned = GetPropA(box, kPropReplacedProc) != nullptr;
         noted.returnButton = ReturnButtonOf(box);
         boxes_.push_back(noted);
         answered_.push_back(box);

@@ -4,8 +4,7 @@
 
 #include <windows.h>
 
-#include "skin/controls/container_records.h"
-#include "skin/controls/control_records.h"
+#include "skin/controls/container_record.h"
 #include "skin/core/record_list.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"

@@ -101,9 +101,9 @@ bool KeyedCopy(HDC target, int x, int y, int width, int height, HDC source, int 
     return TransparentBlt(target, x, y, width, height, source, sourceX, sourceY, width, height, key) != FALSE;
 }
 
-void TransparentBlitToControl(HWND control, HDC source, COLORREF key, bool useKjNumber)
+void TransparentBlitToControl(HWND control, HDC source, COLORREF key, bool useHandedNumbers)
 {
-    SkinFormRecord* form = PublishingForm(control, useKjNumber);
+    SkinFormRecord* form = PublishingForm(control, useHandedNumbers);
     if (!form || !form->backBufferDc)
         return;
     const RECT place = GetRectInSkinnedWindow(control);
@@ -113,9 +113,10 @@ void TransparentBlitToControl(HWND control, HDC source, COLORREF key, bool useKj
     SelectClipRgn(form->backBufferDc, nullptr);
 }
 
-void BlitAreaToControl(HWND control, HDC source, const RECT& area, bool useKjNumber, const std::vector<RECT>& covered)
+void BlitAreaToControl(HWND control, HDC source, const RECT& area, bool useHandedNumbers,
+                       const std::vector<RECT>& covered)
 {
-    SkinFormRecord* form = PublishingForm(control, useKjNumber);
+    SkinFormRecord* form = PublishingForm(control, useHandedNumbers);
     if (!form || !form->backBufferDc)
         return;
     const RECT place = GetRectInSkinnedWindow(control);
@@ -128,9 +129,9 @@ void BlitAreaToControl(HWND control, HDC source, const RECT& area, bool useKjNum
         SelectClipRgn(form->backBufferDc, nullptr);
 }
 
-void BlitRingFromBackBuffer(HWND control, int width, int height, const RECT& client, bool useKjNumber)
+void BlitRingFromBackBuffer(HWND control, int width, int height, const RECT& client, bool useHandedNumbers)
 {
-    SkinFormRecord* form = PublishingForm(control, useKjNumber);
+    SkinFormRecord* form = PublishingForm(control, useHandedNumbers);
     if (!form || !form->backBufferDc)
         return;
     const RECT place = GetRectInSkinnedWindow(control);

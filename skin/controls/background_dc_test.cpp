@@ -4,7 +4,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
-#include "skin/controls/control_records.h"
+#include "skin/controls/container_record.h"
 #include "skin/controls/drawing_core.h"
 #include "skin/controls/testing/registered_controls.h"
 #include "skin/core/memory_dc.h"
@@ -235,7 +235,7 @@ TEST_F(SkinBackgroundTest, ChildRectanglesAreClampedToTheKnownSize)
 
     SCOPED_TRACE("a skinned control that is no container has no known size: nothing is excluded");
     HWND list = CreateTestChild(form_, "Static", 10, 60, 100, 30);
-    SetWindowProp(list, kPropHwFormNumber, n_);
+    SetWindowProp(list, kPropFormNumber, n_);
     CreateTestChild(list, "Static", 0, 0, 100, 10);
     SelectClipRgn(dc, nullptr);
     ExcludeChildrenFromClip(list, dc);

@@ -1,6 +1,6 @@
 #include "skin/controls/background_sources.h"
 
-#include "skin/controls/control_records.h"
+#include "skin/controls/container_record.h"
 #include "skin/core/skin_registry.h"
 #include "skin/core/window_props.h"
 

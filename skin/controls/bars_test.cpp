@@ -13,7 +13,8 @@
 #include "gdiplus/testing/gdip_test_support.h"
 #include "skin/controls/button_family.h"
 #include "skin/controls/control_installers.h"
-#include "skin/controls/control_records.h"
+#include "skin/controls/progress_record.h"
+#include "skin/controls/trackbar_record.h"
 #include "skin/controls/testing/control_test_support.h"
 #include "skin/controls/paint_helpers.h"
 #include "skin/controls/progress_family.h"
@@ -277,7 +278,7 @@ TEST_F(BarsTest, RegistrationFromTheStyle)
     ASSERT_EQ(RecordCount(FormControls(record, kProgressBars)), 2);
     for (size_t i = 0; i < bars.size(); ++i) {
         SCOPED_TRACE(i);
-        const int index = GetWindowPropNumber(bars[i], kPropHwListIndex);
+        const int index = GetWindowPropNumber(bars[i], kPropListIndex);
         EXPECT_EQ(index, static_cast<int>(i) + 1);
         const SkinTrackbarRecord& bar = *RecordAt(FormControls(record, kTrackbars), index);
         EXPECT_EQ(bar.hwnd, bars[i]);
@@ -285,12 +286,12 @@ TEST_F(BarsTest, RegistrationFromTheStyle)
         EXPECT_EQ(bar.tickMode, cases[i].tickMode);
         EXPECT_EQ(bar.selectionRange, cases[i].selection);
         EXPECT_EQ(bar.previousProc, nativeBar) << "subclassed once";
-        EXPECT_EQ(GetWindowPropHandle<WNDPROC>(bars[i], kPropHwProc), nativeBar);
+        EXPECT_EQ(GetWindowPropHandle<WNDPROC>(bars[i], kPropReplacedProc), nativeBar);
     }
     EXPECT_FALSE(
-        RecordAt(FormControls(record, kProgressBars), GetWindowPropNumber(horizontal, kPropHwListIndex))->vertical);
+        RecordAt(FormControls(record, kProgressBars), GetWindowPropNumber(horizontal, kPropListIndex))->vertical);
     EXPECT_TRUE(
-        RecordAt(FormControls(record, kProgressBars), GetWindowPropNumber(upright, kPropHwListIndex))->vertical);
+        RecordAt(FormControls(record, kProgressBars), GetWindowPropNumber(upright, kPropListIndex))->vertical);
     // Still answering, through one subclass.
     SendMessageA(bars[0], TBM_SETPOS, TRUE, 30);
     EXPECT_EQ(SendMessageA(bars[0], TBM_GETPOS, 0, 0), 30);

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "skin/controls/control_records.h"
+#include "skin/controls/button_record.h"
 #include "skin/controls/testing/control_test_support.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"

@@ -4,8 +4,8 @@
 
 #include "runtime/forms/window_text.h"
 #include "skin/controls/button_painters.h"
+#include "skin/controls/button_record.h"
 #include "skin/controls/control_framework.h"
-#include "skin/controls/control_records.h"
 
 namespace {
 

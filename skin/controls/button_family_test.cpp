@@ -9,7 +9,7 @@
 #include "skin/controls/button_painters.h"
 #include "skin/controls/control_framework.h"
 #include "skin/controls/control_installers.h"
-#include "skin/controls/control_records.h"
+#include "skin/controls/button_record.h"
 #include "skin/controls/testing/control_test_support.h"
 #include "skin/forms/form_skinning.h"
 #include "skin/core/skin_options.h"
@@ -79,7 +79,7 @@ TEST_F(ButtonFamilyTest, ButtonTypesAndTheirKinds)
         const int index = FindButtonRecord(n, button);
         if (c.kind < 0) {
             EXPECT_EQ(index, 0);
-            EXPECT_EQ(GetPropA(button, kPropHwFormNumber), nullptr);
+            EXPECT_EQ(GetPropA(button, kPropFormNumber), nullptr);
             continue;
         }
         ASSERT_GT(index, 0);
@@ -88,10 +88,10 @@ TEST_F(ButtonFamilyTest, ButtonTypesAndTheirKinds)
         EXPECT_EQ(b.caption, "按钮");
         EXPECT_EQ(b.fontFace, "宋体") << "a button without a font";
         EXPECT_EQ(b.fontSize, 12);
-        EXPECT_EQ(GetWindowPropNumber(button, kPropHwListIndex), index);
-        EXPECT_EQ(GetWindowPropNumber(button, kPropHwFormNumber), n);
+        EXPECT_EQ(GetWindowPropNumber(button, kPropListIndex), index);
+        EXPECT_EQ(GetWindowPropNumber(button, kPropFormNumber), n);
         EXPECT_EQ(ProcOf(button), &ButtonWindowProc);
-        EXPECT_EQ(GetWindowPropHandle<WNDPROC>(button, kPropHwProc), b.previousProc);
+        EXPECT_EQ(GetWindowPropHandle<WNDPROC>(button, kPropReplacedProc), b.previousProc);
         EXPECT_EQ(b.previousProc, native);
     }
     // Push buttons come first; the first one takes index 1.
@@ -109,7 +109,7 @@ TEST_F(ButtonFamilyTest, InstallingTwiceKeepsOneRecordAndOneSubclass)
     HWND check = CreateControl(form, "Button", "选", 10, 70, 80, 20, BS_AUTOCHECKBOX);
     HWND radio = CreateControl(form, "Button", "单", 10, 100, 80, 20, BS_AUTORADIOBUTTON);
     const int n = ShowSkinnedForm(form);
-    const WNDPROC nativeCheck = GetWindowPropHandle<WNDPROC>(check, kPropHwProc);
+    const WNDPROC nativeCheck = GetWindowPropHandle<WNDPROC>(check, kPropReplacedProc);
     for (int run = 0; run < 2; ++run) {
         SkinPushButtons(n, form);
         SkinCheckAndRadioButtons(n, form);
@@ -117,11 +117,12 @@ TEST_F(ButtonFamilyTest, InstallingTwiceKeepsOneRecordAndOneSubclass)
     }
     EXPECT_EQ(RecordCount(FormControls(FormRecord(n), kButtons)), 3);
     for (HWND button : {push, check, radio}) {
-        EXPECT_EQ(GetWindowPropHandle<WNDPROC>(button, kPropHwProc),
+        EXPECT_EQ(GetWindowPropHandle<WNDPROC>(button, kPropReplacedProc),
                   RecordAt(FormControls(FormRecord(n), kButtons), FindButtonRecord(n, button))->previousProc);
-        EXPECT_NE(GetWindowPropHandle<WNDPROC>(button, kPropHwProc), &ButtonWindowProc) << "never its own previous";
+        EXPECT_NE(GetWindowPropHandle<WNDPROC>(button, kPropReplacedProc), &ButtonWindowProc)
+            << "never its own previous";
     }
-    EXPECT_EQ(GetWindowPropHandle<WNDPROC>(check, kPropHwProc), nativeCheck);
+    EXPECT_EQ(GetWindowPropHandle<WNDPROC>(check, kPropReplacedProc), nativeCheck);
     // The controls still answer through one subclass.
     SendMessageA(check, BM_SETCHECK, BST_CHECKED, 0);
     EXPECT_EQ(SendMessageA(check, BM_GETCHECK, 0, 0), BST_CHECKED);
@@ -216,7 +217,7 @@ TEST_F(ButtonFamilyTest, WhatReachesTheNativeCode)
     SendMessageA(check, BM_SETCHECK, BST_INDETERMINATE, 0);
     EXPECT_EQ(BackBufferPixel(check, 10, cy + 6), unticked);
 
-    SCOPED_TRACE("erase: transparent, text colour from Kj_Ztys, old colour returned");
+    SCOPED_TRACE("erase: transparent, the control's text colour, old colour returned");
     ExpectEraseKeepsTheBackground(push, 0x0000FF);
     ExpectEraseKeepsTheBackground(check, 0x00FF00);
 
@@ -240,15 +241,15 @@ TEST_F(ButtonFamilyTest, AControlWhoseNumbersNameAnotherRecordIsLeftToItsNativeC
     // Numbers that name no record, or another control's record: no skin work, every message passed on.
     for (int index : {0, 7, FindButtonRecord(n, other)}) {
         SCOPED_TRACE(index);
-        SetWindowProp(push, kPropHwListIndex, index);
+        SetWindowProp(push, kPropListIndex, index);
         FormRecord(n).prevHotIndex = 0;
         EXPECT_EQ(SendMessageA(push, WM_LBUTTONDBLCLK, 0, 0), 0);
         SendMessageA(push, WM_MOUSEMOVE, 0, MAKELPARAM(3, 3));
         EXPECT_EQ(FormRecord(n).prevHotIndex, 0) << "no hover bookkeeping";
     }
     EXPECT_EQ(CountNative(push, WM_LBUTTONDBLCLK), 3);
-    SetWindowProp(push, kPropHwFormNumber, n + 5);
-    SetWindowProp(push, kPropHwListIndex, 1);
+    SetWindowProp(push, kPropFormNumber, n + 5);
+    SetWindowProp(push, kPropListIndex, 1);
     SendMessageA(push, WM_NCPAINT, 1, 0);
     EXPECT_EQ(CountNative(push, WM_NCPAINT), 1);
 }

@@ -8,7 +8,7 @@
 #include "gdiplus/gdip_image.h"
 #include "gdiplus/gdip_path.h"
 #include "skin/controls/control_framework.h"
-#include "skin/controls/control_records.h"
+#include "skin/controls/button_record.h"
 #include "skin/controls/focus_mark.h"
 #include "skin/controls/paint_helpers.h"
 #include "skin/controls/text_measure.h"
@@ -161,7 +161,7 @@ bool TakeButtonFace(HWND window, ButtonFace& face)
     face.fontFace = record->fontFace;
     face.fontSize = record->fontSize;
     face.fontStyle = record->fontStyle;
-    face.textColour = static_cast<COLORREF>(GetWindowProp(window, kPropKjTextColour));
+    face.textColour = static_cast<COLORREF>(GetWindowProp(window, kPropTextColour));
     const int kind = record->kind;
     face.checked = kind != kButtonKindPush && SendMessageA(window, BM_GETCHECK, 0, 0) == BST_CHECKED;
     if (kind == kButtonKindPush && (GetWindowLongPtrA(window, GWL_STYLE) & BS_BITMAP))

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "skin/controls/control_records.h"
+#include "skin/controls/container_record.h"
 #include "skin/controls/drawing_core.h"
 #include "skin/core/program_control_lists.h"
 #include "skin/core/skin_registry.h"
@@ -56,7 +56,7 @@ SizeLimit KnownClientSize(HWND window)
         if (controls->KnownClientSize(window, limit.width, limit.height))
             return limit;
     }
-    int formNumber = GetWindowPropNumber(window, kPropHwFormNumber);
+    int formNumber = GetWindowPropNumber(window, kPropFormNumber);
     if (const SkinFormRecord* form = SkinFormAt(formNumber)) {
         for (const auto& container : FormControls(*form, kContainers)) {
             if (container->hwnd == window)
@@ -134,7 +134,7 @@ HDC ExcludeUnskinnedChildrenFromClip(HWND window, HDC hdc)
 {
     HDC dc = hdc ? hdc : GetDC(window);
     ForEachVisibleChild(window, [dc](HWND child) {
-        if (GetWindowPropNumber(child, kPropHwFormNumber) != 0)
+        if (GetWindowPropNumber(child, kPropFormNumber) != 0)
             return;
         RECT r = GetRectInAncestorClient(child);
         ExcludeClipRect(dc, r.left, r.top, r.right, r.bottom);

@@ -1,8 +1,9 @@
 #include "skin/controls/child_notifications.h"
 
+#include "skin/controls/container_record.h"
 #include "skin/controls/control_framework.h"
-#include "skin/controls/control_records.h"
 #include "skin/controls/control_styles.h"
+#include "skin/controls/edit_record.h"
 #include "skin/controls/scroll_overlays.h"
 #include "skin/core/skin_registry.h"
 #include "skin/core/window_props.h"

@@ -1,9 +1,9 @@
 #include "skin/controls/child_paint_messages.h"
 
 #include "runtime/forms/child_paint_answers.h"
+#include "skin/controls/container_record.h"
 #include "skin/controls/control_colour_brushes.h"
 #include "skin/controls/control_framework.h"
-#include "skin/controls/control_records.h"
 #include "skin/controls/draw_item.h"
 
 namespace {

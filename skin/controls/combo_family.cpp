@@ -11,7 +11,7 @@
 #include "skin/controls/control_colour_brushes.h"
 #include "skin/controls/control_framework.h"
 #include "skin/controls/back_buffer_copies.h"
-#include "skin/controls/control_records.h"
+#include "skin/controls/combo_record.h"
 #include "skin/controls/make_point.h"
 #include "skin/controls/paint_helpers.h"
 #include "skin/controls/window_classes.h"
@@ -155,7 +155,7 @@ ComboSnapshot TakeComboSnapshot(const SkinComboRecord& record, bool hot, std::op
     box.ground = box.veil ? GroundBehind(combo, box.width, box.height, box.veilAlpha) : PlainGround(kWhite);
     if (HasStyleBits(box.style, kSimpleBit | kDropDownBit)) {
         box.text = GetWindowTextAsText(combo);
-        box.textColour = static_cast<COLORREF>(GetWindowProp(combo, kPropKjTextColour));
+        box.textColour = static_cast<COLORREF>(GetWindowProp(combo, kPropTextColour));
         // Through the veil the field shows the theme: a dark one wants white text.
         if (box.veil) {
             if (HBITMAP background = MakeVeiledBackgroundBitmap(combo)) {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "skin/controls/control_records.h"
+#include "skin/controls/combo_record.h"
 #include "skin/core/text_colours.h"
 
 class GdipGraphics;
@@ -40,7 +40,6 @@ LRESULT CALLBACK ComboBoxWindowProc(HWND combo, UINT message, WPARAM wParam, LPA
 void PaintComboBox(int formNumber, int listIndex, std::optional<bool> hot = std::nullopt,
                    std::optional<bool> focused = std::nullopt);
 
-struct SkinComboRecord;
 // The snapshot of a registered combo box; focused is the record's when not given.
 ComboSnapshot TakeComboSnapshot(const SkinComboRecord& record, bool hot, std::optional<bool> focused);
 // The layers of the box onto a graphics of the window's size.

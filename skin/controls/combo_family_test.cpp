@@ -7,7 +7,7 @@
 #include "gdiplus/gdip_graphics.h"
 #include "gdiplus/testing/gdip_test_support.h"
 #include "skin/controls/combo_family.h"
-#include "skin/controls/control_records.h"
+#include "skin/controls/combo_record.h"
 #include "skin/controls/testing/control_test_support.h"
 #include "skin/forms/form_skinning.h"
 #include "skin/core/skin_options.h"
@@ -164,12 +164,12 @@ TEST_F(ComboFamilyTest, HoverTextAndTheEditFieldsBrush)
     HDC dc = GetDC(field);
     const LRESULT first = SendMessageA(dropDown, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(field));
     ASSERT_NE(first, 0);
-    HGDIOBJ firstBitmap = GetWindowPropHandle<HGDIOBJ>(field, kPropKjCtlBitmap);
+    HGDIOBJ firstBitmap = GetWindowPropHandle<HGDIOBJ>(field, kPropCtlColourBitmap);
     const LRESULT second = SendMessageA(dropDown, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(field));
     ASSERT_NE(second, 0);
     EXPECT_EQ(GetObjectType(reinterpret_cast<HGDIOBJ>(first)), 0u);
     EXPECT_EQ(GetObjectType(firstBitmap), 0u);
-    EXPECT_EQ(GetWindowPropHandle<HGDIOBJ>(field, kPropKjCtlBrush), reinterpret_cast<HGDIOBJ>(second));
+    EXPECT_EQ(GetWindowPropHandle<HGDIOBJ>(field, kPropCtlColourBrush), reinterpret_cast<HGDIOBJ>(second));
     EXPECT_EQ(GetBkMode(dc), TRANSPARENT);
     // Without the veil the message goes on to the combo box's own code.
     const int passed = CountNative(dropDown, WM_CTLCOLOREDIT);

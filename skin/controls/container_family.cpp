@@ -5,14 +5,13 @@
 
 #include "skin/controls/child_notifications.h"
 #include "skin/controls/child_paint_messages.h"
-#include "skin/controls/container_records.h"
+#include "skin/controls/container_record.h"
 #include "skin/controls/control_colour_brushes.h"
 #include "skin/controls/control_colour_objects.h"
 #include "skin/controls/control_framework.h"
 #include "skin/controls/container_painting.h"
-#include "skin/controls/control_records.h"
 #include "skin/controls/form_repaint.h"
-#include "skin/controls/list_selection.h"
+#include "skin/controls/list_view_selection.h"
 #include "skin/controls/drawing_core.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"
@@ -96,7 +95,7 @@ NewContainer AddContainerRecord(HWND window, int paintFlag, COLORREF fillColour,
 {
     const int formNumber = FindOwningSkinnedWindow(window);
     SkinFormRecord* form = SkinFormAt(formNumber);
-    if (!form || !IsWindow(window) || FindContainerIndex(formNumber, window) > 0 || HoldsHwProperties(window))
+    if (!form || !IsWindow(window) || FindContainerIndex(formNumber, window) > 0 || HoldsSkinProperties(window))
         return NewContainer();
     RECT client = {};
     GetClientRect(window, &client);
@@ -138,9 +137,9 @@ void SubclassContainer(const NewContainer& added)
     added.record->backgroundDirty = true;
     added.record->previousProc = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ContainerWndProc)));
-    SetWindowProp(window, kPropHwProc, reinterpret_cast<LONG_PTR>(added.record->previousProc));
-    SetWindowProp(window, kPropHwListIndex, added.index);
-    SetWindowProp(window, kPropHwFormNumber, added.formNumber);
+    SetWindowProp(window, kPropReplacedProc, reinterpret_cast<LONG_PTR>(added.record->previousProc));
+    SetWindowProp(window, kPropListIndex, added.index);
+    SetWindowProp(window, kPropFormNumber, added.formNumber);
     SetWindowProp(window, kPropHostCanvas, reinterpret_cast<LONG_PTR>(FindSkinCanvasHost(window)));
 }
 
@@ -163,13 +162,13 @@ WNDPROC UnskinContainer(int formNumber, int containerIndex)
     if (!record)
         return nullptr;
     HWND window = record->hwnd;
-    WNDPROC previous = GetWindowPropHandle<WNDPROC>(window, kPropHwProc);
+    WNDPROC previous = GetWindowPropHandle<WNDPROC>(window, kPropReplacedProc);
     if (IsWindow(window) && previous)
         SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
     SkinRegistryWriteGuard guard;
     FormControls(*form, kContainers).erase(FormControls(*form, kContainers).begin() + (containerIndex - 1));
     for (int i = containerIndex; i <= RecordCount(FormControls(*form, kContainers)); ++i)
-        SetWindowProp(RecordAt(FormControls(*form, kContainers), i)->hwnd, kPropHwListIndex, i);
+        SetWindowProp(RecordAt(FormControls(*form, kContainers), i)->hwnd, kPropListIndex, i);
     return previous;
 }
 

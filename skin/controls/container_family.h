@@ -9,9 +9,8 @@
 // renumbering happen under a SkinRegistryWriteGuard. Everything else runs on the UI thread.
 #include <windows.h>
 
-#include "skin/controls/control_records.h"
+#include "skin/controls/container_record.h"
 
-struct SkinContainerRecord;
 
 // A container registered and not yet subclassed; index 0 when nothing was registered.
 struct NewContainer {
@@ -24,7 +23,7 @@ struct NewContainer {
 // form that owns it. A tab control or group box always paints itself (paint flag 1) and keeps its
 // font; any other window takes the paint flag given. Only the low byte of the fill alpha counts; a fill
 // colour of 0 means no fill. Nothing is registered when the window belongs to no skinned form, is a
-// container already, or another skinned procedure holds its Hw_ properties (HoldsHwProperties: a
+// container already, or another skinned procedure holds its numbers (HoldsSkinProperties: a
 // control of a family list, a form, a text label, a custom-drawn control).
 NewContainer AddContainerRecord(HWND window, int paintFlag, COLORREF fillColour, int fillAlpha, int option);
 // The second half, once the installers have skinned the children (while the container still had its
@@ -44,9 +43,10 @@ bool IsGroupBoxButton(HWND window);
 // window itself is not tested.
 HWND FindSkinCanvasHost(HWND window);
 
-// Gives container `containerIndex` of form `formNumber` its own procedure back (from Hw_hProc), removes
-// its record and renumbers the containers behind it (Hw_lbID). The window's properties stay. Returns
-// the procedure given back, 0 when the numbers name no container (nothing is changed then).
+// Gives container `containerIndex` of form `formNumber` its own procedure back (from kPropReplacedProc),
+// removes its record and renumbers the containers behind it (their list-index property). The window's
+// properties stay. Returns the procedure given back, 0 when the numbers name no container (nothing is
+// changed then).
 WNDPROC UnskinContainer(int formNumber, int containerIndex);
 
 // Copies the window's last picture from its form's back buffer into the DC (children clipped out; the

@@ -4,7 +4,7 @@
 // container_family.h).
 #include <vector>
 
-#include "skin/controls/control_records.h"
+#include "skin/core/attached_page.h"
 
 // Appends the page. A list that holds nothing but a placeholder (a page of window 0) loses it first.
 void AppendAttachedPage(std::vector<AttachedPage>& pages, const AttachedPage& page);

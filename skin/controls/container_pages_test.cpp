@@ -5,7 +5,7 @@
 #include "skin/controls/canvas_backgrounds.h"
 #include "skin/controls/container_family.h"
 #include "skin/controls/container_pages.h"
-#include "skin/controls/control_records.h"
+#include "skin/controls/container_record.h"
 #include "skin/controls/testing/registered_controls.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/skin_registry.h"

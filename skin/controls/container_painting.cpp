@@ -8,9 +8,8 @@
 #include "gdiplus/gdip_path.h"
 #include "runtime/forms/window_text.h"
 #include "skin/controls/canvas_backgrounds.h"
-#include "skin/controls/container_records.h"
+#include "skin/controls/container_record.h"
 #include "skin/controls/control_framework.h"
-#include "skin/controls/control_records.h"
 #include "skin/controls/focus_mark.h"
 #include "skin/controls/paint_helpers.h"
 #include "skin/controls/text_measure.h"
@@ -43,7 +42,7 @@ void StrokeRoundRect(GdipGraphics& graphics, int x, int y, int w, int h, int cor
 
 COLORREF TextColourOf(HWND window)
 {
-    return static_cast<COLORREF>(GetWindowProp(window, kPropKjTextColour));
+    return static_cast<COLORREF>(GetWindowProp(window, kPropTextColour));
 }
 
 const SkinContainerRecord* ContainerOfWindow(HWND window, int* formNumber = nullptr)

@@ -10,11 +10,12 @@
 
 #include "skin/controls/canvas_backgrounds.h"
 #include "skin/controls/container_family.h"
-#include "skin/controls/container_records.h"
+#include "skin/controls/container_record.h"
 #include "skin/controls/control_installers.h"
 #include "skin/controls/control_framework.h"
 #include "skin/controls/container_painting.h"
-#include "skin/controls/control_records.h"
+#include "skin/controls/button_record.h"
+#include "skin/controls/edit_record.h"
 #include "skin/controls/testing/control_test_support.h"
 #include "skin/controls/text_measure.h"
 #include "skin/controls/drawing_core.h"
@@ -91,8 +92,8 @@ TEST(ContainersTest, RegistrationByKindAndOnlyOnce)
     EXPECT_EQ(p.kind, kContainerKindOther);
     EXPECT_EQ(p.paintAsContainer, 0);
     EXPECT_TRUE(p.fontFace.empty());
-    EXPECT_EQ(GetWindowPropNumber(box, kPropHwFormNumber), form.number);
-    EXPECT_EQ(GetWindowPropNumber(box, kPropHwListIndex), 2);
+    EXPECT_EQ(GetWindowPropNumber(box, kPropFormNumber), form.number);
+    EXPECT_EQ(GetWindowPropNumber(box, kPropListIndex), 2);
 
     // The push button inside the group box was skinned, and paints hot.
     const int buttons = RecordCount(FormControls(form.Record(), kButtons));
@@ -112,8 +113,9 @@ TEST(ContainersTest, RegistrationByKindAndOnlyOnce)
     ScopedWindow loose(CreateTestForm(0, 0, 50, 50));
     EXPECT_EQ(SkinContainerWindow(loose.get()), 0);
 
-    // Destroying container 1 of three moves the others up, with their Hw_lbID; the procedure finds each
-    // one's record before and after (the numbers it remembers are checked against the records).
+    // Destroying container 1 of three moves the others up, with their list-index property; the procedure
+    // finds each one's record before and after (the numbers it remembers are checked against the
+    // records).
     const auto sizeMarksDirty = [&](HWND w) {
         form.Container(w).backgroundDirty = false;
         SendMessageA(w, WM_SIZE, 0, 0);
@@ -124,8 +126,8 @@ TEST(ContainersTest, RegistrationByKindAndOnlyOnce)
     WNDPROC boxOwnProc = form.Container(box).previousProc;
     DestroyWindow(tab);
     ASSERT_EQ(RecordCount(FormControls(form.Record(), kContainers)), 2);
-    EXPECT_EQ(GetWindowPropNumber(box, kPropHwListIndex), 1);
-    EXPECT_EQ(GetWindowPropNumber(plain, kPropHwListIndex), 2);
+    EXPECT_EQ(GetWindowPropNumber(box, kPropListIndex), 1);
+    EXPECT_EQ(GetWindowPropNumber(plain, kPropListIndex), 2);
     EXPECT_EQ(FindContainerIndex(form.number, box), 1);
     EXPECT_TRUE(sizeMarksDirty(box));
     EXPECT_TRUE(sizeMarksDirty(plain));
@@ -183,13 +185,13 @@ TEST(ContainersTest, ChildBrushesAreFreedWhenChildrenGo)
     // One pair alive per child: the replaced pair is deleted.
     HWND label = CreateControl(box, "Static", "说明", 10, 30, 80, 20);
     SendMessageA(box, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(label));
-    HGDIOBJ firstBrush = GetWindowPropHandle<HGDIOBJ>(label, kPropKjCtlBrush);
-    HGDIOBJ firstBitmap = GetWindowPropHandle<HGDIOBJ>(label, kPropKjCtlBitmap);
+    HGDIOBJ firstBrush = GetWindowPropHandle<HGDIOBJ>(label, kPropCtlColourBrush);
+    HGDIOBJ firstBitmap = GetWindowPropHandle<HGDIOBJ>(label, kPropCtlColourBitmap);
     ASSERT_TRUE(IsDeletable(firstBrush));
     ASSERT_NE(firstBitmap, nullptr);
     const LRESULT second =
         SendMessageA(box, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(label));
-    EXPECT_EQ(reinterpret_cast<HGDIOBJ>(second), GetWindowPropHandle<HGDIOBJ>(label, kPropKjCtlBrush));
+    EXPECT_EQ(reinterpret_cast<HGDIOBJ>(second), GetWindowPropHandle<HGDIOBJ>(label, kPropCtlColourBrush));
     EXPECT_EQ(GetObjectType(firstBrush), 0u);
     EXPECT_EQ(GetObjectType(firstBitmap), 0u);
 
@@ -201,7 +203,7 @@ TEST(ContainersTest, ChildBrushesAreFreedWhenChildrenGo)
         HWND check = CreateControl(box, "Button", "选择", 10 + (i % 5) * 50, 60 + (i / 5) % 6 * 20, 48, 18,
                                    BS_AUTOCHECKBOX);
         SendMessageA(box, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(check));
-        for (const char* key : {kPropKjCtlBrush, kPropKjCtlBitmap})
+        for (const char* key : {kPropCtlColourBrush, kPropCtlColourBitmap})
             if (HGDIOBJ object = GetWindowPropHandle<HGDIOBJ>(check, key); IsDeletable(object))
                 handedOut.push_back(object);
         boxes.push_back(check);
@@ -214,7 +216,7 @@ TEST(ContainersTest, ChildBrushesAreFreedWhenChildrenGo)
         EXPECT_EQ(GetObjectType(handedOut[i + 1]), 0u);
     }
     ReleaseDC(box, dc);
-    HGDIOBJ labelBrush = GetWindowPropHandle<HGDIOBJ>(label, kPropKjCtlBrush);
+    HGDIOBJ labelBrush = GetWindowPropHandle<HGDIOBJ>(label, kPropCtlColourBrush);
     DestroyWindow(box);
     for (HGDIOBJ object : handedOut)
         EXPECT_EQ(GetObjectType(object), 0u);
@@ -272,8 +274,8 @@ TEST(ContainersTest, ChildBrushesGoWithChildrenThatTellNobody)
                                reinterpret_cast<LPARAM>(child)),
                   0);
         ReleaseDC(child, dc);
-        const HGDIOBJ brush = GetWindowPropHandle<HGDIOBJ>(child, kPropKjCtlBrush);
-        const HGDIOBJ bitmap = GetWindowPropHandle<HGDIOBJ>(child, kPropKjCtlBitmap);
+        const HGDIOBJ brush = GetWindowPropHandle<HGDIOBJ>(child, kPropCtlColourBrush);
+        const HGDIOBJ bitmap = GetWindowPropHandle<HGDIOBJ>(child, kPropCtlColourBitmap);
         ASSERT_TRUE(IsDeletable(brush));
         ASSERT_NE(bitmap, nullptr);
 

@@ -5,17 +5,18 @@
 #include "skin/core/window_props.h"
 #include "skin/core/window_rects.h"
 
-SkinFormRecord* PublishingForm(HWND control, bool useKjNumber)
+SkinFormRecord* PublishingForm(HWND control, bool useHandedNumbers)
 {
-    if (int n = GetWindowPropNumber(control, useKjNumber ? kPropKjFormNumber : kPropHwFormNumber))
+    if (int n = GetWindowPropNumber(control, useHandedNumbers ? kPropHandedFormNumber : kPropFormNumber))
         return SkinFormAt(n);
-    // Hw_lbID stands for a form number only on a form's own window (on a control it is a list index).
+    // The list-index property stands for a form number only on a form's own window (on a control it is a
+    // list index).
     return SkinFormOfWindow(control);
 }
 
-void BlitToControl(HWND control, HDC memoryDc, bool useKjNumber, bool wholeWindow)
+void BlitToControl(HWND control, HDC memoryDc, bool useHandedNumbers, bool wholeWindow)
 {
-    SkinFormRecord* form = PublishingForm(control, useKjNumber);
+    SkinFormRecord* form = PublishingForm(control, useHandedNumbers);
     if (!form || !form->backBufferDc)
         return;
     RECT place = wholeWindow ? GetRectInSkinnedWindow(control) : GetClientRectInWindow(control);
@@ -32,9 +33,9 @@ void BlitToControl(HWND control, HDC memoryDc, bool useKjNumber, bool wholeWindo
     TakeTextInk(control, memoryDc, offset);
 }
 
-void BlitFormBackground(HWND control, bool useKjNumber, bool onlyUnskinnedChildren, HDC dc)
+void BlitFormBackground(HWND control, bool useHandedNumbers, bool onlyUnskinnedChildren, HDC dc)
 {
-    SkinFormRecord* form = PublishingForm(control, useKjNumber);
+    SkinFormRecord* form = PublishingForm(control, useHandedNumbers);
     if (!form || !form->backBufferDc)
         return;
     RECT inner = GetClientRectInWindow(control);

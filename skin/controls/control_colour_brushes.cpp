@@ -17,7 +17,7 @@ namespace {
 
 void PrepareControlDc(HDC dc, HWND control)
 {
-    SetTextColor(dc, static_cast<COLORREF>(GetWindowProp(control, kPropKjTextColour)));
+    SetTextColor(dc, static_cast<COLORREF>(GetWindowProp(control, kPropTextColour)));
     SetBkMode(dc, TRANSPARENT);
 }
 
@@ -33,7 +33,7 @@ HBRUSH VeiledControlBrush(HDC dc, HWND control)
     if (!bitmap)
         return nullptr;
     // The text stands out from the background the theme gives the control: white on a dark one.
-    SetTextColor(dc, ReadableTextColour(static_cast<COLORREF>(GetWindowProp(control, kPropKjTextColour)),
+    SetTextColor(dc, ReadableTextColour(static_cast<COLORREF>(GetWindowProp(control, kPropTextColour)),
                                         GroundOfBitmap(bitmap)));
     HBRUSH brush = CreatePatternBrush(bitmap);
     KeepControlColourObjects(control, brush, bitmap);
@@ -47,11 +47,11 @@ namespace {
 HBRUSH HollowBrush(HDC dc, HWND control)
 {
     PrepareControlDc(dc, control);
-    HGDIOBJ previous = GetWindowPropHandle<HGDIOBJ>(control, kPropKjCtlBrush);
+    HGDIOBJ previous = GetWindowPropHandle<HGDIOBJ>(control, kPropCtlColourBrush);
     HGDIOBJ nullBrush = GetStockObject(NULL_BRUSH);
     if (previous && previous != nullBrush)
         DeleteObject(previous);
-    SetWindowProp(control, kPropKjCtlBrush, reinterpret_cast<LONG_PTR>(nullBrush));
+    SetWindowProp(control, kPropCtlColourBrush, reinterpret_cast<LONG_PTR>(nullBrush));
     return static_cast<HBRUSH>(nullBrush);
 }
 

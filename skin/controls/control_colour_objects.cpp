@@ -7,7 +7,7 @@ namespace {
 
 void FreeColourObjectsIfHeld(HWND window)
 {
-    if (GetWindowProp(window, kPropKjCtlBrush) || GetWindowProp(window, kPropKjCtlBitmap))
+    if (GetWindowProp(window, kPropCtlColourBrush) || GetWindowProp(window, kPropCtlColourBitmap))
         FreeControlColourObjects(window);
 }
 
@@ -42,20 +42,20 @@ void WatchDestructions()
 void KeepControlColourObjects(HWND control, HBRUSH brush, HBITMAP bitmap)
 {
     WatchDestructions();
-    SetWindowProp(control, kPropKjCtlBrush, reinterpret_cast<LONG_PTR>(brush));
-    SetWindowProp(control, kPropKjCtlBitmap, reinterpret_cast<LONG_PTR>(bitmap));
+    SetWindowProp(control, kPropCtlColourBrush, reinterpret_cast<LONG_PTR>(brush));
+    SetWindowProp(control, kPropCtlColourBitmap, reinterpret_cast<LONG_PTR>(bitmap));
 }
 
 void FreeControlColourObjects(HWND control)
 {
-    HGDIOBJ brush = GetWindowPropHandle<HGDIOBJ>(control, kPropKjCtlBrush);
+    HGDIOBJ brush = GetWindowPropHandle<HGDIOBJ>(control, kPropCtlColourBrush);
     if (brush && brush != GetStockObject(NULL_BRUSH))
         DeleteObject(brush);
-    RemoveWindowProp(control, kPropKjCtlBrush);
+    RemoveWindowProp(control, kPropCtlColourBrush);
     // A toolbar keeps its image list under the same name: that is the toolbar's own.
     if (GetWindowClassName(control) == "ToolbarWindow32")
         return;
-    if (HGDIOBJ bitmap = GetWindowPropHandle<HGDIOBJ>(control, kPropKjCtlBitmap))
+    if (HGDIOBJ bitmap = GetWindowPropHandle<HGDIOBJ>(control, kPropCtlColourBitmap))
         DeleteObject(bitmap);
-    RemoveWindowProp(control, kPropKjCtlBitmap);
+    RemoveWindowProp(control, kPropCtlColourBitmap);
 }

@@ -10,8 +10,7 @@
 #include "gdiplus/gdip_font.h"
 #include "gdiplus/gdip_graphics.h"
 #include "skin/controls/back_buffer_copies.h"
-#include "skin/controls/container_records.h"
-#include "skin/controls/control_records.h"
+#include "skin/controls/container_record.h"
 #include "skin/controls/paint_helpers.h"
 #include "skin/controls/drawing_core.h"
 #include "skin/core/memory_dc.h"
@@ -116,7 +115,7 @@ LRESULT EraseWithTextColour(HWND window, WPARAM wParam)
 {
     HDC dc = reinterpret_cast<HDC>(wParam);
     SetBkMode(dc, TRANSPARENT);
-    return static_cast<LRESULT>(SetTextColor(dc, static_cast<COLORREF>(GetWindowProp(window, kPropKjTextColour))));
+    return static_cast<LRESULT>(SetTextColor(dc, static_cast<COLORREF>(GetWindowProp(window, kPropTextColour))));
 }
 
 bool EnterControlHover(HWND window, SkinFormRecord& form, int listIndex, int hoverCode, bool movedOn)
@@ -232,10 +231,10 @@ bool HandleWholeWindowPaint(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     }
 }
 
-bool FormAllowsControlRepaint(HWND window, bool useKjNumber)
+bool FormAllowsControlRepaint(HWND window, bool useHandedNumbers)
 {
     const SkinFormRecord* form =
-        SkinFormAt(GetWindowPropNumber(window, useKjNumber ? kPropKjFormNumber : kPropHwFormNumber));
+        SkinFormAt(GetWindowPropNumber(window, useHandedNumbers ? kPropHandedFormNumber : kPropFormNumber));
     if (!form)
         return false;
     return form->moving ? form->sizing : form->active;
@@ -244,7 +243,7 @@ bool FormAllowsControlRepaint(HWND window, bool useKjNumber)
 void MarkContainerDirty(HWND window)
 {
     HWND parent = GetParent(window);
-    const int n = GetWindowPropNumber(parent, kPropHwFormNumber);
+    const int n = GetWindowPropNumber(parent, kPropFormNumber);
     SkinFormRecord* form = SkinFormAt(n);
     if (!form)
         return;

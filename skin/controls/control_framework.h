@@ -36,12 +36,12 @@ struct ControlFontInfo {
 // without a font (and for an empty family name or a size GDI+ reports as 0).
 ControlFontInfo GetControlFontInfo(HWND window);
 
-// Hands the message to the procedure the skin replaced, kept in the property named (Hw_hProc when none
-// is named), or to DefWindowProcA when the window carries none.
+// Hands the message to the procedure the skin replaced, kept in the property named (kPropReplacedProc
+// when none is named), or to DefWindowProcA when the window carries none.
 LRESULT CallPreviousProc(HWND window, const char* procProperty, UINT message, WPARAM wParam, LPARAM lParam);
 inline LRESULT CallPreviousProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return CallPreviousProc(window, kPropHwProc, message, wParam, lParam);
+    return CallPreviousProc(window, kPropReplacedProc, message, wParam, lParam);
 }
 
 // A style bit, or group of bits, counts as set when OR-ing it into the style leaves the style unchanged.
@@ -50,14 +50,14 @@ inline bool HasStyleBits(LONG_PTR style, LONG_PTR bits)
     return (style | bits) == style;
 }
 
-// Whether a skinned procedure keeps its numbers in the window's Hw_ properties already: a control of a
-// family list, a container, a form or dialog, a text label or a custom-drawn control (each keeps the
-// procedure it replaced in Hw_hProc). No other family registers or subclasses such a window: its
-// numbers would overwrite the holder's, the holder's procedure would find no record and pass every
-// message to the procedure above it, which passes it back down.
-inline bool HoldsHwProperties(HWND window)
+// Whether a skinned procedure keeps its numbers in the window's form-number and list-index properties
+// already: a control of a family list, a container, a form or dialog, a text label or a custom-drawn
+// control (each keeps the procedure it replaced in kPropReplacedProc). No other family registers or
+// subclasses such a window: its numbers would overwrite the holder's, the holder's procedure would find
+// no record and pass every message to the procedure above it, which passes it back down.
+inline bool HoldsSkinProperties(HWND window)
 {
-    return GetWindowProp(window, kPropHwProc) != 0;
+    return GetWindowProp(window, kPropReplacedProc) != 0;
 }
 
 // Index of the window in the list, 0 when it is not there.
@@ -87,15 +87,16 @@ struct RecordProperties {
     const char* listIndex;
     RecordNumberFamily family;  // where the numbers are remembered
 };
-inline constexpr RecordProperties kListedRecordProperties{kPropHwFormNumber, kPropHwListIndex,
+inline constexpr RecordProperties kListedRecordProperties{kPropFormNumber, kPropListIndex,
                                                           RecordNumberFamily::kListed};
-inline constexpr RecordProperties kKjRecordProperties{kPropKjFormNumber, kPropKjListIndex, RecordNumberFamily::kKj};
+inline constexpr RecordProperties kHandedRecordProperties{kPropHandedFormNumber, kPropHandedListIndex,
+                                                          RecordNumberFamily::kHanded};
 
-// The record the window's Hw_FuID and Hw_lbID (or the other pair given) name in the given list of its
-// form; no record when either number is out of range or the record belongs to another window: then
-// the control is none of the skin's business and its messages go straight on.
-// The numbers are remembered per window (record_numbers_memo.h) and the properties read only when the
-// remembered ones no longer name the window's record.
+// The record the window's form-number and list-index properties (or the other pair given) name in the
+// given list of its form; no record when either number is out of range or the record belongs to another
+// window: then the control is none of the skin's business and its messages go straight on. The numbers
+// are remembered per window (record_numbers_memo.h) and the properties read only when the remembered
+// ones no longer name the window's record.
 template <class Record>
 OwnRecord<Record> LookUpOwnRecord(HWND window, const FormControlKind<Record>& kind,
                                   const RecordProperties& properties = kListedRecordProperties)
@@ -179,8 +180,9 @@ Record* LiveRecordAt(int formNumber, int listIndex, const FormControlKind<Record
     return record && IsWindow(record->hwnd) ? record : nullptr;
 }
 
-// Appends the record (whose hwnd is the control) to the list, sets the control's Hw_lbID and Hw_FuID,
-// subclasses it with `procedure` and keeps the procedure it replaced in the record and in Hw_hProc.
+// Appends the record (whose hwnd is the control) to the list, sets the control's list-index and
+// form-number properties, subclasses it with `procedure` and keeps the procedure it replaced in the
+// record and in kPropReplacedProc.
 // Returns the control's list index.
 template <class Record>
 int RegisterSkinnedControl(int formNumber, RecordList<Record>& list, std::unique_ptr<Record> record,
@@ -188,11 +190,11 @@ int RegisterSkinnedControl(int formNumber, RecordList<Record>& list, std::unique
 {
     Record& added = *record;
     const int index = AppendRecord(list, std::move(record));
-    SetWindowProp(added.hwnd, kPropHwListIndex, index);
-    SetWindowProp(added.hwnd, kPropHwFormNumber, formNumber);
+    SetWindowProp(added.hwnd, kPropListIndex, index);
+    SetWindowProp(added.hwnd, kPropFormNumber, formNumber);
     added.previousProc = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrA(added.hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure)));
-    SetWindowProp(added.hwnd, kPropHwProc, reinterpret_cast<LONG_PTR>(added.previousProc));
+    SetWindowProp(added.hwnd, kPropReplacedProc, reinterpret_cast<LONG_PTR>(added.previousProc));
     return index;
 }
 
@@ -208,7 +210,8 @@ bool EnterControlHover(HWND window, SkinFormRecord& form, int listIndex, int hov
 bool WholeClientAwaitsPaint(HWND window);
 
 // WM_ERASEBKGND of controls that paint their own background: the context's background mode becomes
-// transparent and its text colour the control's Kj_Ztys; the previous text colour is the result.
+// transparent and its text colour the control's own (kPropTextColour); the previous text colour is the
+// result.
 LRESULT EraseWithTextColour(HWND window, WPARAM dc);
 
 class GdipGraphics;
@@ -250,8 +253,9 @@ bool HandleWholeWindowPaint(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 
 // Whether a control that keeps its last picture in the form's back buffer paints afresh: while its form
 // is dragged by the caption only when it is also being resized, otherwise while the form is active.
-// The form comes from Kj_FuID (useKjNumber) or Hw_FuID; false when that names no form.
-bool FormAllowsControlRepaint(HWND window, bool useKjNumber = false);
+// The form comes from the form-number property (kPropHandedFormNumber with useHandedNumbers, else
+// kPropFormNumber); false when that names no form.
+bool FormAllowsControlRepaint(HWND window, bool useHandedNumbers = false);
 
 // Called when a control is about to move or resize: the registered container it lies in (not a drawing
 // board) repaints its background at its next paint. Nothing happens for a control on the form itself.

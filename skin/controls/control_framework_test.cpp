@@ -8,9 +8,8 @@
 #include <vector>
 
 #include "skin/controls/button_family.h"
-#include "skin/controls/container_records.h"
+#include "skin/controls/container_record.h"
 #include "skin/controls/control_framework.h"
-#include "skin/controls/control_records.h"
 #include "skin/controls/testing/control_test_support.h"
 #include "skin/controls/draw_item.h"
 #include "skin/controls/testing/registered_controls.h"
@@ -66,7 +65,7 @@ TEST(ControlFrameworkTest, KeptPicturesRepaintWhileTheFormIsActiveOrResized)
     const int n = SkinTestForm(window);
     SkinFormRecord& form = FormRecord(n);
     HWND control = CreateTestChild(window, "Static", 0, 0, 20, 20);
-    SetWindowProp(control, kPropHwFormNumber, n);
+    SetWindowProp(control, kPropFormNumber, n);
     struct Case {
         bool moving, sizing, active, repaint;
     } cases[] = {
@@ -82,13 +81,13 @@ TEST(ControlFrameworkTest, KeptPicturesRepaintWhileTheFormIsActiveOrResized)
         form.active = c.active;
         EXPECT_EQ(FormAllowsControlRepaint(control), c.repaint) << c.moving << c.sizing << c.active;
     }
-    // The Kj number is read only when asked for.
+    // The handed form number is read only when asked for.
     EXPECT_FALSE(FormAllowsControlRepaint(control, true));
-    SetWindowProp(control, kPropKjFormNumber, n);
+    SetWindowProp(control, kPropHandedFormNumber, n);
     form.moving = false;
     form.active = true;
     EXPECT_TRUE(FormAllowsControlRepaint(control, true));
-    SetWindowProp(control, kPropHwFormNumber, n + 1);
+    SetWindowProp(control, kPropFormNumber, n + 1);
     EXPECT_FALSE(FormAllowsControlRepaint(control));
 }
 
@@ -119,7 +118,7 @@ TEST(ControlFrameworkTest, AMovingControlMarksItsContainer)
     MarkContainerDirty(inBox);
     EXPECT_FALSE(container.childrenMoved) << "a drawing board repaints by itself";
     RemoveWindowProp(box, kPropCanvasIndex);
-    SetWindowProp(box, kPropHwFormNumber, n + 3);
+    SetWindowProp(box, kPropFormNumber, n + 3);
     MarkContainerDirty(inBox);
     EXPECT_FALSE(container.childrenMoved) << "a parent that names no form";
 }
@@ -146,10 +145,10 @@ TEST(ControlFrameworkTest, OwnerDrawDispatchPaintsOnlyItsPushButtons)
         // Another form's number, or a list index naming another button: nothing.
         BlankBackBufferPatch(button);
         HandleDrawItem(n + 1, item);
-        SetWindowProp(button, kPropHwListIndex, button == push ? 2 : 1);
+        SetWindowProp(button, kPropListIndex, button == push ? 2 : 1);
         HandleDrawItem(n, item);
         EXPECT_TRUE(PatchIsBlank(button));
-        SetWindowProp(button, kPropHwListIndex, button == push ? 1 : 2);
+        SetWindowProp(button, kPropListIndex, button == push ? 1 : 2);
         item.CtlType = ODT_LISTBOX;
         HandleDrawItem(n, item);
         EXPECT_TRUE(PatchIsBlank(button));

@@ -3,11 +3,11 @@
 #include "skin/controls/button_family.h"
 #include "skin/controls/container_family.h"
 #include "skin/controls/edit_family.h"
+#include "skin/controls/handed_controls.h"
 #include "skin/controls/header_family.h"
 #include "skin/controls/list_family.h"
 #include "skin/controls/progress_family.h"
 #include "skin/controls/static_family.h"
-#include "skin/controls/toolbar_family.h"
 #include "skin/controls/trackbar_family.h"
 #include "skin/controls/updown_family.h"
 
@@ -31,8 +31,8 @@ void RunInstallers(int formNumber, HWND parent, bool dialog)
     SkinToolbars(formNumber, parent);
 }
 
-// A Kj control with child windows becomes a container that leaves its own painting to it.
-void HostKjChildren(HWND control, COLORREF fillColour, int fillAlpha)
+// A handed control with child windows becomes a container that leaves its own painting to it.
+void HostHandedChildren(HWND control, COLORREF fillColour, int fillAlpha)
 {
     if (FindWindowExA(control, nullptr, nullptr, nullptr))
         SkinContainerWindow(control, 0, fillColour, fillAlpha);
@@ -45,15 +45,15 @@ void SkinToolbars(int /*formNumber*/, HWND parent)
     HWND toolbar = nullptr;
     while ((toolbar = FindWindowExA(parent, toolbar, kToolbarClass, nullptr)) != nullptr) {
         if (RegisterToolbar(toolbar) > 0)
-            HostKjChildren(toolbar, 0, 0);
+            HostHandedChildren(toolbar, 0, 0);
     }
 }
 
-int SkinKjControl(HWND control, std::optional<COLORREF> colourKey, COLORREF fillColour, int fillAlpha)
+int SkinHandedControl(HWND control, std::optional<COLORREF> colourKey, COLORREF fillColour, int fillAlpha)
 {
-    const int index = RegisterKjControl(control, colourKey);
+    const int index = RegisterHandedControl(control, colourKey);
     if (index > 0)
-        HostKjChildren(control, fillColour, fillAlpha);
+        HostHandedChildren(control, fillColour, fillAlpha);
     return index;
 }
 

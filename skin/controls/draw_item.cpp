@@ -1,7 +1,7 @@
 #include "skin/controls/draw_item.h"
 
 #include "skin/controls/button_painters.h"
-#include "skin/controls/control_records.h"
+#include "skin/controls/button_record.h"
 #include "skin/core/skin_registry.h"
 #include "skin/core/window_props.h"
 
@@ -11,7 +11,7 @@ namespace {
 bool DrawButtonItem(SkinFormRecord& form, const DRAWITEMSTRUCT& item)
 {
     SkinButtonRecord* button =
-        RecordAt(FormControls(form, kButtons), GetWindowPropNumber(item.hwndItem, kPropHwListIndex));
+        RecordAt(FormControls(form, kButtons), GetWindowPropNumber(item.hwndItem, kPropListIndex));
     if (!button || button->hwnd != item.hwndItem || button->kind != kButtonKindPush)
         return false;
     PaintPushButton(item.hwndItem, item.hDC, item.itemState, item.rcItem);

@@ -27,18 +27,18 @@ bool FindCustomContainer(HWND window, int& formNumber, int& containerNumber, HWN
 int FindContainerOfControl(int formNumber, HWND window, HWND stopWindow);
 
 struct SkinFormRecord;
-// The form a control publishes into: the one its Kj_FuID (useKjNumber) or Hw_FuID names, or the control
-// itself when it is a form; nullptr for a window that names no form.
-SkinFormRecord* PublishingForm(HWND control, bool useKjNumber = false);
+// The form a control publishes into: the one its form-number property names (kPropHandedFormNumber with
+// useHandedNumbers, else kPropFormNumber), or the control itself when it is a form; nullptr for a window
+// that names no form.
+SkinFormRecord* PublishingForm(HWND control, bool useHandedNumbers = false);
 
 // Copies the memory context into the form's back buffer at the control's place: its inner area, or
-// its whole window rectangle. The form comes from Kj_FuID (useKjNumber) or Hw_FuID, or is the control
-// itself; a window that names no form is left alone.
-void BlitToControl(HWND control, HDC memoryDc, bool useKjNumber = false, bool wholeWindow = false);
+// its whole window rectangle. The form is PublishingForm's; a window that names no form is left alone.
+void BlitToControl(HWND control, HDC memoryDc, bool useHandedNumbers = false, bool wholeWindow = false);
 // Copies the control's inner area of its form's back buffer onto the control, child windows left out
-// (with onlyUnskinnedChildren: only those carrying no Hw_FuID). Draws into `dc` when one is given (the
-// caller keeps it), else into the control's own DC, which it releases.
-void BlitFormBackground(HWND control, bool useKjNumber = false, bool onlyUnskinnedChildren = false,
+// (with onlyUnskinnedChildren: only those carrying no form number). Draws into `dc` when one is given
+// (the caller keeps it), else into the control's own DC, which it releases.
+void BlitFormBackground(HWND control, bool useHandedNumbers = false, bool onlyUnskinnedChildren = false,
                         HDC dc = nullptr);
 
 // Excludes each visible, non-transparent direct child from the context's clip, by its rectangle in the
@@ -49,7 +49,7 @@ HDC ExcludeChildWindowsFromClip(HWND window, HDC hdc);
 // size). Without a context it works on GetDC(window) and returns that for the caller to release.
 // Safe on the drawing board's animation threads.
 HDC ExcludeChildrenFromClip(HWND window, HDC hdc = nullptr);
-// The same for the visible direct children that carry no Hw_FuID, unclamped.
+// The same for the visible direct children that carry no form number, unclamped.
 HDC ExcludeUnskinnedChildrenFromClip(HWND window, HDC hdc = nullptr);
 bool IsTransparentWindow(HWND window);
 void InvalidateVisibleChildren(HWND window);

@@ -9,7 +9,8 @@
 #include "skin/controls/combo_family.h"
 #include "skin/controls/control_framework.h"
 #include "skin/controls/control_colour_objects.h"
-#include "skin/controls/control_records.h"
+#include "skin/controls/combo_record.h"
+#include "skin/controls/edit_record.h"
 #include "skin/controls/control_styles.h"
 #include "skin/controls/back_buffer_copies.h"
 #include "skin/controls/paint_helpers.h"
@@ -75,7 +76,7 @@ void RegisterEdit(int formNumber, HWND edit, bool withOverlays)
     // A bar shows only where the text gives something to scroll.
     SyncOverlayWindows(edit, true, vertical, horizontal, false);
     // Black text on the pattern brush the parent hands out.
-    SetWindowProp(edit, kPropKjTextColour, 0);
+    SetWindowProp(edit, kPropTextColour, 0);
 }
 
 void RegisterCombo(int formNumber, HWND combo)

@@ -8,7 +8,7 @@
 
 #include <optional>
 
-#include "skin/controls/control_records.h"
+#include "skin/controls/edit_record.h"
 #include "skin/core/text_colours.h"
 
 class GdipGraphics;
@@ -45,7 +45,6 @@ void PaintEditBorder(HWND edit, std::optional<bool> focused, std::optional<bool>
 // What lies behind the Edit's client area under the veil, into the context at (0, 0).
 void PaintEditBackground(HWND edit, HDC dc);
 
-struct SkinEditRecord;
 // The snapshot of a registered Edit; a flag not given is the record's.
 EditFrameSnapshot TakeEditFrameSnapshot(HWND edit, const SkinEditRecord& record, std::optional<bool> focused,
                                         std::optional<bool> hot);

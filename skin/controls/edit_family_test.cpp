@@ -14,7 +14,9 @@
 #include "gdiplus/testing/gdip_test_support.h"
 #include "skin/controls/button_family.h"
 #include "skin/controls/control_installers.h"
-#include "skin/controls/control_records.h"
+#include "skin/controls/combo_record.h"
+#include "skin/controls/edit_record.h"
+#include "skin/controls/scroll_overlay_parts.h"
 #include "skin/controls/control_styles.h"
 #include "skin/controls/testing/control_test_support.h"
 #include "skin/controls/edit_family.h"
@@ -191,7 +193,7 @@ TEST_F(EditFamilyTest, WhatReachesTheNativeCode)
     RecordNativeMessages(edit);
     const int n = ShowSkinnedForm(form);
     SkinEditRecord& record = *RecordAt(FormControls(FormRecord(n), kEdits), 1);
-    EXPECT_EQ(GetWindowProp(edit, kPropKjTextColour), 0);
+    EXPECT_EQ(GetWindowProp(edit, kPropTextColour), 0);
 
     // With the veil the client background is the skin's: erasing paints it and answers 1.
     HDC dc = GetDC(edit);
@@ -408,9 +410,9 @@ TEST_F(EditFamilyTest, InstallingTwiceKeepsOneRecordAndOneSubclassEach)
     HWND combo = CreateControl(form, "ComboBox", "", 10, 80, 120, 200, CBS_DROPDOWN);
     HWND field = FindWindowExA(combo, nullptr, "Edit", nullptr);
     const int n = ShowSkinnedForm(form);
-    const WNDPROC nativeEdit = GetWindowPropHandle<WNDPROC>(edit, kPropHwProc);
-    const WNDPROC nativeCombo = GetWindowPropHandle<WNDPROC>(combo, kPropHwProc);
-    const WNDPROC nativeField = GetWindowPropHandle<WNDPROC>(field, kPropHwProc);
+    const WNDPROC nativeEdit = GetWindowPropHandle<WNDPROC>(edit, kPropReplacedProc);
+    const WNDPROC nativeCombo = GetWindowPropHandle<WNDPROC>(combo, kPropReplacedProc);
+    const WNDPROC nativeField = GetWindowPropHandle<WNDPROC>(field, kPropReplacedProc);
     const HWND overlay = RecordAt(FormControls(FormRecord(n), kEdits), 1)->verticalScrollBar;
     for (int run = 0; run < 2; ++run) {
         SkinEditsAndCombos(n, form);
@@ -419,9 +421,9 @@ TEST_F(EditFamilyTest, InstallingTwiceKeepsOneRecordAndOneSubclassEach)
     EXPECT_EQ(RecordCount(FormControls(FormRecord(n), kEdits)), 2);
     EXPECT_EQ(RecordCount(FormControls(FormRecord(n), kComboBoxes)), 1);
     EXPECT_EQ(RecordAt(FormControls(FormRecord(n), kEdits), 1)->verticalScrollBar, overlay) << "no second overlay";
-    EXPECT_EQ(GetWindowPropHandle<WNDPROC>(edit, kPropHwProc), nativeEdit);
-    EXPECT_EQ(GetWindowPropHandle<WNDPROC>(combo, kPropHwProc), nativeCombo);
-    EXPECT_EQ(GetWindowPropHandle<WNDPROC>(field, kPropHwProc), nativeField);
+    EXPECT_EQ(GetWindowPropHandle<WNDPROC>(edit, kPropReplacedProc), nativeEdit);
+    EXPECT_EQ(GetWindowPropHandle<WNDPROC>(combo, kPropReplacedProc), nativeCombo);
+    EXPECT_EQ(GetWindowPropHandle<WNDPROC>(field, kPropReplacedProc), nativeField);
     EXPECT_EQ(ProcOf(edit), &EditWindowProc);
     // Messages still reach the native code, once.
     SetWindowTextA(field, "文字");
@@ -436,14 +438,14 @@ TEST_F(EditFamilyTest, TheBrushPairGoesWithTheEditAndItsPropertiesToo)
     HWND edit = CreateControl(form, "Edit", "文字", 10, 40, 120, 22, WS_BORDER);
     RecordNativeMessages(edit);
     ShowSkinnedForm(form);
-    HGDIOBJ brush = GetWindowPropHandle<HGDIOBJ>(edit, kPropKjCtlBrush);
-    HGDIOBJ bitmap = GetWindowPropHandle<HGDIOBJ>(edit, kPropKjCtlBitmap);
+    HGDIOBJ brush = GetWindowPropHandle<HGDIOBJ>(edit, kPropCtlColourBrush);
+    HGDIOBJ bitmap = GetWindowPropHandle<HGDIOBJ>(edit, kPropCtlColourBitmap);
     ASSERT_NE(brush, nullptr) << "the form handed the Edit a pattern brush";
     ASSERT_NE(bitmap, nullptr);
     bool propertiesGone = false;
     OnNativeMessage() = [&](const NativeMessage& m) {
         if (m.window == edit && m.message == WM_DESTROY)
-            propertiesGone = !GetPropA(edit, kPropKjCtlBrush) && !GetPropA(edit, kPropKjCtlBitmap);
+            propertiesGone = !GetPropA(edit, kPropCtlColourBrush) && !GetPropA(edit, kPropCtlColourBitmap);
     };
     DestroyWindow(edit);
     EXPECT_TRUE(propertiesGone);

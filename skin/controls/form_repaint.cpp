@@ -1,6 +1,6 @@
 #include "skin/controls/form_repaint.h"
 
-#include "skin/controls/control_records.h"
+#include "skin/controls/container_record.h"
 #include "skin/controls/drawing_core.h"
 #include "skin/core/program_control_lists.h"
 #include "skin/core/skin_registry.h"

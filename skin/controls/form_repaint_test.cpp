@@ -1,13 +1,19 @@
 // Marking a form's kept pictures stale, and repainting see-through children.
 #include <gtest/gtest.h>
 
-#include "skin/controls/control_records.h"
+#include "skin/controls/container_record.h"
 #include "skin/controls/form_repaint.h"
+#include "skin/controls/handed_control_record.h"
+#include "skin/controls/list_control_record.h"
 #include "skin/controls/testing/registered_controls.h"
 #include "skin/core/skin_registry.h"
 #include "skin/core/testing/skin_test_support.h"
 #include "skin/core/window_props.h"
-#include "skin/custom/custom_control_records.h"
+#include "skin/custom/group_list_record.h"
+#include "skin/custom/nav_bar_record.h"
+#include "skin/custom/scroll_bar_record.h"
+#include "skin/custom/skin_canvas_record.h"
+#include "skin/custom/tab_strip_record.h"
 #include "skin/forms/skinned_labels.h"
 
 namespace {
@@ -23,7 +29,7 @@ Record* AddCustom(RecordList<Record>& list, HWND window, int formNumber)
         SkinRegistryWriteGuard guard;
         list.push_back(std::move(record));
     }
-    SetWindowProp(window, kPropHwFormNumber, formNumber);
+    SetWindowProp(window, kPropFormNumber, formNumber);
     return added;
 }
 
@@ -37,7 +43,7 @@ void Drop(RecordList<Record>& list)
 struct CleanForm {
     int number;
     SkinContainerRecord* container;
-    SkinKjRecord* kj;
+    SkinHandedControlRecord* handed;
     SkinnedLabelRecord* child;
     SkinListControlRecord* list;
 };
@@ -52,8 +58,8 @@ CleanForm MakeCleanForm(HWND window)
     RegisterTestContainer(f.number, box, 0, 255, kContainerKindGroupBox);
     f.container = FormControls(form, kContainers).back().get();
     f.container->backgroundDirty = false;
-    FormControls(form, kKjControls).push_back(std::make_unique<SkinKjRecord>());
-    f.kj = FormControls(form, kKjControls).back().get();
+    FormControls(form, kHandedControls).push_back(std::make_unique<SkinHandedControlRecord>());
+    f.handed = FormControls(form, kHandedControls).back().get();
     FormControls(form, kSkinnedLabels).push_back(std::make_unique<SkinnedLabelRecord>());
     f.child = FormControls(form, kSkinnedLabels).back().get();
     f.child->dirty = false;
@@ -91,14 +97,14 @@ TEST(FormRepaintTest, MarksOnlyTheFormsOwnParts)
     MarkFormBackgroundsDirty(first, true);
     EXPECT_TRUE(a.container->backgroundDirty);
     EXPECT_TRUE(a.container->childrenMoved);
-    EXPECT_FALSE(a.kj->repaint);
+    EXPECT_FALSE(a.handed->repaint);
     EXPECT_FALSE(a.list->dirty);
     EXPECT_FALSE(canvas->dirty);
     EXPECT_FALSE(bar->dirty);
 
     SCOPED_TRACE("everything of the first form");
     MarkFormBackgroundsDirty(first);
-    EXPECT_TRUE(a.kj->repaint);
+    EXPECT_TRUE(a.handed->repaint);
     EXPECT_TRUE(a.child->dirty);
     EXPECT_TRUE(a.list->dirty);
     EXPECT_TRUE(canvas->dirty);
@@ -109,14 +115,14 @@ TEST(FormRepaintTest, MarksOnlyTheFormsOwnParts)
     EXPECT_TRUE(scroll->dirty);
     // Nothing of the second form.
     EXPECT_FALSE(b.container->backgroundDirty);
-    EXPECT_FALSE(b.kj->repaint);
+    EXPECT_FALSE(b.handed->repaint);
     EXPECT_FALSE(b.list->dirty);
     EXPECT_FALSE(otherCanvas->dirty);
     EXPECT_FALSE(otherScroll->dirty);
 
     SCOPED_TRACE("a window that is no skinned form");
     ScopedWindow plain(CreateTestForm(0, 200, 100, 100));
-    SetWindowProp(plain, kPropHwListIndex, b.number);  // a list index, not its own form's number
+    SetWindowProp(plain, kPropListIndex, b.number);  // a list index, not its own form's number
     MarkFormBackgroundsDirty(plain);
     EXPECT_FALSE(b.container->backgroundDirty);
 

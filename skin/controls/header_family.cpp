@@ -13,7 +13,7 @@
 #include "gdiplus/gdip_pen.h"
 #include "gdiplus/gdip_string_format.h"
 #include "skin/controls/control_framework.h"
-#include "skin/controls/control_records.h"
+#include "skin/controls/header_record.h"
 #include "skin/controls/make_point.h"
 #include "skin/controls/message_words.h"
 #include "skin/controls/paint_helpers.h"

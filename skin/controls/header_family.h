@@ -8,10 +8,9 @@
 
 #include <string>
 
-#include "skin/controls/control_records.h"
+#include "skin/controls/header_record.h"
 
 class GdipGraphics;
-struct SkinHeaderRecord;
 
 // What the header painter reads of one item.
 struct HeaderItemSnapshot {

@@ -14,12 +14,14 @@
 #include "gdiplus/gdip_graphics.h"
 #include "gdiplus/testing/gdip_test_support.h"
 #include "skin/controls/container_family.h"
-#include "skin/controls/container_records.h"
+#include "skin/controls/container_record.h"
 #include "skin/controls/control_installers.h"
-#include "skin/controls/control_records.h"
+#include "skin/controls/header_record.h"
+#include "skin/controls/list_control_record.h"
 #include "skin/controls/testing/control_test_support.h"
 #include "skin/controls/header_family.h"
 #include "skin/controls/list_family.h"
+#include "skin/controls/list_frame.h"
 #include "skin/forms/form_skinning.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"
@@ -93,10 +95,10 @@ TEST_F(ListFamilyTest, PaintWaysByClassVeilAndDirt)
         bool veil, dirty;
         ListPaintWay way;
     } cases[] = {
-        {"SysTreeView32", true, true, ListPaintWay::kTree},
-        {"SysListView32", true, true, ListPaintWay::kVeiled},
-        {"ListBox", true, true, ListPaintWay::kVeiled},
-        {"SysDateTimePick32", true, true, ListPaintWay::kVeiled},
+        {"SysTreeView32", true, true, ListPaintWay::kOverVeil},
+        {"SysListView32", true, true, ListPaintWay::kOverVeil},
+        {"ListBox", true, true, ListPaintWay::kOverVeil},
+        {"SysDateTimePick32", true, true, ListPaintWay::kOverVeil},
         {"SysIPAddress32", true, true, ListPaintWay::kNative},
         {"ComboLBox", true, true, ListPaintWay::kNative},
         {"SysListView32", false, true, ListPaintWay::kNative},
@@ -104,8 +106,12 @@ TEST_F(ListFamilyTest, PaintWaysByClassVeilAndDirt)
         {"SysListView32", true, false, ListPaintWay::kBackBuffer},
         {"ListBox", false, false, ListPaintWay::kBackBuffer},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(ChooseListPaintWay(c.className, c.veil, c.dirty), c.way) << c.className << " " << c.veil << c.dirty;
+    for (const Case& c : cases) {
+        const ListKind* kind = FindListKind(c.className);
+        ASSERT_NE(kind, nullptr) << c.className;
+        EXPECT_EQ(ChooseListPaintWay(*kind, c.veil, c.dirty), c.way) << c.className << " " << c.veil << c.dirty;
+    }
+    EXPECT_EQ(FindListKind("Edit"), nullptr) << "an Edit is no list-type control";
 }
 
 TEST_F(ListFamilyTest, FramePerState)
@@ -175,9 +181,9 @@ TEST_F(ListFamilyTest, SixPassesOnceEachAndTheTreesKeyOnlyWithTheVeil)
                   nullptr);
 
         // A second run subclasses nothing twice.
-        const WNDPROC boxProc = GetWindowPropHandle<WNDPROC>(box, kPropHwProc);
+        const WNDPROC boxProc = GetWindowPropHandle<WNDPROC>(box, kPropReplacedProc);
         const WNDPROC headerProc =
-            GetWindowPropHandle<WNDPROC>(ListView_GetHeader(view), kPropHwProc);
+            GetWindowPropHandle<WNDPROC>(ListView_GetHeader(view), kPropReplacedProc);
         const int headers = RecordCount(FormControls(FormRecord(n), kHeaders));
         EXPECT_EQ(headers, 2) << "the headers of both list views";
         RunControlInstallers(n, form);
@@ -185,8 +191,8 @@ TEST_F(ListFamilyTest, SixPassesOnceEachAndTheTreesKeyOnlyWithTheVeil)
         SkinListViewHeaders(n, form);
         EXPECT_EQ(RecordCount(FormControls(FormRecord(n), kListControls)), 6);
         EXPECT_EQ(RecordCount(FormControls(FormRecord(n), kHeaders)), headers);
-        EXPECT_EQ(GetWindowPropHandle<WNDPROC>(box, kPropHwProc), boxProc);
-        EXPECT_EQ(GetWindowPropHandle<WNDPROC>(ListView_GetHeader(view), kPropHwProc), headerProc);
+        EXPECT_EQ(GetWindowPropHandle<WNDPROC>(box, kPropReplacedProc), boxProc);
+        EXPECT_EQ(GetWindowPropHandle<WNDPROC>(ListView_GetHeader(view), kPropReplacedProc), headerProc);
         SendMessageA(box, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("名字"));
         EXPECT_EQ(SendMessageA(box, LB_GETCOUNT, 0, 0), 1) << "messages still reach the list box";
     }

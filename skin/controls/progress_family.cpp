@@ -7,7 +7,7 @@
 #include "gdiplus/gdip_graphics.h"
 #include "gdiplus/gdip_path.h"
 #include "skin/controls/control_framework.h"
-#include "skin/controls/control_records.h"
+#include "skin/controls/progress_record.h"
 #include "skin/controls/paint_helpers.h"
 #include "skin/controls/drawing_core.h"
 #include "skin/core/drawing_primitives.h"

@@ -7,7 +7,9 @@
 #include "gdiplus/gdip_path.h"
 #include "skin/controls/arrow_pictures.h"
 #include "skin/controls/control_framework.h"
-#include "skin/controls/control_records.h"
+#include "skin/controls/edit_record.h"
+#include "skin/controls/list_control_record.h"
+#include "skin/controls/scroll_overlay_parts.h"
 #include "skin/controls/make_point.h"
 #include "skin/controls/message_words.h"
 #include "skin/controls/paint_helpers.h"
@@ -94,10 +96,10 @@ HWND CreateOverlay(HWND owner, bool visible, bool vertical)
     if (!overlay)
         return nullptr;
     SetWindowProp(overlay, kPropOverlayOwner, reinterpret_cast<LONG_PTR>(owner));
-    SetWindowProp(overlay, kPropHwFormNumber, FindOwningSkinnedWindow(overlay));
+    SetWindowProp(overlay, kPropFormNumber, FindOwningSkinnedWindow(overlay));
     const LONG_PTR previous = SetWindowLongPtrA(
         overlay, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(vertical ? VScrollOverlayProc : HScrollOverlayProc));
-    SetWindowProp(overlay, kPropHwProc, previous);
+    SetWindowProp(overlay, kPropReplacedProc, previous);
     SetWindowPos(overlay, HWND_TOP, place.left, place.top, width, height, SWP_NOACTIVATE);
     return overlay;
 }

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "skin/controls/control_records.h"
+#include "skin/controls/scroll_overlay_parts.h"
 #include "skin/core/window_prop_keys.h"
 
 class GdipGraphics;

@@ -10,7 +10,10 @@
 #include "gdiplus/gdip_graphics.h"
 #include "gdiplus/testing/gdip_test_support.h"
 #include "skin/controls/control_installers.h"
-#include "skin/controls/control_records.h"
+#include "skin/controls/edit_record.h"
+#include "skin/controls/list_control_record.h"
+#include "skin/controls/scroll_overlay_parts.h"
+#include "skin/controls/static_record.h"
 #include "skin/controls/control_styles.h"
 #include "skin/controls/testing/control_test_support.h"
 #include "skin/controls/edit_family.h"
@@ -121,7 +124,7 @@ TEST_F(ScrollOverlaysTest, OverlaysLieOverTheNativeBarsAboveTheirOwners)
         const LONG_PTR style = GetWindowLongPtrA(c.overlay, GWL_STYLE);
         EXPECT_EQ(style & (WS_DISABLED | WS_CLIPCHILDREN | WS_VISIBLE), WS_DISABLED | WS_CLIPCHILDREN | WS_VISIBLE);
         EXPECT_EQ(GetWindowPropHandle<HWND>(c.overlay, kPropOverlayOwner), c.owner);
-        EXPECT_EQ(GetWindowPropNumber(c.overlay, kPropHwFormNumber), n);
+        EXPECT_EQ(GetWindowPropNumber(c.overlay, kPropFormNumber), n);
         EXPECT_EQ(reinterpret_cast<WNDPROC>(GetWindowLongPtrA(c.overlay, GWLP_WNDPROC)), c.procedure);
     }
     // A list box has a horizontal overlay too, hidden while it has no horizontal bar.

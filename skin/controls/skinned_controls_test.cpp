@@ -12,7 +12,7 @@
 #include "gdiplus/gdip_bitmap.h"
 #include "gdiplus/gdip_graphics.h"
 #include "skin/controls/button_painters.h"
-#include "skin/controls/control_records.h"
+#include "skin/controls/static_record.h"
 #include "skin/controls/testing/control_test_support.h"
 #include "skin/controls/paint_helpers.h"
 #include "skin/controls/progress_family.h"
@@ -86,7 +86,7 @@ TEST(SkinnedControlsTest, EveryStateAndManyFormsLeaveNothingBehind)
         // The brush pairs the form handed its children for WM_CTLCOLOR*.
         std::vector<HGDIOBJ> objects;
         for (HWND child : {c.push, c.check, c.radio, c.bar, c.progress, c.label, c.blank}) {
-            for (const char* key : {kPropKjCtlBrush, kPropKjCtlBitmap}) {
+            for (const char* key : {kPropCtlColourBrush, kPropCtlColourBitmap}) {
                 HGDIOBJ object = GetWindowPropHandle<HGDIOBJ>(child, key);
                 if (IsDeletable(object))
                     objects.push_back(object);

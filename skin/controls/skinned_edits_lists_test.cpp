@@ -197,7 +197,7 @@ TEST(SkinnedEditsListsTest, FormsInEveryStateLeaveNothingBehind)
         for (HWND combo : {c.simpleCombo, c.dropDown})
             windows.push_back(FindWindowExA(combo, nullptr, "Edit", nullptr));
         for (HWND window : windows)
-            for (const char* key : {kPropKjCtlBrush, kPropKjCtlBitmap})
+            for (const char* key : {kPropCtlColourBrush, kPropCtlColourBitmap})
                 if (HGDIOBJ object = GetWindowPropHandle<HGDIOBJ>(window, key); IsDeletable(object))
                     objects.push_back(object);
         handedOut += static_cast<int>(objects.size());

@@ -8,7 +8,7 @@
 #include "runtime/forms/window_text.h"
 #include "skin/controls/control_framework.h"
 #include "skin/controls/control_colour_objects.h"
-#include "skin/controls/control_records.h"
+#include "skin/controls/static_record.h"
 #include "skin/controls/paint_helpers.h"
 #include "skin/controls/scroll_overlays.h"
 #include "skin/controls/drawing_core.h"

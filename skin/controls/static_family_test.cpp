@@ -8,7 +8,7 @@
 
 #include "gdiplus/testing/gdip_test_support.h"
 #include "skin/controls/control_installers.h"
-#include "skin/controls/control_records.h"
+#include "skin/controls/static_record.h"
 #include "skin/controls/testing/control_test_support.h"
 #include "skin/controls/static_family.h"
 #include "skin/core/memory_dc.h"
@@ -254,8 +254,8 @@ TEST_F(StaticFamilyTest, MessagesAndTheBrushPairTheParentHandedOut)
     for (HWND s : {label, quiet}) {
         HBRUSH brush = CreateSolidBrush(RGB(1, 2, 3));
         HBITMAP bitmap = CreateBitmap(4, 4, 1, 32, nullptr);
-        SetWindowProp(s, kPropKjCtlBrush, reinterpret_cast<LONG_PTR>(brush));
-        SetWindowProp(s, kPropKjCtlBitmap, reinterpret_cast<LONG_PTR>(bitmap));
+        SetWindowProp(s, kPropCtlColourBrush, reinterpret_cast<LONG_PTR>(brush));
+        SetWindowProp(s, kPropCtlColourBitmap, reinterpret_cast<LONG_PTR>(bitmap));
         DestroyWindow(s);
         EXPECT_EQ(GetObjectType(brush), 0u);
         EXPECT_EQ(GetObjectType(bitmap), 0u);

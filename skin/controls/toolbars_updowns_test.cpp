@@ -1,7 +1,7 @@
 // Up-down controls, toolbars and controls handed to the skin: hit tests and hover repaints, toolbar
-// repaint flags and button looks, Kj registration once only, Kj pictures laid over the background
-// without their key colour, and a form with every control of these families and containers skinned,
-// painted and destroyed again and again without leaks; the picture of them all.
+// repaint flags and button looks, handed controls registered once only, their pictures laid over the
+// background without their key colour, and a form with every control of these families and containers
+// skinned, painted and destroyed again and again without leaks; the picture of them all.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -16,9 +16,11 @@
 #include "skin/controls/container_family.h"
 #include "skin/controls/control_installers.h"
 #include "skin/controls/control_framework.h"
-#include "skin/controls/control_records.h"
+#include "skin/controls/container_record.h"
+#include "skin/controls/handed_control_record.h"
+#include "skin/controls/updown_record.h"
 #include "skin/controls/testing/control_test_support.h"
-#include "skin/controls/toolbar_family.h"
+#include "skin/controls/toolbar_painting.h"
 #include "skin/controls/updown_family.h"
 #include "skin/controls/drawing_core.h"
 #include "skin/core/memory_dc.h"
@@ -133,30 +135,30 @@ TEST(ToolbarTest, RepaintFlagAndBackBufferCopies)
     HWND bar = Toolbar(form.get(), 6, true, &images);
     const int n = ShowSkinnedForm(form.get());
     SkinFormRecord& record = *SkinFormAt(n);
-    const int k = FindListIndex(FormControls(record, kKjControls), bar);
+    const int k = FindListIndex(FormControls(record, kHandedControls), bar);
     ASSERT_GT(k, 0);
-    EXPECT_EQ(GetWindowPropHandle<HIMAGELIST>(bar, kPropKjToolbarImages), images);
-    SkinKjRecord& kj = *RecordAt(FormControls(record, kKjControls), k);
+    EXPECT_EQ(GetWindowPropHandle<HIMAGELIST>(bar, kPropToolbarImages), images);
+    SkinHandedControlRecord& handed = *RecordAt(FormControls(record, kHandedControls), k);
     PumpMessages();
-    EXPECT_FALSE(kj.repaint) << "the first paint cleared it";
+    EXPECT_FALSE(handed.repaint) << "the first paint cleared it";
 
     // A paint with the flag clear, after an erase on an inactive form, renders nothing afresh.
     record.active = false;
     BlankBackBufferPatch(bar);
     RedrawWindow(bar, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    EXPECT_FALSE(kj.repaint);
+    EXPECT_FALSE(handed.repaint);
     EXPECT_TRUE(PatchIsBlank(bar));
     SendMessageA(bar, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
-    EXPECT_TRUE(kj.repaint);
+    EXPECT_TRUE(handed.repaint);
     RedrawWindow(bar, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     EXPECT_FALSE(PatchIsBlank(bar));
-    EXPECT_FALSE(kj.repaint);
+    EXPECT_FALSE(handed.repaint);
 
     // A second run of the installer, or a second registration, subclasses nothing again.
     const WNDPROC installed = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(bar, GWLP_WNDPROC));
     SkinToolbars(n, form.get());
-    EXPECT_EQ(SkinKjControl(bar), 0);
-    EXPECT_EQ(RecordCount(FormControls(record, kKjControls)), k);
+    EXPECT_EQ(SkinHandedControl(bar), 0);
+    EXPECT_EQ(RecordCount(FormControls(record, kHandedControls)), k);
     EXPECT_EQ(reinterpret_cast<WNDPROC>(GetWindowLongPtrA(bar, GWLP_WNDPROC)), installed);
     RedrawWindow(bar, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW) ;
     SendMessageA(bar, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
@@ -164,8 +166,8 @@ TEST(ToolbarTest, RepaintFlagAndBackBufferCopies)
     // A control no skinned form owns is left alone.
     ScopedWindow loose(CreateTestForm(0, 0, 60, 60));
     HWND looseButton = CreateControl(loose.get(), "Button", "", 0, 0, 20, 20);
-    EXPECT_EQ(SkinKjControl(looseButton), 0);
-    EXPECT_EQ(GetPropA(looseButton, kPropKjProc), nullptr);
+    EXPECT_EQ(SkinHandedControl(looseButton), 0);
+    EXPECT_EQ(GetPropA(looseButton, kPropHandedProc), nullptr);
 
     // The toolbar's image list is its own: the form's end leaves it alive.
     DestroyWindow(form.get());
@@ -196,13 +198,13 @@ TEST(ToolbarTest, GreyIconsAndNativePaintWithoutChildSkinning)
     EXPECT_EQ(canvas.Rgb(5, 1), 0x6E5A5Au);
     DestroyIcon(icon);
 
-    // With child skinning off a Kj control's paint is its own.
+    // With child skinning off a handed control's paint is its own.
     InitCommonControls();
     ScopedWindow form(CreateFrameForm(40, 40, 300, 120, 0, false));
     HWND button = CreateControl(form.get(), "Button", "原样", 10, 10, 80, 24, BS_OWNERDRAW);
     RecordNativeMessages(button);
     ShowSkinnedForm(form.get());
-    ASSERT_GT(SkinKjControl(button, RGB(255, 0, 255)), 0);
+    ASSERT_GT(SkinHandedControl(button, RGB(255, 0, 255)), 0);
     const bool saved = g_skinChildControls;
     g_skinChildControls = false;
     NativeMessages().clear();
@@ -346,7 +348,7 @@ TEST(ToolbarTest, ButtonLooks)
     row[2].iBitmap = I_IMAGENONE;
     row[2].idCommand = 201;
     SendMessageA(wrapping, TB_ADDBUTTONSA, 3, reinterpret_cast<LPARAM>(row));
-    ASSERT_GT(SkinKjControl(wrapping), 0);
+    ASSERT_GT(SkinHandedControl(wrapping), 0);
     LoneButtons wrapped(wrapping);
     const RECT separator = wrapped.Item(1);
     ASSERT_LT(separator.left, 10) << "the separator starts the second row";
@@ -362,7 +364,7 @@ TEST(ToolbarTest, ButtonLooks)
     ImageList_Destroy(images);
 }
 
-TEST(KjControlTest, ThePictureGoesOverTheBackgroundWithoutItsKeyColour)
+TEST(HandedControlTest, ThePictureGoesOverTheBackgroundWithoutItsKeyColour)
 {
     InitCommonControls();
     ASSERT_NE(LoadLibraryA("riched20.dll"), nullptr);
@@ -375,7 +377,7 @@ TEST(KjControlTest, ThePictureGoesOverTheBackgroundWithoutItsKeyColour)
     // A month calendar paints into the context it is given: where its own picture is the key colour
     // the background shows, elsewhere its picture.
     HWND calendar = CreateControl(form.get(), MONTHCAL_CLASSA, "", 10, 40, 240, 200);
-    ASSERT_GT(SkinKjControl(calendar, kKey), 0);
+    ASSERT_GT(SkinHandedControl(calendar, kKey), 0);
     RedrawWindow(calendar, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     PumpMessages();
     RECT client = {};
@@ -410,7 +412,7 @@ TEST(KjControlTest, ThePictureGoesOverTheBackgroundWithoutItsKeyColour)
     red.crTextColor = RGB(255, 0, 0);
     SendMessageA(edit, EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&red));
     RecordNativeMessages(edit);
-    ASSERT_GT(SkinKjControl(edit, kKey), 0);
+    ASSERT_GT(SkinHandedControl(edit, kKey), 0);
     RedrawWindow(edit, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     PumpMessages();
     RECT editClient = {};
@@ -490,7 +492,7 @@ struct HeldControl {
 // A control the skin holds already (an installer's, or a container) handed to SkinControl keeps its one
 // record and its one procedure: it paints as it did, passes each message on once and does not repaint
 // itself in a loop.
-TEST(KjControlTest, AControlTheSkinHoldsKeepsItsOneRecordAndProcedure)
+TEST(HandedControlTest, AControlTheSkinHoldsKeepsItsOneRecordAndProcedure)
 {
     InitCommonControls();
     ParkCursor();
@@ -521,7 +523,7 @@ TEST(KjControlTest, AControlTheSkinHoldsKeepsItsOneRecordAndProcedure)
         if (c.groupBox) {
             ASSERT_GT(SkinGroupBox(control), 0);
         }
-        ASSERT_TRUE(HoldsHwProperties(control)) << "the skin holds it";
+        ASSERT_TRUE(HoldsSkinProperties(control)) << "the skin holds it";
         RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
         PumpMessages();
         const std::vector<uint32_t> before = WindowPicture(control);
@@ -531,7 +533,7 @@ TEST(KjControlTest, AControlTheSkinHoldsKeepsItsOneRecordAndProcedure)
         EXPECT_EQ(SkinControl(control), 0);
         EXPECT_EQ(GetWindowLongPtrA(control, GWLP_WNDPROC), procedure) << "subclassed once";
         EXPECT_EQ(CountAllRecords(*SkinFormAt(n)), records) << "one record";
-        EXPECT_EQ(GetPropA(control, kPropKjProc), nullptr);
+        EXPECT_EQ(GetPropA(control, kPropHandedProc), nullptr);
         EXPECT_EQ(SkinGroupBox(control), 0) << "a container already, or a family's control";
 
         NativeMessages().clear();
@@ -626,7 +628,7 @@ TEST(ContainerFormsTest, FormsLeaveNothingBehind)
         for (HWND parent : {c.filledBox, c.nestedBox}) {
             HWND child = nullptr;
             while ((child = FindWindowExA(parent, child, nullptr, nullptr)) != nullptr)
-                for (const char* key : {kPropKjCtlBrush, kPropKjCtlBitmap})
+                for (const char* key : {kPropCtlColourBrush, kPropCtlColourBitmap})
                     if (HGDIOBJ object = GetWindowPropHandle<HGDIOBJ>(child, key); IsDeletable(object))
                         objects.push_back(object);
         }

@@ -9,7 +9,7 @@
 #include "gdiplus/gdip_path.h"
 #include "skin/controls/arrow_pictures.h"
 #include "skin/controls/control_framework.h"
-#include "skin/controls/control_records.h"
+#include "skin/controls/updown_record.h"
 #include "skin/controls/message_words.h"
 #include "skin/controls/paint_helpers.h"
 #include "skin/controls/drawing_core.h"

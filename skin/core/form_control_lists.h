@@ -1,8 +1,11 @@
 #pragma once
 // The lists of skinned controls a form record keeps, one per kind of control. The core names no kind:
 // the layer that skins a kind defines the kind's record and one FormControlKind constant for it, and
-// every form record holds one list of each kind (FormControls, skin_form_record.h). A record starts
-// with its control's window (hwnd); its index in the list is the control's Hw_lbID.
+// every form record holds one list of each kind (FormControls, skin_form_record.h). A record starts with
+// its control's window (hwnd), which the core numbers when a form's number changes; the layer adds the
+// state of its own painting. A list starts empty: the first control registered gets index 1, the
+// control's list-index property, and a record keeps its index for as long as the form is skinned unless
+// its layer gives it up with its window.
 //
 // A kind is an inline constant beside its record, so a program registers every kind it uses before
 // main runs, and every form record is made with a list of each.
@@ -52,7 +55,7 @@ const std::vector<const FormControlKindBase*>& FormControlKinds();
 // What the core does to each record of a kind; a hook left out does the default.
 template <class Record>
 struct FormControlHooks {
-    // Default: the form's number goes into the Hw_FuID of the record's window.
+    // Default: the form's number goes into the form-number property of the record's window.
     void (*setFormNumber)(const Record& record, int formNumber) = nullptr;
     // Default: nothing to give back.
     void (*releaseWithForm)(Record& record) = nullptr;
@@ -74,7 +77,7 @@ public:
             if (hooks_.setFormNumber)
                 hooks_.setFormNumber(*record, formNumber);
             else
-                SetWindowProp(record->hwnd, kPropHwFormNumber, formNumber);
+                SetWindowProp(record->hwnd, kPropFormNumber, formNumber);
         }
     }
     void ReleaseWithForm() override

@@ -50,7 +50,7 @@ TEST(FormControlListsTest, AKindOfItsOwnIsNumberedAndReleasedWithItsForm)
     EXPECT_TRUE(FormControls(form, kProbes).empty()) << "every form starts with an empty list of the kind";
     const ProbeRecord& probe = AddRecord(form, kProbes, nullptr);
     HWND plain = CreateTestChild(second, "Static", 5, 5, 20, 20);
-    SetWindowProp(plain, kPropHwFormNumber, n2);
+    SetWindowProp(plain, kPropFormNumber, n2);
     AddRecord(form, kPlainControls, plain);
     EXPECT_EQ(FormControlAt(&form, kProbes, 1), &probe);
     EXPECT_EQ(FormControlAt(&form, kProbes, 2), nullptr);
@@ -59,7 +59,7 @@ TEST(FormControlListsTest, AKindOfItsOwnIsNumberedAndReleasedWithItsForm)
 
     ReleaseSkinnedForm(first);
     EXPECT_EQ(probe.numberedAs, n1) << "the kind's own numbering";
-    EXPECT_EQ(GetWindowPropNumber(plain, kPropHwFormNumber), n1) << "by default the window's Hw_FuID";
+    EXPECT_EQ(GetWindowPropNumber(plain, kPropFormNumber), n1) << "by default the window's form-number property";
 
     const int released = g_releasedProbes;
     DestroyWindow(second);

@@ -40,7 +40,7 @@ void RenumberForms()
 {
     for (int m = 1; m <= SkinFormCount(); ++m) {
         const SkinFormRecord& form = *SkinFormAt(m);
-        SetWindowProp(form.hwnd, kPropHwListIndex, m);
+        SetWindowProp(form.hwnd, kPropListIndex, m);
         for (const auto& controls : form.controlLists)
             controls->SetFormNumber(m);
     }
@@ -59,7 +59,7 @@ WNDPROC ReleaseSkinnedForm(HWND window)
     WNDPROC restored = nullptr;
     if (int n = FindSkinnedWindow(window)) {
         ReleaseFormObjects(window, *SkinFormAt(n));
-        restored = GetWindowPropHandle<WNDPROC>(window, kPropHwProc);
+        restored = GetWindowPropHandle<WNDPROC>(window, kPropReplacedProc);
         if (!restored)
             restored = SkinFormAt(n)->savedWndProc;
         // Without a procedure to go back to, the window keeps the one it has rather than none at all.

@@ -6,22 +6,35 @@
 #include <type_traits>
 #include <vector>
 
-#include "skin/controls/control_records.h"
+#include "skin/controls/combo_record.h"
+#include "skin/controls/container_record.h"
 #include "skin/controls/drawing_core.h"
+#include "skin/controls/edit_record.h"
+#include "skin/controls/handed_control_record.h"
+#include "skin/controls/header_record.h"
+#include "skin/controls/list_control_record.h"
+#include "skin/controls/progress_record.h"
+#include "skin/controls/static_record.h"
 #include "skin/controls/testing/registered_controls.h"
+#include "skin/controls/trackbar_record.h"
+#include "skin/controls/updown_record.h"
 #include "skin/core/form_release.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/skin_registry.h"
 #include "skin/core/testing/skin_test_support.h"
 #include "skin/core/window_props.h"
-#include "skin/custom/custom_control_records.h"
+#include "skin/custom/group_list_record.h"
+#include "skin/custom/nav_bar_record.h"
+#include "skin/custom/scroll_bar_record.h"
+#include "skin/custom/skin_canvas_record.h"
+#include "skin/custom/tab_strip_record.h"
 #include "skin/forms/skinned_labels.h"
 
 namespace {
 
 int FormNumberOf(HWND window)
 {
-    return GetWindowPropNumber(window, kPropHwFormNumber);
+    return GetWindowPropNumber(window, kPropFormNumber);
 }
 
 template <class Record>
@@ -34,13 +47,13 @@ Record* AppendCustom(RecordList<Record>& list, HWND window, int formNumber)
         SkinRegistryWriteGuard guard;
         AppendRecord(list, std::move(record));
     }
-    SetWindowProp(window, kPropHwFormNumber, formNumber);
+    SetWindowProp(window, kPropFormNumber, formNumber);
     return added;
 }
 
-std::unique_ptr<SkinKjRecord> KjRecordOf(HWND window)
+std::unique_ptr<SkinHandedControlRecord> HandedRecordOf(HWND window)
 {
-    auto record = std::make_unique<SkinKjRecord>();
+    auto record = std::make_unique<SkinHandedControlRecord>();
     record->hwnd = window;
     return record;
 }
@@ -55,10 +68,10 @@ void DropCustom(RecordList<Record>& list)
 // What the edit family does when an edit box goes: delete its WM_CTLCOLOR* brush and bitmap.
 LRESULT CALLBACK TestEditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    WNDPROC previous = GetWindowPropHandle<WNDPROC>(window, kPropHwProc);
+    WNDPROC previous = GetWindowPropHandle<WNDPROC>(window, kPropReplacedProc);
     if (message == WM_DESTROY) {
-        DeleteObject(GetPropA(window, kPropKjCtlBrush));
-        DeleteObject(GetPropA(window, kPropKjCtlBitmap));
+        DeleteObject(GetPropA(window, kPropCtlColourBrush));
+        DeleteObject(GetPropA(window, kPropCtlColourBitmap));
     }
     return CallWindowProcA(previous, window, message, wParam, lParam);
 }
@@ -66,8 +79,8 @@ LRESULT CALLBACK TestEditProc(HWND window, UINT message, WPARAM wParam, LPARAM l
 void GiveVeiledBrush(HWND edit)
 {
     HBITMAP veiled = MakeVeiledBackgroundBitmap(edit);
-    SetWindowProp(edit, kPropKjCtlBitmap, reinterpret_cast<LONG_PTR>(veiled));
-    SetWindowProp(edit, kPropKjCtlBrush, reinterpret_cast<LONG_PTR>(CreatePatternBrush(veiled)));
+    SetWindowProp(edit, kPropCtlColourBitmap, reinterpret_cast<LONG_PTR>(veiled));
+    SetWindowProp(edit, kPropCtlColourBrush, reinterpret_cast<LONG_PTR>(CreatePatternBrush(veiled)));
 }
 
 // One form's worth of what the skin makes: a painted frame with its caches and back buffer, a painted
@@ -91,7 +104,8 @@ HWND SkinAndPaintAForm()
     BlitToControl(box, boxImage);
     ReleaseMemoryDC(boxImage);
 
-    SetWindowProp(edit, kPropHwProc, SetWindowLongPtrA(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(TestEditProc)));
+    SetWindowProp(edit, kPropReplacedProc,
+                  SetWindowLongPtrA(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(TestEditProc)));
     GiveVeiledBrush(edit);
     SetWindowProp(form, kPropFormMenu, reinterpret_cast<LONG_PTR>(CreateMenu()));
     return form;
@@ -119,10 +133,10 @@ TEST(SkinReleaseTest, ReleasingTheFirstFormRenumbersTheRest)
     RegisterTestEdit(nc, editC);
     HWND overlay = CreateTestChild(c, "Static", 70, 55, 15, 40);
     FormControls(FormRecord(nc), kEdits)[0]->verticalScrollBar = overlay;
-    SetWindowProp(overlay, kPropHwFormNumber, nc);
+    SetWindowProp(overlay, kPropFormNumber, nc);
     HWND toolbar = CreateTestChild(c, "Static", 100, 5, 50, 20);
-    FormControls(FormRecord(nc), kKjControls).push_back(KjRecordOf(toolbar));
-    SetWindowProp(toolbar, kPropKjFormNumber, nc);
+    FormControls(FormRecord(nc), kHandedControls).push_back(HandedRecordOf(toolbar));
+    SetWindowProp(toolbar, kPropHandedFormNumber, nc);
     HWND navBar = CreateTestChild(c, "Static", 100, 30, 50, 50);
     AppendCustom(g_navBars, navBar, nc);
     HWND standAlone = CreateTestChild(c, "Static", 160, 30, 15, 50);
@@ -134,29 +148,29 @@ TEST(SkinReleaseTest, ReleasingTheFirstFormRenumbersTheRest)
     RegisterTestEdit(na, editA);
     PaintTestFrame(na);
     GiveVeiledBrush(editA);
-    HGDIOBJ brushA = GetPropA(editA, kPropKjCtlBrush);
-    HGDIOBJ bitmapA = GetPropA(editA, kPropKjCtlBitmap);
+    HGDIOBJ brushA = GetPropA(editA, kPropCtlColourBrush);
+    HGDIOBJ bitmapA = GetPropA(editA, kPropCtlColourBitmap);
     ASSERT_NE(GetObjectType(bitmapA), 0u);
 
     WNDPROC restored = ReleaseSkinnedForm(a);
     EXPECT_EQ(GetObjectType(brushA), 0u) << "an edit box that still exists gives up its brush";
     EXPECT_EQ(GetObjectType(bitmapA), 0u);
-    EXPECT_EQ(GetPropA(editA, kPropKjCtlBrush), nullptr) << "so it cannot delete the handle again";
+    EXPECT_EQ(GetPropA(editA, kPropCtlColourBrush), nullptr) << "so it cannot delete the handle again";
     EXPECT_EQ(restored, TestFormOwnProc());
     EXPECT_EQ(reinterpret_cast<WNDPROC>(GetWindowLongPtrA(a, GWLP_WNDPROC)), TestFormOwnProc())
         << "messages reach the window's own procedure directly";
     EXPECT_EQ(FindSkinnedWindow(a), 0);
     EXPECT_EQ(SkinFormCount(), base + 2);
 
-    EXPECT_EQ(GetWindowPropNumber(b, kPropHwListIndex), na);
-    EXPECT_EQ(GetWindowPropNumber(c, kPropHwListIndex), na + 1);
+    EXPECT_EQ(GetWindowPropNumber(b, kPropListIndex), na);
+    EXPECT_EQ(GetWindowPropNumber(c, kPropListIndex), na + 1);
     EXPECT_EQ(FormNumberOf(buttonB), na);
     for (HWND button : buttonsC)
         EXPECT_EQ(FormNumberOf(button), na + 1);
-    EXPECT_EQ(GetWindowPropNumber(buttonsC[1], kPropHwListIndex), 2) << "list indexes stay";
+    EXPECT_EQ(GetWindowPropNumber(buttonsC[1], kPropListIndex), 2) << "list indexes stay";
     EXPECT_EQ(FormNumberOf(editC), na + 1);
     EXPECT_EQ(FormNumberOf(overlay), na + 1);
-    EXPECT_EQ(GetWindowPropNumber(toolbar, kPropKjFormNumber), na + 1);
+    EXPECT_EQ(GetWindowPropNumber(toolbar, kPropHandedFormNumber), na + 1);
     EXPECT_EQ(FormNumberOf(navBar), na + 1);
     EXPECT_EQ(FormNumberOf(standAlone), na + 1);
     EXPECT_EQ(FormNumberOf(embedded), 77) << "an embedded bar keeps its host's number";
@@ -164,7 +178,7 @@ TEST(SkinReleaseTest, ReleasingTheFirstFormRenumbersTheRest)
     SCOPED_TRACE("releasing the last form changes no other number");
     DestroyWindow(c);
     EXPECT_EQ(SkinFormCount(), base + 1);
-    EXPECT_EQ(GetWindowPropNumber(b, kPropHwListIndex), na);
+    EXPECT_EQ(GetWindowPropNumber(b, kPropListIndex), na);
     EXPECT_EQ(FormNumberOf(buttonB), na);
     DropCustom(g_navBars);
     DropCustom(g_scrollBars);
@@ -177,10 +191,10 @@ TEST(SkinReleaseTest, EveryListOfAFormIsRenumbered)
     const int na = SkinTestForm(a);
     const int nb = SkinTestForm(b);
     SkinFormRecord& form = FormRecord(nb);
-    std::vector<HWND> hw;  // windows that carry Hw_FuID
+    std::vector<HWND> hw;  // windows that carry a form number
     auto control = [&](int i) {
         HWND w = CreateTestChild(b, "Static", 5 + (i % 10) * 25, 5 + (i / 10) * 25, 20, 20);
-        SetWindowProp(w, kPropHwFormNumber, nb);
+        SetWindowProp(w, kPropFormNumber, nb);
         return w;
     };
     int i = 0;
@@ -206,9 +220,9 @@ TEST(SkinReleaseTest, EveryListOfAFormIsRenumbered)
     HWND container = control(i++);
     RegisterTestContainer(nb, container, 0, 255, kContainerKindOther);
     hw.push_back(container);
-    HWND kj = control(i++);
-    FormControls(form, kKjControls).push_back(KjRecordOf(kj));
-    SetWindowProp(kj, kPropKjFormNumber, nb);
+    HWND handed = control(i++);
+    FormControls(form, kHandedControls).push_back(HandedRecordOf(handed));
+    SetWindowProp(handed, kPropHandedFormNumber, nb);
     for (HWND w : {control(i++), control(i++), control(i++)})
         hw.push_back(w);
     AppendCustom(g_tabStrips, hw[hw.size() - 3], nb);
@@ -216,10 +230,10 @@ TEST(SkinReleaseTest, EveryListOfAFormIsRenumbered)
     AppendCustom(g_skinCanvases, hw[hw.size() - 1], nb);
 
     ReleaseSkinnedForm(a);
-    EXPECT_EQ(GetWindowPropNumber(b, kPropHwListIndex), na);
+    EXPECT_EQ(GetWindowPropNumber(b, kPropListIndex), na);
     for (size_t k = 0; k < hw.size(); ++k)
         EXPECT_EQ(FormNumberOf(hw[k]), na) << "window " << k;
-    EXPECT_EQ(GetWindowPropNumber(kj, kPropKjFormNumber), na);
+    EXPECT_EQ(GetWindowPropNumber(handed, kPropHandedFormNumber), na);
     DropCustom(g_tabStrips);
     DropCustom(g_groupLists);
     DropCustom(g_skinCanvases);
@@ -230,11 +244,11 @@ TEST(SkinReleaseTest, AWindowThatWasNeverSkinnedOnlyRenumbers)
     ScopedWindow form(CreateTestForm(0, 0, 100, 100));
     ScopedWindow plain(CreateTestForm(0, 0, 100, 100));
     const int n = SkinTestForm(form);
-    SetWindowProp(form, kPropHwListIndex, 99);
+    SetWindowProp(form, kPropListIndex, 99);
     const int count = SkinFormCount();
     EXPECT_EQ(ReleaseSkinnedForm(plain), nullptr);
     EXPECT_EQ(SkinFormCount(), count);
-    EXPECT_EQ(GetWindowPropNumber(form, kPropHwListIndex), n) << "numbers are made consistent again";
+    EXPECT_EQ(GetWindowPropNumber(form, kPropListIndex), n) << "numbers are made consistent again";
 }
 
 TEST(SkinReleaseTest, SkinPaintAndDestroyLeaveNoObjectsBehind)
@@ -256,8 +270,8 @@ TEST(SkinReleaseTest, SkinPaintAndDestroyLeaveNoObjectsBehind)
                           record.statusCacheDc,
                           record.statusCacheBitmap,
                           record.backBufferDc,
-                          GetPropA(FormControls(record, kEdits)[0]->hwnd, kPropKjCtlBitmap),
-                          GetPropA(FormControls(record, kEdits)[0]->hwnd, kPropKjCtlBrush)};
+                          GetPropA(FormControls(record, kEdits)[0]->hwnd, kPropCtlColourBitmap),
+                          GetPropA(FormControls(record, kEdits)[0]->hwnd, kPropCtlColourBrush)};
         HMENU menu = GetWindowPropHandle<HMENU>(form, kPropFormMenu);
         ASSERT_EQ(MemoryDcCount(), dcsBefore + 1) << "the back buffer";
         DestroyWindow(form);

@@ -1,7 +1,7 @@
 #pragma once
 // Lists of skinned controls kept for the whole program rather than in a form record: each control
-// carries the number of the form it lies in (Hw_FuID), found through the windows above it. The layer
-// that keeps such a list registers it once, and the core, which names none of them, reaches them
+// carries the number of the form it lies in (kPropFormNumber), found through the windows above it. The
+// layer that keeps such a list registers it once, and the core, which names none of them, reaches them
 // through this interface: after a form release, when a form's pictures go stale, and when the child
 // windows of a control are clipped to its size.
 #include <windows.h>

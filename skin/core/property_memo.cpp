@@ -8,11 +8,11 @@
 
 namespace {
 
-// The properties of window_props.h, except Kj_Ztys (the text colour), which the form runtime writes
-// with SetPropA itself. Callers pass these very arrays, so a key is mostly found by its address.
+// The properties of window_props.h, except the text colour (kPropTextColour), which the form runtime
+// writes with SetPropA itself. Callers pass these very arrays, so a key is mostly found by its address.
 constexpr const char* kRememberedKeys[] = {
-    kPropHwProc,      kPropHwListIndex,     kPropHwFormNumber,
-    kPropKjProc,      kPropKjListIndex,     kPropKjFormNumber, kPropKjCtlBrush, kPropKjCtlBitmap,
+    kPropReplacedProc,      kPropListIndex,     kPropFormNumber,
+    kPropHandedProc,      kPropHandedListIndex,     kPropHandedFormNumber, kPropCtlColourBrush, kPropCtlColourBitmap,
     kPropFormMenu,    kPropFramePrevBitmap, kPropFrameBitmap,
     kPropCanvasIndex, kPropCanvasHostsChildren, kPropCanvasBackgroundDc, kPropCanvasProc, kPropHostCanvas,
     kPropScrollBarIndex, kPropScrollBarProc,

@@ -31,8 +31,8 @@ namespace {
 
 // Every property the memo keeps (property_memo.cpp).
 const char* const kRememberedKeys[] = {
-    kPropHwProc,      kPropHwListIndex,     kPropHwFormNumber, kPropKjProc,     kPropKjListIndex,
-    kPropKjFormNumber, kPropKjCtlBrush,     kPropKjCtlBitmap,  kPropFormMenu,   kPropFramePrevBitmap,
+    kPropReplacedProc,      kPropListIndex,     kPropFormNumber, kPropHandedProc,     kPropHandedListIndex,
+    kPropHandedFormNumber, kPropCtlColourBrush,     kPropCtlColourBitmap,  kPropFormMenu,   kPropFramePrevBitmap,
     kPropFrameBitmap, kPropCanvasIndex,     kPropCanvasHostsChildren, kPropCanvasBackgroundDc, kPropCanvasProc,
     kPropHostCanvas,  kPropScrollBarIndex,  kPropScrollBarProc,
 };

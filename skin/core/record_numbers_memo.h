@@ -8,12 +8,12 @@
 
 // Which properties the numbers come from.
 enum class RecordNumberFamily {
-    kListed,        // a listed control: Hw_FuID and Hw_lbID
-    kKj,            // a Kj control: Kj_FuID and Kj_lbID
-    kForm,          // a skinned form or dialog: its number in Hw_lbID (the list index stays 0)
-    kCustomListed,  // a navigation bar, side list or tab strip: its index in Hw_lbID (the form number stays 0)
-    kScrollBar,     // a custom-drawn scroll bar: its index in Hw_GdID
-    kCanvas,        // a drawing board: its index in Wxk_LBID
+    kListed,        // a listed control: kPropFormNumber and kPropListIndex
+    kHanded,        // a handed control: kPropHandedFormNumber and kPropHandedListIndex
+    kForm,          // a skinned form or dialog: its number in kPropListIndex (the list index stays 0)
+    kCustomListed,  // a navigation bar, side list or tab strip: its index in kPropListIndex (the form number stays 0)
+    kScrollBar,     // a custom-drawn scroll bar: its index in kPropScrollBarIndex
+    kCanvas,        // a drawing board: its index in kPropCanvasIndex
 };
 inline constexpr int kRecordNumberFamilies = 6;
 

@@ -86,7 +86,7 @@ struct SkinFormRecord {
     bool hasCloseButton = false;
     bool showTitle = false;
     bool captionGradient = false;  // the tint stops at the caption band, which gets a gloss of its own
-    WNDPROC savedWndProc = nullptr;  // also in the window property Hw_hProc
+    WNDPROC savedWndProc = nullptr;  // also in the window property kPropReplacedProc
     std::string backgroundImage;
     int imageMode = 0;
     COLORREF imageColour = 0;

@@ -66,7 +66,7 @@ SkinFormRecord* SkinFormOfWindow(HWND window, int* formNumber)
     if (RecallRecordNumbers(window, RecordNumberFamily::kForm, numbers))
         form = SkinFormAt(numbers.formNumber);
     if (!form || form->hwnd != window) {
-        numbers.formNumber = GetWindowPropNumber(window, kPropHwListIndex);
+        numbers.formNumber = GetWindowPropNumber(window, kPropListIndex);
         form = SkinFormAt(numbers.formNumber);
         if (!form || form->hwnd != window)
             return nullptr;

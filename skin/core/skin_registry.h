@@ -1,8 +1,9 @@
 #pragma once
-// The registry of skinned forms. A form's number is its 1-based position; the form window carries it
-// in Hw_lbID and every control registered in the form's lists in Hw_FuID (Kj_FuID for the Kj list).
-// Releasing a form moves the later ones up and rewrites those properties (form_release.h), so read a
-// number from its property at the moment of use and look the record up through SkinFormAt.
+// The registry of skinned forms. A form's number is its 1-based position; the form window carries it in
+// its list-index property and every control registered in the form's lists in its form-number property
+// (window_prop_keys.h). Releasing a form moves the later ones up and rewrites those properties
+// (form_release.h), so read a number from its property at the moment of use and look the record up
+// through SkinFormAt.
 //
 // Threads: the UI thread appends, releases and renumbers; the drawing board's animation threads only
 // read (ExcludeChildrenFromClip). Every change of the registry, and of a list those threads read (a
@@ -47,9 +48,10 @@ std::unique_ptr<SkinFormRecord> RemoveSkinForm(int n);
 
 // Number of the form whose window is the handle; 0 for none and for handle 0.
 int FindSkinnedWindow(HWND window);
-// The record of the skinned form or dialog the window is, found through its Hw_lbID number (remembered
-// per window: a procedure looks it up for every message); nullptr when the number names no form or
-// another window's (a window destroyed since included). Its number goes to *formNumber when given.
+// The record of the skinned form or dialog the window is, found through its list-index property
+// (remembered per window: a procedure looks it up for every message); nullptr when the number names no
+// form or another window's (a window destroyed since included). Its number goes to *formNumber when
+// given.
 SkinFormRecord* SkinFormOfWindow(HWND window, int* formNumber = nullptr);
 // Number of the form the window belongs to: its own record, else that of the nearest window above it
 // (parents, and the owner of a popup); 0 when none is skinned.

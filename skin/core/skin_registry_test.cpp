@@ -4,8 +4,7 @@
 #include <atomic>
 #include <thread>
 
-#include "skin/controls/container_records.h"
-#include "skin/controls/control_records.h"
+#include "skin/controls/container_record.h"
 #include "skin/controls/drawing_core.h"
 #include "skin/controls/testing/registered_controls.h"
 #include "skin/core/skin_registry.h"
@@ -102,7 +101,7 @@ TEST(SkinRegistryTest, AnimationThreadsReadWhileFormsComeAndGo)
     DeleteDC(canvas);
     EXPECT_GT(rounds.load(), 0);
     EXPECT_EQ(FindSkinnedWindow(board), boardForm);
-    EXPECT_EQ(GetWindowPropNumber(board, kPropHwListIndex), boardForm);
+    EXPECT_EQ(GetWindowPropNumber(board, kPropListIndex), boardForm);
 }
 
 // The skin's own properties are answered from what was written; the window itself still holds them,
@@ -123,8 +122,8 @@ TEST(SkinRegistryTest, WindowPropertiesReadWhatWasWritten)
     EXPECT_EQ(GetPropA(box, kPropCanvasHostsChildren), nullptr) << "taken from the window as well";
 
     // The text colour is the form runtime's, written with SetPropA: the window answers.
-    SetPropA(box, kPropKjTextColour, reinterpret_cast<HANDLE>(static_cast<LONG_PTR>(0x123456)));
-    EXPECT_EQ(GetWindowProp(box, kPropKjTextColour), 0x123456);
+    SetPropA(box, kPropTextColour, reinterpret_cast<HANDLE>(static_cast<LONG_PTR>(0x123456)));
+    EXPECT_EQ(GetWindowProp(box, kPropTextColour), 0x123456);
 
     SetWindowProp(box, kPropHostCanvas, reinterpret_cast<LONG_PTR>(form.get()));
     DestroyWindow(box);

@@ -1,29 +1,32 @@
 #pragma once
 // The names of the window properties that tie windows to skin records (read and written through
-// window_props.h).
+// window_props.h). The code and its comments speak of them by what they hold (the form-number
+// property, the list-index property, ...); the names are what the windows carry, what the tests read,
+// and for the text colour what the form runtime (runtime/forms) writes for the skin to read.
 
-// On a skinned form or dialog and on every listed control (except the Kj list) and container: the
-// window procedure the skin replaced.
-inline constexpr char kPropHwProc[] = "Hw_hProc";
+// On a skinned form or dialog and on every listed control (except the handed controls) and container:
+// the window procedure the skin replaced.
+inline constexpr char kPropReplacedProc[] = "Hw_hProc";
 // On a form: its form number. On a listed control or container: its index in that list. On a
 // navigation bar, group list or tab strip: its index in its own global list.
-inline constexpr char kPropHwListIndex[] = "Hw_lbID";
+inline constexpr char kPropListIndex[] = "Hw_lbID";
 // On a listed control, overlay scroll bar, container or custom-drawn control: its form's number.
-inline constexpr char kPropHwFormNumber[] = "Hw_FuID";
-// The same three for the controls of the Kj list.
-inline constexpr char kPropKjProc[] = "Kj_hProc";
-inline constexpr char kPropKjListIndex[] = "Kj_lbID";
-inline constexpr char kPropKjFormNumber[] = "Kj_FuID";
+inline constexpr char kPropFormNumber[] = "Hw_FuID";
+// The same three for the controls handed to the skin whole (toolbars and controls skinned on request,
+// skin/controls/handed_control_record.h), which keep them apart from the others'.
+inline constexpr char kPropHandedProc[] = "Kj_hProc";
+inline constexpr char kPropHandedListIndex[] = "Kj_lbID";
+inline constexpr char kPropHandedFormNumber[] = "Kj_FuID";
 // On a control: its text colour (COLORREF), which the form runtime sets.
-inline constexpr char kPropKjTextColour[] = "Kj_Ztys";
+inline constexpr char kPropTextColour[] = "Kj_Ztys";
 // On a list box while it draws its items for the skin to lay over its background: the colour of its
 // text plus one. Its items' background is then the colour key.
 inline constexpr char kPropKeyedListText[] = "Kj_Lbys";
 // On a control: the brush answered to WM_CTLCOLOR* and the bitmap under it.
-inline constexpr char kPropKjCtlBrush[] = "Kj_dxjb";
-inline constexpr char kPropKjCtlBitmap[] = "Kj_wtjb";
+inline constexpr char kPropCtlColourBrush[] = "Kj_dxjb";
+inline constexpr char kPropCtlColourBitmap[] = "Kj_wtjb";
 // On a skinned toolbar the same name holds its image list (TB_GETIMAGELIST), which stays the toolbar's.
-inline constexpr char kPropKjToolbarImages[] = "Kj_wtjb";
+inline constexpr char kPropToolbarImages[] = "Kj_wtjb";
 // On a form: the menu handle given to it by the skin's popup-menu service.
 inline constexpr char kPropFormMenu[] = "Ck_cdjb";
 // On a form or dialog: the bitmap frameDc held before the frame bitmap, and the frame bitmap.

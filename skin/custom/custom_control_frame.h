@@ -1,10 +1,10 @@
 #pragma once
 // The frame the custom-drawn control classes share. A class object designates the window it was last
-// attached to; the control's state lives in a record of its class's global list (custom_control_
-// records.h), found through an index property on the window; the class subclasses the window, keeps
-// the procedure it replaced in a second property, paints into a kept memory context that a dirty flag
-// invalidates, and gives the record up with renumbering when the window goes. Everything here runs on
-// the thread that owns the control windows.
+// attached to; the control's state lives in a record of its class's global list (the class's
+// <control>_record.h; custom_control_lists.h), found through an index property on the window; the
+// class subclasses the window, keeps the procedure it replaced in a second property, paints into a kept
+// memory context that a dirty flag invalidates, and gives the record up with renumbering when the
+// window goes. Everything here runs on the thread that owns the control windows.
 #include <windows.h>
 
 #include <functional>
@@ -56,9 +56,9 @@ int ExistingAttachment(const RecordList<Record>& list, HWND window, const Custom
     return -1;
 }
 
-// Attach: appends a new record, sets Hw_FuID to the owning form and the index property, lets setUp
-// fill the record (defaults, arguments, the class's own set-up) and subclasses the window last,
-// keeping the replaced procedure in the record and the property. Returns the index; an attached
+// Attach: appends a new record, sets the form-number property to the owning form and the index property,
+// lets setUp fill the record (defaults, arguments, the class's own set-up) and subclasses the window
+// last, keeping the replaced procedure in the record and the property. Returns the index; an attached
 // window answers its index again, a refused one 0 (nothing changes then).
 template <class Record, class SetUp>
 int AttachCustomControl(RecordList<Record>& list, HWND window, const CustomControlKeys& keys, WNDPROC entry,
@@ -74,7 +74,7 @@ int AttachCustomControl(RecordList<Record>& list, HWND window, const CustomContr
         SkinRegistryWriteGuard guard;
         index = AppendRecord(list, std::move(owned));
     }
-    SetWindowProp(window, kPropHwFormNumber, FindOwningSkinnedWindow(window));
+    SetWindowProp(window, kPropFormNumber, FindOwningSkinnedWindow(window));
     SetWindowProp(window, keys.index, index);
     record->hwnd = window;
     setUp(*record);

@@ -56,14 +56,14 @@ TEST(CustomControlFrameTest, DetachingTheFirstBarRenumbersTheSecond)
     ASSERT_EQ(first.Attach(f.host, 85, 75), 1);
     SkinNavBar& object = g_navBar;
     ASSERT_EQ(object.Attach(second, 60, 60), 2);
-    EXPECT_EQ(GetWindowPropNumber(second, kPropHwFormNumber), f.number);
-    EXPECT_EQ(GetWindowPropNumber(second, kPropHwListIndex), 2);
+    EXPECT_EQ(GetWindowPropNumber(second, kPropFormNumber), f.number);
+    EXPECT_EQ(GetWindowPropNumber(second, kPropListIndex), 2);
 
     const int tooltips = CountThreadTooltips();
     DestroyWindow(f.host);
     EXPECT_EQ(CountThreadTooltips(), tooltips - 1) << "the bar's tooltip window goes with it";
     ASSERT_EQ(RecordCount(g_navBars), 1);
-    EXPECT_EQ(GetWindowPropNumber(second, kPropHwListIndex), 1);
+    EXPECT_EQ(GetWindowPropNumber(second, kPropListIndex), 1);
     EXPECT_EQ(object.AddItem(PictureItem("", "取名")), 1)
         << "the object still reaches its bar";
     EXPECT_EQ(object.GetItemText(1), "取名");
@@ -156,7 +156,7 @@ TEST(CustomControlFrameTest, ABarNoFormOwnsPaintsOverAPlainPicture)
     const int memoryDcs = MemoryDcCount();
     SkinNavBar bar;
     ASSERT_EQ(bar.Attach(host, 85, 75), 1);
-    EXPECT_EQ(GetWindowPropNumber(host, kPropHwFormNumber), 0);
+    EXPECT_EQ(GetWindowPropNumber(host, kPropFormNumber), 0);
     bar.AddItem(PictureItem(SolidPng(8, 8, 0xFF0000FF), "取名"));
     UpdateWindow(host);
     ASSERT_NE(bar.GetMemoryDC(), nullptr);
@@ -172,7 +172,7 @@ TEST(CustomControlFrameTest, MessagesTheBarDoesNotAnswerReachThePreviousProcedur
     HWND host = CountingHost(form);
     SkinNavBar bar;
     ASSERT_GT(bar.Attach(host, 85, 75), 0);
-    EXPECT_EQ(GetWindowProp(host, kPropHwProc), reinterpret_cast<LONG_PTR>(CountingProc));
+    EXPECT_EQ(GetWindowProp(host, kPropReplacedProc), reinterpret_cast<LONG_PTR>(CountingProc));
     EXPECT_EQ(bar.Attach(host, 60, 60), bar.Attach(host, 85, 75)) << "a second attach answers the same index";
     EXPECT_EQ(RecordCount(g_navBars), 1);
 

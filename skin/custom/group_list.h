@@ -5,7 +5,7 @@
 // item selected and reports clicks as (row, entry), openings and closings as (row). It is one tab
 // stop: the arrows move the keyboard's item, Enter and Space click it. When the content
 // is taller than the window an embedded SkinScrollBar shows at its right edge. The record is a
-// GroupListRecord of g_groupLists (custom_control_records.h); painting is in group_list_painting.cpp,
+// GroupListRecord of g_groupLists (group_list_record.h); painting is in group_list_painting.cpp,
 // the row and entry operations in group_list_items.cpp.
 #include <windows.h>
 
@@ -13,9 +13,9 @@
 #include <string>
 
 #include "skin/custom/custom_control_frame.h"
-#include "skin/custom/custom_control_records.h"
 #include "skin/custom/group_list_painting.h"
 #include "skin/custom/group_list_parts.h"
+#include "skin/custom/group_list_record.h"
 
 class GdipGraphics;
 

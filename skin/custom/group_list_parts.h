@@ -4,9 +4,9 @@
 #include <windows.h>
 
 #include "skin/custom/custom_control_frame.h"
-#include "skin/custom/custom_control_records.h"
+#include "skin/custom/group_list_record.h"
 
-inline constexpr CustomControlKeys kGroupListKeys{kPropHwListIndex, kPropHwProc, RecordNumberFamily::kCustomListed};
+inline constexpr CustomControlKeys kGroupListKeys{kPropListIndex, kPropReplacedProc, RecordNumberFamily::kCustomListed};
 
 // Fixed geometry of the items.
 inline constexpr int kGroupListBarReserve = 17;  // right of the items while the bar shows

@@ -110,7 +110,7 @@ TEST_F(GroupListTest, CreateDefaultsAndTheMainWindowsArguments)
     EXPECT_EQ(list->marginLeft, 3);
     EXPECT_EQ(list->marginTop, 3);
     EXPECT_EQ(list_.GetMemoryDC(), nullptr);
-    EXPECT_EQ(GetWindowPropNumber(host_, kPropHwFormNumber), f_.number);
+    EXPECT_EQ(GetWindowPropNumber(host_, kPropFormNumber), f_.number);
     // The embedded bar lives on the same window, from 0, reporting to the list.
     const ScrollBarRecord* bar = FindScrollBar(host_);
     ASSERT_NE(bar, nullptr);

@@ -3,7 +3,7 @@
 // made into a row or column of picture buttons with captions, tooltips, an optional drop-down part,
 // a hover fade, a pressed and a checked look. Items are plain buttons, toggles or, in page mode,
 // exclusive page buttons that each show a page window. Clicks reach the application through two
-// callbacks. The record is a NavBarRecord of g_navBars (custom_control_records.h); painting is in
+// callbacks. The record is a NavBarRecord of g_navBars (nav_bar_record.h); painting is in
 // nav_bar_painting.h, what the two share in nav_bar_parts.h.
 #include <windows.h>
 
@@ -11,8 +11,8 @@
 #include <string>
 
 #include "skin/custom/custom_control_frame.h"
-#include "skin/custom/custom_control_records.h"
 #include "skin/custom/nav_bar_parts.h"
+#include "skin/custom/nav_bar_record.h"
 
 // Steps of the hover fade and the period of its timer, whose id is the bar's window handle.
 inline constexpr int kNavFadeSteps = 8;

@@ -4,8 +4,7 @@
 #include <vector>
 
 #include "skin/controls/container_pages.h"
-#include "skin/controls/container_records.h"
-#include "skin/controls/control_records.h"
+#include "skin/controls/container_record.h"
 #include "skin/controls/drawing_core.h"
 #include "skin/core/drawing_primitives.h"
 #include "skin/core/skin_registry.h"

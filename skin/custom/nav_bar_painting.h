@@ -5,7 +5,7 @@
 // picture and its caption.
 #include <windows.h>
 
-#include "skin/custom/custom_control_records.h"
+#include "skin/custom/nav_bar_record.h"
 
 class GdipGraphics;
 

@@ -4,9 +4,9 @@
 #include <windows.h>
 
 #include "skin/custom/custom_control_frame.h"
-#include "skin/custom/custom_control_records.h"
+#include "skin/custom/nav_bar_record.h"
 
-inline constexpr CustomControlKeys kNavBarKeys{kPropHwListIndex, kPropHwProc, RecordNumberFamily::kCustomListed};
+inline constexpr CustomControlKeys kNavBarKeys{kPropListIndex, kPropReplacedProc, RecordNumberFamily::kCustomListed};
 
 // The record of the bar on the window, or nullptr.
 NavBarRecord* FindNavBar(HWND window);

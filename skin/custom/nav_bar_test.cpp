@@ -4,7 +4,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
-#include "skin/controls/control_records.h"
+#include "skin/controls/container_record.h"
 #include "skin/controls/testing/registered_controls.h"
 #include "skin/core/attached_pages.h"
 #include "skin/core/skin_registry.h"

@@ -11,7 +11,7 @@
 #include "skin/core/item_place_question.h"
 #include "skin/core/memory_dc.h"
 #include "skin/custom/custom_control_frame.h"
-#include "skin/custom/custom_control_records.h"
+#include "skin/custom/scroll_bar_record.h"
 
 namespace {
 
@@ -33,11 +33,11 @@ bool Contains(const RectF& r, int x, int y)
 int CreateBar(SkinScrollBar& object, HWND window, int mode, const ScrollBarOptions& options)
 {
     // Only a stand-alone bar belongs to a form itself; a host keeps the form number it had.
-    const LONG_PTR hostFormNumber = GetWindowProp(window, kPropHwFormNumber);
+    const LONG_PTR hostFormNumber = GetWindowProp(window, kPropFormNumber);
     const int index = AttachCustomControl(
         g_scrollBars, window, kScrollBarKeys, ScrollBarWindowProcThunk, [&](ScrollBarRecord& bar) {
             if (mode != kScrollBarStandAlone)
-                SetWindowProp(window, kPropHwFormNumber, hostFormNumber);
+                SetWindowProp(window, kPropFormNumber, hostFormNumber);
             bar.minimum = options.minimum.value_or(1);
             bar.maximum = options.maximum.value_or(100);
             bar.step = options.step.value_or(1);

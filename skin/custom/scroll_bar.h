@@ -9,7 +9,7 @@
 // so the host's procedure sees every message first and passes it on, and the host hands the bar its
 // back buffer to draw into. Detached, it draws into a context its owner hands over, at the embedded
 // strip's place in window coordinates, and copies the strip through the window DC. The record is a
-// ScrollBarRecord of g_scrollBars (custom_control_records.h); the class object is in scroll_bar_object.h,
+// ScrollBarRecord of g_scrollBars (scroll_bar_record.h); the class object is in scroll_bar_object.h,
 // apart, so that a record can embed it.
 #include <windows.h>
 

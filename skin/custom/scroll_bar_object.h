@@ -1,6 +1,6 @@
 #pragma once
 // The self-drawn scroll bar's class object and the arguments of its operations, apart from its
-// procedure (scroll_bar.h) so that the record of a control that embeds a bar (custom_control_records.h)
+// procedure (scroll_bar.h) so that the record of a control that embeds a bar (group_list_record.h)
 // can hold one.
 #include <windows.h>
 

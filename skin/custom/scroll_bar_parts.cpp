@@ -1,7 +1,7 @@
 #include "skin/custom/scroll_bar_parts.h"
 
 #include "skin/custom/custom_control_frame.h"
-#include "skin/custom/custom_control_records.h"
+#include "skin/custom/scroll_bar_record.h"
 
 ScrollBarRecord* FindScrollBar(HWND window)
 {

@@ -10,7 +10,7 @@
 #include "skin/core/skin_options.h"
 #include "skin/core/testing/item_place_asking.h"
 #include "skin/core/testing/skin_test_support.h"
-#include "skin/custom/custom_control_records.h"
+#include "skin/custom/scroll_bar_record.h"
 #include "skin/custom/testing/nav_bar_test_support.h"
 #include "skin/custom/scroll_bar.h"
 
@@ -105,7 +105,7 @@ TEST_F(ScrollBarTest, AStandAloneBarLaysOutItsPartsAndPlacesTheThumb)
     ScrollBarRecord* bar = StandAlone();
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->mode, kScrollBarStandAlone);
-    EXPECT_EQ(GetWindowPropNumber(f_.host, kPropHwFormNumber), f_.number);
+    EXPECT_EQ(GetWindowPropNumber(f_.host, kPropFormNumber), f_.number);
     ScrollPartRects parts = bar_.GetPartRects();
     EXPECT_TRUE(SameRect(parts.bar, RECT{0, 0, 17, 200}));
     EXPECT_TRUE(SameRect(parts.up, RECT{1, 0, 16, 15}));
@@ -133,7 +133,7 @@ TEST_F(ScrollBarTest, EmbeddedAndDetachedBarsTakeTheStripAtTheRightEdge)
     SkinScrollBar embedded;
     ASSERT_GT(embedded.Create(host), 0);
     EXPECT_EQ(FindScrollBar(host)->mode, kScrollBarEmbedded);
-    EXPECT_EQ(GetWindowPropNumber(host, kPropHwFormNumber), 0);  // a host keeps what it had
+    EXPECT_EQ(GetWindowPropNumber(host, kPropFormNumber), 0);  // a host keeps what it had
     EXPECT_TRUE(embedded.SetBarLength(297));
     EXPECT_TRUE(embedded.Refresh());
     const ScrollPartRects parts = embedded.GetPartRects();

@@ -3,7 +3,7 @@
 // background (rectangle, rounded rectangle, ellipse or a thin divider strip) with glow, gradient,
 // border and background picture, picture and text elements over it, and animated GIF pictures that
 // each play on a worker thread. It reports the mouse coming to rest on it and leaving it. The record is
-// a SkinCanvasRecord of g_skinCanvases (custom_control_records.h); the composition is in
+// a SkinCanvasRecord of g_skinCanvases (skin_canvas_record.h); the composition is in
 // skin_canvas_painting.h, the elements in skin_canvas_elements.cpp, the animations in
 // skin_canvas_animation.cpp and their patches in skin_canvas_patches.h; what all of them share is in
 // skin_canvas_parts.h.
@@ -13,9 +13,9 @@
 #include <string>
 
 #include "skin/custom/custom_control_frame.h"
-#include "skin/custom/custom_control_records.h"
 #include "skin/custom/skin_canvas_parts.h"
 #include "skin/custom/skin_canvas_patches.h"
+#include "skin/custom/skin_canvas_record.h"
 
 // The optional arguments of SkinCanvas::AddText; ModifyText uses the same record (its wrap and ellipsis
 // are ignored: they keep the values AddText gave).

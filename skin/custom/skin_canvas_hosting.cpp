@@ -2,7 +2,7 @@
 // container layer's own background painting off, its children skinned, marked as a host (Wxk_Zpf),
 // so that they take their background out of its kept picture (Wxk_Cj).
 #include "skin/controls/container_family.h"
-#include "skin/controls/container_records.h"
+#include "skin/controls/container_record.h"
 #include "skin/controls/control_installers.h"
 #include "skin/core/skin_options.h"
 #include "skin/core/skin_registry.h"
@@ -30,7 +30,7 @@ void UnhostSkinCanvasChildren(HWND window)
     // next, gives up the registration.
     if (!HasChildWindow(window))
         return;
-    const int formNumber = GetWindowPropNumber(window, kPropHwFormNumber);
+    const int formNumber = GetWindowPropNumber(window, kPropFormNumber);
     if (const int container = FindContainerIndex(formNumber, window))
         UnskinContainer(formNumber, container);
 }

@@ -345,7 +345,7 @@ bool RecomposeCanvasRect(HWND window, const RECT& r, bool blit)
         return false;
     RECT client = {};
     GetClientRect(window, &client);
-    if (GetWindowPropNumber(window, kPropHwFormNumber) == 0)
+    if (GetWindowPropNumber(window, kPropFormNumber) == 0)
         PatBlt(board->backgroundDC, r.left, r.top, r.right - r.left, r.bottom - r.top, BLACKNESS);
     else
         PaintBackgroundInSkinCanvas(window, board->backgroundDC, r);

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "gdiplus/gdip_types.h"
-#include "skin/custom/custom_control_records.h"
+#include "skin/custom/skin_canvas_record.h"
 
 class GdipGraphics;
 class GdipPath;

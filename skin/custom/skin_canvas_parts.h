@@ -4,7 +4,7 @@
 #include <windows.h>
 
 #include "skin/custom/custom_control_frame.h"
-#include "skin/custom/custom_control_records.h"
+#include "skin/custom/skin_canvas_record.h"
 
 inline constexpr CustomControlKeys kSkinCanvasKeys{kPropCanvasIndex, kPropCanvasProc, RecordNumberFamily::kCanvas};
 

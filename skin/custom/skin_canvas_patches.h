@@ -4,7 +4,7 @@
 // whenever the kept picture changes, under each playback's mutex.
 #include <windows.h>
 
-#include "skin/custom/custom_control_records.h"
+#include "skin/custom/skin_canvas_record.h"
 
 // Under the playback's mutex: the patch becomes the kept picture under the rectangle (nothing while the
 // board has no kept picture).

@@ -5,8 +5,7 @@
 #include <random>
 
 #include "gdiplus/testing/gdip_test_support.h"
-#include "skin/controls/container_records.h"
-#include "skin/controls/control_records.h"
+#include "skin/controls/container_record.h"
 #include "skin/controls/drawing_core.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/skin_options.h"
@@ -84,7 +83,7 @@ TEST(SkinCanvasTest, AttachStoresTheDefaultsAndTheFirstPaintComposes)
     EXPECT_FALSE(r->hostsChildren);
     EXPECT_EQ(r->clientWidth, 200);
     EXPECT_EQ(r->clientHeight, 100);
-    EXPECT_EQ(GetWindowPropNumber(t.f.host, kPropHwFormNumber), t.f.number);
+    EXPECT_EQ(GetWindowPropNumber(t.f.host, kPropFormNumber), t.f.number);
     EXPECT_EQ(t.board.Window(), t.f.host);
     EXPECT_EQ(t.board.GetBackgroundDC(), nullptr) << "nothing is composed before the first paint";
 
@@ -417,7 +416,7 @@ TEST(SkinCanvasTest, ABoardNoSkinnedFormOwnsComposesOverAPlainContext)
     HWND host = CreateBarHost(plain, 10, 10, 120, 60);
     SkinCanvas board;
     ASSERT_GT(board.Attach(host, 0, 0, 1), 0);
-    EXPECT_EQ(GetWindowPropNumber(host, kPropHwFormNumber), 0);
+    EXPECT_EQ(GetWindowPropNumber(host, kPropFormNumber), 0);
     board.SetBorderColour(0x00FF00, 255);
     board.AddText("国", CanvasTextOptions());
     UpdateWindow(host);
@@ -444,13 +443,14 @@ TEST(SkinCanvasTest, AHostingBoardSkinsItsChildrenWhichTakeTheirBackgroundFromIt
     EXPECT_EQ(GetWindowPropNumber(f.host, kPropCanvasHostsChildren), 1);
     EXPECT_EQ(GetWindowProp(f.host, kPropHostCanvas), 0) << "no board above it hosts";
     EXPECT_GT(FindContainerIndex(f.number, f.host), 0);
-    EXPECT_NE(GetWindowProp(button, kPropHwProc) | GetWindowProp(button, kPropKjProc), 0) << "the button is skinned";
+    EXPECT_NE(GetWindowProp(button, kPropReplacedProc) | GetWindowProp(button, kPropHandedProc), 0)
+        << "the button is skinned";
     EXPECT_EQ(GetWindowLongPtrA(f.host, GWLP_WNDPROC), reinterpret_cast<LONG_PTR>(SkinCanvasWindowProcEntry))
         << "the board sees every message before the container layer";
     SkinCanvas nested;
     ASSERT_GT(nested.Attach(inner, 0), 0);
     EXPECT_EQ(GetWindowPropHandle<HWND>(inner, kPropHostCanvas), f.host);
-    EXPECT_NE(GetWindowProp(innerButton, kPropHwProc) | GetWindowProp(innerButton, kPropKjProc), 0);
+    EXPECT_NE(GetWindowProp(innerButton, kPropReplacedProc) | GetWindowProp(innerButton, kPropHandedProc), 0);
 
     // The hosted button's background is the board's picture: here an opaque red gradient.
     outer.SetGradient(1, 0x0000FF, 255, 0x0000FF, 255);

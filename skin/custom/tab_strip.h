@@ -2,7 +2,7 @@
 // The tab strip: an ordinary child window made into a self-drawn row of tab-like items, each with a
 // caption, an optional picture, its own font and colours and an optional tooltip. Items show hover,
 // press and selection looks; a press reaches the application through the select callback. The record
-// is a TabStripRecord of g_tabStrips (custom_control_records.h); painting is in tab_strip_painting.h,
+// is a TabStripRecord of g_tabStrips (tab_strip_record.h); painting is in tab_strip_painting.h,
 // the item highlights in tab_strip_highlights.h, what they share in tab_strip_parts.h.
 #include <windows.h>
 
@@ -10,8 +10,8 @@
 #include <string>
 
 #include "skin/custom/custom_control_frame.h"
-#include "skin/custom/custom_control_records.h"
 #include "skin/custom/tab_strip_parts.h"
+#include "skin/custom/tab_strip_record.h"
 
 // The arguments of SkinTabStrip::Create after the window, every one optional (the defaults in
 // brackets).

@@ -5,7 +5,7 @@
 // item's rectangle {x, y, x + w, y + h} on that surface.
 #include <windows.h>
 
-#include "skin/custom/custom_control_records.h"
+#include "skin/custom/tab_strip_record.h"
 
 class GdipGraphics;
 

@@ -5,7 +5,7 @@
 // for every item its highlight (tab_strip_highlights.h), picture and caption.
 #include <windows.h>
 
-#include "skin/custom/custom_control_records.h"
+#include "skin/custom/tab_strip_record.h"
 
 class GdipGraphics;
 

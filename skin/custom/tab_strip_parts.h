@@ -4,9 +4,9 @@
 #include <windows.h>
 
 #include "skin/custom/custom_control_frame.h"
-#include "skin/custom/custom_control_records.h"
+#include "skin/custom/tab_strip_record.h"
 
-inline constexpr CustomControlKeys kTabStripKeys{kPropHwListIndex, kPropHwProc, RecordNumberFamily::kCustomListed};
+inline constexpr CustomControlKeys kTabStripKeys{kPropListIndex, kPropReplacedProc, RecordNumberFamily::kCustomListed};
 
 // Pixels between neighbouring items.
 inline constexpr int kTabItemGap = 3;

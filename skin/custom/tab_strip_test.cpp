@@ -87,8 +87,8 @@ TEST_F(TabStripTest, CreateTakesDefaultsForOmittedArgumentsAndPassedZeros)
     EXPECT_EQ(s->itemHeight, 30);
     EXPECT_EQ(s->memoryDC, nullptr) << "nothing is painted at creation";
     EXPECT_NE(s->toolTip.tipWindow, nullptr);
-    EXPECT_EQ(GetWindowProp(host_, kPropHwProc), reinterpret_cast<LONG_PTR>(s->oldWndProc));
-    EXPECT_EQ(GetWindowPropNumber(host_, kPropHwFormNumber), f_.number);
+    EXPECT_EQ(GetWindowProp(host_, kPropReplacedProc), reinterpret_cast<LONG_PTR>(s->oldWndProc));
+    EXPECT_EQ(GetWindowPropNumber(host_, kPropFormNumber), f_.number);
 
     // The skin-settings window's strip: 80, 3, 1, 1, 0xFFFFFF, 255, two omitted, 0, 1, 1.
     HWND second = CreateBarHost(f_.form, 10, 60, 200, 30);
@@ -103,7 +103,7 @@ TEST_F(TabStripTest, CreateTakesDefaultsForOmittedArgumentsAndPassedZeros)
 
     DestroyWindow(host_);
     EXPECT_EQ(RecordCount(g_tabStrips), 1);
-    EXPECT_EQ(GetWindowPropNumber(second, kPropHwListIndex), 1);
+    EXPECT_EQ(GetWindowPropNumber(second, kPropListIndex), 1);
     EXPECT_EQ(other.GetItemRect(1).right, 0);
     EXPECT_EQ(other.AddItem(CaptionItem("一")), 1) << "the object still reaches its renumbered strip";
 

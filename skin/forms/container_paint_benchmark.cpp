@@ -12,9 +12,10 @@
 #include "skin/controls/container_family.h"
 #include "skin/controls/control_installers.h"
 #include "skin/controls/container_painting.h"
-#include "skin/controls/control_records.h"
+#include "skin/controls/container_record.h"
+#include "skin/controls/handed_control_record.h"
 #include "skin/controls/testing/control_test_support.h"
-#include "skin/controls/toolbar_family.h"
+#include "skin/controls/toolbar_painting.h"
 #include "skin/core/benchmark_timing.h"
 #include "skin/core/engine_startup.h"
 #include "skin/forms/form_skinning.h"
@@ -75,7 +76,7 @@ int main()
     const int n = ShowSkinnedForm(window);
     const int container = SkinContainerWindow(tab);
     SkinFormRecord* form = SkinFormAt(n);
-    if (!form || container < 1 || RecordCount(FormControls(*form, kKjControls)) != 1) {
+    if (!form || container < 1 || RecordCount(FormControls(*form, kHandedControls)) != 1) {
         std::printf("container_paint_benchmark: the controls were not skinned\n");
         return 1;
     }

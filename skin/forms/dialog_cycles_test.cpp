@@ -53,7 +53,7 @@ TEST(DialogCyclesTest, NothingIsLeftBehind)
     for (int i = 0; i < 10; ++i) {
         TimerScript close(10, [] {
             HWND menu = OpenPopupMenuWindow();
-            if (!menu || !GetPropA(menu, kPropHwProc))
+            if (!menu || !GetPropA(menu, kPropReplacedProc))
                 return false;
             EndMenu();
             return true;

@@ -4,7 +4,7 @@
 // drags the dialog, one close button with a hot look), fades the dialog in from its first paint on a
 // short-lived thread of its own, plays the shrink-and-fade when the dialog closes, removes the
 // message-box hook once the dialog is active and releases the dialog's record when the window goes.
-// Everything else reaches the dialog's own procedure (Hw_hProc).
+// Everything else reaches the dialog's own procedure (kPropReplacedProc).
 #include <windows.h>
 
 #include <memory>

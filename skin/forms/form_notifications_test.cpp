@@ -6,7 +6,9 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
-#include "skin/controls/control_records.h"
+#include "skin/controls/container_record.h"
+#include "skin/controls/edit_record.h"
+#include "skin/controls/scroll_overlay_parts.h"
 #include "skin/controls/edit_family.h"
 #include "skin/controls/testing/registered_controls.h"
 #include "skin/forms/testing/form_rows_test_support.h"

@@ -150,6 +150,6 @@ void SkinForm(HWND window, const SkinFormOptions& options)
     form.needsFullRepaint = true;
     form.savedWndProc = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SkinFormWindowProc)));
-    SetWindowProp(window, kPropHwProc, reinterpret_cast<LONG_PTR>(form.savedWndProc));
-    SetWindowProp(window, kPropHwListIndex, n);
+    SetWindowProp(window, kPropReplacedProc, reinterpret_cast<LONG_PTR>(form.savedWndProc));
+    SetWindowProp(window, kPropListIndex, n);
 }

@@ -159,9 +159,9 @@ TEST(SkinFormTest, SkinsOnceAndSubclasses)
     const int n = FindSkinnedWindow(window);
     const SkinFormRecord& form = FormRecord(n);
     EXPECT_EQ(GetWindowLongPtrA(window, GWLP_WNDPROC), reinterpret_cast<LONG_PTR>(SkinFormWindowProc));
-    EXPECT_EQ(GetWindowProp(window, kPropHwProc), own);
+    EXPECT_EQ(GetWindowProp(window, kPropReplacedProc), own);
     EXPECT_EQ(reinterpret_cast<LONG_PTR>(form.savedWndProc), own);
-    EXPECT_EQ(GetWindowPropNumber(window, kPropHwListIndex), n);
+    EXPECT_EQ(GetWindowPropNumber(window, kPropListIndex), n);
     const LONG_PTR style = GetWindowLongPtrA(window, GWL_STYLE);
     EXPECT_TRUE(style & WS_SYSMENU);
     EXPECT_FALSE(style & WS_CLIPCHILDREN);

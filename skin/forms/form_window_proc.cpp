@@ -1,4 +1,4 @@
-#include "skin/controls/control_records.h"
+#include "skin/controls/list_control_record.h"
 #include "skin/core/drawing_primitives.h"
 #include "skin/forms/form_window_proc.h"
 
@@ -12,7 +12,7 @@
 #include "skin/controls/control_framework.h"
 #include "skin/controls/control_styles.h"
 #include "skin/controls/form_repaint.h"
-#include "skin/controls/list_selection.h"
+#include "skin/controls/list_view_selection.h"
 #include "skin/core/attached_pages.h"
 #include "skin/forms/caption_keys.h"
 #include "skin/forms/caption_title.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The window procedure of every skinned form. It sees each message of the form before the form's own
-// procedure (kept in Hw_hProc): it keeps the frame state of the form's record, rebuilds the frame
-// picture when it is marked dirty and otherwise copies it, hands child controls brushes cut from the
-// painted background, and passes on everything it does not answer itself.
+// procedure (kept in kPropReplacedProc): it keeps the frame state of the form's record, rebuilds the
+// frame picture when it is marked dirty and otherwise copies it, hands child controls brushes cut from
+// the painted background, and passes on everything it does not answer itself.
 #include <windows.h>
 
 LRESULT CALLBACK SkinFormWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "gdiplus/gdip_graphics.h"
-#include "skin/controls/control_records.h"
+#include "skin/controls/container_record.h"
+#include "skin/controls/list_control_record.h"
 #include "skin/controls/testing/registered_controls.h"
 #include "skin/forms/form_skinning.h"
 #include "skin/forms/form_window_proc.h"
@@ -43,12 +44,12 @@ bool ReachesOwnProc(HWND form, UINT message, WPARAM wParam, LPARAM lParam, LRESU
 
 HBRUSH BrushOf(HWND control)
 {
-    return GetWindowPropHandle<HBRUSH>(control, kPropKjCtlBrush);
+    return GetWindowPropHandle<HBRUSH>(control, kPropCtlColourBrush);
 }
 
 HBITMAP BitmapOf(HWND control)
 {
-    return GetWindowPropHandle<HBITMAP>(control, kPropKjCtlBitmap);
+    return GetWindowPropHandle<HBITMAP>(control, kPropCtlColourBitmap);
 }
 
 LRESULT ControlColour(HWND form, UINT message, HWND control, bool* passedOn)

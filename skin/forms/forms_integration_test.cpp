@@ -11,9 +11,9 @@
 
 #include "runtime/forms/form_runtime.h"
 #include "runtime/testing/test_canvas.h"
+#include "skin/controls/button_record.h"
 #include "skin/controls/container_family.h"
 #include "skin/controls/control_framework.h"
-#include "skin/controls/control_records.h"
 #include "skin/forms/form_skinning.h"
 #include "skin/forms/form_window_proc.h"
 #include "skin/forms/on_request_skinning.h"
@@ -81,7 +81,8 @@ TEST(FormsIntegrationTest, SkinnedRuntimeWindowsLiveAndGoCleanly)
         ASSERT_EQ(FindSkinnedWindow(window), skinned + 1);
         // The skin's procedure first, the runtime's behind it.
         EXPECT_EQ(GetWindowLongPtrA(window, GWLP_WNDPROC), reinterpret_cast<LONG_PTR>(SkinFormWindowProc));
-        EXPECT_EQ(GetWindowProp(window, kPropHwProc), static_cast<LONG_PTR>(GetClassLongPtrA(window, GCLP_WNDPROC)));
+        EXPECT_EQ(GetWindowProp(window, kPropReplacedProc),
+                  static_cast<LONG_PTR>(GetClassLongPtrA(window, GCLP_WNDPROC)));
         EXPECT_NE(FormRecord(FindSkinnedWindow(window)).frameDc, nullptr) << "shown and painted";
         RECT outer = {}, client = {};
         GetWindowRect(window, &outer);
@@ -201,7 +202,7 @@ TEST(FormsIntegrationTest, ChildrenGetTheSameAnswerWhicheverProcedureSeesTheirQu
     };
     for (const auto& q : questions) {
         const auto skinFirst = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(q.parent, GWLP_WNDPROC));
-        const auto runtimeFirst = reinterpret_cast<WNDPROC>(GetWindowProp(q.parent, kPropHwProc));
+        const auto runtimeFirst = reinterpret_cast<WNDPROC>(GetWindowProp(q.parent, kPropReplacedProc));
         const ColourAnswer front = AnswerColours(skinFirst, q.parent, q.message, q.child);
         const ColourAnswer behind = AnswerColours(runtimeFirst, q.parent, q.message, q.child);
         EXPECT_EQ(front.brushStyle, behind.brushStyle) << q.question;
@@ -216,7 +217,7 @@ TEST(FormsIntegrationTest, ChildrenGetTheSameAnswerWhicheverProcedureSeesTheirQu
     SkinButtonRecord* record = FindOwnRecord(button, kButtons);
     ASSERT_NE(record, nullptr);
     ASSERT_EQ(GetWindowLongPtrA(button, GWL_STYLE) & BS_TYPEMASK, BS_OWNERDRAW) << "the skin draws the button";
-    const auto runtimeProc = reinterpret_cast<WNDPROC>(GetWindowProp(window, kPropHwProc));
+    const auto runtimeProc = reinterpret_cast<WNDPROC>(GetWindowProp(window, kPropReplacedProc));
     for (const auto& [name, type, item, itemId] :
          {std::tuple{"push button", ODT_BUTTON, button, 0u}, std::tuple{"check list item", ODT_LISTBOX, form->Get(kTerms).Window(), 1u}}) {
         const int drawn = record->drawn;

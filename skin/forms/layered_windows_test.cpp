@@ -47,7 +47,7 @@ TEST(LayeredWindowsTest, UpdateDefaultsToTheFormsFramePicture)
     ScopedWindow plain(CreateFrameForm(50, 50, 120, 80));
     SetLayeredStyle(plain);
     EXPECT_FALSE(UpdateLayeredWindowFromDc(plain, LayeredUpdate{}));
-    SetWindowProp(plain, kPropHwListIndex, 99);
+    SetWindowProp(plain, kPropListIndex, 99);
     EXPECT_FALSE(UpdateLayeredWindowFromDc(plain, LayeredUpdate{}));
 }
 

@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <string>
 
-#include "skin/controls/control_records.h"
+#include "skin/controls/list_control_record.h"
 #include "skin/core/benchmark_timing.h"
 #include "skin/core/engine_startup.h"
 #include "skin/forms/form_skinning.h"

@@ -67,11 +67,11 @@ void DrawPicture(GdipGraphics& graphics, const std::string& bytes, float x, floa
 // The first paint in a menu window makes it the skin's: no system frame, translucent and rounded.
 void TakeOverMenuWindow(HWND menuWindow)
 {
-    if (!menuWindow || GetPropA(menuWindow, kPropHwProc))
+    if (!menuWindow || GetPropA(menuWindow, kPropReplacedProc))
         return;
     const LONG_PTR previous =
         SetWindowLongPtrA(menuWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(MenuWindowProc));
-    SetWindowProp(menuWindow, kPropHwProc, previous);
+    SetWindowProp(menuWindow, kPropReplacedProc, previous);
     SetLayeredStyle(menuWindow);
     SetLayeredWindowAttributes(menuWindow, 0, kMenuAlpha, LWA_ALPHA);
     SetRoundRegion(menuWindow, kMenuCorner);
@@ -254,10 +254,10 @@ LRESULT CALLBACK MenuWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         return 0;
     if (message == WM_NCDESTROY) {
         // The window goes: give it its own procedure back and take the property away.
-        WNDPROC previous = GetWindowPropHandle<WNDPROC>(window, kPropHwProc);
+        WNDPROC previous = GetWindowPropHandle<WNDPROC>(window, kPropReplacedProc);
         if (previous)
             SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
-        RemoveWindowProp(window, kPropHwProc);
+        RemoveWindowProp(window, kPropReplacedProc);
         return CallReplacedProc(previous, window, message, wParam, lParam);
     }
     return CallPreviousProc(window, message, wParam, lParam);

@@ -32,7 +32,7 @@ void RemoveInitDoneHook()
 
 bool IsUnskinnedDialog(HWND window)
 {
-    return GetWindowClassName(window) == "#32770" && !GetPropA(window, kPropHwProc);
+    return GetWindowClassName(window) == "#32770" && !GetPropA(window, kPropReplacedProc);
 }
 
 // The skin's size and place for a box: its text fitted, skinned unless its activation did that, and
@@ -40,7 +40,7 @@ bool IsUnskinnedDialog(HWND window)
 void FinishSkinnedBox(HWND box)
 {
     FitMessageTextToSkin(box);
-    if (!GetPropA(box, kPropHwProc))
+    if (!GetPropA(box, kPropReplacedProc))
         SkinDialogWindow(box);
     PlaceMessageBox(box);
 }
@@ -90,7 +90,7 @@ void FitMessageTextToSkin(HWND box)
     const int width = r.right - r.left;
     const int height = r.bottom - r.top;
     // The skin widens a static it takes over: the box may have been skinned already.
-    const int extra = GetPropA(text, kPropHwProc) ? 0 : kSkinnedStaticExtraWidth;
+    const int extra = GetPropA(text, kPropReplacedProc) ? 0 : kSkinnedStaticExtraWidth;
     // Widening lets the lines grow too (they wrap later), so the width is found step by step.
     int skinned = width + extra;
     SIZE reach = StaticTextReach(face, skinned);

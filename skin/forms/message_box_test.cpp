@@ -199,7 +199,7 @@ TEST_F(MessageBoxTest, ButtonsGiveTheirResultsInASkinnedBox)
         LONG_PTR previous = 0;
         TimerScript script(20, PressWhenFaded(1, c.command, seen, [&](HWND box) {
             region = HasRoundRegion(box, 5);
-            previous = GetWindowProp(box, kPropHwProc);
+            previous = GetWindowProp(box, kPropReplacedProc);
             const CaptionButtonRecord& button = *RecordAt(FormRecord(FindSkinnedWindow(box)).captionButtons, 1);
             close = RECT{static_cast<LONG>(button.rect.x), static_cast<LONG>(button.rect.y),
                          static_cast<LONG>(button.rect.width), static_cast<LONG>(button.rect.height)};
@@ -285,19 +285,19 @@ TEST_F(MessageBoxTest, AFailedCallLeavesNoHookBehind)
     SetActiveWindow(dialog);
     PumpFor(50);
     EXPECT_EQ(FindSkinnedWindow(dialog), 0);
-    EXPECT_EQ(GetPropA(dialog, kPropHwProc), nullptr);
+    EXPECT_EQ(GetPropA(dialog, kPropReplacedProc), nullptr);
 }
 
 TEST_F(MessageBoxTest, TheHookSkinsOnlyUnskinnedSystemDialogs)
 {
     ScopedWindow marked(CreateSimpleTestDialog());
-    SetWindowProp(marked, kPropHwProc, GetWindowLongPtrA(marked, GWLP_WNDPROC));
+    SetWindowProp(marked, kPropReplacedProc, GetWindowLongPtrA(marked, GWLP_WNDPROC));
     ScopedWindow form(CreateFrameForm(50, 50, 200, 100, 0, false));
     ScopedWindow dialog(CreateSimpleTestDialog());
     ASSERT_TRUE(InstallMessageBoxHook());
 
     ShowWindow(marked, SW_SHOW);
-    EXPECT_EQ(FindSkinnedWindow(marked), 0) << "a dialog carrying Hw_hProc is passed over";
+    EXPECT_EQ(FindSkinnedWindow(marked), 0) << "a dialog carrying a replaced procedure is passed over";
     ShowWindow(form, SW_SHOW);
     EXPECT_EQ(FindSkinnedWindow(form), 0) << "not a system dialog";
     ASSERT_NE(g_cbtHook, nullptr);

@@ -1,15 +1,14 @@
 #include "skin/forms/on_request_skinning.h"
 
 #include "skin/controls/container_family.h"
-#include "skin/controls/container_records.h"
+#include "skin/controls/container_record.h"
 #include "skin/controls/control_framework.h"
 #include "skin/controls/control_installers.h"
-#include "skin/controls/control_records.h"
 #include "skin/core/skin_registry.h"
 
 int SkinControl(HWND control, std::optional<COLORREF> colourKey, COLORREF fillColour, int fillAlpha)
 {
-    return SkinKjControl(control, colourKey, fillColour, fillAlpha);
+    return SkinHandedControl(control, colourKey, fillColour, fillAlpha);
 }
 
 int SkinGroupBox(HWND window, int paintFlag, COLORREF fillColour, int fillAlpha, int option)

@@ -1,12 +1,11 @@
-// Windows handed to the skin on request: a control with pages becomes a Kj control and a container,
+// Windows handed to the skin on request: a control with pages becomes a handed control and a container,
 // neither twice; a group box registered twice is one container; a transparent fill made opaque.
 #include <windows.h>
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
-#include "skin/controls/container_records.h"
-#include "skin/controls/control_records.h"
+#include "skin/controls/container_record.h"
 #include "skin/forms/form_skinning.h"
 #include "skin/forms/on_request_skinning.h"
 #include "skin/core/skin_options.h"
@@ -44,15 +43,15 @@ LONG_PTR ProcOf(HWND window)
 
 }  // namespace
 
-TEST_F(OnRequestSkinningTest, ControlWithPagesBecomesAKjControlAndAContainerOnce)
+TEST_F(OnRequestSkinningTest, ControlWithPagesBecomesAHandedControlAndAContainerOnce)
 {
     HWND tabs = CreateTestChild(window_, WC_TABCONTROLA, 10, 40, 300, 200);
     CreateTestChild(tabs, "Static", 4, 30, 100, 20);
     const LONG_PTR native = ProcOf(tabs);
 
-    const int kj = SkinControl(tabs);
-    ASSERT_GE(kj, 1);
-    EXPECT_EQ(GetPropA(tabs, "Kj_lbID"), reinterpret_cast<HANDLE>(static_cast<INT_PTR>(kj)));
+    const int handed = SkinControl(tabs);
+    ASSERT_GE(handed, 1);
+    EXPECT_EQ(GetPropA(tabs, "Kj_lbID"), reinterpret_cast<HANDLE>(static_cast<INT_PTR>(handed)));
     EXPECT_EQ(GetPropA(tabs, "Kj_FuID"), reinterpret_cast<HANDLE>(static_cast<INT_PTR>(n_)));
     EXPECT_EQ(reinterpret_cast<LONG_PTR>(GetPropA(tabs, "Kj_hProc")), native);
     const int container = FindContainerIndex(n_, tabs);

@@ -149,7 +149,7 @@ TEST_F(PopupMenuTest, KeysChooseAnItemOfTheTakenOverMenu)
                 return false;
             alpha = LayeredAlpha(menuWindow);
             rounded = HasRoundRegion(menuWindow, 3);
-            subclassed = GetPropA(menuWindow, kPropHwProc) != nullptr;
+            subclassed = GetPropA(menuWindow, kPropReplacedProc) != nullptr;
             for (int i = 0; i < 6; ++i) {
                 RECT item = {};
                 GetMenuItemRect(form_, menu, static_cast<UINT>(i), &item);

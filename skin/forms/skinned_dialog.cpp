@@ -76,6 +76,6 @@ void SkinDialogWindow(HWND dialog)
     form->needsFullRepaint = true;
     const LONG_PTR previous =
         SetWindowLongPtrA(dialog, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DialogFrameWndProc));
-    SetWindowProp(dialog, kPropHwProc, previous);
-    SetWindowProp(dialog, kPropHwListIndex, n);
+    SetWindowProp(dialog, kPropReplacedProc, previous);
+    SetWindowProp(dialog, kPropListIndex, n);
 }

@@ -7,7 +7,8 @@
 #include "gdiplus/gdip_bitmap.h"
 #include "gdiplus/gdip_graphics.h"
 #include "gdiplus/testing/gdip_test_support.h"
-#include "skin/controls/control_records.h"
+#include "skin/controls/button_record.h"
+#include "skin/controls/static_record.h"
 #include "skin/core/caption_button_pictures.h"
 #include "skin/forms/dialog_frame_proc.h"
 #include "skin/forms/dialog_painting.h"
@@ -61,8 +62,8 @@ TEST_F(SkinnedDialogTest, SkinningTakesTheDialogOver)
     EXPECT_EQ(r.bottom - r.top, 120);
     EXPECT_TRUE(HasRoundRegion(dialog, 5));
     EXPECT_EQ(GetWindowLongPtrA(dialog, GWLP_WNDPROC), reinterpret_cast<LONG_PTR>(DialogFrameWndProc));
-    EXPECT_EQ(GetWindowProp(dialog, kPropHwProc), own);
-    EXPECT_EQ(GetWindowPropNumber(dialog, kPropHwListIndex), n);
+    EXPECT_EQ(GetWindowProp(dialog, kPropReplacedProc), own);
+    EXPECT_EQ(GetWindowPropNumber(dialog, kPropListIndex), n);
     EXPECT_TRUE(GetWindowLongPtrA(dialog, GWL_STYLE) & WS_SYSMENU);
     EXPECT_EQ(LayeredAlpha(dialog), 0) << "invisible until the first paint";
 
@@ -70,7 +71,7 @@ TEST_F(SkinnedDialogTest, SkinningTakesTheDialogOver)
     EXPECT_EQ(form.captionHeight, 25);
     EXPECT_TRUE(form.hasCloseButton && form.showTitle && form.frameEnabled);
     EXPECT_FALSE(form.resizable || form.hasMinimizeButton || form.hasMaximizeButton || form.hasHelpButton);
-    EXPECT_EQ(form.savedWndProc, nullptr) << "kept in Hw_hProc only";
+    EXPECT_EQ(form.savedWndProc, nullptr) << "kept in the replaced-procedure property only";
     EXPECT_TRUE(form.needsFullRepaint);
     ASSERT_EQ(RecordCount(form.captionButtons), 1);
     const CaptionButtonRecord& close = *RecordAt(form.captionButtons, 1);

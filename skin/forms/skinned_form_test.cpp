@@ -131,8 +131,8 @@ TEST_F(SkinnedFormTest, LifetimesLeaveNothingBehind)
             form.captionCacheBitmap,
             form.backBufferDc,
             GetCurrentObject(form.backBufferDc, OBJ_BITMAP),
-            GetWindowPropHandle<HGDIOBJ>(edit, kPropKjCtlBrush),
-            GetWindowPropHandle<HGDIOBJ>(edit, kPropKjCtlBitmap),
+            GetWindowPropHandle<HGDIOBJ>(edit, kPropCtlColourBrush),
+            GetWindowPropHandle<HGDIOBJ>(edit, kPropCtlColourBitmap),
         };
         for (HGDIOBJ object : held)
             ASSERT_NE(GetObjectType(object), 0u) << "cycle " << cycle;

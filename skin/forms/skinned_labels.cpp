@@ -56,7 +56,7 @@ bool CreateSkinnedChildControl(HWND window, const LabelStyle& style)
 {
     const int n = FindOwningSkinnedWindow(window);
     SkinFormRecord* form = SkinFormAt(n);
-    if (!form || form->hwnd == window || GetPropA(window, kPropHwProc) ||
+    if (!form || form->hwnd == window || GetPropA(window, kPropReplacedProc) ||
         FindListIndex(FormControls(*form, kSkinnedLabels), window) != 0)
         return false;
     auto record = std::make_unique<SkinnedLabelRecord>();
@@ -73,9 +73,9 @@ bool CreateSkinnedChildControl(HWND window, const LabelStyle& style)
     record->dirty = true;
     const int index = AppendRecord(FormControls(*form, kSkinnedLabels), std::move(record));
     const LONG_PTR previous = SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SkinnedChildProc));
-    SetWindowProp(window, kPropHwProc, previous);
-    SetWindowProp(window, kPropHwFormNumber, n);
-    SetWindowProp(window, kPropHwListIndex, index);
+    SetWindowProp(window, kPropReplacedProc, previous);
+    SetWindowProp(window, kPropFormNumber, n);
+    SetWindowProp(window, kPropListIndex, index);
     return true;
 }
 

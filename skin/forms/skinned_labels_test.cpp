@@ -11,7 +11,7 @@
 #include "gdiplus/gdip_font.h"
 #include "gdiplus/gdip_graphics.h"
 #include "gdiplus/gdip_string_format.h"
-#include "skin/controls/control_records.h"
+#include "skin/controls/container_record.h"
 #include "skin/controls/testing/registered_controls.h"
 #include "skin/forms/testing/form_rows_test_support.h"
 #include "skin/forms/form_skinning.h"
@@ -143,9 +143,9 @@ TEST_F(SkinnedLabelTest, RegisteredOnceAndOnlyOnASkinnedForm)
 
     HWND label = MakeLabel(window_, "标签", 20, 60, 100, 20);
     ASSERT_TRUE(CreateSkinnedChildControl(label));
-    EXPECT_EQ(GetWindowPropNumber(label, kPropHwFormNumber), n_);
-    EXPECT_EQ(GetWindowPropNumber(label, kPropHwListIndex), 1);
-    EXPECT_EQ(GetWindowPropHandle<WNDPROC>(label, kPropHwProc), ProbedStaticProc);
+    EXPECT_EQ(GetWindowPropNumber(label, kPropFormNumber), n_);
+    EXPECT_EQ(GetWindowPropNumber(label, kPropListIndex), 1);
+    EXPECT_EQ(GetWindowPropHandle<WNDPROC>(label, kPropReplacedProc), ProbedStaticProc);
     const SkinnedLabelRecord& r = Record(1);
     EXPECT_EQ(r.hwnd, label);
     EXPECT_EQ(r.alignment, 0);
@@ -160,13 +160,13 @@ TEST_F(SkinnedLabelTest, RegisteredOnceAndOnlyOnASkinnedForm)
     EXPECT_TRUE(r.dirty);
 
     EXPECT_FALSE(CreateSkinnedChildControl(label)) << "a second registration would call itself";
-    EXPECT_EQ(GetWindowPropHandle<WNDPROC>(label, kPropHwProc), ProbedStaticProc);
+    EXPECT_EQ(GetWindowPropHandle<WNDPROC>(label, kPropReplacedProc), ProbedStaticProc);
     EXPECT_EQ(RecordCount(FormControls(FormRecord(n_), kSkinnedLabels)), 1);
     SetWindowTextA(label, "还在");  // reaches the native procedure once, no recursion
     EXPECT_EQ(std::count(g_probe.messages.begin(), g_probe.messages.end(), static_cast<UINT>(WM_SETTEXT)), 1);
 
     HWND other = CreateTestChild(window_, "Static", 20, 90, 100, 20);
-    SetWindowProp(other, kPropHwProc, reinterpret_cast<LONG_PTR>(DefWindowProcA));
+    SetWindowProp(other, kPropReplacedProc, reinterpret_cast<LONG_PTR>(DefWindowProcA));
     EXPECT_FALSE(CreateSkinnedChildControl(other)) << "another skin procedure runs it already";
 
     LabelStyle style;

@@ -10,7 +10,7 @@
 #include "gdiplus/testing/gdip_test_support.h"
 #include "skin/controls/button_painters.h"
 #include "skin/controls/control_framework.h"
-#include "skin/controls/control_records.h"
+#include "skin/controls/button_record.h"
 #include "skin/controls/paint_helpers.h"
 #include "skin/controls/drawing_core.h"
 #include "skin/core/memory_dc.h"
@@ -38,10 +38,10 @@ LRESULT CALLBACK RecordingProc(HWND window, UINT message, WPARAM wParam, LPARAM 
 
 HDC BackBufferOf(HWND control)
 {
-    // Kj controls name their form in Kj_FuID.
-    int n = GetWindowPropNumber(control, kPropHwFormNumber);
+    // Handed controls name their form in kPropHandedFormNumber.
+    int n = GetWindowPropNumber(control, kPropFormNumber);
     if (n == 0)
-        n = GetWindowPropNumber(control, kPropKjFormNumber);
+        n = GetWindowPropNumber(control, kPropHandedFormNumber);
     const SkinFormRecord* form = SkinFormAt(n);
     return form ? form->backBufferDc : nullptr;
 }
@@ -296,7 +296,7 @@ HBITMAP SolidBitmap(int width, int height, COLORREF colour)
 
 void ExpectEraseKeepsTheBackground(HWND control, COLORREF textColour)
 {
-    SetWindowProp(control, kPropKjTextColour, static_cast<LONG_PTR>(textColour));
+    SetWindowProp(control, kPropTextColour, static_cast<LONG_PTR>(textColour));
     const int passed = CountNative(control, WM_ERASEBKGND);
     HDC dc = GetDC(control);
     SetTextColor(dc, 0x654321);

@@ -70,8 +70,8 @@ uint32_t ExpectedPushButtonPixel(HWND button, UINT state, int x, int y);
 std::vector<uint32_t> ExpectedButtonPicture(HWND button, UINT state);
 std::vector<uint32_t> BackBufferPicture(HWND control);
 
-// Sends WM_ERASEBKGND with a context whose text colour is 0x654321 and expects what the skinned
-// controls that paint their own background answer: the old text colour, the control's Kj_Ztys (set to
+// Sends WM_ERASEBKGND with a context whose text colour is 0x654321 and expects what the skinned controls
+// that paint their own background answer: the old text colour, the control's text colour (set to
 // `textColour` here) as the new one, a transparent background mode, and nothing passed to the native
 // code (the control must be recorded).
 void ExpectEraseKeepsTheBackground(HWND control, COLORREF textColour);

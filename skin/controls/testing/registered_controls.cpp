@@ -2,7 +2,9 @@
 
 #include <memory>
 
-#include "skin/controls/control_records.h"
+#include "skin/controls/button_record.h"
+#include "skin/controls/container_record.h"
+#include "skin/controls/edit_record.h"
 #include "skin/core/skin_registry.h"
 #include "skin/core/testing/skin_test_support.h"
 #include "skin/core/window_props.h"
@@ -15,8 +17,8 @@ int RegisterIn(RecordList<Record>& list, int formNumber, HWND window)
     auto record = std::make_unique<Record>();
     record->hwnd = window;
     int index = AppendRecord(list, std::move(record));
-    SetWindowProp(window, kPropHwFormNumber, formNumber);
-    SetWindowProp(window, kPropHwListIndex, index);
+    SetWindowProp(window, kPropFormNumber, formNumber);
+    SetWindowProp(window, kPropListIndex, index);
     return index;
 }
 
@@ -49,7 +51,7 @@ int RegisterTestContainer(int formNumber, HWND window, COLORREF fill, BYTE alpha
         SkinRegistryWriteGuard guard;
         index = AppendRecord(FormControls(FormRecord(formNumber), kContainers), std::move(record));
     }
-    SetWindowProp(window, kPropHwFormNumber, formNumber);
-    SetWindowProp(window, kPropHwListIndex, index);
+    SetWindowProp(window, kPropFormNumber, formNumber);
+    SetWindowProp(window, kPropListIndex, index);
     return index;
 }

@@ -44,7 +44,7 @@ LRESULT CALLBACK TestSkinFormProc(HWND window, UINT message, WPARAM wParam, LPAR
         WNDPROC previous = ReleaseSkinnedForm(window);
         return CallWindowProcA(previous ? previous : DefWindowProcA, window, message, wParam, lParam);
     }
-    WNDPROC previous = GetWindowPropHandle<WNDPROC>(window, kPropHwProc);
+    WNDPROC previous = GetWindowPropHandle<WNDPROC>(window, kPropReplacedProc);
     return CallWindowProcA(previous ? previous : DefWindowProcA, window, message, wParam, lParam);
 }
 
@@ -185,8 +185,8 @@ int SkinTestForm(HWND window)
     int n = AppendSkinForm(std::move(record));
     form->savedWndProc = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(TestSkinFormProc)));
-    SetWindowProp(window, kPropHwProc, reinterpret_cast<LONG_PTR>(form->savedWndProc));
-    SetWindowProp(window, kPropHwListIndex, n);
+    SetWindowProp(window, kPropReplacedProc, reinterpret_cast<LONG_PTR>(form->savedWndProc));
+    SetWindowProp(window, kPropListIndex, n);
     return n;
 }
 

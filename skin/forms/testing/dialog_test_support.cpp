@@ -46,7 +46,7 @@ INT_PTR CALLBACK TestDialogProc(HWND, UINT message, WPARAM, LPARAM)
 
 BOOL CALLBACK CollectDialogs(HWND window, LPARAM list)
 {
-    if (IsWindowVisible(window) && GetWindowClassName(window) == "#32770" && GetPropA(window, kPropHwProc))
+    if (IsWindowVisible(window) && GetWindowClassName(window) == "#32770" && GetPropA(window, kPropReplacedProc))
         reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
     return TRUE;
 }

@@ -1,6 +1,5 @@
-#include "skin/controls/container_records.h"
+#include "skin/controls/container_record.h"
 
-#include "skin/controls/control_records.h"
 #include "skin/core/skin_registry.h"
 
 int FindContainerIndex(int formNumber, HWND window)

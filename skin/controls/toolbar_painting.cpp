@@ -1,8 +1,7 @@
-#include "skin/controls/toolbar_family.h"
+#include "skin/controls/toolbar_painting.h"
 
 #include <commctrl.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,20 +12,16 @@
 #include "skin/controls/arrow_pictures.h"
 #include "skin/controls/back_buffer_copies.h"
 #include "skin/controls/control_framework.h"
-#include "skin/controls/control_records.h"
-#include "skin/controls/paint_helpers.h"
-#include "skin/controls/veiled_background.h"
 #include "skin/controls/drawing_core.h"
+#include "skin/controls/handed_control_record.h"
+#include "skin/controls/paint_helpers.h"
 #include "skin/core/drawing_primitives.h"
 #include "skin/core/memory_dc.h"
-#include "skin/core/mouse_tracking.h"
 #include "skin/core/skin_colours.h"
 #include "skin/core/skin_options.h"
-#include "skin/core/window_rects.h"
 
 namespace {
 
-constexpr char kRichEditClass[] = "RichEdit20A";
 constexpr COLORREF kGreyText = 0x808080;
 constexpr int kButtonCorner = 5;
 constexpr int kDropdownWidth = 12;
@@ -35,104 +30,10 @@ constexpr int kTrimEllipsisCharacter = 3;
 // A separator this near the left edge, not the first button, starts a wrapped row.
 constexpr int kWrapSeparatorX = 10;
 
-// Classes that paint themselves into a given context: their picture is laid over the background with
-// the key colour left out.
-bool PaintsIntoGivenDc(const std::string& className)
+// The toolbar's record, when the toolbar is a handed control.
+SkinHandedControlRecord* FindToolbarRecord(HWND toolbar)
 {
-    return className == "SysMonthCal32" || className == "SysTabControl32" || className == "msctls_statusbar32" ||
-           className == "Button" || className == "msctls_trackbar32";
-}
-
-// The record Kj_FuID and Kj_lbID name, when it is this window's.
-OwnRecord<SkinKjRecord> LookUpKj(HWND window)
-{
-    return LookUpOwnRecord(window, kKjControls, kKjRecordProperties);
-}
-
-LRESULT CallKjPrevious(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return CallPreviousProc(window, kPropKjProc, message, wParam, lParam);
-}
-
-LRESULT PaintToolbarMessage(HWND toolbar, const SkinKjRecord& record, WPARAM wParam, LPARAM lParam)
-{
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(toolbar, &ps);
-    if (record.repaint)
-        PaintToolbar(toolbar);
-    else
-        BlitFormBackground(toolbar, true, false, dc);
-    EndPaint(toolbar, &ps);
-    return DefWindowProcA(toolbar, WM_PAINT, wParam, lParam);
-}
-
-// The control paints itself into a context holding what lies behind it; that picture, key colour left
-// out, goes over the veiled background.
-LRESULT PaintOverBackground(HWND control, const SkinKjRecord& record, WPARAM wParam, LPARAM lParam)
-{
-    RECT client = {};
-    GetClientRect(control, &client);
-    HDC memory = CreateBackgroundDC(control, client);
-    if (!memory)
-        return CallKjPrevious(control, WM_PAINT, wParam, lParam);
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(control, &ps);
-    const LRESULT result = CallKjPrevious(control, WM_PAINT, reinterpret_cast<WPARAM>(memory), lParam);
-    if (HDC veiled = MakeVeiledBackgroundDc(control)) {
-        GdiFlush();
-        KeyedCopy(veiled, 0, 0, client.right, client.bottom, memory, 0, 0, record.colourKey);
-        BitBlt(dc, 0, 0, client.right, client.bottom, veiled, 0, 0, SRCCOPY);
-        BlitToControl(control, veiled, true);
-        ReleaseMemoryDC(veiled);
-    }
-    ReleaseMemoryDC(memory);
-    EndPaint(control, &ps);
-    return result;
-}
-
-// The control paints on the screen; its fresh pixels are read back over the background, key colour
-// left out, and the composite goes back on the screen.
-LRESULT PaintByReadingBack(HWND control, const SkinKjRecord& record, WPARAM wParam, LPARAM lParam)
-{
-    RECT update = {};
-    if (!GetUpdateRect(control, &update, FALSE))
-        return CallKjPrevious(control, WM_PAINT, wParam, lParam);
-    // The background and the back buffer take the area in window coordinates.
-    const RECT client = GetClientRectInWindow(control);
-    RECT area = update;
-    OffsetRect(&area, client.left, client.top);
-    const int width = update.right - update.left;
-    const int height = update.bottom - update.top;
-    HDC memory = CreateBackgroundDC(control, area);
-    if (!memory)
-        return CallKjPrevious(control, WM_PAINT, wParam, lParam);
-    HDC dc = GetDC(control);
-    const LRESULT result = CallKjPrevious(control, WM_PAINT, reinterpret_cast<WPARAM>(memory), lParam);
-    GdiFlush();
-    KeyedCopy(memory, 0, 0, width, height, dc, update.left, update.top, record.colourKey);
-    BitBlt(dc, update.left, update.top, width, height, memory, 0, 0, SRCCOPY);
-    InvalidateVisibleChildren(control);
-    BlitAreaToControl(control, memory, area, true);
-    ReleaseMemoryDC(memory);
-    ReleaseDC(control, dc);
-    return result;
-}
-
-LRESULT OnKjPaint(HWND control, const SkinKjRecord& record, WPARAM wParam, LPARAM lParam)
-{
-    if (!g_skinChildControls)
-        return CallKjPrevious(control, WM_PAINT, wParam, lParam);
-    const std::string className = GetWindowClassName(control);
-    if (className == kToolbarClass)
-        return PaintToolbarMessage(control, record, wParam, lParam);
-    if (PaintsIntoGivenDc(className))
-        return PaintOverBackground(control, record, wParam, lParam);
-    return PaintByReadingBack(control, record, wParam, lParam);
-}
-
-bool IsToolbar(HWND window)
-{
-    return GetWindowClassName(window) == kToolbarClass;
+    return LookUpOwnRecord(toolbar, kHandedControls, kHandedRecordProperties).record;
 }
 
 std::string ButtonText(HWND toolbar, int command)
@@ -205,103 +106,13 @@ void DrawButtonState(GdipGraphics& graphics, const ButtonFace& b)
     }
 }
 
-}  // namespace
-
-int RegisterToolbar(HWND toolbar)
-{
-    if (LookUpKj(toolbar).record)
-        return 0;
-    SetWindowProp(toolbar, kPropKjToolbarImages, SendMessageA(toolbar, TB_GETIMAGELIST, 0, 0));
-    return RegisterKjControl(toolbar);
-}
-
-int RegisterKjControl(HWND control, std::optional<COLORREF> colourKey)
-{
-    const int formNumber = FindOwningSkinnedWindow(control);
-    SkinFormRecord* form = SkinFormAt(formNumber);
-    if (!form || !IsWindow(control) || FindListIndex(FormControls(*form, kKjControls), control) > 0 ||
-        HoldsHwProperties(control))
-        return 0;
-    auto record = std::make_unique<SkinKjRecord>();
-    record->hwnd = control;
-    record->repaint = IsToolbar(control);
-    const ControlFontInfo font = GetControlFontInfo(control);
-    record->fontFace = font.face;
-    record->fontSize = font.size;
-    record->fontStyle = font.style;
-    record->colourKey = colourKey ? *colourKey : GetSysColor(COLOR_BTNFACE);
-    SkinKjRecord& added = *record;
-    const int index = AppendRecord(FormControls(*form, kKjControls), std::move(record));
-    added.previousProc = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrA(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(KjControlWndProc)));
-    SetWindowProp(control, kPropKjListIndex, index);
-    SetWindowProp(control, kPropKjFormNumber, formNumber);
-    SetWindowProp(control, kPropKjProc, reinterpret_cast<LONG_PTR>(added.previousProc));
-    return index;
-}
-
-LRESULT CALLBACK KjControlWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    const OwnRecord<SkinKjRecord> own = LookUpKj(window);
-    if (!own.record)
-        return CallKjPrevious(window, message, wParam, lParam);
-    SkinKjRecord& record = *own.record;
-    const WNDPROC previous = record.previousProc;
-    switch (message) {
-    case WM_MOUSEMOVE:
-        record.repaint = true;
-        if (!record.mouseTracking) {
-            record.mouseTracking = true;
-            TrackMouseLeave(window);
-        }
-        break;
-    case WM_LBUTTONDOWN:
-        record.repaint = true;
-        break;
-    case WM_MOUSELEAVE:
-        record.mouseTracking = false;
-        record.repaint = true;
-        break;
-    case WM_WINDOWPOSCHANGING:
-        MarkContainerDirty(window);
-        break;
-    case WM_MOVE:
-        if (g_veilEnabled)
-            InvalidateRect(window, nullptr, FALSE);
-        break;
-    case WM_ERASEBKGND:
-        if (!g_veilEnabled)
-            break;
-        if (!record.repaint && IsToolbar(window))
-            record.repaint = FormAllowsControlRepaint(window, true);
-        SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
-        return 1;
-    case WM_SIZE:
-        if (IsToolbar(window))
-            record.repaint = true;
-        break;
-    case WM_PAINT:
-        return OnKjPaint(window, record, wParam, lParam);
-    case WM_VSCROLL:
-    case WM_HSCROLL:
-        if (GetWindowClassName(window) == kRichEditClass)
-            InvalidateRect(window, nullptr, FALSE);
-        break;
-    default:
-        break;
-    }
-    return CallRecordedProc(previous, window, message, wParam, lParam);
-}
-
-namespace {
-
 // What the buttons of one toolbar paint share, read once per paint: one graphics on the memory context,
 // the caption font and the toolbar's settings. (Attaching a graphics, making a font and reading a window
 // property each cost about as much as a button's drawing under Wine.)
 struct ToolbarPaint {
     HWND toolbar = nullptr;
     HDC memoryDc = nullptr;
-    const SkinKjRecord* record = nullptr;
+    const SkinHandedControlRecord* record = nullptr;
     HIMAGELIST images = nullptr;
     int imageCount = 0;
     int iconWidth = 0;
@@ -317,17 +128,17 @@ struct ToolbarPaint {
 
 bool BeginToolbarPaint(ToolbarPaint& paint, HWND toolbar, HDC memoryDc)
 {
-    paint.record = LookUpKj(toolbar).record;
+    paint.record = FindToolbarRecord(toolbar);
     if (!paint.record)
         return false;
     paint.toolbar = toolbar;
     paint.memoryDc = memoryDc;
-    paint.images = GetWindowPropHandle<HIMAGELIST>(toolbar, kPropKjToolbarImages);
+    paint.images = GetWindowPropHandle<HIMAGELIST>(toolbar, kPropToolbarImages);
     paint.imageCount = paint.images ? ImageList_GetImageCount(paint.images) : 0;
     if (paint.imageCount > 0 && !ImageList_GetIconSize(paint.images, &paint.iconWidth, &paint.iconHeight))
         paint.imageCount = 0;
     paint.listLayout = (SendMessageA(toolbar, TB_GETSTYLE, 0, 0) & TBSTYLE_LIST) != 0;
-    paint.textColour = static_cast<COLORREF>(GetWindowProp(toolbar, kPropKjTextColour));
+    paint.textColour = static_cast<COLORREF>(GetWindowProp(toolbar, kPropTextColour));
     RECT client = {};
     GetClientRect(toolbar, &client);
     paint.clientWidth = client.right;
@@ -435,7 +246,7 @@ void PaintButton(ToolbarPaint& paint, int index, bool hot)
 
 void PaintToolbar(HWND toolbar)
 {
-    SkinKjRecord* record = LookUpKj(toolbar).record;
+    SkinHandedControlRecord* record = FindToolbarRecord(toolbar);
     if (!record)
         return;
     const int count = static_cast<int>(SendMessageA(toolbar, TB_BUTTONCOUNT, 0, 0));

@@ -1,11 +1,11 @@
-#include "skin/controls/list_selection.h"
+#include "skin/controls/list_view_selection.h"
 
 #include <commctrl.h>
 
 #include "gdiplus/gdip_brush.h"
 #include "gdiplus/gdip_graphics.h"
 #include "skin/controls/control_framework.h"
-#include "skin/controls/control_records.h"
+#include "skin/controls/list_control_record.h"
 #include "skin/controls/window_classes.h"
 #include "skin/core/drawing_primitives.h"
 #include "skin/core/skin_colours.h"
