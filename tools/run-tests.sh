@@ -25,6 +25,14 @@ wine_log="$logs/ctest-wine.log"
 mkdir -p "$logs"
 rm -f "$logs"/*.log
 source tools/wine/session.sh
+# The priorities (nice) of the two lanes' builds and steps: the Windows lane's at the run's own, the native
+# lane's lower (native_lane says why).
+windows_niceness=0
+native_niceness=5
+
+# The functions below take what they use as arguments. What they read besides is the Wine session's
+# (tools/wine/session.sh): its functions answer through bn_display and bn_wineserver, and Wine's own tools
+# read WINEPREFIX and BN_WINE_LANES_DIR from the environment.
 
 # Each step writes its output to a log of its own and says in one line how it went; a failed step's
 # log is shown (the builds' errors, the failed tests, the fuzz findings) where it cannot mix with another
@@ -43,14 +51,17 @@ show_failure() {
     *) tail -60 "$log" ;;
   esac
 }
-build() {  # build <build> [build.sh options]: its output in build-<build>.log (build-$build_log.log), at $build_niceness
-  local b=$1 t0 log="$logs/build-${build_log:-$1}.log"
-  shift
+# build <logs> <niceness> <name> <build> [build.sh options]: the build at that niceness, its output in
+# <logs>/build-<name>.log (the build's own name, or another where one build runs twice with other targets).
+build() {
+  local logs=$1 niceness=$2 name=$3 b=$4 t0
+  local log="$logs/build-$name.log"
+  shift 4
   t0=$(date +%s)
-  if nice -n "${build_niceness:-0}" bash tools/build.sh "$@" "$b" >"$log" 2>&1; then
-    echo "== built ${build_log:-$b} in $(took "$t0")"
+  if nice -n "$niceness" bash tools/build.sh "$@" "$b" >"$log" 2>&1; then
+    echo "== built $name in $(took "$t0")"
   else
-    echo "== build ${build_log:-$b} FAILED after $(took "$t0") (log: $log)"
+    echo "== build $name FAILED after $(took "$t0") (log: $log)"
     return 1
   fi
 }
@@ -66,16 +77,16 @@ run_step() {  # run_step <what> <log> command...: the command's output in the lo
   fi
 }
 
-# build_then_run <failures> <build> <what> <log> command...: the build, then the step, at the native
-# lane's priority; each failure's log is noted in the file <failures>.
+# build_then_run <logs> <niceness> <failures> <build> <what> <log> command...: the build, then the step,
+# both at that niceness; each failure's log is noted in the file <failures>.
 build_then_run() {
-  local failures=$1 b=$2 what=$3 log=$4
-  shift 4
-  if ! build_niceness=5 build "$b"; then
+  local logs=$1 niceness=$2 failures=$3 b=$4 what=$5 log=$6
+  shift 6
+  if ! build "$logs" "$niceness" "$b" "$b"; then
     echo "$logs/build-$b.log" >>"$failures"
     return
   fi
-  run_step "$what" "$log" nice -n 5 "$@" || echo "$log" >>"$failures"
+  run_step "$what" "$log" nice -n "$niceness" "$@" || echo "$log" >>"$failures"
 }
 
 # The native lane: the sanitizer builds and their tests and the fuzz targets. Its builds, tests and fuzz
@@ -83,13 +94,15 @@ build_then_run() {
 # the run (at the run's own priority the native-asan tests slow the win64 build beside them); not at the
 # lowest, which on a machine busy with other work leaves them next to nothing. A step that fails is noted
 # in native-lane-failures.log and the lane goes on; the run fails at the end.
-native_lane() {
+native_lane() {  # native_lane <build_root> <logs> <jobs> <niceness>
+  local build_root=$1 logs=$2 jobs=$3 niceness=$4
   local failures="$logs/native-lane-failures.log"
-  build_then_run "$failures" native-asan "native-asan tests" "$logs/ctest-native-asan.log" \
+  build_then_run "$logs" "$niceness" "$failures" native-asan "native-asan tests" "$logs/ctest-native-asan.log" \
     ctest --test-dir "$build_root/native-asan" -LE benchmark -j "$jobs" --output-on-failure --no-tests=error
-  build_then_run "$failures" native-tsan "native-tsan tests (threads)" "$logs/ctest-native-tsan.log" \
-    ctest --test-dir "$build_root/native-tsan" -L threads -j "$jobs" --output-on-failure --no-tests=error
-  build_then_run "$failures" fuzz "fuzz targets, 20 s each" "$logs/fuzz.log" \
+  build_then_run "$logs" "$niceness" "$failures" native-tsan "native-tsan tests (threads)" \
+    "$logs/ctest-native-tsan.log" ctest --test-dir "$build_root/native-tsan" -L threads -j "$jobs" \
+    --output-on-failure --no-tests=error
+  build_then_run "$logs" "$niceness" "$failures" fuzz "fuzz targets, 20 s each" "$logs/fuzz.log" \
     bash tools/fuzz/run-fuzz.sh --seconds 20 --jobs all
   [ ! -s "$failures" ]
 }
@@ -98,17 +111,20 @@ native_lane() {
 # end), at the native lane's priority, started once the win64 build has ended: beside the Windows tests,
 # which leave most cores free, rather than beside the win64 build, which they slow. Failures are noted in
 # program-builds-failures.log.
-program_builds() {
+program_builds() {  # program_builds <logs> <niceness>
+  local logs=$1 niceness=$2
   local failures="$logs/program-builds-failures.log"
-  build_niceness=5 build win32 --target BabyName || echo "$logs/build-win32.log" >>"$failures"
-  build_niceness=5 build native --target bn_benchmarks --target bn_black_share || echo "$logs/build-native.log" >>"$failures"
+  build "$logs" "$niceness" win32 win32 --target BabyName || echo "$logs/build-win32.log" >>"$failures"
+  build "$logs" "$niceness" native native --target bn_benchmarks --target bn_black_share ||
+    echo "$logs/build-native.log" >>"$failures"
   [ ! -s "$failures" ]
 }
 
 # The Wine prefixes the Windows lane needs (the test prefix, its copies for the lanes of the tests, the copy
 # without 宋体 and the one of the journeys that end their Wine session), made while the builds run on a
 # display of their own. Only a head start: whatever is not made here is made where it is first used.
-prepare_wine_prefixes() (
+prepare_wine_prefixes() (  # prepare_wine_prefixes <prefix>: the test prefix (Wine's tools read WINEPREFIX)
+  prefix=$1
   t0=$(date +%s)
   trap bn_wine_session_stop EXIT
   bn_wine_start_display || exit 1
@@ -116,10 +132,10 @@ prepare_wine_prefixes() (
   tools/wine/wine-exec.sh cmd /c exit </dev/null || exit 1
   "$bn_wineserver" -w
   for ((lane = 1; lane < $(bn_wine_lanes_wanted); lane++)); do
-    bn_wine_copy_prefix "$WINEPREFIX-lane$lane" || break
+    bn_wine_copy_prefix "$prefix-lane$lane" || break
   done
   # The run command's own, so that it runs beside the Windows tests.
-  bn_wine_copy_prefix "$WINEPREFIX-run" || rm -rf "$WINEPREFIX-run"
+  bn_wine_copy_prefix "$prefix-run" || rm -rf "$prefix-run"
   tools/wine/without-songti.sh cmd /c exit </dev/null
   tools/wine/own-session.sh cmd /c exit </dev/null
   echo "== Wine prefixes ready in $(took "$t0")"
@@ -129,8 +145,8 @@ prepare_wine_prefixes() (
 # where the picture goes, and the picture is the main window alone, not the screen around it. Its output
 # goes to run-program.log, the verdict (with what it said to a person when it failed) to
 # run-program-check.log.
-run_program_check() {
-  local prefix=$1 rc=0 shot said picture
+run_program_check() {  # run_program_check <build_root> <logs> <prefix>
+  local build_root=$1 logs=$2 prefix=$3 rc=0 shot said picture
   env -u BN_WINE_LANES_DIR BN_WINEPREFIX="$prefix" DISPLAY= bash tools/run-program.sh >"$logs/run-program.log" 2>&1 ||
     rc=$?
   shot="$build_root/screenshot-main-window.png"
@@ -147,14 +163,18 @@ run_program_check() {
 }
 
 # The Windows tests, in the session's lanes once the win64 build has ended, with the package and the run
-# command beside them: 0 when all passed, 1 when a step before the tests failed, 2 when tests failed (the
-# ctest log is ctest-wine.log), 3 when only the run command failed. The run command runs in a prefix of its own made ahead; without one it runs
-# after the tests, once the session has ended.
-windows_tests() {
-  local run_program= package_steps listed tests_rc=0
+# command beside them. How they went, in the variable named <outcome>: passed; stopped, when a step before
+# the tests failed; tests-failed (their log is <wine_log>); run-command-failed, when only the run command
+# failed. The run command runs in a prefix of its own made ahead; without one it runs after the tests,
+# once the session has ended. It is called as a condition, so that a command failing in it does not end
+# the run: the outcome says how it went.
+windows_tests() {  # windows_tests <outcome> <build_root> <logs> <wine_log> <prefix> <lanes_dir>
+  local -n outcome=$1
+  local build_root=$2 logs=$3 wine_log=$4 prefix=$5 lanes_dir=$6 run_program= package_steps listed
+  outcome=passed
   bn_wine_start_lane_keepers "$build_root/win64/tools/wine/bn_keep_desktop.exe"
-  if [ -f "$WINEPREFIX-run/.bn-ready" ]; then
-    run_program_check "$WINEPREFIX-run" &
+  if [ -f "$prefix-run/.bn-ready" ]; then
+    run_program_check "$build_root" "$logs" "$prefix-run" &
     run_program=$!
   fi
   # The package, then its check, which shows a program in the first lane, beside the tests' listing; the
@@ -165,7 +185,7 @@ windows_tests() {
     bash tools/check-package.sh
   ) >"$logs/package-steps.log" 2>&1 &
   package_steps=$!
-  rm -f "$BN_WINE_LANES_DIR/events.log"
+  rm -f "$lanes_dir/events.log"
   # The test programs list their tests in all lanes at once before ctest reads them (ctest would ask
   # them one after another); a list not made here is made by ctest.
   listed=$(date +%s)
@@ -175,27 +195,27 @@ windows_tests() {
     cat "$logs/package-steps.log"
     if grep -q '^== package FAILED' "$logs/package-steps.log"; then show_failure "$logs/package.log"; fi
     [ -z "$run_program" ] || wait "$run_program"
-    return 1
+    outcome=stopped
+    return 0
   fi
   cat "$logs/package-steps.log"
   # Every rerun, crash and start made again is listed at the end of the command.
-  bn_wine_ctest "$build_root/win64" 2>&1 | tee "$wine_log" || tests_rc=2
-  cp "$BN_WINE_LANES_DIR/events.log" "$logs/wine-events.log" 2>/dev/null || : >"$logs/wine-events.log"
+  bn_wine_ctest "$build_root/win64" 2>&1 | tee "$wine_log" || outcome=tests-failed
+  cp "$lanes_dir/events.log" "$logs/wine-events.log" 2>/dev/null || : >"$logs/wine-events.log"
   if [ -z "$run_program" ]; then
     bn_wine_session_stop
-    run_program_check "$WINEPREFIX"
+    run_program_check "$build_root" "$logs" "$prefix"
   else
     wait "$run_program"
-  fi || { [ "$tests_rc" != 0 ] || tests_rc=3; }
+  fi || { [ "$outcome" != passed ] || outcome=run-command-failed; }
   cat "$logs/run-program-check.log"
-  return "$tests_rc"
 }
 
 # The run ends with every process it started.
 trap 'bn_wine_session_stop; wait' EXIT
-prepare_wine_prefixes >"$logs/wine-prefixes.log" 2>&1 &
+prepare_wine_prefixes "$WINEPREFIX" >"$logs/wine-prefixes.log" 2>&1 &
 prefixes=$!
-native_lane &
+native_lane "$build_root" "$logs" "$jobs" "$native_niceness" &
 native=$!
 
 # The Windows lane: the win64 build, then the tests. The Wine session of the tests starts while the win64
@@ -204,12 +224,12 @@ native=$!
 # prefixes are those made ahead, and each lane's desktop keeper, a program of the build, starts once the
 # build has ended. A failed step before the tests ends the lane (and the run, once the native lane has
 # ended); failed tests are counted at the end.
-build win64 &
+build "$logs" "$windows_niceness" win64 win64 &
 win64=$!
 # Under Wine the journeys and the explorer give their input through the display by a program of the host
 # (tools/journey/x_input/), built natively beside the win64 build: the Windows tests need it from the
 # start. The plain native build's other targets are built later (program_builds), never beside it.
-build_log=native-x-input build native --target bn_x_input &
+build "$logs" "$windows_niceness" native-x-input native --target bn_x_input &
 x_input=$!
 if wait "$prefixes"; then
   tail -1 "$logs/wine-prefixes.log"
@@ -221,18 +241,16 @@ bn_wine_session_start "" "$(bn_wine_lanes_wanted)" || session=0
 built=1 x_input_built=1
 wait "$win64" || built=0
 wait "$x_input" || x_input_built=0
-program_builds &
+program_builds "$logs" "$native_niceness" &
 programs=$!
-windows=0
+windows=stopped
 if [ "$built" = 0 ] || [ "$x_input_built" = 0 ]; then
   [ "$built" = 1 ] || show_failure "$logs/build-win64.log"
   [ "$x_input_built" = 1 ] || show_failure "$logs/build-native-x-input.log"
-  windows=1
 elif [ "$session" = 0 ]; then
   echo "== the Wine session of the tests did not start" >&2
-  windows=1
 else
-  windows_tests || windows=$?
+  windows_tests windows "$build_root" "$logs" "$wine_log" "$WINEPREFIX" "$BN_WINE_LANES_DIR" || :
 fi
 
 # The native lane's failures, shown now that no other step writes.
@@ -246,7 +264,7 @@ if [ "$native_ok" = 0 ]; then
     show_failure "$log" >&2
   done < <(cat "$logs/native-lane-failures.log" "$logs/program-builds-failures.log" 2>/dev/null)
 fi
-if [ "$windows" = 1 ]; then
+if [ "$windows" = stopped ]; then
   echo "== the Windows lane stopped before its tests (above)" >&2
   exit 1
 fi
@@ -273,8 +291,8 @@ echo "== Windows test programs that crashed: $(printf '%s' "$crashes" | grep -c 
 echo "== Wine starts made again (ended at once, silent): $(printf '%s' "$restarts" | grep -c . || true)"
 [ -n "$restarts" ] && printf '%s\n' "$restarts" | sed 's/^/   /'
 case "$windows" in
-  2) echo "== the Windows tests failed (log: $wine_log)" >&2; exit 1 ;;
-  3) echo "== the run command without a display failed (above)" >&2; exit 1 ;;
+  tests-failed) echo "== the Windows tests failed (log: $wine_log)" >&2; exit 1 ;;
+  run-command-failed) echo "== the run command without a display failed (above)" >&2; exit 1 ;;
 esac
 if [ -n "$crashes" ]; then
   echo "== a Windows test program crashed: the run fails whatever a rerun said" >&2

@@ -178,7 +178,7 @@ void BuildMainWindowUi(forms::Form& window)
     SkinForm(hwnd, form);
     // Smaller than designed, the units of the input group would be cut off or overlap.
     SetFormMinimumSize(hwnd, window.Self().Width(), window.Self().Height());
-    AddTitleBarButton(hwnd, PictureBytes(Picture::SkinButton), "换皮肤", OpenSkinSettingsFromCaption);
+    AddTitleBarButton(hwnd, PictureBytes(Picture::SkinButton), kSkinSettingsTip, OpenSkinSettingsFromCaption);
 
     SetFormCloseEffect(hwnd, 1);  // shrink and fade
     SetFormCloseQuestion(hwnd, AskBeforeClosing);

@@ -23,6 +23,8 @@ extern std::string g_configPath;
 
 const forms::FormDef& SkinSettingsWindowDef();
 
+// The main window's caption button that opens the window, by its tip.
+inline constexpr char kSkinSettingsTip[] = "换皮肤";
 // The main window's caption button 换皮肤: opens the window modal and returns once it has closed.
 void OpenSkinSettingsWindow();
 

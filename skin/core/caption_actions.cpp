@@ -4,6 +4,7 @@
 
 #include <commctrl.h>
 
+#include "skin/core/caption_tips.h"
 #include "skin/core/skin_registry.h"
 
 int InvokeCallback(SkinCallback handler, const std::vector<int>& arguments)
@@ -53,11 +54,11 @@ void OnCaptionButtonClick(int formNumber, int button)
         form->minimized = false;
         if (form->maximized) {
             form->maximized = false;
-            caption->tipText = "最大化";
+            caption->tipText = kMaximizeTip;
             SendMessageA(window, WM_SYSCOMMAND, SC_RESTORE, 0);
         } else {
             form->maximized = true;
-            caption->tipText = "还原";
+            caption->tipText = kRestoreTip;
             SendMessageA(window, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
         }
         break;

@@ -4,6 +4,7 @@
 
 #include "skin/controls/control_installers.h"
 #include "skin/core/caption_actions.h"
+#include "skin/core/caption_tips.h"
 #include "skin/forms/caption_glyphs.h"
 #include "skin/forms/caption_picture.h"
 #include "skin/forms/form_window_proc.h"
@@ -34,15 +35,15 @@ void AddCaptionButton(SkinFormRecord& form, int kind, int width, CaptionGlyph gl
 void MakeCaptionButtons(SkinFormRecord& form)
 {
     if (form.hasHelpButton)
-        AddCaptionButton(form, kCaptionHelp, 26, CaptionGlyph::Help, "帮助");
+        AddCaptionButton(form, kCaptionHelp, 26, CaptionGlyph::Help, kHelpTip);
     if (form.hasMenuButton)
-        AddCaptionButton(form, kCaptionMenu, 26, CaptionGlyph::Menu, "主菜单");
+        AddCaptionButton(form, kCaptionMenu, 26, CaptionGlyph::Menu, kMenuTip);
     if (form.hasMinimizeButton)
-        AddCaptionButton(form, kCaptionMinimize, 26, CaptionGlyph::Minimize, "最小化");
+        AddCaptionButton(form, kCaptionMinimize, 26, CaptionGlyph::Minimize, kMinimizeTip);
     if (form.hasMaximizeButton)
-        AddCaptionButton(form, kCaptionMaximize, 26, CaptionGlyph::Maximize, "最大化");
+        AddCaptionButton(form, kCaptionMaximize, 26, CaptionGlyph::Maximize, kMaximizeTip);
     if (form.hasCloseButton)
-        AddCaptionButton(form, kCaptionClose, 38, CaptionGlyph::Close, "关闭");
+        AddCaptionButton(form, kCaptionClose, 38, CaptionGlyph::Close, kCloseTip);
 }
 
 void PreparePicture(SkinFormRecord& form, const std::string& picture)

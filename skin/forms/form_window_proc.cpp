@@ -14,6 +14,7 @@
 #include "skin/controls/form_repaint.h"
 #include "skin/controls/list_view_selection.h"
 #include "skin/core/attached_pages.h"
+#include "skin/core/caption_tips.h"
 #include "skin/forms/caption_keys.h"
 #include "skin/forms/caption_title.h"
 #include "skin/controls/drawing_core.h"
@@ -125,7 +126,7 @@ void FollowWindowState(SkinFormRecord& form, WPARAM sizeKind)
     form.minimized = false;
     for (auto& button : form.captionButtons)
         if (button->kind == kCaptionMaximize)
-            button->tipText = form.maximized ? "还原" : "最大化";
+            button->tipText = form.maximized ? kRestoreTip : kMaximizeTip;
 }
 
 void OnSize(SkinFormRecord& form, int n, WPARAM sizeKind)

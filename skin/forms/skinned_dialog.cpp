@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "skin/controls/control_installers.h"
+#include "skin/core/caption_tips.h"
 #include "skin/forms/dialog_frame_proc.h"
 #include "skin/forms/layered_windows.h"
 #include "skin/core/skin_registry.h"
@@ -36,7 +37,7 @@ std::unique_ptr<SkinFormRecord> BuildDialogRecord(HWND dialog)
     close->height = 18;
     close->image = DialogCloseGlyphPng();
     close->kind = kCaptionClose;
-    close->tipText = "关闭";
+    close->tipText = kCloseTip;
     // The strip is as wide as its one button plus 3.
     form->captionStrip.width = close->width + 3;
     AppendRecord(form->captionButtons, std::move(close));

@@ -3,7 +3,6 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "tools/journey/explore_units.h"
 #include "tools/journey/real_input.h"
@@ -13,24 +12,6 @@ namespace journey {
 namespace {
 
 constexpr int kHoldMilliseconds = 600;
-
-std::vector<std::string> SplitTabs(const std::string& line)
-{
-    std::vector<std::string> fields;
-    size_t start = 0;
-    for (;;) {
-        const size_t tab = line.find('\t', start);
-        fields.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
-        if (tab == std::string::npos)
-            return fields;
-        start = tab + 1;
-    }
-}
-
-int Number(const std::string& field)
-{
-    return std::atoi(field.c_str());
-}
 
 // The n-th entry of an open menu. The entries of the skin's menus are drawn by the program; the
 // system knows their places only inside the program's process, so they are taken as equal bands of
@@ -78,12 +59,11 @@ bool DropEntryPoint(HWND list, int n, POINT& screen, std::string& reason)
 }
 
 // Selects the focused box's text with the keys and pastes the input over it.
-bool PasteInput(const std::string& field, std::string& reason)
+bool PasteInput(int input, std::string& reason)
 {
-    const int input = Number(field);
     const auto& inputs = TypedInputs();
     if (input < 0 || input >= static_cast<int>(inputs.size())) {
-        reason = "no input " + field;
+        reason = "no input " + std::to_string(input);
         return false;
     }
     PressKey(VK_END, VK_CONTROL);
@@ -102,52 +82,29 @@ bool PasteInput(const std::string& field, std::string& reason)
 
 }  // namespace
 
-std::string Action::Line() const
-{
-    std::string line;
-    for (size_t i = 0; i < fields.size(); ++i)
-        line += (i ? "\t" : "") + fields[i];
-    return line;
-}
-
-bool ParseAction(const std::string& line, Action& action)
-{
-    std::string text = line;
-    while (!text.empty() && (text.back() == '\r' || text.back() == '\n'))
-        text.pop_back();
-    if (text.empty() || text[0] == '#')
-        return false;
-    action.fields = SplitTabs(text);
-    const std::string& verb = action.Verb();
-    for (const char* known : {kVerbClick, kVerbRightClick, kVerbDoubleClick, kVerbHold, kVerbType, kVerbKey, kVerbPaste})
-        if (verb == known)
-            return true;
-    return false;
-}
-
 const std::vector<KeyChord>& KeyChords()
 {
     static const std::vector<KeyChord> chords = {
-        {"Tab", VK_TAB, 0, 0},
-        {"Shift+Tab", VK_TAB, VK_SHIFT, 0},
-        {"Left", VK_LEFT, 0, 0},
-        {"Right", VK_RIGHT, 0, 0},
-        {"Up", VK_UP, 0, 0},
-        {"Down", VK_DOWN, 0, 0},
-        {"Home", VK_HOME, 0, 0},
-        {"End", VK_END, 0, 0},
-        {"Enter", VK_RETURN, 0, 0},
-        {"Space", VK_SPACE, 0, 0},
-        {"Escape", VK_ESCAPE, 0, 0},
-        {"Ctrl+Tab", VK_TAB, VK_CONTROL, 0},
-        {"Ctrl+Shift+Tab", VK_TAB, VK_CONTROL, VK_SHIFT},
-        {"Ctrl+PageDown", VK_NEXT, VK_CONTROL, 0},
-        {"Ctrl+PageUp", VK_PRIOR, VK_CONTROL, 0},
-        {"F10", VK_F10, 0, 0},
-        {"Shift+F10", VK_F10, VK_SHIFT, 0},
-        {"Apps", VK_APPS, 0, 0},
-        {"F4", VK_F4, 0, 0},
-        {"Alt+F4", VK_F4, VK_MENU, 0},
+        {kKeyTab, VK_TAB, 0, 0},
+        {kKeyShiftTab, VK_TAB, VK_SHIFT, 0},
+        {kKeyLeft, VK_LEFT, 0, 0},
+        {kKeyRight, VK_RIGHT, 0, 0},
+        {kKeyUp, VK_UP, 0, 0},
+        {kKeyDown, VK_DOWN, 0, 0},
+        {kKeyHome, VK_HOME, 0, 0},
+        {kKeyEnd, VK_END, 0, 0},
+        {kKeyEnter, VK_RETURN, 0, 0},
+        {kKeySpace, VK_SPACE, 0, 0},
+        {kKeyEscape, VK_ESCAPE, 0, 0},
+        {kKeyCtrlTab, VK_TAB, VK_CONTROL, 0},
+        {kKeyCtrlShiftTab, VK_TAB, VK_CONTROL, VK_SHIFT},
+        {kKeyCtrlPageDown, VK_NEXT, VK_CONTROL, 0},
+        {kKeyCtrlPageUp, VK_PRIOR, VK_CONTROL, 0},
+        {kKeyF10, VK_F10, 0, 0},
+        {kKeyShiftF10, VK_F10, VK_SHIFT, 0},
+        {kKeyApps, VK_APPS, 0, 0},
+        {kKeyF4, VK_F4, 0, 0},
+        {kKeyAltF4, VK_F4, VK_MENU, 0},
     };
     return chords;
 }
@@ -193,50 +150,53 @@ const std::vector<std::wstring>& TypedInputs()
 const WindowView* StepWindow(const ProgramView& view, const std::string& name)
 {
     for (const WindowView& window : view.windows) {
-        if (name == kMenuWindow ? window.kind == "#32768"
-                                : name == kDropListWindow ? window.kind == "ComboLBox" : window.caption == name)
+        if (name == kMenuWindow ? window.kind == kMenuClass
+                                : name == kDropListWindow ? window.kind == kDropListClass : window.caption == name)
             return &window;
     }
     return nullptr;
 }
 
-bool AimAt(const WindowView& window, const Action& action, size_t at, POINT& screen, HWND& control,
-           std::string& reason)
+bool AimAt(const WindowView& window, const StepTarget& target, POINT& screen, HWND& control, std::string& reason)
 {
-    const std::string how = action.Field(at);
-    const std::string what = action.Field(at + 1);
     control = nullptr;
-    if (how == kAimEntry) {
+    if (target.aim == Aim::Entry) {
         control = window.window;
-        return window.kind == "#32768" ? MenuEntryPoint(window.window, Number(what), Number(action.Field(at + 2)),
-                                                        screen, reason)
-                                       : DropEntryPoint(window.window, Number(what), screen, reason);
+        return window.kind == kMenuClass ? MenuEntryPoint(window.window, target.n, target.of, screen, reason)
+                                         : DropEntryPoint(window.window, target.n, screen, reason);
     }
-    Target target;
-    if (how == kAimText)
-        target = UnitWithText(what);
-    else if (how == kAimKind || how == kAimPoint)
-        target = NthOfClass(what, Number(action.Field(at + 2)));
-    else if (how == kAimItem)
-        target = DrawnItem(what);
-    else if (how == kAimCaption)
-        target = CaptionButton(what);
-    else if (how == kAimTab)
-        target = TabHeader(what);
-    else if (how == kAimWindow)
-        target = WholeWindow();
-    else if (how == kAimRow)
-        target = ListRow(Number(what), -1 - Number(action.Field(at + 2)));  // counted from the top row in view
-    else {
-        reason = "no control " + how + " " + what + " " + action.Field(at + 2);
-        return false;
+    Target unit;
+    switch (target.aim) {
+    case Aim::Text:
+        unit = UnitWithText(target.name);
+        break;
+    case Aim::Kind:
+    case Aim::Point:
+        unit = NthOfClass(target.name, target.n);
+        break;
+    case Aim::Item:
+        unit = DrawnItem(target.name);
+        break;
+    case Aim::Caption:
+        unit = CaptionButton(target.name);
+        break;
+    case Aim::Tab:
+        unit = TabHeader(target.name);
+        break;
+    case Aim::Row:
+        unit = ListRow(target.n, -1 - target.row);  // counted from the top row in view
+        break;
+    case Aim::Window:
+        unit = WholeWindow();
+        break;
+    case Aim::Entry:  // aimed at above
+        break;
     }
-    if (!FindTarget(SeenUnits(window), target, screen, control, reason))
+    if (!FindTarget(SeenUnits(window), unit, screen, control, reason))
         return false;
-    if (how == kAimPoint) {
+    if (target.aim == Aim::Point) {
         const RECT& r = window.Of(control)->place;
-        screen = POINT{r.left + (r.right - r.left) * Number(action.Field(at + 3)) / 8,
-                       r.top + (r.bottom - r.top) * Number(action.Field(at + 4)) / 8};
+        screen = POINT{r.left + (r.right - r.left) * target.x / 8, r.top + (r.bottom - r.top) * target.y / 8};
     }
     return true;
 }
@@ -244,40 +204,49 @@ bool AimAt(const WindowView& window, const Action& action, size_t at, POINT& scr
 bool PerformAction(const ProgramView& view, const Action& action, const std::function<void()>& settle,
                    HWND& aimed, std::string& reason)
 {
-    const std::string& verb = action.Verb();
     aimed = nullptr;
-    if (verb == kVerbKey) {
-        const KeyChord* chord = FindKeyChord(action.Field(1));
+    if (action.verb == Verb::Key) {
+        const KeyChord* chord = FindKeyChord(action.key);
         if (!chord) {
-            reason = "no key " + action.Field(1);
+            reason = "no key " + action.key;
             return false;
         }
         PressKey(chord->key, chord->modifier, chord->secondModifier);
         return true;
     }
-    if (verb == kVerbPaste)
-        return PasteInput(action.Field(1), reason);
-    const WindowView* window = StepWindow(view, action.Field(1));
+    if (action.verb == Verb::Paste)
+        return PasteInput(action.input, reason);
+    const WindowView* window = StepWindow(view, action.window);
     if (!window) {
-        reason = "no window \"" + action.Field(1) + "\"";
+        reason = "no window \"" + action.window + "\"";
         return false;
     }
     POINT at;
     HWND control = nullptr;
-    if (!AimAt(*window, action, 2, at, control, reason))
+    if (!AimAt(*window, action.target, at, control, reason))
         return false;
     aimed = control;
-    if (verb == kVerbClick || verb == kVerbType)
+    switch (action.verb) {
+    case Verb::Click:
+    case Verb::Type:
         ClickAt(at);
-    else if (verb == kVerbRightClick)
+        break;
+    case Verb::RightClick:
         ClickAt(at, MouseButton::Right);
-    else if (verb == kVerbDoubleClick)
+        break;
+    case Verb::DoubleClick:
         ClickAt(at, MouseButton::Left, 2);
-    else if (verb == kVerbHold)
+        break;
+    case Verb::Hold:
         HoldAt(at, kHoldMilliseconds);
-    if (verb == kVerbType) {
+        break;
+    case Verb::Key:
+    case Verb::Paste:
+        break;
+    }
+    if (action.verb == Verb::Type) {
         settle();
-        return PasteInput(action.fields.back(), reason);
+        return PasteInput(action.input, reason);
     }
     return true;
 }

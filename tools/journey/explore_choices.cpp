@@ -4,8 +4,9 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdlib>
 
+#include "app/skin_settings/skin_settings_window.h"
+#include "skin/core/caption_tips.h"
 #include "skin/core/item_place_question.h"
 #include "tools/journey/explore_items.h"
 #include "tools/journey/explore_program.h"
@@ -44,17 +45,18 @@ constexpr int kAheadWeight = 8;
 // The keys walk's steps lead somewhere only at the right control: once there, the step weighs more.
 constexpr int kKeysUnreachedWeight = 96;
 
-const char* const kMouseKeys[] = {"Tab", "Shift+Tab", "Enter", "Space", "Escape", "Ctrl+Tab", "Ctrl+PageDown",
-                                  "Shift+F10", "Down", "Up"};
+const char* const kMouseKeys[] = {kKeyTab,     kKeyShiftTab,     kKeyEnter,    kKeySpace, kKeyEscape,
+                                  kKeyCtrlTab, kKeyCtrlPageDown, kKeyShiftF10, kKeyDown,  kKeyUp};
 
 bool IsMenuWindow(const WindowView& window)
 {
-    return window.kind == "#32768" || window.kind == "ComboLBox";
+    return window.kind == kMenuClass || window.kind == kDropListClass;
 }
 
-Action Make(std::vector<std::string> fields)
+// A click on a drop-down list's box, which drops its entries.
+bool OpensDropList(const Action& action)
 {
-    return Action{std::move(fields)};
+    return action.verb == Verb::Click && action.target.aim == Aim::Kind && action.target.name == WC_COMBOBOXA;
 }
 
 // The item shows and a click on its middle reaches the control that draws it.
@@ -80,13 +82,13 @@ bool ReadOnly(const ControlView& control)
 
 bool IsGridCell(const ControlView& control)
 {
-    return control.kind == "Static" && control.text.empty() && (control.style & SS_NOTIFY);
+    return control.kind == WC_STATICA && control.text.empty() && (control.style & SS_NOTIFY);
 }
 
 // Kinds whose text is what a person typed or chose, not a name of the control.
 bool TextChanges(const std::string& kind)
 {
-    return IsTextBox(kind) || kind == "ComboBox" || kind == "SysListView32" || kind == "SysDateTimePick32";
+    return IsTextBox(kind) || kind == WC_COMBOBOXA || kind == WC_LISTVIEWA || kind == DATETIMEPICK_CLASSA;
 }
 
 // The n among the shown controls of its kind, as a step names it.
@@ -102,24 +104,24 @@ int IndexInKind(const WindowView& window, const ControlView& control)
     return n;
 }
 
-void Add(std::vector<Choice>& choices, std::vector<std::string> fields, int weight)
+void Add(std::vector<Choice>& choices, Action action, int weight)
 {
-    choices.push_back({Make(std::move(fields)), weight});
+    choices.push_back({std::move(action), weight});
 }
 
 // Whether the key may be pressed: never Enter or Space on a control a walk must not press, nor Alt+F4
 // on the main window (which ends the program: the mouse walk closes it now and then by its button).
 bool KeyAllowed(const std::string& key, const ProgramView& view, const WindowView& front, HWND main)
 {
-    if (key == "Alt+F4")
+    if (key == kKeyAltF4)
         return front.window != main;
     // The menu keys open the menu of the focused list or box; on a window without a focused control
     // they would open the system's window menu, which is the system's, not the program's.
-    if (key == "Shift+F10" || key == "Apps") {
+    if (key == kKeyShiftF10 || key == kKeyApps) {
         const ControlView* focus = front.Of(view.focus);
-        return focus && (focus->kind == "SysListView32" || IsTextBox(focus->kind));
+        return focus && (focus->kind == WC_LISTVIEWA || IsTextBox(focus->kind));
     }
-    if (key == "Enter" || key == "Space") {
+    if (key == kKeyEnter || key == kKeySpace) {
         const ControlView* focus = front.Of(view.focus);
         return !focus || !IsForbidden(focus->kind, focus->text);
     }
@@ -133,9 +135,10 @@ void AddKeys(std::vector<Choice>& choices, const ProgramView& view, const Window
 {
     for (const KeyChord& chord : KeyChords()) {
         const std::string name = chord.name;
-        const bool pressesCaptionButton = memory.inCaption && (name == "Enter" || name == "Space");
+        const bool pressesCaptionButton = memory.inCaption && (name == kKeyEnter || name == kKeySpace);
         if (KeyAllowed(name, view, front, main) && !(pressesCaptionButton && front.window == main && memory.captionMoves != 0))
-            Add(choices, {kVerbKey, name}, name == "Tab" || name == "Shift+Tab" ? 3 * weight : name == "Escape" ? weight + 1 : weight);
+            Add(choices, KeyStep(name),
+                name == kKeyTab || name == kKeyShiftTab ? 3 * weight : name == kKeyEscape ? weight + 1 : weight);
     }
 }
 
@@ -146,36 +149,30 @@ void AddControlChoices(std::vector<Choice>& choices, const ProgramView& view, co
     if (!control.enabled || IsForbidden(control.kind, control.text) ||
         KindOfDrawing(control.window) != DrawnKind::None || !ClickReaches(view, control.window, CentreOf(control.place)))
         return;
-    std::vector<std::string> target = ControlTarget(window, control);
-    auto with = [&](std::string verb, std::vector<std::string> tail) {
-        std::vector<std::string> fields = {std::move(verb), window.caption};
-        fields.insert(fields.end(), tail.begin(), tail.end());
-        return fields;
-    };
+    const StepTarget target = ControlTarget(window, control);
+    auto on = [&](Verb verb, StepTarget aim) { return PointerStep(verb, window.caption, std::move(aim)); };
     const std::string& kind = control.kind;
-    if (kind == "Button") {
+    if (kind == WC_BUTTONA) {
         if (ButtonType(control) != BS_GROUPBOX)
-            Add(choices, with(kVerbClick, target), kControlWeight);
+            Add(choices, on(Verb::Click, target), kControlWeight);
     } else if (IsTextBox(kind)) {
         if (ReadOnly(control)) {
-            Add(choices, with(kVerbClick, target), kLabelWeight);
+            Add(choices, on(Verb::Click, target), kLabelWeight);
             return;
         }
         // One input a box, drawn here so the box weighs as much as another control.
-        std::vector<std::string> typed = target;
-        typed.push_back(std::to_string(draw.Below(static_cast<int>(TypedInputs().size()))));
-        Add(choices, with(kVerbType, typed), kTypeWeight);
-    } else if (kind == "ComboBox") {
-        Add(choices, with(kVerbClick, target), kControlWeight);
-    } else if (kind == "SysListView32") {
-        const std::string list = std::to_string(IndexInKind(window, control));
+        Add(choices, TypeStep(window.caption, target, draw.Below(static_cast<int>(TypedInputs().size()))), kTypeWeight);
+    } else if (kind == WC_COMBOBOXA) {
+        Add(choices, on(Verb::Click, target), kControlWeight);
+    } else if (kind == WC_LISTVIEWA) {
+        const int list = IndexInKind(window, control);
         const int rows = std::min(kRowsTried, ListViewRowCount(control.window));
         for (int row = 0; row < rows; ++row)
-            for (const char* verb : {kVerbClick, kVerbRightClick, kVerbDoubleClick})
-                Add(choices, with(verb, {kAimRow, list, std::to_string(row)}), kRowWeight);
+            for (Verb verb : {Verb::Click, Verb::RightClick, Verb::DoubleClick})
+                Add(choices, on(verb, StepTarget::Row(list, row)), kRowWeight);
         // The empty part of the list, below its rows.
-        Add(choices, with(kVerbRightClick, {kAimPoint, kind, list, "4", "7"}), kControlWeight);
-    } else if (kind == "SysTabControl32") {
+        Add(choices, on(Verb::RightClick, StepTarget::Point(kind, list, 4, 7)), kControlWeight);
+    } else if (kind == WC_TABCONTROLA) {
         const std::vector<std::string>& headers = KnownTabHeaders(control.window);
         const std::vector<RECT> places = TabHeaderRects(control.window);
         for (size_t i = 0; i < headers.size() && i < places.size(); ++i) {
@@ -185,19 +182,19 @@ void AddControlChoices(std::vector<Choice>& choices, const ProgramView& view, co
                 std::count(headers.begin(), headers.end(), headers[i]) == 1 &&
                 std::none_of(places.begin(), places.begin() + static_cast<long>(i),
                              [&](const RECT& r) { return EqualRect(&r, &places[i]); }))
-                Add(choices, with(kVerbClick, {kAimTab, headers[i]}), kTabWeight);
+                Add(choices, on(Verb::Click, StepTarget::Tab(headers[i])), kTabWeight);
         }
-    } else if (kind == "Static") {
+    } else if (kind == WC_STATICA) {
         if (control.style & SS_NOTIFY)
-            Add(choices, with(kVerbClick, target), kLabelWeight);
-    } else if (kind == "SysHeader32" || kind == "msctls_progress32" || kind == "ScrollBar") {
+            Add(choices, on(Verb::Click, target), kLabelWeight);
+    } else if (kind == WC_HEADERA || kind == PROGRESS_CLASSA || kind == WC_SCROLLBARA) {
         return;
     } else {
         // Controls with places of their own inside: a slider, a calendar, a colour grid, a picture.
-        const std::string n = std::to_string(IndexInKind(window, control));
+        const int n = IndexInKind(window, control);
         for (int x = 1; x < 8; x += 2)
             for (int y = 1; y < 8; y += 3)
-                Add(choices, with(kVerbClick, {kAimPoint, kind, n, std::to_string(x), std::to_string(y)}), 1);
+                Add(choices, on(Verb::Click, StepTarget::Point(kind, n, x, y)), 1);
     }
 }
 
@@ -205,8 +202,8 @@ void AddControlChoices(std::vector<Choice>& choices, const ProgramView& view, co
 // scroll arrows and caption buttons.
 void AddDrawnItems(std::vector<Choice>& choices, const ProgramView& view, const WindowView& window, HWND main)
 {
-    auto item = [&](const std::string& verb, const std::string& name, int weight) {
-        Add(choices, {verb, window.caption, kAimItem, name}, weight);
+    auto item = [&](Verb verb, const std::string& name, int weight) {
+        Add(choices, PointerStep(verb, window.caption, StepTarget::Item(name)), weight);
     };
     for (const auto& [kind, weight] : {std::pair{DrawnKind::NavigationBar, kNavigationWeight},
                                        std::pair{DrawnKind::SideList, kSideRowWeight},
@@ -218,59 +215,58 @@ void AddDrawnItems(std::vector<Choice>& choices, const ProgramView& view, const 
         const std::vector<RECT> places = DrawnItemRects(control, names);
         for (size_t i = 0; i < names.size(); ++i)
             if (ItemReachable(view, control, places[i]))
-                item(kVerbClick, names[i], weight);
+                item(Verb::Click, names[i], weight);
         if (kind == DrawnKind::SideList) {
             const std::vector<std::string> arrows = {kScrollUpArrowName, kScrollDownArrowName};
             const std::vector<RECT> arrowPlaces = DrawnItemRects(control, arrows);
             for (size_t i = 0; i < arrows.size(); ++i)
                 if (ItemReachable(view, control, arrowPlaces[i]))
-                    item(kVerbHold, arrows[i], kArrowWeight);
+                    item(Verb::Hold, arrows[i], kArrowWeight);
         }
     }
-    const std::vector<std::string> tips = {"关闭", "最大化", "还原", "换皮肤"};
+    const std::vector<std::string> tips = {kCloseTip, kMaximizeTip, kRestoreTip, kSkinSettingsTip};
     const std::vector<RECT> places = DrawnItemRects(window.window, tips);
     for (size_t i = 0; i < tips.size(); ++i) {
         if (IsRectEmpty(&places[i]) || !ClickReaches(view, window.window, CentreOf(places[i])))
             continue;
-        const bool closesProgram = window.window == main && tips[i] == "关闭";
-        Add(choices, {kVerbClick, window.caption, kAimCaption, tips[i]}, closesProgram ? kCloseMainWeight : kControlWeight);
+        const bool closesProgram = window.window == main && tips[i] == kCloseTip;
+        Add(choices, PointerStep(Verb::Click, window.caption, StepTarget::Caption(tips[i])),
+            closesProgram ? kCloseMainWeight : kControlWeight);
     }
 }
 
 void AddMenuChoices(std::vector<Choice>& choices, const WindowView& front, WalkMode mode, int knownEntries)
 {
-    const std::string name = front.kind == "#32768" ? kMenuWindow : kDropListWindow;
+    const std::string name = front.kind == kMenuClass ? kMenuWindow : kDropListWindow;
     if (mode == WalkMode::Mouse) {
         int entries = 0;
-        if (front.kind == "ComboLBox")
+        if (front.kind == kDropListClass)
             entries = static_cast<int>(SendMessageA(front.window, LB_GETCOUNT, 0, 0));
         else if (HMENU menu = reinterpret_cast<HMENU>(SendMessageA(front.window, MN_GETHMENU, 0, 0)); GetMenuItemCount(menu) > 0)
             entries = GetMenuItemCount(menu);
         std::string ignored;
-        const int shown = front.kind == "ComboLBox" ? entries : std::min(entries > 0 ? entries : knownEntries, kMenuEntries);
+        const int shown = front.kind == kDropListClass ? entries : std::min(entries > 0 ? entries : knownEntries, kMenuEntries);
         for (int n = 0; n < shown; ++n) {
             POINT at;
             HWND control = nullptr;
-            // Entries the explorer counts itself are aimed at as equal bands of the menu (explore_actions.h).
-            std::vector<std::string> step = {kVerbClick, name, kAimEntry, std::to_string(n)};
-            if (entries <= 0)
-                step.push_back(std::to_string(knownEntries));
-            if (AimAt(front, Make(step), 2, at, control, ignored))
-                Add(choices, step, kControlWeight * 2);
+            // Entries the explorer counts itself are aimed at as equal bands of the menu (explore_actions.cpp).
+            const StepTarget entry = StepTarget::Entry(n, entries <= 0 ? knownEntries : 0);
+            if (AimAt(front, entry, at, control, ignored))
+                Add(choices, PointerStep(Verb::Click, name, entry), kControlWeight * 2);
         }
     }
-    for (const char* key : {"Up", "Down", "Enter", "Escape"})
-        Add(choices, {kVerbKey, key}, key == std::string("Escape") ? kEscapeWeight : kKeyWeight);
+    for (const std::string key : {kKeyUp, kKeyDown, kKeyEnter, kKeyEscape})
+        Add(choices, KeyStep(key), key == kKeyEscape ? kEscapeWeight : kKeyWeight);
 }
 
 }  // namespace
 
-std::vector<std::string> ControlTarget(const WindowView& window, const ControlView& control)
+StepTarget ControlTarget(const WindowView& window, const ControlView& control)
 {
     if (!control.text.empty() && !TextChanges(control.kind) && control.text.find('\t') == std::string::npos &&
         window.WithText(control.text) == &control)
-        return {kAimText, control.text};
-    return {kAimKind, control.kind, std::to_string(IndexInKind(window, control))};
+        return StepTarget::Text(control.text);
+    return StepTarget::Kind(control.kind, IndexInKind(window, control));
 }
 
 uint64_t SeededDraw::Next()
@@ -295,25 +291,25 @@ std::vector<Choice> ChoicesIn(const ProgramView& view, HWND main, WalkMode mode,
     const WindowView* front = view.Front();
     if (!front)
         return choices;
-    if (front->kind == "#32768" || front->kind == "ComboLBox") {
+    if (front->kind == kMenuClass || front->kind == kDropListClass) {
         AddMenuChoices(choices, *front, mode, menuEntries);
         return choices;
     }
     // A menu loop without a menu that shows (the system's window menu): only Escape leaves it; its
     // entries (move, size, Wine's About) are the system's.
     if (view.inMenu) {
-        Add(choices, {kVerbKey, "Escape"}, 1);
+        Add(choices, KeyStep(kKeyEscape), 1);
         return choices;
     }
     if (IsSystemDialog(*front)) {
-        Add(choices, {kVerbKey, "Escape"}, 1);
+        Add(choices, KeyStep(kKeyEscape), 1);
         return choices;
     }
     if (mode == WalkMode::Keys) {
         AddKeys(choices, view, *front, main, kKeyWeight, memory);
         const ControlView* focus = front->Of(view.focus);
         if (focus && IsTextBox(focus->kind) && !ReadOnly(*focus))
-            Add(choices, {kVerbPaste, std::to_string(draw.Below(static_cast<int>(TypedInputs().size())))}, kTypeWeight);
+            Add(choices, PasteStep(draw.Below(static_cast<int>(TypedInputs().size()))), kTypeWeight);
         return choices;
     }
     // The mouse acts in the window in front; a click elsewhere would only bring another window up.
@@ -334,9 +330,9 @@ std::vector<Choice> ChoicesIn(const ProgramView& view, HWND main, WalkMode mode,
     for (const auto& [parent, cells] : grids)
         AddControlChoices(choices, view, *front, *cells[static_cast<size_t>(draw.Below(static_cast<int>(cells.size())))], draw);
     AddDrawnItems(choices, view, *front, main);
-    for (const char* key : kMouseKeys)
-        if (KeyAllowed(key, view, *front, main) && !(memory.inCaption && (key == std::string("Enter") || key == std::string("Space"))))
-            Add(choices, {kVerbKey, key}, key == std::string("Escape") ? kEscapeWeight : 1);
+    for (const std::string key : kMouseKeys)
+        if (KeyAllowed(key, view, *front, main) && !(memory.inCaption && (key == kKeyEnter || key == kKeySpace)))
+            Add(choices, KeyStep(key), key == kKeyEscape ? kEscapeWeight : 1);
     return choices;
 }
 
@@ -346,18 +342,18 @@ std::string PlaceOf(const ProgramView& view, HWND main, const Action& action)
     std::string place = front ? front->caption : std::string();
     if (front && !IsMenuWindow(*front))
         for (const ControlView& control : front->controls)
-            if (control.kind == "SysTabControl32")
+            if (control.kind == WC_TABCONTROLA)
                 place += "|" + PageShown(control.window);
     place += "|";
-    const bool typed = action.Verb() == kVerbType || action.Verb() == kVerbPaste;
-    const size_t from = action.Verb() == kVerbKey || action.Verb() == kVerbPaste ? 0 : 2;
-    if (from == 0 && front && !IsMenuWindow(*front)) {
+    if (!action.AimsAtWindow() && front && !IsMenuWindow(*front)) {
         const ControlView* focus = front->Of(view.focus);
         place += (focus ? focus->kind + " " + std::to_string(IndexInKind(*front, *focus)) : std::string()) + "|";
     }
-    place += action.Verb();
-    for (size_t i = from == 0 ? 1 : from; i + (typed ? 1 : 0) < action.fields.size(); ++i)
-        place += "\t" + action.fields[i];
+    place += VerbWord(action.verb);
+    if (action.verb == Verb::Key)
+        place += "\t" + action.key;
+    else if (action.AimsAtWindow())
+        place += "\t" + TargetLine(action.target);
     return place;
 }
 
@@ -384,15 +380,15 @@ std::string RowDestination(const std::string& row)
 // The item the key moves the keys to in a control of `count` items, -1 when not known.
 int ItemAfterKey(const std::string& key, int item, int count)
 {
-    if (key == "Home")
+    if (key == kKeyHome)
         return 0;
-    if (key == "End")
+    if (key == kKeyEnd)
         return count - 1;
     if (item < 0)
         return -1;
-    if (key == "Down" || key == "Right")
+    if (key == kKeyDown || key == kKeyRight)
         return std::min(item + 1, count - 1);
-    if (key == "Up" || key == "Left")
+    if (key == kKeyUp || key == kKeyLeft)
         return std::max(item - 1, 0);
     return item;
 }
@@ -406,49 +402,48 @@ std::string KeyDestination(const ProgramView& view, HWND main, const std::string
     const WindowView* front = view.Front();
     if (!front)
         return {};
-    if (front->kind == "#32768") {
-        if (key == "Enter" && memory.menuHighlight >= 0)
+    if (front->kind == kMenuClass) {
+        if (key == kKeyEnter && memory.menuHighlight >= 0)
             return MenuEntryLeadsTo(memory.openMenu, memory.menuHighlight);
-        return key == "Down" ? MenuEntryLeadsTo(memory.openMenu, memory.menuHighlight + 1) : std::string();
+        return key == kKeyDown ? MenuEntryLeadsTo(memory.openMenu, memory.menuHighlight + 1) : std::string();
     }
-    if (front->window == main && ((key == "F10" && !memory.inCaption) ||
-                                  (memory.inCaption && memory.captionMoves == 0 && (key == "Enter" || key == "Space"))))
+    if (front->window == main && ((key == kKeyF10 && !memory.inCaption) ||
+                                  (memory.inCaption && memory.captionMoves == 0 && (key == kKeyEnter || key == kKeySpace))))
         return WindowLine(kSkinSettingsCaption);
     const ControlView* focus = front->Of(view.focus);
     HWND mainTabs = MainTabs(view, main);
-    const bool pageKey = key == "Ctrl+Tab" || key == "Ctrl+PageDown" || key == "Ctrl+Shift+Tab" || key == "Ctrl+PageUp";
-    const bool arrowKey = key == "Right" || key == "Left" || key == "Home" || key == "End";
+    const bool pageKey = key == kKeyCtrlTab || key == kKeyCtrlPageDown || key == kKeyCtrlShiftTab || key == kKeyCtrlPageUp;
+    const bool arrowKey = key == kKeyRight || key == kKeyLeft || key == kKeyHome || key == kKeyEnd;
     HWND tabs = front->window == main && pageKey ? mainTabs
-                : focus && focus->kind == "SysTabControl32" && arrowKey ? focus->window : nullptr;
+                : focus && focus->kind == WC_TABCONTROLA && arrowKey ? focus->window : nullptr;
     if (tabs) {
         const std::vector<std::string>& headers = KnownTabHeaders(tabs);
         const int count = static_cast<int>(headers.size());
         const int page = TabSelection(tabs);
         if (count == 0 || page < 0)
             return {};
-        const int next = key == "Home" ? 0 : key == "End" ? count - 1
-                         : key == "Right" || key == "Ctrl+Tab" || key == "Ctrl+PageDown" ? (page + 1) % count
-                                                                                          : (page + count - 1) % count;
+        const bool forward = key == kKeyRight || key == kKeyCtrlTab || key == kKeyCtrlPageDown;
+        const int next = key == kKeyHome ? 0 : key == kKeyEnd ? count - 1 : forward ? (page + 1) % count : (page + count - 1) % count;
         return PageLine(front->caption, headers[static_cast<size_t>(next)]);
     }
     if (!focus)
         return {};
-    const bool press = key == "Enter" || key == "Space";
-    if (focus->text == kHelpLabel && (press || key == "Down"))
+    const bool press = key == kKeyEnter || key == kKeySpace;
+    if (focus->text == kHelpLabel && (press || key == kKeyDown))
         return MenuLine(*front, *focus);
     const std::string page = mainTabs ? PageShown(mainTabs) : std::string();
-    if (front->window == main && focus->kind == "Button" && focus->text == "生成" && press && page != "自选列表")
+    if (front->window == main && focus->kind == WC_BUTTONA && focus->text == kGenerateText && press && page != kFavouritesHeader)
         return ResultListName(page).empty() ? std::string() : RowsLine(ResultListName(page));
-    if (front->window == main && focus->kind == "SysListView32" && ControlName(*front, *focus) == ResultListName(page)) {
+    if (front->window == main && focus->kind == WC_LISTVIEWA && ControlName(*front, *focus) == ResultListName(page)) {
         // Enter opens the report of the selected row; an arrow selects one first, on the way to it.
         const bool rows = ListViewRowCount(focus->window) > 0;
         const bool selected = SelectedListRow(focus->window) >= 0;
-        const bool arrow = key == "Down" || key == "Up" || key == "Home" || key == "End";
-        if (rows && selected && key == "Enter")
+        const bool arrow = key == kKeyDown || key == kKeyUp || key == kKeyHome || key == kKeyEnd;
+        if (rows && selected && key == kKeyEnter)
             return WindowLine(kReportCaption);
         if (rows && !selected && arrow)
             return RowsLine(ControlName(*front, *focus));
-        return key == "Shift+F10" || key == "Apps" ? MenuLine(*front, *focus) : std::string();
+        return key == kKeyShiftF10 || key == kKeyApps ? MenuLine(*front, *focus) : std::string();
     }
     const DrawnKind drawn = KindOfDrawing(focus->window);
     if (drawn != DrawnKind::NavigationBar && drawn != DrawnKind::SideList)
@@ -469,26 +464,25 @@ std::string KeyDestination(const ProgramView& view, HWND main, const std::string
 
 std::string DestinationOf(const ProgramView& view, HWND main, const Action& action, const WalkMemory& memory)
 {
-    const std::string& verb = action.Verb();
-    if (verb == kVerbKey)
-        return KeyDestination(view, main, action.Field(1), memory);
-    const WindowView* window = StepWindow(view, action.Field(1));
-    if (verb == kVerbPaste || !window)
+    if (action.verb == Verb::Key)
+        return KeyDestination(view, main, action.key, memory);
+    const WindowView* window = action.AimsAtWindow() ? StepWindow(view, action.window) : nullptr;
+    if (!window)
         return {};
-    const std::string how = action.Field(2);
-    if (window->kind == "#32768")
-        return how == kAimEntry ? MenuEntryLeadsTo(memory.openMenu, std::atoi(action.Field(3).c_str())) : std::string();
-    if (window->kind == "ComboLBox") {
+    const StepTarget& target = action.target;
+    if (window->kind == kMenuClass)
+        return target.aim == Aim::Entry ? MenuEntryLeadsTo(memory.openMenu, target.n) : std::string();
+    if (window->kind == kDropListClass) {
         // The entry of a drop-down list of a few entries that would show chosen.
         const std::vector<std::string> entries =
             memory.openComboWindow ? ComboEntries(memory.openComboWindow) : std::vector<std::string>();
-        const int entry = static_cast<int>(SendMessageA(window->window, LB_GETTOPINDEX, 0, 0)) + std::atoi(action.Field(3).c_str());
-        return how == kAimEntry && entry >= 0 && entry < static_cast<int>(entries.size())
+        const int entry = static_cast<int>(SendMessageA(window->window, LB_GETTOPINDEX, 0, 0)) + target.n;
+        return target.aim == Aim::Entry && entry >= 0 && entry < static_cast<int>(entries.size())
                    ? ValueLine(memory.openCombo, entries[static_cast<size_t>(entry)])
                    : std::string();
     }
-    if (verb == kVerbClick && how == kAimItem) {
-        const std::string& item = action.Field(3);
+    if (action.verb == Verb::Click && target.aim == Aim::Item) {
+        const std::string& item = target.name;
         if (const NavEntry* entry = window->window == main ? FindNavEntry(item) : nullptr)
             return NavDestination(view, main, *entry);
         const std::vector<std::string>& rows = SideListRows();
@@ -499,24 +493,22 @@ std::string DestinationOf(const ProgramView& view, HWND main, const Action& acti
             return PageLine(window->caption, item);
         return {};
     }
-    if (verb == kVerbClick && how == kAimTab)
-        return PageLine(window->caption, action.Field(3));
-    if (verb == kVerbClick && how == kAimCaption && action.Field(3) == "换皮肤")
+    if (action.verb == Verb::Click && target.aim == Aim::Tab)
+        return PageLine(window->caption, target.name);
+    if (action.Clicks(Aim::Caption, kSkinSettingsTip))
         return WindowLine(kSkinSettingsCaption);
-    const ControlView* list = how == kAimRow ? window->OfKind("SysListView32", std::atoi(action.Field(3).c_str()))
-                              : how == kAimPoint && action.Field(3) == "SysListView32"
-                                  ? window->OfKind("SysListView32", std::atoi(action.Field(4).c_str()))
-                                  : nullptr;
-    if (list && verb == kVerbRightClick)
+    const bool onList = target.aim == Aim::Row || (target.aim == Aim::Point && target.name == WC_LISTVIEWA);
+    const ControlView* list = onList ? window->OfKind(WC_LISTVIEWA, target.n) : nullptr;
+    if (list && action.verb == Verb::RightClick)
         return MenuLine(*window, *list);
-    if (list && verb == kVerbDoubleClick && window->window == main &&
+    if (list && action.verb == Verb::DoubleClick && window->window == main &&
         ControlName(*window, *list) == ResultListName(PageShown(MainTabs(view, main))))
         return WindowLine(kReportCaption);
-    if (verb == kVerbClick && how == kAimText && action.Field(3) == "生成" && window->window == main) {
+    if (action.Clicks(Aim::Text, kGenerateText) && window->window == main) {
         const std::string page = PageShown(MainTabs(view, main));
-        return page == "自选列表" || ResultListName(page).empty() ? std::string() : RowsLine(ResultListName(page));
+        return page == kFavouritesHeader || ResultListName(page).empty() ? std::string() : RowsLine(ResultListName(page));
     }
-    if (verb == kVerbClick && how == kAimText && action.Field(3) == kHelpLabel)
+    if (action.Clicks(Aim::Text, kHelpLabel))
         if (const ControlView* label = window->WithText(kHelpLabel))
             return MenuLine(*window, *label);
     return {};
@@ -528,7 +520,7 @@ namespace {
 // something not reached yet, while no key at the focused one does: then the keys move the focus on.
 bool KeysLeadOnElsewhere(const ProgramView& view, HWND main, const WalkMemory& memory, const ReachLog& reach)
 {
-    static const char* const keys[] = {"Enter", "Space", "Down", "Right", "Left", "Home", "End", "Shift+F10"};
+    static const char* const keys[] = {kKeyEnter, kKeySpace, kKeyDown, kKeyRight, kKeyLeft, kKeyHome, kKeyEnd, kKeyShiftF10};
     const WindowView* front = view.Front();
     if (!front || IsMenuWindow(*front))
         return false;
@@ -556,10 +548,8 @@ bool KeysLeadOnElsewhere(const ProgramView& view, HWND main, const WalkMemory& m
 // Whether the step opens a drop-down list of a few entries one of which has not shown chosen yet.
 bool ComboLeadsOn(const ProgramView& view, const Action& action, const ReachLog& reach)
 {
-    const WindowView* window = action.Verb() == kVerbClick && action.Field(2) == kAimKind && action.Field(3) == "ComboBox"
-                                   ? StepWindow(view, action.Field(1))
-                                   : nullptr;
-    const ControlView* combo = window ? window->OfKind("ComboBox", std::atoi(action.Field(4).c_str())) : nullptr;
+    const WindowView* window = OpensDropList(action) ? StepWindow(view, action.window) : nullptr;
+    const ControlView* combo = window ? window->OfKind(WC_COMBOBOXA, action.target.n) : nullptr;
     if (!combo)
         return false;
     const std::string name = ControlName(*window, *combo);
@@ -640,11 +630,10 @@ Action Draw(const std::vector<Choice>& choices, const ProgramView& view, HWND ma
         const auto found = memory.places.find(places[i]);
         const int taken = found == memory.places.end() ? 0 : found->second;
         int weight = choices[i].weight * (taken == least ? 8 : taken == least + 1 ? 3 : 1);
-        const bool leaves = (action.Verb() == kVerbKey && action.Field(1) == "Escape") ||
-                            (action.Verb() == kVerbClick && action.Field(2) == kAimCaption && action.Field(3) == "关闭");
+        const bool leaves = action.IsKey(kKeyEscape) || action.Clicks(Aim::Caption, kCloseTip);
         // One way round the window: a walk both ways would come back as often as it goes on.
-        const bool tabs = action.Verb() == kVerbKey && action.Field(1) == "Tab";
-        const bool ends = action.Verb() == kVerbKey && (action.Field(1) == "Home" || action.Field(1) == "End");
+        const bool tabs = action.IsKey(kKeyTab);
+        const bool ends = action.IsKey(kKeyHome) || action.IsKey(kKeyEnd);
         if (lead.unreached || (stayedLong && leaves && !unreachedHere))
             weight *= (mode == WalkMode::Keys ? kKeysUnreachedWeight : kUnreachedWeight) * (1 + lead.beyondUnreached);
         else if (tabAhead && tabs)
@@ -664,33 +653,31 @@ Action Draw(const std::vector<Choice>& choices, const ProgramView& view, HWND ma
             return choices[i].action;
         at -= weights[i];
     }
-    return choices.empty() ? Action{{kVerbKey, "Escape"}} : choices.back().action;
+    return choices.empty() ? KeyStep(kKeyEscape) : choices.back().action;
 }
 
 void NoteTaken(WalkMemory& memory, const Action& action, const std::string& place, const std::string& destination,
                bool reachedMore, const std::string& menuOpened, const ProgramView& before, const ProgramView& after,
                HWND main)
 {
-    const std::string key = action.Verb() == kVerbKey ? action.Field(1) : std::string();
+    const std::string key = action.verb == Verb::Key ? action.key : std::string();
     const WindowView* menuBefore = before.Front();
-    if (menuBefore && menuBefore->kind == "#32768" && (key == "Down" || key == "Up")) {
+    if (menuBefore && menuBefore->kind == kMenuClass && (key == kKeyDown || key == kKeyUp)) {
         const int count = std::max(1, MenuEntryCount(memory.openMenu));
-        memory.menuHighlight = key == "Down" ? (memory.menuHighlight + 1) % count
+        memory.menuHighlight = key == kKeyDown ? (memory.menuHighlight + 1) % count
                                              : (memory.menuHighlight <= 0 ? count - 1 : memory.menuHighlight - 1);
     }
     // A menu a key opened starts on its first entry (a rule holds the program to it); one the mouse
     // opened on none.
     if (!menuOpened.empty())
-        memory.menuHighlight = action.Verb() == kVerbKey ? 0 : -1;
+        memory.menuHighlight = action.verb == Verb::Key ? 0 : -1;
     // A click on a drop-down list's box opens its entries.
-    const WindowView* clicked = action.Verb() == kVerbClick && action.Field(2) == kAimKind && action.Field(3) == "ComboBox"
-                                    ? StepWindow(before, action.Field(1))
-                                    : nullptr;
-    const ControlView* combo = clicked ? clicked->OfKind("ComboBox", std::atoi(action.Field(4).c_str())) : nullptr;
-    if (combo && after.OfKindShown("ComboLBox")) {
+    const WindowView* clicked = OpensDropList(action) ? StepWindow(before, action.window) : nullptr;
+    const ControlView* combo = clicked ? clicked->OfKind(WC_COMBOBOXA, action.target.n) : nullptr;
+    if (combo && after.OfKindShown(kDropListClass)) {
         memory.openCombo = ControlName(*clicked, *combo);
         memory.openComboWindow = combo->window;
-    } else if (!after.OfKindShown("ComboLBox")) {
+    } else if (!after.OfKindShown(kDropListClass)) {
         memory.openCombo.clear();
         memory.openComboWindow = nullptr;
     }
@@ -699,8 +686,8 @@ void NoteTaken(WalkMemory& memory, const Action& action, const std::string& plac
     // known to be chosen until they leave.
     const WindowView* frontAfter = after.Front();
     const bool formHolds = frontAfter && after.focus == frontAfter->window;
-    memory.captionMoves = key == "F10" ? 0 : memory.captionMoves + (memory.inCaption && !key.empty() ? 1 : 0);
-    memory.inCaption = formHolds && (key == "F10" || (memory.inCaption && !key.empty()));
+    memory.captionMoves = key == kKeyF10 ? 0 : memory.captionMoves + (memory.inCaption && !key.empty() ? 1 : 0);
+    memory.inCaption = formHolds && (key == kKeyF10 || (memory.inCaption && !key.empty()));
     if (after.focus != memory.itemControl || before.focus != after.focus) {
         memory.itemControl = after.focus;
         memory.item = -1;
@@ -710,7 +697,7 @@ void NoteTaken(WalkMemory& memory, const Action& action, const std::string& plac
         memory.item = ItemAfterKey(key, memory.item, static_cast<int>(DrawnItemNames(drawn).size()));
     ++memory.places[place];
     // Opening a drop-down list reaches nothing by itself: its tries count under its entries.
-    const bool opensList = action.Verb() == kVerbClick && action.Field(2) == kAimKind && action.Field(3) == "ComboBox";
+    const bool opensList = OpensDropList(action);
     if ((!destination.empty() || opensList) && !reachedMore)
         ++memory.destinationTries[place + "|" + (destination.empty() ? "entries" : destination)];
     const WindowView* front = after.Front();

@@ -65,8 +65,8 @@ std::vector<Choice> ChoicesIn(const ProgramView& view, HWND main, WalkMode mode,
                               const WalkMemory& memory);
 
 // How a step names a control: by its text when that names it alone, else as the n-th shown control of
-// its kind (the fields after the window's, explore_actions.h).
-std::vector<std::string> ControlTarget(const WindowView& window, const ControlView& control);
+// its kind (explore_step.h).
+StepTarget ControlTarget(const WindowView& window, const ControlView& control);
 
 // The place of a step: the window in front, the pages it shows and what the step aims at there (for a
 // key, the control with the focus), without the input it types: a box is one place whatever is typed

@@ -1,5 +1,7 @@
 #include "tools/journey/explore_contrast.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -66,8 +68,8 @@ std::vector<InkedText> InkedTexts(const ProgramView& view, const WindowView& win
             continue;  // a disabled control's grey text is meant to recede
         // Only a control with a text of its own, or one that draws named items, draws text: a colour
         // grid's hundred cells are not asked.
-        if (control.text.empty() && KindOfDrawing(control.window) == DrawnKind::None && control.kind != "SysHeader32" &&
-            control.kind != "ComboBox" && control.kind != "SysTabControl32")
+        if (control.text.empty() && KindOfDrawing(control.window) == DrawnKind::None && control.kind != WC_HEADERA &&
+            control.kind != WC_COMBOBOXA && control.kind != WC_TABCONTROLA)
             continue;
         TextInkQuestion answer;
         if (!AskTextInk(block, asker, control.window, answer)) {

@@ -10,7 +10,7 @@ ObjectCounts CountObjects(DWORD processId, HANDLE process, HWND form)
 std::optional<Finding> ObjectGrowth::NoteClosed(const std::string& caption, const ObjectCounts& counts)
 {
     if (counts.gdiObjects == 0)
-        return Finding{"objects-bounded", "the program does not tell how many GDI objects it holds",
+        return Finding{kRuleObjectsBounded, "the program does not tell how many GDI objects it holds",
                        "after \"" + caption + "\" closed neither the system nor the program's form answered"};
     std::vector<ObjectCounts>& seen = closings_[caption];
     seen.push_back(counts);
@@ -25,9 +25,9 @@ std::optional<Finding> ObjectGrowth::NoteClosed(const std::string& caption, cons
                    std::to_string(c.gdiObjects) + " GDI objects";
     const std::string detail = "after each of " + std::to_string(seen.size()) + " closings: " + counted;
     if (grown(second.gdiObjects, last.gdiObjects) > kGdiSlack)
-        return Finding{"objects-bounded", "\"" + caption + "\" leaves GDI objects behind each time it closes", detail};
+        return Finding{kRuleObjectsBounded, "\"" + caption + "\" leaves GDI objects behind each time it closes", detail};
     if (grown(second.windows, last.windows) > kWindowSlack)
-        return Finding{"objects-bounded", "\"" + caption + "\" leaves windows behind each time it closes", detail};
+        return Finding{kRuleObjectsBounded, "\"" + caption + "\" leaves windows behind each time it closes", detail};
     return std::nullopt;
 }
 

@@ -1,8 +1,11 @@
 #include "tools/journey/explore_probes.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <climits>
 
+#include "skin/core/caption_tips.h"
 #include "skin/core/item_place_question.h"
 #include "tools/journey/explore_objects.h"
 #include "tools/journey/explore_program.h"
@@ -20,20 +23,15 @@ constexpr int kScriptsFrom = 30;     // the step from which the scripts may begi
 
 bool IsNavigationClick(const Action& action)
 {
-    return action.Verb() == kVerbClick && action.Field(1) == kMainCaption && action.Field(2) == kAimItem &&
-           FindNavEntry(action.Field(3)) != nullptr;
-}
-
-Action Key(const char* name)
-{
-    return Action{{kVerbKey, name}};
+    return action.verb == Verb::Click && action.window == kMainCaption && action.target.aim == Aim::Item &&
+           FindNavEntry(action.target.name) != nullptr;
 }
 
 std::optional<Action> ArrowProbe(const SideListState& list, ProbeMemory& memory)
 {
     if (!list.list || list.below.empty() || !list.scrollBar || !memory.arrowsHeld.insert({list.list, list.firstRowTop}).second)
         return std::nullopt;
-    return Action{{kVerbHold, kMainCaption, kAimItem, kScrollDownArrowName}};
+    return PointerStep(Verb::Hold, kMainCaption, StepTarget::Item(kScrollDownArrowName));
 }
 
 // The keys try the side list once a walk: Tab until the list has the focus, then End and Down.
@@ -56,26 +54,26 @@ std::optional<Action> KeysProbe(const ProgramView& view, const SideListState& li
         }
         if (memory.presses >= kMostListPresses) {
             memory.keysEnded = true;
-            concluded.push_back({"items-reachable", "the keys do not bring the side list's last rows into view",
+            concluded.push_back({kRuleItemsReachable, "the keys do not bring the side list's last rows into view",
                                  "the row \"" + list.below.front().first + "\" stays out of view after End and " +
                                      std::to_string(memory.presses - 1) + " presses of Down"});
             return std::nullopt;
         }
-        return Key(memory.presses++ == 0 ? "End" : "Down");
+        return KeyStep(memory.presses++ == 0 ? kKeyEnd : kKeyDown);
     }
     if (memory.tabs == 1)
         memory.firstFocus = view.focus;
     const bool roundTheWindow = memory.tabs > 1 && view.focus == memory.firstFocus;
     if (roundTheWindow || memory.tabs >= kMostTabs) {
         memory.keysEnded = true;
-        concluded.push_back({"items-reachable", "the keys never reach the side list's rows out of its view",
+        concluded.push_back({kRuleItemsReachable, "the keys never reach the side list's rows out of its view",
                              "Tab went " + std::string(roundTheWindow ? "round the window" : "on") + " in " +
                                  std::to_string(memory.tabs) + " presses without the list taking the focus; the row \"" +
                                  list.below.front().first + "\" lies below its view"});
         return std::nullopt;
     }
     ++memory.tabs;
-    return Key("Tab");
+    return KeyStep(kKeyTab);
 }
 
 std::optional<Action> NavigationProbe(const ProgramView& view, HWND main, ProbeMemory& memory, SeededDraw& draw)
@@ -86,7 +84,7 @@ std::optional<Action> NavigationProbe(const ProgramView& view, HWND main, ProbeM
         !GeneratorIdle(view, main) || memory.navigationProbed.count(entry->caption) || draw.Below(2) != 0)
         return std::nullopt;
     memory.navigationProbed.insert(entry->caption);
-    return Action{{kVerbClick, kMainCaption, kAimItem, entry->caption}};
+    return PointerStep(Verb::Click, kMainCaption, StepTarget::Item(entry->caption));
 }
 
 // The keys' way to a name's report (explore_probes.h).
@@ -97,14 +95,14 @@ std::optional<Action> ReportKeysProbe(const ProgramView& view, HWND main, ProbeM
     if (memory.reportSeen || !window || !tabs || memory.reportTabs >= kMostTabs || memory.reportEnters >= 2)
         return std::nullopt;
     const std::string page = PageShown(tabs);
-    if (page == "自选列表" || ResultListName(page).empty())
+    if (page == kFavouritesHeader || ResultListName(page).empty())
         return std::nullopt;
     const ControlView* list = nullptr;
     const ControlView* generate = nullptr;
     for (const ControlView& control : window->controls) {
-        if (control.kind == "SysListView32" && ControlName(*window, control) == ResultListName(page))
+        if (control.kind == WC_LISTVIEWA && ControlName(*window, control) == ResultListName(page))
             list = &control;
-        if (control.kind == "Button" && control.text == "生成" && control.enabled)
+        if (control.kind == WC_BUTTONA && control.text == kGenerateText && control.enabled)
             generate = &control;
     }
     if (!list)
@@ -114,17 +112,17 @@ std::optional<Action> ReportKeysProbe(const ProgramView& view, HWND main, ProbeM
         return std::nullopt;
     if (view.focus != target->window) {
         ++memory.reportTabs;
-        return Key("Tab");
+        return KeyStep(kKeyTab);
     }
     memory.reportTabs = 0;
     if (target == generate) {
         memory.generatePressed = true;
-        return Key("Enter");
+        return KeyStep(kKeyEnter);
     }
     if (SelectedListRow(list->window) < 0)
-        return Key("Down");
+        return KeyStep(kKeyDown);
     ++memory.reportEnters;
-    return Key("Enter");
+    return KeyStep(kKeyEnter);
 }
 
 // The keys' way to the calendar (explore_probes.h).
@@ -134,18 +132,18 @@ std::optional<Action> CalendarKeysProbe(const SideListState& list, const Program
         return std::nullopt;
     if (view.focus != list.list && !IsChild(list.list, view.focus)) {
         ++memory.calendarTabs;
-        return Key("Tab");
+        return KeyStep(kKeyTab);
     }
     memory.calendarTabs = 0;
-    return Key(memory.calendarPresses++ % 2 == 0 ? "End" : "Enter");
+    return KeyStep(memory.calendarPresses++ % 2 == 0 ? kKeyEnd : kKeyEnter);
 }
 
 // Return in a menu of the program's own that a key opened (explore_probes.h).
 std::optional<Action> KeyMenuProbe(const ProgramView& view, ProbeMemory& memory)
 {
-    if (!memory.keyMenuFresh || !view.OfKindShown("#32768") || !memory.keyMenusReturned.insert(memory.keyMenu).second)
+    if (!memory.keyMenuFresh || !view.OfKindShown(kMenuClass) || !memory.keyMenusReturned.insert(memory.keyMenu).second)
         return std::nullopt;
-    return Key("Enter");
+    return KeyStep(kKeyEnter);
 }
 
 // The main window in front, taking input, on the page with this header.
@@ -156,19 +154,9 @@ const WindowView* MainOnPage(const ProgramView& view, HWND main, const std::stri
     return window && view.Front() == window && window->enabled && tabs && PageShown(tabs) == page ? window : nullptr;
 }
 
-Action StepOn(const WindowView& window, const char* verb, const std::vector<std::string>& target,
-              const std::string& input = std::string())
-{
-    Action action{{verb, window.caption}};
-    action.fields.insert(action.fields.end(), target.begin(), target.end());
-    if (!input.empty())
-        action.fields.push_back(input);
-    return action;
-}
-
 Action Press(const char* text)
 {
-    return Action{{kVerbClick, kMainCaption, kAimText, text}};
+    return PointerStep(Verb::Click, kMainCaption, StepTarget::Text(text));
 }
 
 const ControlView* ControlNamed(const WindowView& window, const std::string& kind, const std::string& name)
@@ -183,11 +171,11 @@ const ControlView* ControlNamed(const WindowView& window, const std::string& kin
 const ControlView* LengthCombo(const WindowView& window, int& twoChars)
 {
     for (const ControlView& control : window.controls) {
-        if (control.kind != "ComboBox")
+        if (control.kind != WC_COMBOBOXA)
             continue;
         const std::vector<std::string> entries = ComboEntries(control.window);
         for (size_t i = 0; i < entries.size(); ++i)
-            if (entries[i] == "二字") {
+            if (entries[i] == kTwoCharacters) {
                 twoChars = static_cast<int>(i);
                 return &control;
             }
@@ -202,21 +190,21 @@ std::optional<Action> ListedNamesProbe(const ProgramView& view, HWND main, Probe
     int& step = memory.listedNamesStep;
     if (step >= kDone)
         return std::nullopt;
-    const WindowView* window = MainOnPage(view, main, "组合模式");
+    const WindowView* window = MainOnPage(view, main, kCombinationHeader);
     if (!window || !GeneratorIdle(view, main)) {
         step = step >= 0 ? kDone : step;  // a script left halfway is not taken up again
         return std::nullopt;
     }
     if (step < 0) {
         const ControlView* pool =
-            ControlNamed(*window, "Edit", "control \"" + std::string(kMainCaption) + "\" page 组合模式 Edit #0");
+            ControlNamed(*window, WC_EDITA, "control \"" + std::string(kMainCaption) + "\" page " + kCombinationHeader + " Edit #0");
         if (!pool || !memory.cycling.empty() || memory.steps < kScriptsFrom)
             return std::nullopt;
         step = 1;
-        return StepOn(*window, kVerbType, ControlTarget(*window, *pool), std::to_string(kTypedListedNames));
+        return TypeStep(window->caption, ControlTarget(*window, *pool), kTypedListedNames);
     }
     step = kDone;
-    return Press("生成");
+    return Press(kGenerateText);
 }
 
 // The first row in view of a result list whose name is the surname and one character, counted from the
@@ -254,53 +242,53 @@ std::optional<Action> SurnameProbe(const ProgramView& view, HWND main, ProbeMemo
     };
     const WindowView* window = view.Of(main);
     HWND tabs = MainTabs(view, main);
-    if (!window || !window->enabled || !tabs || PageShown(tabs) != "宝宝取名")
+    if (!window || !window->enabled || !tabs || PageShown(tabs) != kNamingHeader)
         return abandon();
     int twoChars = -1;
     const ControlView* length = LengthCombo(*window, twoChars);
     if (step == 1) {  // the length's entries dropped
         const WindowView* front = view.Front();
-        if (!length || !front || front->kind != "ComboLBox")
+        if (!length || !front || front->kind != kDropListClass)
             return abandon();
         step = 2;
         const int top = static_cast<int>(SendMessageA(front->window, LB_GETTOPINDEX, 0, 0));
-        return Action{{kVerbClick, kDropListWindow, kAimEntry, std::to_string(twoChars - top)}};
+        return PointerStep(Verb::Click, kDropListWindow, StepTarget::Entry(twoChars - top));
     }
     if (view.Front() != window)
         return abandon();
     const ControlView* box = SurnameBox(*window);
-    const ControlView* list = ControlNamed(*window, "SysListView32", ResultListName("宝宝取名"));
+    const ControlView* list = ControlNamed(*window, WC_LISTVIEWA, ResultListName(kNamingHeader));
     switch (step) {
     case -1:
         if (!length || !box || !list || !GeneratorIdle(view, main) || !memory.cycling.empty() ||
             memory.steps < kScriptsFrom)
             return std::nullopt;
         step = 1;
-        return StepOn(*window, kVerbClick, ControlTarget(*window, *length));
+        return PointerStep(Verb::Click, window->caption, ControlTarget(*window, *length));
     case 2:
         if (!box || !GeneratorIdle(view, main))
             return abandon();
         step = 3;
         memory.compoundSurname = SurnameInBox(*window) == "欧阳" ? "司马" : "欧阳";
-        return StepOn(*window, kVerbType, ControlTarget(*window, *box),
-                      std::to_string(memory.compoundSurname == "欧阳" ? kTypedOuyang : kTypedSima));
+        return TypeStep(window->caption, ControlTarget(*window, *box),
+                        memory.compoundSurname == "欧阳" ? kTypedOuyang : kTypedSima);
     case 3:
         step = 4;
-        return Press("生成");
+        return Press(kGenerateText);
     case 4:  // while the run goes on
         if (!box)
             return abandon();
         step = 5;
-        return StepOn(*window, kVerbType, ControlTarget(*window, *box), std::to_string(kTypedWang));
+        return TypeStep(window->caption, ControlTarget(*window, *box), kTypedWang);
     case 5:
         step = 6;
-        return Press("停止");
+        return Press(kStopText);
     default: {
         step = kDone;
         const int row = list ? RowInViewOf(list->window, memory.compoundSurname) : -1;
         if (row < 0)
             return std::nullopt;
-        return StepOn(*window, kVerbDoubleClick, {kAimRow, ControlTarget(*window, *list).back(), std::to_string(row)});
+        return PointerStep(Verb::DoubleClick, window->caption, StepTarget::Row(ControlTarget(*window, *list).n, row));
     }
     }
 }
@@ -319,19 +307,19 @@ std::optional<Action> MinimiseProbe(const ProgramView& view, HWND main, ProbeMem
         const WindowView* front = view.Front();
         const WindowView* owner = view.Of(main);
         RECT button = {};
-        if (!front || !owner || owner->enabled || front->owner != main || !front->enabled || front->kind == "#32770" ||
-            IsIconic(front->window) || !memory.cycling.empty() || !DrawnItemRect(front->window, "最小化", button) ||
+        if (!front || !owner || owner->enabled || front->owner != main || !front->enabled || front->kind == kDialogClass ||
+            IsIconic(front->window) || !memory.cycling.empty() || !DrawnItemRect(front->window, kMinimizeTip, button) ||
             IsRectEmpty(&button) || !ClickReaches(view, front->window, CentreOf(button)))
             return std::nullopt;
         memory.minimised = front->caption;
-        return Action{{kVerbClick, front->caption, kAimCaption, "最小化"}};
+        return PointerStep(Verb::Click, front->caption, StepTarget::Caption(kMinimizeTip));
     }
     const WindowView* strip = view.Find(memory.minimised);
     if (!strip || !IsIconic(strip->window))
         strip = view.Of(main);
     if (strip && IsIconic(strip->window) && memory.restoreClicks < kMostRestoreClicks) {
         ++memory.restoreClicks;
-        return Action{{kVerbDoubleClick, strip->caption, kAimWindow}};
+        return PointerStep(Verb::DoubleClick, strip->caption, StepTarget::Window());
     }
     memory.minimiseEnded = true;
     return std::nullopt;
@@ -363,7 +351,7 @@ std::optional<Action> CycleProbe(const ProgramView& view, ProbeMemory& memory)
         if (front != window || memory.escaped)
             return leave();
         memory.escaped = true;
-        return Action{{kVerbKey, "Escape"}};
+        return KeyStep(kKeyEscape);
     }
     memory.escaped = false;
     if (memory.closings >= kClosingsCounted || memory.openingStep >= memory.opening.size())
@@ -412,12 +400,12 @@ void NoteStepForProbes(ProbeMemory& memory, const Action& action, const ProgramV
     // A menu of the program's own (one the explorer knows) that a key opened, with entries that act: a
     // list's menu acts on the selected row, and does nothing without one.
     memory.keyMenuFresh = false;
-    if (!after.OfKindShown("#32768")) {
+    if (!after.OfKindShown(kMenuClass)) {
         memory.keyMenu.clear();
-    } else if (!menuOpened.empty() && action.Verb() == kVerbKey && MenuEntryCount(menuOpened) > 0) {
+    } else if (!menuOpened.empty() && action.verb == Verb::Key && MenuEntryCount(menuOpened) > 0) {
         const WindowView* front = before.Front();
         const ControlView* opener = front ? front->Of(before.focus) : nullptr;
-        if (!opener || opener->kind != "SysListView32" || SelectedListRow(opener->window) >= 0) {
+        if (!opener || opener->kind != WC_LISTVIEWA || SelectedListRow(opener->window) >= 0) {
             memory.keyMenu = menuOpened;
             memory.keyMenuFresh = true;
         }
@@ -428,7 +416,7 @@ void NoteStepForProbes(ProbeMemory& memory, const Action& action, const ProgramV
         if (memory.cycled.count(caption) || memory.openings.count(caption) || before.Find(caption) || !after.Find(caption))
             continue;
         std::vector<Action>& opening = memory.openings[caption];
-        if (action.Field(1) == kMenuWindow && memory.lastStep)
+        if (action.AimsAtWindow() && action.window == kMenuWindow && memory.lastStep)
             opening.push_back(*memory.lastStep);
         opening.push_back(action);
     }
@@ -452,7 +440,7 @@ void NoteStepForProbes(ProbeMemory& memory, const Action& action, const ProgramV
     memory.reportSeen = memory.reportSeen || after.Find(kReportCaption);
     memory.calendarSeen = memory.calendarSeen || after.Find(kCalendarCaption);
     if (IsNavigationClick(action)) {
-        memory.lastNavigationItem = action.Field(3);
+        memory.lastNavigationItem = action.target.name;
         memory.pageAfterNavigation = MainPage(after, main);
     }
 }

@@ -50,7 +50,7 @@ bool EndsOrAsks(ProgramProcess& program)
             return true;
         const ProgramView view = LookAt(program);
         const WindowView* front = view.Front();
-        if (front && front->kind == "#32770" && !IsSystemDialog(*front))
+        if (front && front->kind == kDialogClass && !IsSystemDialog(*front))
             return true;
         if (static_cast<int>(end - GetTickCount()) <= 0)
             return false;
@@ -134,17 +134,17 @@ std::optional<Finding> CheckProcess(ProgramProcess& program, HANDLE interfaceThr
 {
     // A main window closed on purpose plays its closing effect, and then the program ends (or asks first).
     if (closesProgram && !EndsOrAsks(program))
-        return Finding{"program-runs", "the program does not end when its main window is closed", "still running after 5 s"};
+        return Finding{kRuleProgramRuns, "the program does not end when its main window is closed", "still running after 5 s"};
     std::string reason;
     if (!Answers(program, interfaceThread, reason) && program.Running())
-        return Finding{"program-answers", "a window does not answer within 2 s after " + verb, reason};
+        return Finding{kRuleProgramAnswers, "a window does not answer within 2 s after " + verb, reason};
     if (program.Running())
         return std::nullopt;
     program.WaitForExit(kEndMilliseconds);
     const DWORD code = program.ExitCode();
     if (closesProgram && code == 0)
         return std::nullopt;
-    return Finding{"program-runs", "the program ended after " + verb + " (exit code " + std::to_string(code) + ")",
+    return Finding{kRuleProgramRuns, "the program ended after " + verb + " (exit code " + std::to_string(code) + ")",
                    closesProgram ? "its main window was closed" : "nothing closed it"};
 }
 

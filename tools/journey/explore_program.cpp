@@ -144,7 +144,7 @@ bool IsForbidden(const std::string& controlKind, const std::string& text)
 
 bool IsGenerateButtonText(const std::string& text)
 {
-    return text == "生成" || text == "暂停" || text == "继续";
+    return text == kGenerateText || text == kPauseText || text == kContinueText;
 }
 
 }  // namespace journey

@@ -19,6 +19,18 @@ inline constexpr char kAboutCaption[] = "联系我们";
 inline constexpr char kHelpLabel[] = "使用帮助";
 // The main window's page of the feature pages and their side list.
 inline constexpr char kFunPage[] = "趣味工具";
+// The headers of the main window's pages a walk's scripts work on.
+inline constexpr char kNamingHeader[] = "宝宝取名";
+inline constexpr char kCombinationHeader[] = "组合模式";
+inline constexpr char kFavouritesHeader[] = "自选列表";
+// The captions of the main window's button that starts a run of names (IsGenerateButtonText), and of
+// the button that stops it.
+inline constexpr char kGenerateText[] = "生成";
+inline constexpr char kPauseText[] = "暂停";
+inline constexpr char kContinueText[] = "继续";
+inline constexpr char kStopText[] = "停止";
+// The entry of the name's length that makes names of a surname and two characters.
+inline constexpr char kTwoCharacters[] = "二字";
 
 struct NavEntry {
     const char* caption;

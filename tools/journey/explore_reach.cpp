@@ -1,5 +1,7 @@
 #include "tools/journey/explore_reach.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -17,7 +19,7 @@ namespace {
 std::string PageOf(const WindowView& window, const ControlView& control)
 {
     for (HWND parent = control.parent; parent && parent != window.window; parent = GetParent(parent))
-        if (WindowClass(parent) == "SysTabControl32")
+        if (WindowClass(parent) == WC_TABCONTROLA)
             return PageShown(parent).empty() ? std::string() : "page " + PageShown(parent) + " ";
     return {};
 }
@@ -29,7 +31,7 @@ std::set<std::string> Shown(const ProgramView& view)
     for (const WindowView& window : view.windows) {
         shown.insert(window.kind + " " + window.caption);
         for (const ControlView& control : window.controls)
-            if (control.kind == "SysTabControl32")
+            if (control.kind == WC_TABCONTROLA)
                 shown.insert(window.caption + " " + PageShown(control.window));
     }
     return shown;
@@ -37,7 +39,7 @@ std::set<std::string> Shown(const ProgramView& view)
 
 bool IsPopupWindow(const WindowView& window)
 {
-    return window.kind == "#32768" || window.kind == "ComboLBox";
+    return window.kind == kMenuClass || window.kind == kDropListClass;
 }
 
 }  // namespace
@@ -61,14 +63,14 @@ std::string PageShown(HWND tabs)
 
 std::string MessageBoxLine(const WindowView& window)
 {
-    if (window.kind != "#32770" || IsSystemDialog(window))
+    if (window.kind != kDialogClass || IsSystemDialog(window))
         return {};
     std::vector<const ControlView*> buttons;
     bool text = false;
     for (const ControlView& control : window.controls) {
-        if (control.kind == "Button" && !control.text.empty())
+        if (control.kind == WC_BUTTONA && !control.text.empty())
             buttons.push_back(&control);
-        text = text || (control.kind == "Static" && !control.text.empty());
+        text = text || (control.kind == WC_STATICA && !control.text.empty());
     }
     if (buttons.empty() || !text)
         return {};
@@ -90,7 +92,7 @@ std::string ControlName(const WindowView& window, const ControlView& control)
 {
     const std::string page = PageOf(window, control);
     const std::string prefix = "control \"" + window.caption + "\" " + page + control.kind;
-    if (!control.text.empty() && control.kind != "Edit" && control.kind != "ComboBox")
+    if (!control.text.empty() && control.kind != WC_EDITA && control.kind != WC_COMBOBOXA)
         return prefix + " \"" + control.text.substr(0, 40) + "\"";
     int n = 0;
     for (const ControlView& c : window.controls) {
@@ -144,15 +146,15 @@ void ReachLog::NoteView(const ProgramView& view, HWND)
         const std::string box = MessageBoxLine(window);
         if (!box.empty())
             Add(box);
-        else if (window.kind != "#32770")
+        else if (window.kind != kDialogClass)
             Add(WindowLine(window.caption));
         std::vector<std::string> texts;
         for (const ControlView& control : window.controls) {
-            if (control.kind == "SysTabControl32" && !PageShown(control.window).empty())
+            if (control.kind == WC_TABCONTROLA && !PageShown(control.window).empty())
                 Add(PageLine(window.caption, PageShown(control.window)));
-            if (control.kind == "SysListView32" && ListViewRowCount(control.window) > 0)
+            if (control.kind == WC_LISTVIEWA && ListViewRowCount(control.window) > 0)
                 Add(RowsLine(ControlName(window, control)));
-            if (control.kind == "ComboBox") {
+            if (control.kind == WC_COMBOBOXA) {
                 DWORD_PTR chosen = 0;
                 const std::vector<std::string> entries = ComboEntries(control.window);
                 if (!entries.empty() &&
@@ -177,7 +179,7 @@ void ReachLog::NoteAimed(const WindowView& window, HWND control, const ProgramVi
     if (!c)
         return;
     const bool focused = after.focus == control || (after.focus && IsChild(control, after.focus));
-    if (focused || Shown(before) != Shown(after) || (!before.OfKindShown("#32768") && after.OfKindShown("#32768"))) {
+    if (focused || Shown(before) != Shown(after) || (!before.OfKindShown(kMenuClass) && after.OfKindShown(kMenuClass))) {
         Add(ControlName(window, *c));
         Add("kind " + c->kind);
     }
@@ -185,7 +187,7 @@ void ReachLog::NoteAimed(const WindowView& window, HWND control, const ProgramVi
 
 std::string ReachLog::NoteMenu(const ProgramView& before, HWND aimed, const ProgramView& after)
 {
-    if (before.OfKindShown("#32768") || !after.OfKindShown("#32768"))
+    if (before.OfKindShown(kMenuClass) || !after.OfKindShown(kMenuClass))
         return {};
     for (const WindowView& window : before.windows) {
         if (IsPopupWindow(window))

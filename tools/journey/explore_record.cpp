@@ -80,7 +80,7 @@ int PictureRing::SaveAll(const std::string& folder) const
 
 bool WriteStepList(const std::string& path, const StepList& list)
 {
-    std::string text = "# The steps of a walk of BabyName.exe: one a line, fields separated by tabs (tools/journey/explore_actions.h).\n";
+    std::string text = "# The steps of a walk of BabyName.exe: one a line, fields separated by tabs (tools/journey/explore_step.h).\n";
     text += kSeedLine + std::to_string(list.seed) + "\n";
     text += kModeLine + list.mode + "\n";
     if (!list.findingKey.empty())
@@ -128,7 +128,7 @@ std::string StepPictureName(size_t number, const Action& action)
 {
     char name[32];
     std::snprintf(name, sizeof name, "step-%04u-", static_cast<unsigned>(number));
-    return name + action.Verb();
+    return std::string(name) + VerbWord(action.verb);
 }
 
 std::string SaveFinding(const std::string& folder, const std::string& name, const StepList& steps,

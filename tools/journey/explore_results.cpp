@@ -116,9 +116,9 @@ std::optional<Finding> CheckRowReport(const std::string& name, const std::string
     const std::string seen = "the row says " + name + " " + score + "; the report says " + says.name + " " + says.score +
                              ", " + GridsText(says.grids);
     if (says.name != name)
-        return Finding{"report-of-row", "a row's report names another name", seen};
+        return Finding{kRuleReportOfRow, "a row's report names another name", seen};
     if (Unpadded(says.score) != Unpadded(score))
-        return Finding{"report-of-row", "a row's report gives another score than the row", seen};
+        return Finding{kRuleReportOfRow, "a row's report gives another score than the row", seen};
     // The row's surname: one it was made with that its name begins with; the scorer's own split when
     // none does.
     std::vector<std::string> candidates;
@@ -134,7 +134,7 @@ std::optional<Finding> CheckRowReport(const std::string& name, const std::string
             return std::nullopt;
         expected += (expected.empty() ? "" : "; ") + surname + ": " + GridsText(grids);
     }
-    return Finding{"report-of-row", "a row's report gives other grids than the scorer for the row's surname",
+    return Finding{kRuleReportOfRow, "a row's report gives other grids than the scorer for the row's surname",
                    seen + "; the scorer says with the surname " + expected};
 }
 
@@ -153,7 +153,7 @@ void CheckReportOfRow(const StepSeen& step, std::vector<Finding>& found)
         return;
     const ControlView* list = nullptr;
     for (const ControlView& control : main->controls)
-        if (control.kind == "SysListView32" && ControlName(*main, control) == ResultListName(page))
+        if (control.kind == WC_LISTVIEWA && ControlName(*main, control) == ResultListName(page))
             list = &control;
     const int row = list ? SelectedListRow(list->window) : -1;
     std::string name, score;
@@ -173,9 +173,9 @@ const ControlView* SurnameBox(const WindowView& main)
 {
     bool label = false;
     for (const ControlView& control : main.controls) {
-        if (control.kind == "Static" && control.text == "姓氏：")
+        if (control.kind == WC_STATICA && control.text == "姓氏：")
             label = true;
-        else if (label && control.kind == "Edit")
+        else if (label && control.kind == WC_EDITA)
             return &control;
     }
     return nullptr;
@@ -219,7 +219,7 @@ std::optional<Finding> CheckListedName(const std::string& page, const std::strin
 {
     for (const std::string& ch : GbkChars(name))
         if (!IsGbkHanzi(ch))
-            return Finding{"names-of-characters",
+            return Finding{kRuleNamesOfCharacters,
                            "a name listed on " + page + " holds a character the scorer does not read",
                            "the name " + name + " holds \"" + ch + "\" (bytes " + BytesOf(ch) + ")"};
     std::string held;
@@ -231,7 +231,7 @@ std::optional<Finding> CheckListedName(const std::string& page, const std::strin
         if (name.compare(0, surname.size(), surname) == 0 && (given == 2 || given == 4))
             return std::nullopt;
     }
-    return Finding{"names-of-characters",
+    return Finding{kRuleNamesOfCharacters,
                    "a name listed on " + page + " is not a surname the box held and one or two characters",
                    "the name " + name + "; the box held " + (held.empty() ? std::string("no surname") : held)};
 }
@@ -247,7 +247,7 @@ void CheckResultNames(const StepSeen& step, std::vector<Finding>& found)
     if (listName.empty())
         return;
     for (const ControlView& control : main->controls) {
-        if (control.kind != "SysListView32" || ControlName(*main, control) != listName)
+        if (control.kind != WC_LISTVIEWA || ControlName(*main, control) != listName)
             continue;
         const int count = ListViewRowCount(control.window);
         const int top = std::max(0, TopVisibleRow(control.window));

@@ -1,5 +1,7 @@
 #include "tools/journey/explore_rules.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <climits>
@@ -52,7 +54,7 @@ bool ScrollsItself(HWND window)
 bool IsCheckBox(const ControlView& control)
 {
     const LONG_PTR type = control.style & BS_TYPEMASK;
-    return control.kind == "Button" && (type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_3STATE ||
+    return control.kind == WC_BUTTONA && (type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_3STATE ||
                                         type == BS_AUTO3STATE);
 }
 
@@ -79,7 +81,7 @@ void CheckControlsInView(const ProgramView& view, std::vector<Finding>& found)
                 ScrollsItself(control.parent) || IsCheckBox(control))
                 continue;
             const ControlView* holder = window.Of(control.parent);
-            found.push_back({"controls-in-view",
+            found.push_back({kRuleControlsInView,
                              "a control of " + WindowNamed(window) + " reaches past what shows of its parent " +
                                  (holder ? Named(*holder) : std::string("(the window)")),
                              Named(control) + " at " + RectText(control.place) + ", its parent shows " +
@@ -98,7 +100,7 @@ void CheckItemsInView(const ProgramView& view, std::vector<Finding>& found)
             continue;
         const std::map<HWND, RECT> shown = ShownAreas(window);
         const auto tell = [&](const ControlView& list, const char* what, const std::string& detail) {
-            found.push_back({"items-reachable", std::string("a ") + what + " of " + WindowNamed(window) +
+            found.push_back({kRuleItemsReachable, std::string("a ") + what + " of " + WindowNamed(window) +
                                                     " holds items out of its view and shows no scroll bar to them",
                              Named(list) + " at " + RectText(list.place) + ": " + detail});
         };
@@ -106,7 +108,7 @@ void CheckItemsInView(const ProgramView& view, std::vector<Finding>& found)
             const RECT client = ClientPlace(control.window);
             if (IsRectEmpty(&client))
                 continue;
-            if (control.kind == "SysListView32") {
+            if (control.kind == WC_LISTVIEWA) {
                 const int rows = ListViewRowCount(control.window);
                 RECT last, first;
                 if (rows <= 0 || !ListViewRowBounds(control.window, rows - 1, last) || !ListViewRowBounds(control.window, 0, first))
@@ -118,7 +120,7 @@ void CheckItemsInView(const ProgramView& view, std::vector<Finding>& found)
                                               RectText(client));
                     return;
                 }
-            } else if (control.kind == "ListBox") {
+            } else if (control.kind == WC_LISTBOXA) {
                 const int count = static_cast<int>(SendMessageTimeoutResult(control.window, LB_GETCOUNT));
                 const int top = static_cast<int>(SendMessageTimeoutResult(control.window, LB_GETTOPINDEX));
                 const int height = static_cast<int>(SendMessageTimeoutResult(control.window, LB_GETITEMHEIGHT));
@@ -152,7 +154,7 @@ void CheckSideListRows(const StepSeen& step, std::vector<Finding>& found)
     const WindowView* main = step.after->Of(step.main);
     HWND tabs = MainTabs(*step.after, step.main);
     if (main && main->enabled && tabs && PageShown(tabs) == kFunPage && !FindDrawing(*main, DrawnKind::SideList)) {
-        found.push_back({"items-reachable", "the side list of 趣味工具 does not tell where its rows are",
+        found.push_back({kRuleItemsReachable, "the side list of 趣味工具 does not tell where its rows are",
                          std::string("no control of the page answers ") + kItemPlaceMessageName + " for \"" +
                              SideListRows().front() + "\""});
         return;
@@ -161,15 +163,16 @@ void CheckSideListRows(const StepSeen& step, std::vector<Finding>& found)
         return;
     const auto& [row, place] = now.below.empty() ? now.above.front() : now.below.front();
     if (!now.scrollBar) {
-        found.push_back({"items-reachable", "a row of the side list lies outside the list's view, with no scroll bar",
+        found.push_back({kRuleItemsReachable, "a row of the side list lies outside the list's view, with no scroll bar",
                          "the row \"" + row + "\" at " + RectText(place) + ", the list shows " + RectText(now.shown)});
         return;
     }
     const Action* action = step.action;
-    if (!action || action->Verb() != kVerbHold || action->Field(3) != kScrollDownArrowName || now.below.empty())
+    if (!action || action->verb != Verb::Hold || action->target.aim != Aim::Item ||
+        action->target.name != kScrollDownArrowName || now.below.empty())
         return;
     if (step.sideListTopBefore == now.firstRowTop)
-        found.push_back({"items-reachable", "the side list's down arrow does not bring its last rows into view",
+        found.push_back({kRuleItemsReachable, "the side list's down arrow does not bring its last rows into view",
                          "the row \"" + row + "\" at " + RectText(place) + ", the list shows " + RectText(now.shown) +
                              "; the rows did not move while the arrow was held"});
 }
@@ -178,13 +181,13 @@ void CheckSideListRows(const StepSeen& step, std::vector<Finding>& found)
 void CheckNavigationClick(const StepSeen& step, std::vector<Finding>& found)
 {
     const Action* action = step.action;
-    if (!action || action->Verb() != kVerbClick || action->Field(1) != kMainCaption || action->Field(2) != kAimItem)
+    if (!action || action->verb != Verb::Click || action->window != kMainCaption || action->target.aim != Aim::Item)
         return;
-    const NavEntry* entry = FindNavEntry(action->Field(3));
+    const NavEntry* entry = FindNavEntry(action->target.name);
     if (!entry || (entry->waitsForGenerator && !step.generatorIdleBefore))
         return;
     // A click beside an open menu only closes the menu, as everywhere in the system.
-    if (step.before && (step.before->inMenu || step.before->OfKindShown("#32768")))
+    if (step.before && (step.before->inMenu || step.before->OfKindShown(kMenuClass)))
         return;
     // Nor does a click on the main window while a modal window (a message box) has disabled it.
     const WindowView* mainBefore = step.before ? step.before->Of(step.main) : nullptr;
@@ -192,14 +195,14 @@ void CheckNavigationClick(const StepSeen& step, std::vector<Finding>& found)
         return;
     const int page = MainPage(*step.after, step.main);
     if (entry->page >= 0 && page != entry->page) {
-        found.push_back({"navigation-shows-page", "a click on a navigation item does not show its page",
+        found.push_back({kRuleNavigationShowsPage, "a click on a navigation item does not show its page",
                          std::string("after a click on ") + entry->caption + " page " + std::to_string(page) +
                              " shows, not page " + std::to_string(entry->page) + " (page " +
                              std::to_string(step.pageBefore) + " before the click)"});
         return;
     }
     if (entry->opens && !step.after->Find(entry->opens))
-        found.push_back({"navigation-shows-page", "a click on a navigation item does not open its window",
+        found.push_back({kRuleNavigationShowsPage, "a click on a navigation item does not open its window",
                          std::string("after a click on ") + entry->caption + " no window \"" + entry->opens + "\""});
 }
 
@@ -218,7 +221,7 @@ void CheckMainWindowShown(const StepSeen& step, std::vector<Finding>& found)
     const bool shown = IsWindowVisible(step.main) && !IsIconic(step.main);
     // A program the walk minimised on purpose is put away until the walk restores it.
     if (!shown && !AnyShown(*step.after, WindowsInPlaceOfMain()) && !(step.minimisedOnPurpose && IsIconic(step.main)))
-        found.push_back({"main-window-shown", "the main window is hidden while no window is shown in its place",
+        found.push_back({kRuleMainWindowShown, "the main window is hidden while no window is shown in its place",
                          "shown:\n" + Describe(*step.after)});
 }
 
@@ -228,13 +231,13 @@ void CheckMainWindowShown(const StepSeen& step, std::vector<Finding>& found)
 void CheckEscape(const StepSeen& step, std::vector<Finding>& found)
 {
     // While F10 has given the keys to the caption buttons, Escape gives them back instead.
-    if (!step.action || step.action->Verb() != kVerbKey || step.action->Field(1) != "Escape" || step.captionKeys)
+    if (!step.action || !step.action->IsKey(kKeyEscape) || step.captionKeys)
         return;
     // A menu open without a window of its own (the system's window menu opened by the keys) is what
     // lies in front.
-    if (step.before->inMenu && !step.before->OfKindShown("#32768")) {
+    if (step.before->inMenu && !step.before->OfKindShown(kMenuClass)) {
         if (step.after->inMenu)
-            found.push_back({"escape-closes-front", "Escape does not close the open menu", Describe(*step.after)});
+            found.push_back({kRuleEscapeClosesFront, "Escape does not close the open menu", Describe(*step.after)});
         return;
     }
     const WindowView* front = step.before->Front();
@@ -247,12 +250,12 @@ void CheckEscape(const StepSeen& step, std::vector<Finding>& found)
         return;
     // A message box that asks 是 or 否 and offers no 取消 (nor 确定) wants an answer: the system's boxes
     // leave such a question to its buttons, and Escape does nothing there.
-    if (front->kind == "#32770" && !GetDlgItem(front->window, IDCANCEL) && !GetDlgItem(front->window, IDOK) &&
+    if (front->kind == kDialogClass && !GetDlgItem(front->window, IDCANCEL) && !GetDlgItem(front->window, IDOK) &&
         (GetDlgItem(front->window, IDYES) || GetDlgItem(front->window, IDNO)))
         return;
     const bool frontCloses = front->window != step.main;
     if (frontCloses && IsWindow(front->window) && IsWindowVisible(front->window)) {
-        found.push_back({"escape-closes-front", "Escape does not close " + WindowNamed(*front),
+        found.push_back({kRuleEscapeClosesFront, "Escape does not close " + WindowNamed(*front),
                          "still shown:\n" + Describe(*step.after)});
         return;
     }
@@ -261,7 +264,7 @@ void CheckEscape(const StepSeen& step, std::vector<Finding>& found)
             (IsMenuOrDropList(window) && !IsMenuOrDropList(*front)))
             continue;
         if (!IsWindow(window.window) || (!IsWindowVisible(window.window) && window.window != step.main)) {
-            found.push_back({"escape-closes-front",
+            found.push_back({kRuleEscapeClosesFront,
                              "Escape closed " + WindowNamed(window) + ", which was not in front",
                              "in front was " + WindowNamed(*front)});
             return;
@@ -278,26 +281,26 @@ void CheckActiveAndFocus(const ProgramView& view, bool captionKeys, std::vector<
         return;
     const WindowView* active = view.Of(view.active);
     if (!active) {
-        found.push_back({"one-active-window", "no shown window of the program is active", Describe(view)});
+        found.push_back({kRuleOneActiveWindow, "no shown window of the program is active", Describe(view)});
         return;
     }
     if (IsSystemDialog(*active))
         return;
     if (view.foreground != view.active) {
-        found.push_back({"one-active-window", "the active window " + WindowNamed(*active) + " is not in front",
+        found.push_back({kRuleOneActiveWindow, "the active window " + WindowNamed(*active) + " is not in front",
                          Describe(view)});
         return;
     }
     const ControlView* focus = active->Of(view.focus);
     if (!focus && !(captionKeys && view.focus == active->window)) {
-        found.push_back({"focus-in-active-window",
+        found.push_back({kRuleFocusInActiveWindow,
                          "no control of " + WindowNamed(*active) + " has the keyboard focus",
                          view.focus ? "the focus is on " + WindowClass(view.focus) + " \"" + WindowText(view.focus) + "\""
                                     : "nothing has the focus"});
         return;
     }
     if (focus && IsTextBox(focus->kind) && view.caret != view.focus)
-        found.push_back({"focus-in-active-window",
+        found.push_back({kRuleFocusInActiveWindow,
                          Named(*focus) + " of " + WindowNamed(*active) + " has the focus and shows no caret", ""});
 }
 
@@ -317,7 +320,7 @@ std::vector<COLORREF> PartOfShot(const ScreenShot& shot, const RECT& area)
 void CheckFocusShown(const StepSeen& step, std::vector<Finding>& found)
 {
     const ProgramView& view = *step.after;
-    if (!step.action || step.action->Verb() != kVerbKey || !step.frontBefore || !view.focus || view.focus == step.before->focus)
+    if (!step.action || step.action->verb != Verb::Key || !step.frontBefore || !view.focus || view.focus == step.before->focus)
         return;
     const WindowView* front = view.Front();
     const WindowView* frontBefore = step.before->Front();
@@ -337,7 +340,7 @@ void CheckFocusShown(const StepSeen& step, std::vector<Finding>& found)
         return;
     if (PartOfShot(*step.frontBefore, area) != ScreenPixels(area))
         return;
-    found.push_back({"focus-shown", Named(*focus) + " of " + WindowNamed(*front) + " takes the keyboard focus and does not show it",
+    found.push_back({kRuleFocusShown, Named(*focus) + " of " + WindowNamed(*front) + " takes the keyboard focus and does not show it",
                      "after " + step.action->Line() + " its pixels at " + RectText(area) + " are those it showed before"});
 }
 
@@ -353,7 +356,7 @@ void CheckTextContrast(const ProgramView& view, HWND main, std::vector<Finding>&
     bool answered = true;
     const std::vector<InkedText> texts = InkedTexts(view, *front, main, answered);
     if (!answered) {
-        found.push_back({"text-contrast", "the program does not tell where it drew text",
+        found.push_back({kRuleTextContrast, "the program does not tell where it drew text",
                          "its main window did not answer " + std::string(kTextInkMessageName) + " about " +
                              WindowNamed(*front)});
         return;
@@ -367,7 +370,7 @@ void CheckTextContrast(const ProgramView& view, HWND main, std::vector<Finding>&
         std::snprintf(numbers, sizeof numbers, "ink %06lX on a ground of %06lX: contrast %.2f",
                       static_cast<unsigned long>(contrast.ink), static_cast<unsigned long>(contrast.ground), contrast.ratio);
         // One fault however little it stands out: invisible text is said in what was seen.
-        found.push_back({"text-contrast",
+        found.push_back({kRuleTextContrast,
                          "text of a " + text.control->kind + " of " + WindowNamed(*front) + " does not stand out",
                          Named(*text.control) + " at " + RectText(box) + ": " +
                              (contrast.invisible ? "invisible, it has the colour of its ground; " : "") + numbers});
@@ -387,7 +390,7 @@ void CheckNavigationHighlight(const ProgramView& view, HWND main, std::vector<Fi
     HWND bar = FindDrawing(*window, DrawnKind::NavigationBar);
     RECT checked;
     if (!bar || !DrawnItemRect(bar, kCheckedItemName, checked)) {
-        found.push_back({"navigation-highlights-page",
+        found.push_back({kRuleNavigationHighlightsPage,
                          bar ? "the navigation bar does not tell which item it shows as chosen"
                              : "the main window tells of no navigation bar",
                          std::string("no answer to ") + kItemPlaceMessageName + " for \"" +
@@ -400,7 +403,7 @@ void CheckNavigationHighlight(const ProgramView& view, HWND main, std::vector<Fi
     const NavEntry* ofPage = NavEntryOfPage(page);
     if (IsRectEmpty(&checked)) {
         if (ofPage)
-            found.push_back({"navigation-highlights-page", "the navigation bar highlights no item while a page of its items shows",
+            found.push_back({kRuleNavigationHighlightsPage, "the navigation bar highlights no item while a page of its items shows",
                              std::string("page ") + std::to_string(page) + " shows, whose item is " + ofPage->caption});
         return;
     }
@@ -408,7 +411,7 @@ void CheckNavigationHighlight(const ProgramView& view, HWND main, std::vector<Fi
         const NavEntry* entry = FindNavEntry(captions[i]);
         if (!EqualRect(&places[i], &checked) || !entry || entry->page < 0 || entry->page == page)
             continue;
-        found.push_back({"navigation-highlights-page", "the navigation bar highlights an item of a page not shown",
+        found.push_back({kRuleNavigationHighlightsPage, "the navigation bar highlights an item of a page not shown",
                          captions[i] + " is highlighted while page " + std::to_string(page) + " shows"});
         return;
     }
@@ -419,7 +422,7 @@ void CheckOnScreen(const ProgramView& view, std::vector<Finding>& found)
     const RECT screen = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     for (const WindowView& window : view.windows)
         if (!Inside(window.place, screen)) {
-            found.push_back({"windows-on-screen", WindowNamed(window) + " lies partly off the screen",
+            found.push_back({kRuleWindowsOnScreen, WindowNamed(window) + " lies partly off the screen",
                              "at " + RectText(window.place)});
             return;
         }
@@ -440,14 +443,14 @@ void CheckModalInFront(const ProgramView& view, std::vector<Finding>& found)
                 continue;
             served = true;
             if (j > i) {
-                found.push_back({"modal-in-front", WindowNamed(other) + " lies behind its owner " + WindowNamed(window),
+                found.push_back({kRuleModalInFront, WindowNamed(other) + " lies behind its owner " + WindowNamed(window),
                                  Describe(view)});
                 return;
             }
         }
         // A modal window without an owner (a message box of no window) counts when it is in front.
         if (!served && !(view.Front() && view.Front()->enabled && view.Front()->window != window.window)) {
-            found.push_back({"modal-in-front", WindowNamed(window) + " is disabled and no window in front takes the input",
+            found.push_back({kRuleModalInFront, WindowNamed(window) + " is disabled and no window in front takes the input",
                              Describe(view)});
             return;
         }
@@ -468,7 +471,7 @@ std::string WindowNamed(const WindowView& window)
 
 bool IsMenuOrDropList(const WindowView& window)
 {
-    return window.kind == "#32768" || window.kind == "ComboLBox";
+    return window.kind == kMenuClass || window.kind == kDropListClass;
 }
 
 LONG SideListFirstRowTop(const ProgramView& view, HWND main)
@@ -483,7 +486,7 @@ HWND MainTabs(const ProgramView& view, HWND main)
     if (!window)
         return nullptr;
     for (const ControlView& control : window->controls)
-        if (control.kind == "SysTabControl32" && control.parent == main)
+        if (control.kind == WC_TABCONTROLA && control.parent == main)
             return control.window;
     return nullptr;
 }
@@ -500,14 +503,14 @@ bool GeneratorIdle(const ProgramView& view, HWND main)
     if (!window)
         return false;
     for (const ControlView& control : window->controls)
-        if (control.kind == "Button" && IsGenerateButtonText(control.text))
+        if (control.kind == WC_BUTTONA && IsGenerateButtonText(control.text))
             return control.enabled;
     return false;
 }
 
 bool IsSystemDialog(const WindowView& window)
 {
-    if (window.kind != "#32770")
+    if (window.kind != kDialogClass)
         return false;
     if (window.caption.find("Wine") != std::string::npos)
         return true;

@@ -12,12 +12,13 @@
 #include <vector>
 
 #include "tools/journey/explore_actions.h"
+#include "tools/journey/explore_rule_names.h"
 #include "tools/journey/explore_view.h"
 
 namespace journey {
 
 struct Finding {
-    std::string rule;
+    std::string rule;     // the rule's name (explore_rule_names.h)
     std::string subject;  // what broke the rule, the same for the same fault
     std::string detail;   // what was seen this time
     std::string Key() const { return rule + ": " + subject; }

@@ -1,5 +1,7 @@
 #include "tools/journey/explore_rules_windows.h"
 
+#include <commctrl.h>
+
 #include <cstdio>
 #include <map>
 #include <string>
@@ -17,13 +19,13 @@ constexpr double kLeastDotContrast = 1.3;
 bool IsPushButton(const ControlView& control)
 {
     const LONG_PTR type = control.style & BS_TYPEMASK;
-    return control.kind == "Button" && (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON);
+    return control.kind == WC_BUTTONA && (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON);
 }
 
 bool IsRadio(const ControlView& control)
 {
     const LONG_PTR type = control.style & BS_TYPEMASK;
-    return control.kind == "Button" && (type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON);
+    return control.kind == WC_BUTTONA && (type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON);
 }
 
 // Whether `window` is `owner` or a window that `owner` owns, however deep.
@@ -76,7 +78,7 @@ void CheckOpenedWindowActive(const StepSeen& step, std::vector<Finding>& found)
     if (!opened)
         return;
     const WindowView* active = view.Of(view.active);
-    found.push_back({"opened-window-active", WindowNamed(*opened) + " opens without the keyboard",
+    found.push_back({kRuleOpenedWindowActive, WindowNamed(*opened) + " opens without the keyboard",
                      "after " + step.action->Line() + " the active window is " +
                          (active ? WindowNamed(*active) : std::string("none of the program's"))});
 }
@@ -84,7 +86,7 @@ void CheckOpenedWindowActive(const StepSeen& step, std::vector<Finding>& found)
 void CheckMessageBoxButtonsInLine(const ProgramView& view, std::vector<Finding>& found)
 {
     const WindowView* front = view.Front();
-    if (!front || front->kind != "#32770" || IsSystemDialog(*front))
+    if (!front || front->kind != kDialogClass || IsSystemDialog(*front))
         return;
     const ControlView* first = nullptr;
     for (const ControlView& control : front->controls) {
@@ -93,7 +95,7 @@ void CheckMessageBoxButtonsInLine(const ProgramView& view, std::vector<Finding>&
         if (!first) {
             first = &control;
         } else if (control.place.top != first->place.top) {
-            found.push_back({"message-box-buttons-in-line",
+            found.push_back({kRuleMessageBoxButtonsInLine,
                              "the buttons of " + WindowNamed(*front) + " do not stand in one line",
                              Named(*first) + " at " + RectText(first->place) + ", " + Named(control) + " at " +
                                  RectText(control.place)});
@@ -136,7 +138,7 @@ void CheckChosenRadioShows(const ProgramView& view, std::vector<Finding>& found)
         char numbers[96];
         std::snprintf(numbers, sizeof numbers, "darkest of the dot %06lX, of one not chosen %06lX: contrast %.2f",
                       static_cast<unsigned long>(chosen), static_cast<unsigned long>(other), contrast);
-        found.push_back({"chosen-radio-shows",
+        found.push_back({kRuleChosenRadioShows,
                          "the chosen radio button of " + WindowNamed(*front) + " looks as one not chosen",
                          Named(*group.chosen) + " beside " + Named(*group.other) + ": " + numbers});
         return;
@@ -152,7 +154,7 @@ std::string BoxTexts(const ProgramView& view, HWND main)
     std::string texts;
     if (const WindowView* window = view.Of(main))
         for (const ControlView& control : window->controls)
-            if (control.kind == "Edit" || control.kind.rfind("RichEdit", 0) == 0)
+            if (control.kind == WC_EDITA || control.kind.rfind("RichEdit", 0) == 0)
                 texts += control.text + "\n";
     return texts;
 }
@@ -161,14 +163,14 @@ std::string BoxTexts(const ProgramView& view, HWND main)
 
 void CheckMenuKeyChoice(const StepSeen& step, std::vector<Finding>& found)
 {
-    if (step.keyMenu.empty() || !step.action || step.action->Verb() != kVerbKey || step.action->Field(1) != "Enter" ||
-        !step.before->OfKindShown("#32768"))
+    if (step.keyMenu.empty() || !step.action || !step.action->IsKey(kKeyEnter) ||
+        !step.before->OfKindShown(kMenuClass))
         return;
     const ProgramView& after = *step.after;
     const std::string subject =
         "Return does nothing in the " + step.keyMenu + " opened by a key: it has no chosen item";
-    if (after.OfKindShown("#32768")) {
-        found.push_back({"menu-key-choice", subject, "the menu is still open after Return"});
+    if (after.OfKindShown(kMenuClass)) {
+        found.push_back({kRuleMenuKeyChoice, subject, "the menu is still open after Return"});
         return;
     }
     for (const WindowView& window : after.windows)
@@ -178,12 +180,12 @@ void CheckMenuKeyChoice(const StepSeen& step, std::vector<Finding>& found)
                          BoxTexts(after, step.main) != BoxTexts(*step.before, step.main);
     if (changed)
         return;
-    found.push_back({"menu-key-choice", subject, "after Return the menu is gone and nothing opened or changed"});
+    found.push_back({kRuleMenuKeyChoice, subject, "after Return the menu is gone and nothing opened or changed"});
 }
 
 void CheckModalShown(const ProgramView& view, std::vector<Finding>& found)
 {
-    if (view.inMenu || view.OfKindShown("#32768") || view.OfKindShown("ComboLBox"))
+    if (view.inMenu || view.OfKindShown(kMenuClass) || view.OfKindShown(kDropListClass))
         return;
     for (const WindowView& owner : view.windows) {
         if (owner.enabled || IsMenuOrDropList(owner) || IsIconic(owner.window))
@@ -200,7 +202,7 @@ void CheckModalShown(const ProgramView& view, std::vector<Finding>& found)
             shown = true;
         }
         if (minimised && !shown) {
-            found.push_back({"modal-window-shown",
+            found.push_back({kRuleModalWindowShown,
                              WindowNamed(*minimised) + " is minimised while it keeps " + WindowNamed(owner) +
                                  " disabled",
                              Describe(view)});

@@ -19,6 +19,7 @@
 #include <set>
 
 #include "naming/name_score.h"
+#include "skin/core/caption_tips.h"
 #include "skin/core/gdi_count_question.h"
 #include "skin/core/item_place_question.h"
 #include "skin/core/text_ink_question.h"
@@ -297,7 +298,7 @@ struct RuleCase {
     std::function<void(Scene&)> then = nullptr;
 };
 
-const Action kEscape{{kVerbKey, "Escape"}};
+const Action kEscape = KeyStep(kKeyEscape);
 const std::vector<std::string> kMainPages = {"宝宝取名", "组合模式", "名字评分", "自选列表",
                                              "趣味工具", "取英文名", "诗词模式", "取小名"};
 
@@ -333,7 +334,7 @@ HWND EntriesList(Scene& s, HWND parent, RECT place, int entries, DWORD style)
 void OpenWindowStep(Scene& s, Action& action, bool& acts)
 {
     s.Activate(s.main, s.Control(s.main, "Edit", RECT{10, 10, 200, 40}));
-    action = Action{{kVerbClick, kMainCaption, kAimKind, "Edit", "0"}};
+    action = PointerStep(Verb::Click, kMainCaption, StepTarget::Kind(WC_EDITA, 0));
     acts = true;
 }
 
@@ -358,125 +359,125 @@ HWND ArrangeModal(Scene& s)
 TEST(ExploreRules, EachRuleBreaksOnWindowsMadeToBreakItAndHoldsOnTheSameWindowsMadeRight)
 {
     const std::vector<RuleCase> cases = {
-        {"a box inside its parent's client area", "controls-in-view", false,
+        {"a box inside its parent's client area", kRuleControlsInView, false,
          [](Scene& s, Action&, bool&) { s.Activate(s.main, s.Control(s.main, "Edit", RECT{10, 10, 200, 40})); }},
-        {"a box reaching past its parent's client area", "controls-in-view", true,
+        {"a box reaching past its parent's client area", kRuleControlsInView, true,
          [](Scene& s, Action&, bool&) {
              HWND panel = s.Control(s.main, "Static", RECT{10, 10, 300, 200});
              s.Control(panel, "Button", RECT{250, 150, 350, 190});
              s.Activate(s.main, s.Control(s.main, "Edit", RECT{10, 300, 200, 330}));
          }},
-        {"a box past a parent that scrolls to it", "controls-in-view", false,
+        {"a box past a parent that scrolls to it", kRuleControlsInView, false,
          [](Scene& s, Action&, bool&) {
              HWND panel = s.Control(s.main, "Static", RECT{10, 10, 300, 200}, WS_VSCROLL);
              s.Control(panel, "Button", RECT{10, 250, 100, 290});
              s.Activate(s.main, s.Control(s.main, "Edit", RECT{10, 300, 200, 330}));
          }},
-        {"the main window hidden with nothing in its place", "main-window-shown", true,
+        {"the main window hidden with nothing in its place", kRuleMainWindowShown, true,
          [](Scene& s, Action&, bool&) {
              HWND other = s.Window("姓名评测", RECT{100, 100, 400, 300});
              ShowWindow(s.main, SW_HIDE);
              s.Activate(other, s.Control(other, "Edit", RECT{10, 10, 200, 40}));
          }},
-        {"the main window hidden while the report shows in its place", "main-window-shown", false,
+        {"the main window hidden while the report shows in its place", kRuleMainWindowShown, false,
          [](Scene& s, Action&, bool&) {
              HWND report = s.Window("名字评分", RECT{100, 100, 400, 300});
              ShowWindow(s.main, SW_HIDE);
              s.Activate(report, s.Control(report, "Edit", RECT{10, 10, 200, 40}));
          }},
-        {"a disabled window with no window in front to take the input", "modal-in-front", true,
+        {"a disabled window with no window in front to take the input", kRuleModalInFront, true,
          [](Scene& s, Action&, bool&) {
              s.Activate(s.main, s.Control(s.main, "Edit", RECT{10, 10, 200, 40}));
              EnableWindow(s.main, FALSE);
          }},
-        {"a disabled window under its owned window", "modal-in-front", false,
+        {"a disabled window under its owned window", kRuleModalInFront, false,
          [](Scene& s, Action&, bool&) {
              HWND modal = s.Window("姓名评测", RECT{100, 100, 400, 300}, s.main);
              EnableWindow(s.main, FALSE);
              s.Activate(modal, s.Control(modal, "Edit", RECT{10, 10, 200, 40}));
          }},
-        {"a window reaching past the screen's right edge", "windows-on-screen", true,
+        {"a window reaching past the screen's right edge", kRuleWindowsOnScreen, true,
          [](Scene& s, Action&, bool&) {
              const int right = GetSystemMetrics(SM_CXSCREEN);
              HWND other = s.Window("生辰八字", RECT{right - 100, 100, right + 200, 300});
              s.Activate(other, s.Control(other, "Edit", RECT{10, 10, 80, 40}));
          }},
-        {"the same window inside the screen", "windows-on-screen", false,
+        {"the same window inside the screen", kRuleWindowsOnScreen, false,
          [](Scene& s, Action&, bool&) {
              const int right = GetSystemMetrics(SM_CXSCREEN);
              HWND other = s.Window("生辰八字", RECT{right - 400, 100, right - 100, 300});
              s.Activate(other, s.Control(other, "Edit", RECT{10, 10, 80, 40}));
          }},
-        {"a text box with the focus and no caret", "focus-in-active-window", true,
+        {"a text box with the focus and no caret", kRuleFocusInActiveWindow, true,
          [](Scene& s, Action&, bool&) {
              s.Activate(s.main, s.Control(s.main, "Edit", RECT{10, 10, 200, 40}));
              DestroyCaret();
          }},
-        {"a list whose rows run past it with no scroll bar", "items-reachable", true,
+        {"a list whose rows run past it with no scroll bar", kRuleItemsReachable, true,
          [](Scene& s, Action&, bool&) { s.Activate(s.main, RowsList(s, s.main, RECT{10, 10, 300, 150}, 60, LVS_NOSCROLL)); }},
-        {"the same list with its scroll bar", "items-reachable", false,
+        {"the same list with its scroll bar", kRuleItemsReachable, false,
          [](Scene& s, Action&, bool&) { s.Activate(s.main, RowsList(s, s.main, RECT{10, 10, 300, 150}, 60)); }},
-        {"a list box whose entries run past it with no scroll bar", "items-reachable", true,
+        {"a list box whose entries run past it with no scroll bar", kRuleItemsReachable, true,
          [](Scene& s, Action&, bool&) { s.Activate(s.main, EntriesList(s, s.main, RECT{10, 10, 150, 100}, 60, 0)); }},
-        {"the same list box with its scroll bar", "items-reachable", false,
+        {"the same list box with its scroll bar", kRuleItemsReachable, false,
          [](Scene& s, Action&, bool&) { s.Activate(s.main, EntriesList(s, s.main, RECT{10, 10, 150, 100}, 60, WS_VSCROLL)); }},
-        {"a panel of check boxes running past it with no scroll bar", "items-reachable", true,
+        {"a panel of check boxes running past it with no scroll bar", kRuleItemsReachable, true,
          [](Scene& s, Action&, bool&) {
              HWND panel = s.Control(s.main, "Static", RECT{10, 10, 300, 120});
              for (int i = 0; i < 8; ++i)
                  s.Control(panel, "Button", RECT{10, 10 + 20 * i, 100, 28 + 20 * i}, BS_AUTOCHECKBOX, "字");
              s.Activate(s.main, s.Control(s.main, "Edit", RECT{10, 300, 200, 330}));
          }},
-        {"the same panel scrolling to its boxes", "items-reachable", false,
+        {"the same panel scrolling to its boxes", kRuleItemsReachable, false,
          [](Scene& s, Action&, bool&) {
              HWND panel = s.Control(s.main, "Static", RECT{10, 10, 300, 120}, WS_VSCROLL);
              for (int i = 0; i < 8; ++i)
                  s.Control(panel, "Button", RECT{10, 10 + 20 * i, 100, 28 + 20 * i}, BS_AUTOCHECKBOX, "字");
              s.Activate(s.main, s.Control(s.main, "Edit", RECT{10, 300, 200, 330}));
          }},
-        {"the focus on the active window itself", "focus-in-active-window", true,
+        {"the focus on the active window itself", kRuleFocusInActiveWindow, true,
          [](Scene& s, Action&, bool&) {
              s.Control(s.main, "Edit", RECT{10, 10, 200, 40});
              s.Activate(s.main);
          }},
-        {"the focus on a box of the active window", "focus-in-active-window", false,
+        {"the focus on a box of the active window", kRuleFocusInActiveWindow, false,
          [](Scene& s, Action&, bool&) { s.Activate(s.main, s.Control(s.main, "Edit", RECT{10, 10, 200, 40})); }},
-        {"Escape leaving the window in front shown", "escape-closes-front", true,
+        {"Escape leaving the window in front shown", kRuleEscapeClosesFront, true,
          [](Scene& s, Action& action, bool& acts) {
              HWND front = s.Window("生辰八字", RECT{100, 100, 400, 300});
              s.Activate(front, s.Control(front, "Edit", RECT{10, 10, 200, 40}));
              action = kEscape;
              acts = true;
          }},
-        {"a click opening a window that leaves the keyboard where it was", "opened-window-active", true,
+        {"a click opening a window that leaves the keyboard where it was", kRuleOpenedWindowActive, true,
          OpenWindowStep,
          [](Scene& s) {
              HWND opened = s.Window("姓名评测", RECT{100, 100, 400, 300});
              s.Control(opened, "Edit", RECT{10, 10, 200, 40});
              s.Activate(s.main, FindWindowExA(s.main, nullptr, "Edit", nullptr));
          }},
-        {"the same click opening the window in front with the keyboard", "opened-window-active", false,
+        {"the same click opening the window in front with the keyboard", kRuleOpenedWindowActive, false,
          OpenWindowStep,
          [](Scene& s) {
              HWND opened = s.Window("姓名评测", RECT{100, 100, 400, 300});
              s.Activate(opened, s.Control(opened, "Edit", RECT{10, 10, 200, 40}));
          }},
-        {"a message box whose buttons stand at two heights", "message-box-buttons-in-line", true,
+        {"a message box whose buttons stand at two heights", kRuleMessageBoxButtonsInLine, true,
          [](Scene& s, Action&, bool&) { s.MessageBoxWindow({60, 90}); }},
-        {"the same message box with its buttons in one line", "message-box-buttons-in-line", false,
+        {"the same message box with its buttons in one line", kRuleMessageBoxButtonsInLine, false,
          [](Scene& s, Action&, bool&) { s.MessageBoxWindow({60, 60}); }},
-        {"a chosen radio button drawn as one not chosen", "chosen-radio-shows", true,
+        {"a chosen radio button drawn as one not chosen", kRuleChosenRadioShows, true,
          [](Scene& s, Action&, bool&) {
              g_answers.showsChosenDot = false;
              ArrangeRadios(s);
          }},
-        {"the same radio button showing its dot", "chosen-radio-shows", false,
+        {"the same radio button showing its dot", kRuleChosenRadioShows, false,
          [](Scene& s, Action&, bool&) { ArrangeRadios(s); }},
-        {"a modal window minimised over its disabled owner", "modal-window-shown", true,
+        {"a modal window minimised over its disabled owner", kRuleModalWindowShown, true,
          [](Scene& s, Action&, bool&) { ShowWindow(ArrangeModal(s), SW_MINIMIZE); }},
-        {"the same modal window shown", "modal-window-shown", false,
+        {"the same modal window shown", kRuleModalWindowShown, false,
          [](Scene& s, Action&, bool&) { ArrangeModal(s); }},
-        {"the modal window minimised with its owner", "modal-window-shown", false,
+        {"the modal window minimised with its owner", kRuleModalWindowShown, false,
          [](Scene& s, Action&, bool&) {
              ShowWindow(ArrangeModal(s), SW_MINIMIZE);
              ShowWindow(s.main, SW_MINIMIZE);
@@ -514,9 +515,9 @@ TEST(ExploreRules, EscapeAfterF10GivesTheKeysBackAndClosesNothing)
             rules.push_back(finding.rule);
         return rules;
     };
-    EXPECT_TRUE(Has(broken(), "escape-closes-front")) << "Escape left the window in front shown";
+    EXPECT_TRUE(Has(broken(), kRuleEscapeClosesFront)) << "Escape left the window in front shown";
     seen.captionKeys = true;
-    EXPECT_FALSE(Has(broken(), "escape-closes-front")) << "Escape gave the keys back from the caption buttons";
+    EXPECT_FALSE(Has(broken(), kRuleEscapeClosesFront)) << "Escape gave the keys back from the caption buttons";
 }
 
 TEST(ExploreRules, EscapeMustCloseTheWindowInFrontAndNoWindowBehind)
@@ -542,7 +543,7 @@ TEST(ExploreRules, EscapeMustCloseTheWindowInFrontAndNoWindowBehind)
         if (c.closesBehind)
             DestroyWindow(behind);
         scene.Activate(scene.main, scene.Control(scene.main, "Edit", RECT{10, 10, 200, 40}));
-        EXPECT_EQ(Has(Broken(scene, before, &kEscape), "escape-closes-front"), c.breaks) << c.what;
+        EXPECT_EQ(Has(Broken(scene, before, &kEscape), kRuleEscapeClosesFront), c.breaks) << c.what;
     }
 }
 
@@ -563,7 +564,7 @@ TEST(ExploreRules, EscapeLeavesTheSystemsOwnDialogsAlone)
         const ProgramView before = LookAt(GetCurrentProcessId());
         if (!madeBefore)
             scene.Control(dialog, WC_COMBOBOXEXA, RECT{10, 10, 300, 200});
-        EXPECT_FALSE(Has(Broken(scene, before, &kEscape), "escape-closes-front")) << madeBefore;
+        EXPECT_FALSE(Has(Broken(scene, before, &kEscape), kRuleEscapeClosesFront)) << madeBefore;
         DestroyWindow(dialog);
     }
 }
@@ -586,7 +587,7 @@ TEST(ExploreRules, EscapeLeavesAQuestionOfYesAndNoAlone)
         }
         ASSERT_EQ(buttons, 3);
         const ProgramView before = LookAt(GetCurrentProcessId());
-        EXPECT_EQ(Has(Broken(scene, before, &kEscape), "escape-closes-front"), offersCancel) << offersCancel;
+        EXPECT_EQ(Has(Broken(scene, before, &kEscape), kRuleEscapeClosesFront), offersCancel) << offersCancel;
     }
 }
 
@@ -594,7 +595,7 @@ TEST(ExploreRules, EscapeLeavesAQuestionOfYesAndNoAlone)
 // the menu) or a modal window had disabled the main window (the click does nothing there).
 TEST(ExploreRules, ANavigationClickShowsItsPageUnlessAMenuOrAModalWindowTakesIt)
 {
-    const Action click{{kVerbClick, "宝宝取名", kAimItem, "组合模式"}};
+    const Action click = PointerStep(Verb::Click, kMainCaption, StepTarget::Item(kCombinationHeader));
     const struct {
         bool menuOpen, mainDisabled, breaks;
         const char* what;
@@ -609,7 +610,7 @@ TEST(ExploreRules, ANavigationClickShowsItsPageUnlessAMenuOrAModalWindowTakesIt)
         for (WindowView& window : before.windows)
             if (window.window == scene.main)
                 window.enabled = !c.mainDisabled;
-        EXPECT_EQ(Has(Broken(scene, before, &click), "navigation-shows-page"), c.breaks)
+        EXPECT_EQ(Has(Broken(scene, before, &click), kRuleNavigationShowsPage), c.breaks)
             << c.what << ": no page of 组合模式 shows";
     }
 }
@@ -636,25 +637,25 @@ TEST(ExploreRules, TheViewsOfAFaultyProgramBreakTheRulesOfActivationAndModalWind
             rules.push_back(finding.rule);
         return rules;
     };
-    EXPECT_FALSE(Has(broken(right), "one-active-window"));
-    EXPECT_FALSE(Has(broken(right), "modal-in-front"));
+    EXPECT_FALSE(Has(broken(right), kRuleOneActiveWindow));
+    EXPECT_FALSE(Has(broken(right), kRuleModalInFront));
 
     ProgramView noneActive = right;
     noneActive.active = nullptr;
-    EXPECT_TRUE(Has(broken(noneActive), "one-active-window")) << "no shown window of the program is active";
+    EXPECT_TRUE(Has(broken(noneActive), kRuleOneActiveWindow)) << "no shown window of the program is active";
     ProgramView notInFront = right;
     notInFront.foreground = GetDesktopWindow();
-    EXPECT_TRUE(Has(broken(notInFront), "one-active-window")) << "the active window is not the system's front";
+    EXPECT_TRUE(Has(broken(notInFront), kRuleOneActiveWindow)) << "the active window is not the system's front";
     ProgramView behind = right;
     std::swap(behind.windows[0], behind.windows[1]);
-    EXPECT_TRUE(Has(broken(behind), "modal-in-front")) << "the modal window lies behind its disabled owner";
+    EXPECT_TRUE(Has(broken(behind), kRuleModalInFront)) << "the modal window lies behind its disabled owner";
     EnableWindow(scene.main, TRUE);
 }
 
 // A navigation item that opens a window must open it, besides showing its page.
 TEST(ExploreRules, ANavigationItemThatOpensAWindowMustOpenIt)
 {
-    const Action click{{kVerbClick, kMainCaption, kAimItem, kScoringCaption}};
+    const Action click = PointerStep(Verb::Click, kMainCaption, StepTarget::Item(kScoringCaption));
     for (const bool opens : {true, false}) {
         Scene scene;
         scene.MainTabs(kMainPages, "名字评分");
@@ -664,7 +665,7 @@ TEST(ExploreRules, ANavigationItemThatOpensAWindowMustOpenIt)
             HWND window = scene.Window(kScoringCaption, RECT{100, 100, 400, 300}, scene.main);
             scene.Activate(window, scene.Control(window, "Edit", RECT{10, 10, 200, 40}));
         }
-        EXPECT_EQ(Has(Broken(scene, before, &click), "navigation-shows-page"), !opens)
+        EXPECT_EQ(Has(Broken(scene, before, &click), kRuleNavigationShowsPage), !opens)
             << (opens ? "the window opens" : "no window opens");
     }
 }
@@ -699,7 +700,7 @@ TEST(ExploreRules, TheNavigationBarHighlightsThePageShownAndTellsWhichItDoes)
         g_answers.tellsChecked = c.tells;
         scene.Activate(scene.main, scene.Control(scene.main, "Edit", RECT{10, 92, 200, 98}));
         const ProgramView before = LookAt(GetCurrentProcessId());
-        EXPECT_EQ(Has(Broken(scene, before, nullptr), "navigation-highlights-page"), c.breaks) << c.what;
+        EXPECT_EQ(Has(Broken(scene, before, nullptr), kRuleNavigationHighlightsPage), c.breaks) << c.what;
     }
 }
 
@@ -717,7 +718,7 @@ TEST(ExploreRules, TheFeaturePagesSideListMustTellWhereItsRowsAre)
         }
         scene.Activate(scene.main, list);
         const ProgramView before = LookAt(GetCurrentProcessId());
-        EXPECT_EQ(Has(Broken(scene, before, nullptr), "items-reachable"), !tells)
+        EXPECT_EQ(Has(Broken(scene, before, nullptr), kRuleItemsReachable), !tells)
             << (tells ? "the list tells" : "no list tells");
     }
 }
@@ -744,13 +745,13 @@ TEST(ExploreRules, TextMustStandOutFromItsGroundAndTheProgramMustTellWhereItIs)
         g_answers.inkControl = scene.Control(scene.main, kLabelClass, RECT{20, 20, 220, 60}, 0, "名字名字名字");
         scene.Activate(scene.main, scene.Control(scene.main, "Edit", RECT{20, 100, 200, 130}));
         const ProgramView before = LookAt(GetCurrentProcessId());
-        EXPECT_EQ(Has(Broken(scene, before, nullptr), "text-contrast"), c.breaks) << c.what;
+        EXPECT_EQ(Has(Broken(scene, before, nullptr), kRuleTextContrast), c.breaks) << c.what;
         StepSeen seen;
         seen.before = &before;
         seen.after = &before;
         seen.main = scene.main;
         for (const Finding& finding : CheckRules(seen))
-            if (finding.rule == "text-contrast" && c.tells)
+            if (finding.rule == kRuleTextContrast && c.tells)
                 subjects.insert(finding.subject);
     }
     // Invisible text and text that does not stand out are one fault of the label, told once.
@@ -761,7 +762,7 @@ TEST(ExploreRules, TextMustStandOutFromItsGroundAndTheProgramMustTellWhereItIs)
 // breaks the rule, the same button drawing a mark holds it.
 TEST(ExploreRules, AControlTheKeysGiveTheFocusShowsIt)
 {
-    const Action tab{{kVerbKey, "Tab"}};
+    const Action tab = KeyStep(kKeyTab);
     for (const bool shows : {true, false}) {
         Scene scene;
         g_answers.showsFocus = shows;
@@ -786,7 +787,7 @@ TEST(ExploreRules, AControlTheKeysGiveTheFocusShowsIt)
         std::vector<std::string> rules;
         for (const Finding& finding : CheckRules(seen))
             rules.push_back(finding.rule);
-        EXPECT_EQ(Has(rules, "focus-shown"), !shows) << (shows ? "the button draws its focus" : "it draws nothing of it");
+        EXPECT_EQ(Has(rules, kRuleFocusShown), !shows) << (shows ? "the button draws its focus" : "it draws nothing of it");
     }
 }
 
@@ -835,7 +836,7 @@ TEST(ExploreRules, AWindowOpenedAndClosedAgainGivesBackItsObjects)
         }
         EXPECT_EQ(found.has_value(), keeps) << (keeps ? "a brush kept at every opening" : "every brush given back");
         if (found) {
-            EXPECT_EQ(found->rule, "objects-bounded");
+            EXPECT_EQ(found->rule, kRuleObjectsBounded);
         }
     }
     for (HBRUSH brush : g_keptBrushes)
@@ -849,7 +850,7 @@ TEST(ExploreRules, AWindowOpenedAndClosedAgainGivesBackItsObjects)
         const std::optional<Finding> found =
             growth.NoteClosed(kCalendarCaption, CountObjects(GetCurrentProcessId(), GetCurrentProcess(), scene.main));
         ASSERT_TRUE(found) << "the program does not tell its GDI objects";
-        EXPECT_EQ(found->rule, "objects-bounded");
+        EXPECT_EQ(found->rule, kRuleObjectsBounded);
     }
 }
 
@@ -864,9 +865,9 @@ TEST(ExploreRules, TheProgramAnswersAndRunsUntilItsMainWindowIsClosed)
         const char* breaks;  // null: none
     } cases[] = {{"answers", false, nullptr},
                  {"answers", true, nullptr},
-                 {"works", false, "program-answers"},
-                 {"ends", false, "program-runs"},
-                 {"stays", true, "program-runs"},
+                 {"works", false, kRuleProgramAnswers},
+                 {"ends", false, kRuleProgramRuns},
+                 {"stays", true, kRuleProgramRuns},
                  {"asks", true, nullptr}};
     // The program's path as Wine gives it to a Windows program: the host's root is drive Z:.
     std::string child = std::string("Z:") + BN_EXPLORE_CHILD_EXE;
@@ -886,7 +887,7 @@ TEST(ExploreRules, TheProgramAnswersAndRunsUntilItsMainWindowIsClosed)
         Sleep(1000);  // its timer has fired: it works, or it has ended
         if (c.closeMain)
             PostMessageA(main, WM_CLOSE, 0, 0);
-        const std::optional<Finding> found = CheckProcess(program, thread, c.closeMain, kVerbClick);
+        const std::optional<Finding> found = CheckProcess(program, thread, c.closeMain, VerbWord(Verb::Click));
         EXPECT_EQ(found ? found->rule : std::string("none"), c.breaks ? c.breaks : "none")
             << c.mode << (c.closeMain ? ", its main window closed" : "") << (found ? ": " + found->subject : "");
         CloseHandle(thread);
@@ -925,7 +926,7 @@ TEST(ExploreRules, AWalkTellsWhenTheProgramDoesNotStart)
         CreateDirectoryA(options.outFolder.c_str(), nullptr);
         const WalkReport report = Walk(options);
         const bool broken = std::any_of(report.findings.begin(), report.findings.end(),
-                                        [](const Finding& f) { return f.rule == "program-starts"; });
+                                        [](const Finding& f) { return f.rule == kRuleProgramStarts; });
         EXPECT_EQ(broken, !program);
         RemoveFolderTree(options.folder);
         RemoveFolderTree(options.outFolder);
@@ -955,7 +956,7 @@ TEST(ExploreRules, ARowsReportGivesTheRowsNameScoreAndTheScorersGridsForItsSurna
                  {"another name", reportOf("欧阳亮", "90", right), true},
                  {"another score", reportOf(name, "88", right), true}};
     const SurnamesByPage surnames = {{"宝宝取名", {"欧阳"}}};
-    const Action open{{kVerbDoubleClick, kMainCaption, kAimRow, "0", "0"}};
+    const Action open = PointerStep(Verb::DoubleClick, kMainCaption, StepTarget::Row(0, 0));
     for (const auto& c : cases) {
         Scene scene;
         HWND tabs = scene.MainTabs(kMainPages, "宝宝取名");
@@ -982,7 +983,7 @@ TEST(ExploreRules, ARowsReportGivesTheRowsNameScoreAndTheScorersGridsForItsSurna
         CheckReportOfRow(seen, found);
         EXPECT_EQ(!found.empty(), c.breaks) << c.what << (found.empty() ? "" : ": " + found.front().detail);
         if (!found.empty()) {
-            EXPECT_EQ(found.front().rule, "report-of-row");
+            EXPECT_EQ(found.front().rule, kRuleReportOfRow);
         }
     }
 }
@@ -1005,7 +1006,7 @@ TEST(ExploreRules, AListedNameIsASurnameTheBoxHeldAndCharactersTheScorerReads)
         const std::optional<Finding> found = CheckListedName("组合模式", c.name, c.held);
         EXPECT_EQ(found.has_value(), c.breaks) << c.name << (found ? ": " + found->detail : "");
         if (found) {
-            EXPECT_EQ(found->rule, "names-of-characters") << c.name;
+            EXPECT_EQ(found->rule, kRuleNamesOfCharacters) << c.name;
         }
     }
 }
@@ -1045,7 +1046,7 @@ TEST(ExploreRules, TheRuleOfNamesReadsTheRowsInViewOfThePagesResultList)
 // mouse opened may be left by Return with nothing chosen.
 TEST(ExploreRules, ReturnInAMenuAKeyOpenedActsOnItsChosenItem)
 {
-    const Action enter{{kVerbKey, "Enter"}};
+    const Action enter = KeyStep(kKeyEnter);
     const std::string helpMenu = "menu control \"宝宝取名\" Static \"使用帮助\"";
     const struct {
         const char* what;
@@ -1060,7 +1061,7 @@ TEST(ExploreRules, ReturnInAMenuAKeyOpenedActsOnItsChosenItem)
         scene.Activate(scene.main, scene.Control(scene.main, "Edit", RECT{10, 10, 200, 40}));
         ProgramView before = LookAt(GetCurrentProcessId());
         WindowView menu;
-        menu.kind = "#32768";
+        menu.kind = kMenuClass;
         menu.window = reinterpret_cast<HWND>(static_cast<uintptr_t>(0x1234));
         before.windows.insert(before.windows.begin(), menu);
         if (c.opens) {
@@ -1081,7 +1082,7 @@ TEST(ExploreRules, ReturnInAMenuAKeyOpenedActsOnItsChosenItem)
         CheckMenuKeyChoice(seen, found);
         EXPECT_EQ(!found.empty(), c.breaks) << c.what;
         if (!found.empty()) {
-            EXPECT_EQ(found.front().rule, "menu-key-choice") << c.what;
+            EXPECT_EQ(found.front().rule, kRuleMenuKeyChoice) << c.what;
         }
     }
 }
@@ -1090,7 +1091,7 @@ TEST(ExploreRules, ReturnInAMenuAKeyOpenedActsOnItsChosenItem)
 // rule (its first entry has nothing to act on), and the walk does not press Return in it on purpose.
 TEST(ExploreRules, AListsMenuIsJudgedOnASelectedRow)
 {
-    const Action menuKey{{kVerbKey, "Shift+F10"}};
+    const Action menuKey = KeyStep(kKeyShiftF10);
     const std::string listMenu = "menu control \"宝宝取名\" page 宝宝取名 SysListView32 #0";
     for (const bool selected : {true, false}) {
         Scene scene;
@@ -1105,7 +1106,7 @@ TEST(ExploreRules, AListsMenuIsJudgedOnASelectedRow)
         const ProgramView before = LookAt(GetCurrentProcessId());
         ProgramView after = before;
         WindowView menu;
-        menu.kind = "#32768";
+        menu.kind = kMenuClass;
         menu.window = reinterpret_cast<HWND>(static_cast<uintptr_t>(0x1234));
         after.windows.insert(after.windows.begin(), menu);
         ProbeMemory memory;
@@ -1214,6 +1215,56 @@ TEST(ScreenInk, TextIsReadOffThePixelsOfItsArea)
     }
 }
 
+// Each verb and target reads back from its line as it was made and writes the same line again; a line
+// that names no step (an unknown verb or target, a field missing or too many, a number that is none) is
+// refused, not read as something else.
+TEST(ExploreSteps, AStepReadsBackFromItsLineAndWritesItTheSame)
+{
+    const struct {
+        Action step;
+        std::string line;
+    } steps[] = {
+        {PointerStep(Verb::Click, kMainCaption, StepTarget::Text(kGenerateText)), "click\t宝宝取名\ttext\t生成"},
+        {PointerStep(Verb::RightClick, kMainCaption, StepTarget::Row(1, 5)), "right-click\t宝宝取名\trow\t1\t5"},
+        {PointerStep(Verb::DoubleClick, kReportCaption, StepTarget::Window()), "double-click\t名字评分\twindow"},
+        {PointerStep(Verb::Hold, kMainCaption, StepTarget::Item(kScrollDownArrowName)),
+         std::string("hold\t宝宝取名\titem\t") + kScrollDownArrowName},
+        {PointerStep(Verb::Click, kSkinSettingsCaption, StepTarget::Point(TRACKBAR_CLASSA, 2, 3, 7)),
+         "click\t更换皮肤\tpoint\tmsctls_trackbar32\t2\t3\t7"},
+        {PointerStep(Verb::Click, kMainCaption, StepTarget::Caption(kCloseTip)), "click\t宝宝取名\tcaption\t关闭"},
+        {PointerStep(Verb::Click, kCalendarCaption, StepTarget::Tab("日历牌")), "click\t农历时钟工具\ttab\t日历牌"},
+        {PointerStep(Verb::Click, kMenuWindow, StepTarget::Entry(2, 6)), "click\t(menu)\tentry\t2\t6"},
+        {PointerStep(Verb::Click, kDropListWindow, StepTarget::Entry(0)), "click\t(list)\tentry\t0"},
+        {PointerStep(Verb::Click, kDropListWindow, StepTarget::Entry(-1)), "click\t(list)\tentry\t-1"},
+        {PointerStep(Verb::Click, "", StepTarget::Kind(WC_BUTTONA, 3)), "click\t\tkind\tButton\t3"},
+        {TypeStep(kMainCaption, StepTarget::Kind(WC_EDITA, 0), kTypedListedNames), "type\t宝宝取名\tkind\tEdit\t0\t16"},
+        {TypeStep(kScoringCaption, StepTarget::Text("名字"), 0), "type\t姓名评测\ttext\t名字\t0"},
+        {KeyStep(kKeyCtrlShiftTab), "key\tCtrl+Shift+Tab"},
+        {PasteStep(20), "paste\t20"},
+    };
+    for (const auto& c : steps) {
+        EXPECT_EQ(c.step.Line(), c.line);
+        Action read;
+        ASSERT_TRUE(ParseAction(c.line, read)) << c.line;
+        EXPECT_TRUE(read == c.step) << c.line << " read back as " << read.Line();
+        ASSERT_TRUE(ParseAction(c.line + "\r\n", read)) << c.line << " with a line end";
+        EXPECT_TRUE(read == c.step) << c.line << " with a line end read back as " << read.Line();
+    }
+    const char* const refused[] = {
+        "", "# seed: 8", "wave\tthe mouse", "click", "click\t宝宝取名", "click\t宝宝取名\tnowhere\t1",
+        "click\t宝宝取名\ttext", "click\t宝宝取名\ttext\t生成\t1", "click\t宝宝取名\tkind\tEdit",
+        "click\t宝宝取名\tkind\tEdit\tfirst", "click\t宝宝取名\tpoint\tEdit\t0\t4", "click\t宝宝取名\trow\t0\t",
+        "click\t宝宝取名\trow\t0\t1\t2", "click\t(menu)\tentry\t2\t0", "click\t(menu)\tentry\t2\t6\t1",
+        "click\t宝宝取名\twindow\t1", "type\t宝宝取名\tkind\tEdit\t0", "type\t宝宝取名\tkind\tEdit\t0\tWang",
+        "key", "key\t", "key\tTab\tTab", "paste", "paste\tWang", "paste\t1x", "paste\t99999999999",
+    };
+    for (const char* line : refused) {
+        Action read = KeyStep(kKeyTab);
+        EXPECT_FALSE(ParseAction(line, read)) << line;
+        EXPECT_TRUE(read == KeyStep(kKeyTab)) << line << " changed the step to " << read.Line();
+    }
+}
+
 TEST(ExploreSteps, AStepListKeepsItsStepsSeedAndFindingThroughItsFile)
 {
     char folder[MAX_PATH];
@@ -1223,8 +1274,9 @@ TEST(ExploreSteps, AStepListKeepsItsStepsSeedAndFindingThroughItsFile)
     written.seed = 18446744073709551557ull;  // the largest prime below 2^64: all 64 bits kept
     written.mode = "keys";
     written.findingKey = "items-reachable: the side list's row \"万年历\" lies below";
-    written.steps = {Action{{kVerbClick, "宝宝取名", kAimItem, "万年历"}}, Action{{kVerbType, "姓名评测", kAimKind, "Edit", "0", "15"}},
-                     Action{{kVerbKey, "Ctrl+Shift+Tab"}}, Action{{kVerbClick, "(menu)", kAimEntry, "3"}}};
+    written.steps = {PointerStep(Verb::Click, kMainCaption, StepTarget::Item("万年历")),
+                     TypeStep(kScoringCaption, StepTarget::Kind(WC_EDITA, 0), 15), KeyStep(kKeyCtrlShiftTab),
+                     PointerStep(Verb::Click, kMenuWindow, StepTarget::Entry(3))};
     ASSERT_TRUE(WriteStepList(path, written));
     StepList read;
     std::string reason;
@@ -1234,7 +1286,7 @@ TEST(ExploreSteps, AStepListKeepsItsStepsSeedAndFindingThroughItsFile)
     EXPECT_EQ(read.findingKey, written.findingKey);
     ASSERT_EQ(read.steps.size(), written.steps.size());
     for (size_t i = 0; i < read.steps.size(); ++i)
-        EXPECT_EQ(read.steps[i].Line(), written.steps[i].Line()) << i;
+        EXPECT_EQ(read.steps[i], written.steps[i]) << written.steps[i].Line();
 
     // A line that names no step is refused, not skipped: a replay must take every step.
     FILE* file = std::fopen(path.c_str(), "ab");
@@ -1264,7 +1316,7 @@ TEST(ExploreSteps, ADropListEntryIsCountedFromTheFirstInView)
     WindowView dropped;
     dropped.window = list;
     dropped.caption = kDropListWindow;
-    dropped.kind = "ComboLBox";
+    dropped.kind = kDropListClass;
     const struct {
         int top, entry, expected;  // expected -1: no step
     } cases[] = {{0, 0, 0}, {0, 2, 2}, {35, 0, 35}, {35, 2, 37}, {35, shown - 1, 35 + shown - 1}, {35, shown, -1},
@@ -1277,7 +1329,7 @@ TEST(ExploreSteps, ADropListEntryIsCountedFromTheFirstInView)
         HWND control = nullptr;
         std::string reason;
         const bool aimed =
-            AimAt(dropped, Action{{kVerbClick, kDropListWindow, kAimEntry, std::to_string(c.entry)}}, 2, at, control, reason);
+            AimAt(dropped, StepTarget::Entry(c.entry), at, control, reason);
         EXPECT_EQ(aimed, c.expected >= 0) << "top " << c.top << " entry " << c.entry << ": " << reason;
         if (!aimed || c.expected < 0)
             continue;

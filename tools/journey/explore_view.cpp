@@ -112,7 +112,7 @@ const WindowView* ProgramView::Of(HWND window) const
 const WindowView* ProgramView::Front() const
 {
     for (const WindowView& window : windows)
-        if (window.kind == "#32768" || window.kind == "ComboLBox")
+        if (window.kind == kMenuClass || window.kind == kDropListClass)
             return &window;
     if (const WindowView* window = Of(active))
         return window;

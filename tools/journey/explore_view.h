@@ -11,6 +11,12 @@
 
 namespace journey {
 
+// The classes of the system's windows that its headers give no name (the others by commctrl.h's, such as
+// WC_COMBOBOXA): an open pop-up menu, the list a drop-down list drops, a dialog (a message box).
+inline constexpr char kMenuClass[] = "#32768";
+inline constexpr char kDropListClass[] = "ComboLBox";
+inline constexpr char kDialogClass[] = "#32770";
+
 struct ControlView {
     HWND window = nullptr;
     HWND parent = nullptr;

@@ -1,9 +1,12 @@
 #include "tools/journey/explore_walk.h"
 
+#include <commctrl.h>
+
 #include <cstdio>
 #include <memory>
 #include <set>
 
+#include "skin/core/caption_tips.h"
 #include "tools/journey/explore_actions.h"
 #include "tools/journey/explore_objects.h"
 #include "tools/journey/explore_probes.h"
@@ -88,9 +91,8 @@ bool ClosesProgram(const Action& action, const ProgramView& before, HWND main)
 {
     const WindowView* front = before.Front();
     const bool mainInFront = front && front->window == main;
-    return (action.Verb() == kVerbClick && action.Field(1) == kMainCaption && action.Field(2) == kAimCaption &&
-            action.Field(3) == "关闭") ||
-           (action.Verb() == kVerbKey && action.Field(1) == "Alt+F4" && mainInFront);
+    return (action.window == kMainCaption && action.Clicks(Aim::Caption, kCloseTip)) ||
+           (action.IsKey(kKeyAltF4) && mainInFront);
 }
 
 // The main window's question before it closes (names collected and not exported): a message box of the
@@ -98,7 +100,7 @@ bool ClosesProgram(const Action& action, const ProgramView& before, HWND main)
 bool AsksBeforeClosing(const ProgramView& view)
 {
     const WindowView* front = view.Front();
-    return front && front->kind == "#32770";
+    return front && front->kind == kDialogClass;
 }
 
 // The findings of the rules once they have had the time to hold again (a window closing with its
@@ -131,12 +133,12 @@ void NoteGenerating(const ProgramView& before, const Action& action, HWND main, 
     const WindowView* window = before.Of(main);
     if (!window || before.Front() != window)
         return;
-    const auto generating = [](const std::string& text) { return text == "生成" || text == "继续"; };
+    const auto generating = [](const std::string& text) { return text == kGenerateText || text == kContinueText; };
     const ControlView* focus = window->Of(before.focus);
     const bool pressed =
-        (action.Verb() == kVerbClick && action.Field(2) == kAimText && generating(action.Field(3))) ||
-        (action.Verb() == kVerbKey && (action.Field(1) == "Enter" || action.Field(1) == "Space") && focus &&
-         focus->kind == "Button" && generating(focus->text));
+        (action.verb == Verb::Click && action.target.aim == Aim::Text && generating(action.target.name)) ||
+        ((action.IsKey(kKeyEnter) || action.IsKey(kKeySpace)) && focus &&
+         focus->kind == WC_BUTTONA && generating(focus->text));
     HWND tabs = MainTabs(before, main);
     const std::string surname = SurnameInBox(*window);
     if (pressed && tabs && !surname.empty())
@@ -149,15 +151,15 @@ void NoteGenerating(const ProgramView& before, const Action& action, HWND main, 
 ProgramView AwaitStepTarget(const RunningProgram& program, const Action& action, ProgramView view)
 {
     constexpr int kTargetMilliseconds = 5000;
-    if (action.Verb() == kVerbKey || action.Verb() == kVerbPaste)
+    if (!action.AimsAtWindow())
         return view;
     const DWORD end = GetTickCount() + kTargetMilliseconds;
     for (;;) {
-        const WindowView* window = StepWindow(view, action.Field(1));
+        const WindowView* window = StepWindow(view, action.window);
         POINT at;
         HWND control = nullptr;
         std::string reason;
-        if ((window && AimAt(*window, action, 2, at, control, reason)) || static_cast<int>(end - GetTickCount()) <= 0)
+        if ((window && AimAt(*window, action.target, at, control, reason)) || static_cast<int>(end - GetTickCount()) <= 0)
             return view;
         Sleep(100);
         view = LookAt(*program.process);
@@ -170,7 +172,7 @@ ProgramView AwaitStepTarget(const RunningProgram& program, const Action& action,
 ProgramView AwaitKeysTarget(const RunningProgram& program, const Action& action, ProgramView view)
 {
     constexpr int kKeysMilliseconds = 2000;
-    if (action.Verb() != kVerbKey && action.Verb() != kVerbPaste)
+    if (action.AimsAtWindow())
         return view;
     const DWORD end = GetTickCount() + kKeysMilliseconds;
     for (;;) {
@@ -252,7 +254,7 @@ WalkReport Walk(const WalkOptions& options)
         surnames.clear();
         surnamesHeld.clear();
         if (!Launch(options, program, reason)) {
-            tell({"program-starts", "the program does not start", reason});
+            tell({kRuleProgramStarts, "the program does not start", reason});
             return false;
         }
         // The rules hold from the start: the launch is checked as a step without input.
@@ -312,12 +314,12 @@ WalkReport Walk(const WalkOptions& options)
         seen.surnames = &surnames;
         noteSurnameHeld(before);
         seen.surnamesHeld = &surnamesHeld;
-        seen.keyMenu = probes.keyMenuFresh && before.OfKindShown("#32768") ? probes.keyMenu : std::string();
+        seen.keyMenu = probes.keyMenuFresh && before.OfKindShown(kMenuClass) ? probes.keyMenu : std::string();
         seen.minimisedOnPurpose = probes.MinimisedOnPurpose();
-        seen.captionKeys = action.Verb() == kVerbKey && (action.Field(1) == "F10" || memory.inCaption);
+        seen.captionKeys = action.verb == Verb::Key && (action.key == kKeyF10 || memory.inCaption);
         NoteGenerating(before, action, program.main, surnames);
         ScreenShot frontBefore;
-        if (action.Verb() == kVerbKey && before.Front()) {
+        if (action.verb == Verb::Key && before.Front()) {
             frontBefore = TakeScreenShot(before.Front()->place);
             seen.frontBefore = &frontBefore;
         }
@@ -334,7 +336,7 @@ WalkReport Walk(const WalkOptions& options)
         std::fflush(stdout);
         // A replay takes every saved step, or it no longer shows what its list was saved for.
         if (options.replay && !done) {
-            tell({"replay-takes-every-step", "a saved step cannot be taken",
+            tell({kRuleReplayTakesEveryStep, "a saved step cannot be taken",
                   "step " + std::to_string(replayed) + " of " + std::to_string(options.replay->steps.size()) + ", " +
                       action.Line() + ": " + reason});
             break;
@@ -345,7 +347,7 @@ WalkReport Walk(const WalkOptions& options)
         // the names are written) ends it then.
         const bool closesNow = done && ClosesProgram(action, before, program.main);
         const bool closes = closesNow || (closeAsked && program.process->WaitForExit(kLaunchMilliseconds / 4));
-        if (const std::optional<Finding> ended = CheckProcess(*program.process, program.interfaceThread, closes, action.Verb())) {
+        if (const std::optional<Finding> ended = CheckProcess(*program.process, program.interfaceThread, closes, VerbWord(action.verb))) {
             tell(*ended);
             closeAsked = false;
             if (options.replay || !relaunch())
@@ -367,7 +369,7 @@ WalkReport Walk(const WalkOptions& options)
         noteSurnameHeld(after);
         const size_t reachedBefore = reach.Reached().size();
         reach.NoteView(after, program.main);
-        if (const WindowView* window = aimed ? StepWindow(before, action.Field(1)) : nullptr)
+        if (const WindowView* window = aimed ? StepWindow(before, action.window) : nullptr)
             reach.NoteAimed(*window, aimed, before, after);
         const std::string menuOpened = reach.NoteMenu(before, aimed, after);
         NoteStepForProbes(probes, action, before, after, program.main, menuOpened);
