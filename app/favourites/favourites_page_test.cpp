@@ -27,6 +27,7 @@
 #include "naming/surname_text.h"
 #include "runtime/files.h"
 #include "runtime/forms/edit_counting.h"
+#include "runtime/forms/testing/forms_test_support.h"
 #include "runtime/ini.h"
 #include "runtime/text.h"
 #include "skin/forms/testing/dialog_test_support.h"
@@ -360,8 +361,7 @@ ShownMenu RightPressRow(HWND list, int row, const std::string& screenshot = "")
     g_shownMenu.screenshot = screenshot;
     SetTimer(nullptr, 0, 50, NoteAndCloseMenu);
     const LPARAM at = RowPoint(list, row);
-    PostMessageA(list, WM_RBUTTONUP, 0, at);
-    SendMessageA(list, WM_RBUTTONDOWN, MK_RBUTTON, at);
+    forms_test::PressAndReleaseAt(list, WM_RBUTTONDOWN, POINT{static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))});
     forms_test::PumpUntil([] { return !g_shownMenu.items.empty(); }, 1000);
     return g_shownMenu;
 }

@@ -171,14 +171,7 @@ TEST_F(EventsTest, ListViewRowsReportDoubleClickRightPressAndCurrentRow)
     RECT row2 = {};
     row2.left = LVIR_BOUNDS;
     ASSERT_TRUE(SendMessageA(list.Window(), LVM_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&row2)));
-    // The list view watches the mouse until the button comes up (a drag if it moves away), so the
-    // pointer stands on the row and the release waits in the queue.
-    POINT at2 = CentreOf(row2);
-    POINT screen = at2;
-    ClientToScreen(list.Window(), &screen);
-    SetCursorPos(screen.x, screen.y);
-    PostMessageA(list.Window(), WM_RBUTTONUP, 0, MAKELPARAM(at2.x, at2.y));
-    SendMessageA(list.Window(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(at2.x, at2.y));
+    PressAndReleaseAt(list.Window(), WM_RBUTTONDOWN, CentreOf(row2));
     const auto rights = RecordedOf(EventKind::RightPress);
     ASSERT_EQ(rights.size(), 1u);
     EXPECT_EQ(rights[0].item, 2);

@@ -334,10 +334,7 @@ TEST_F(ListViewTest, AListShowsTheRowsOfASourceAsItPaintsThem)
     row.left = LVIR_BOUNDS;
     SendMessageA(list.Window(), LVM_GETITEMRECT, 999990, reinterpret_cast<LPARAM>(&row));
     for (UINT press : {WM_LBUTTONDOWN, WM_RBUTTONDOWN}) {
-        // The list view follows the pointer until the button goes up: the release waits in the queue.
-        const LPARAM at = MAKELPARAM(row.left + 20, row.top + 2);
-        PostMessageA(list.Window(), press + 1, 0, at);
-        SendMessageA(list.Window(), press, press == WM_LBUTTONDOWN ? MK_LBUTTON : MK_RBUTTON, at);
+        forms_test::PressAndReleaseAt(list.Window(), press, POINT{row.left + 20, row.top + 2});
         forms::ProcessPendingMessages();
         EXPECT_EQ(std::make_pair(999990, 1), selection());
         ASSERT_TRUE(list.SelectRow(999997));

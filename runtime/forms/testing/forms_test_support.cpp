@@ -91,6 +91,16 @@ void ClickAt(HWND window, int x, int y)
     SendMessageA(window, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
 }
 
+void PressAndReleaseAt(HWND window, UINT press, POINT client)
+{
+    POINT screen = client;
+    ClientToScreen(window, &screen);
+    SetCursorPos(screen.x, screen.y);
+    const LPARAM at = MAKELPARAM(client.x, client.y);
+    PostMessageA(window, press + 1, 0, at);
+    SendMessageA(window, press, press == WM_LBUTTONDOWN ? MK_LBUTTON : MK_RBUTTON, at);
+}
+
 int CountPixels(HWND window, bool (*test)(COLORREF colour))
 {
     RECT client = {};

@@ -35,6 +35,12 @@ std::string ClassOf(HWND window);
 // A press and release of the left button at a point of the window's client area, as the mouse gives
 // them to the window under it.
 void ClickAt(HWND window, int x, int y);
+// A press of a button (WM_LBUTTONDOWN or WM_RBUTTONDOWN) at a point of the window's client area and its
+// release, as the mouse gives them: the pointer is put on the point first, because what a press sets off
+// reads where the pointer lies (a list view's WM_CONTEXTMENU, which a frameless form's caption would
+// answer with the system menu and its loop, had a program before left the pointer there), and the release
+// waits in the queue, because a list view follows the pointer until the button comes up.
+void PressAndReleaseAt(HWND window, UINT press, POINT client);
 // How many pixels of the window's client area, as its DC shows them, pass the test.
 int CountPixels(HWND window, bool (*test)(COLORREF colour));
 // Pixels a caption's strokes leave: near black.
