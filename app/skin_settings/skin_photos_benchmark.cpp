@@ -6,7 +6,7 @@
 //   is said too: the decoding belongs on the picture thread, and a window that does it itself answers
 //   late on any machine);
 // - the working set's peak above the idle window's meanwhile, against a budget of 400 MB.
-// Medians of five runs. The CPU times (runtime/testing/cpu_time.h) hold on a busy machine, where the
+// Medians of five runs. The CPU times (services/measuring/cpu_time.h) hold on a busy machine, where the
 // time on the clock grows with the load.
 #include <windows.h>
 #include <psapi.h>
@@ -22,10 +22,10 @@
 
 #include "app/skin_settings/skin_settings_window.h"
 #include "gdiplus/testing/photo_jpeg.h"
+#include "measuring/cpu_time.h"
 #include "runtime/files.h"
 #include "runtime/forms/form_runtime.h"
 #include "runtime/forms/testing/forms_test_support.h"
-#include "runtime/testing/cpu_time.h"
 #include "runtime/ini.h"
 #include "skin/core/engine_startup.h"
 #include "skin/core/skin_options.h"

@@ -1,7 +1,7 @@
 // Filling a visible report-style list view with 10,000 rows of eight cells through the runtime and
 // painting it once, against a plain list view (no owner data, redrawing off while it fills) filled
 // with the same rows and painted once in the same run, in turn; medians of five fills, in the thread's
-// CPU time (runtime/testing/cpu_time.h), which holds on a busy machine.
+// CPU time (services/measuring/cpu_time.h), which holds on a busy machine.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "measuring/cpu_time.h"
 #include "runtime/forms/form_runtime.h"
-#include "runtime/testing/cpu_time.h"
 
 namespace {
 
