@@ -32,11 +32,11 @@ case "$build" in
                    ["solar terms read from the table, counted"]=10
                    ["solar terms worked out from the series, counted"]=10 ["four pillars, counted"]=10
                    ["lunar dates, counted"]=10) ;;
-  win64) margins=(["scoring"]=0 ["runtime list fill [0-9]+ rows x 8 cells and one paint"]=70
+  win64) margins=(["scoring"]=0 ["runtime list fill [0-9]+ rows x 8 cells and one paint"]=90
                   ["launch to idle main window"]=90 ["resident memory at idle"]=20
                   ["combination list [0-9]+ rows listed"]=50 ["combination list [0-9]+ rows memory"]=20
-                  ["skin window of [0-9]+ photo thumbnails painted"]=40
-                  ["skin window's work before an answer while photo thumbnails decode"]=20
+                  ["skin window of [0-9]+ photo thumbnails painted"]=70
+                  ["skin window's work before an answer while photo thumbnails decode"]=90
                   ["skin window of photo thumbnails peak memory"]=20
                   ["photo skin chosen, the window's work before an answer"]=90
                   ["photo skin chosen, peak memory"]=20

@@ -18,8 +18,9 @@ namespace {
 
 constexpr int kRows = 10000;
 constexpr int kRuns = 5;
-// Near what the runtime reaches on this machine kind, against the plain list view.
-constexpr double kFillTarget = 0.091;
+// Near what the runtime reaches on this machine kind, against the plain list view: the ratio strays
+// with the machine (0.09 to 0.16 seen on machines of the kind).
+constexpr double kFillTarget = 0.11;
 
 constexpr forms::UnitName kRowsList{"超级列表框1"};
 
