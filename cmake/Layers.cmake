@@ -40,7 +40,8 @@ function(bn_define_layer name)
   set_property(GLOBAL APPEND PROPERTY BN_LAYER_ALL_FOLDERS ${own})
 endfunction()
 
-bn_define_layer(services FOLDERS codepage=services/codepage calendar=services/calendar hanzi=services/hanzi)
+bn_define_layer(services FOLDERS codepage=services/codepage calendar=services/calendar hanzi=services/hanzi
+                measuring=services/measuring)
 bn_define_layer(runtime FOLDERS runtime ON services)
 bn_define_layer(db FOLDERS runtime/db ON runtime)
 bn_define_layer(forms FOLDERS runtime/forms ON db)

@@ -248,8 +248,6 @@ function(bn_add_benchmark name)
   endif()
   add_dependencies(bn_benchmarks ${name})
   target_link_libraries(${name} PRIVATE ${B_LIBS} Threads::Threads)
-  # The benchmarks' timing and counting (runtime/testing/cpu_time.h, instruction_count.h).
-  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
   set_tests_properties(${name} PROPERTIES LABELS benchmark TIMEOUT 600)
 endfunction()

@@ -1,23 +1,23 @@
 // Each generator's cost: the given-name builders with scoring (one timer tick each), combination lines
 // with scoring (the 10,000 rows of a 100-character pool), English lines (whole lists scanned for a
 // surname) and nickname rows (a re-seeded draw each). Names a second of CPU time are said
-// (runtime/testing/cpu_time.h); the instructions a name takes, counted by callgrind
-// (runtime/testing/instruction_count.h), hold a target near what each generator takes, so that one
+// (services/measuring/cpu_time.h); the instructions a name takes, counted by callgrind
+// (services/measuring/instruction_count.h), hold a target near what each generator takes, so that one
 // twice as slow fails on a busy machine as on a quiet one.
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 
+#include "measuring/cpu_time.h"
+#include "measuring/instruction_count.h"
 #include "naming/combinations.h"
-#include "naming/name_score.h"
 #include "naming/english_names.h"
 #include "naming/name_lists.h"
+#include "naming/name_score.h"
 #include "naming/nicknames.h"
 #include "naming/random_names.h"
 #include "naming/testing/sc_fixture.h"
-#include "runtime/testing/cpu_time.h"
-#include "runtime/testing/instruction_count.h"
 #include "runtime/textset.h"
 
 namespace {

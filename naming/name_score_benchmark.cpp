@@ -1,10 +1,10 @@
 // The scorer on the 10,000 names that a pool of 100 characters gives with one surname, and on names that
 // hold Latin letters (with the three-talents lookup through a database connection):
-// - names scored a second of CPU time (runtime/testing/cpu_time.h), the median of seven runs, against
+// - names scored a second of CPU time (services/measuring/cpu_time.h), the median of seven runs, against
 //   the straightforward scorer on texts in the same run (no target: on a machine whose caches other work
 //   shares, both stray by half);
 // - the instructions a name takes to score, as a value and as score texts, and to make its eight-column
-//   row, counted by callgrind (runtime/testing/instruction_count.h): a count holds a target near what
+//   row, counted by callgrind (services/measuring/instruction_count.h): a count holds a target near what
 //   the scorer takes on any machine, busy or not, so that a scorer twice as slow fails.
 // The first scoring and the tables' making, cold, are said on the clock.
 #include <algorithm>
@@ -12,12 +12,12 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "measuring/cpu_time.h"
+#include "measuring/instruction_count.h"
 #include "naming/char_data.h"
 #include "naming/name_score.h"
 #include "naming/name_score_reference.h"
 #include "naming/testing/sc_fixture.h"
-#include "runtime/testing/cpu_time.h"
-#include "runtime/testing/instruction_count.h"
 
 namespace {
 

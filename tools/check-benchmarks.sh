@@ -32,11 +32,11 @@ case "$build" in
                    ["solar terms read from the table, counted"]=10
                    ["solar terms worked out from the series, counted"]=10 ["four pillars, counted"]=10
                    ["lunar dates, counted"]=10) ;;
-  win64) margins=(["scoring"]=0 ["runtime list fill [0-9]+ rows x 8 cells and one paint"]=70
+  win64) margins=(["scoring"]=0 ["runtime list fill [0-9]+ rows x 8 cells and one paint"]=90
                   ["launch to idle main window"]=90 ["resident memory at idle"]=20
                   ["combination list [0-9]+ rows listed"]=50 ["combination list [0-9]+ rows memory"]=20
-                  ["skin window of [0-9]+ photo thumbnails painted"]=40
-                  ["skin window's work before an answer while photo thumbnails decode"]=20
+                  ["skin window of [0-9]+ photo thumbnails painted"]=70
+                  ["skin window's work before an answer while photo thumbnails decode"]=90
                   ["skin window of photo thumbnails peak memory"]=20
                   ["photo skin chosen, the window's work before an answer"]=90
                   ["photo skin chosen, peak memory"]=20
@@ -71,66 +71,75 @@ own=$(grep -aE '^[0-9]+: ' "$log" | grep -avE '^[0-9]+: (Test command|Working Di
 text=$(sed 's/^[0-9]*: //' <<<"$own")
 [ "$build" = win64 ] && text=$(iconv -f GBK -t UTF-8 -c <<<"$text")
 
-# The margin of a comparison line, or nothing when the line is none of the build's comparisons.
+# Each line is read with bash's own patterns and each comparison asks awk once: a line costs few processes,
+# which on a busy machine take most of the time.
+# Sets margin to the margin of a comparison line, or to nothing when the line is none of the build's.
 margin_of() {
   local name
+  margin=
   for name in "${!margins[@]}"; do
     if [[ "$1" =~ ^bench\ ${name}: ]]; then
-      echo "${margins[$name]}"
+      margin=${margins[$name]}
       return
     fi
   done
 }
 
-# Whether the line meets its target within its margin; says why not on stdout.
+# Whether a number (digits and a point) is above 0.
+above_zero() { [[ "$1" =~ ^[0-9]+(\.[0-9]+)?$ && "$1" =~ [1-9] ]]; }
+
+# Whether the line misses its target by more than its margin; sets why to the reason.
 misses_target() {
-  local line=$1 margin=$2 ratio target value unit limit
-  target=$(sed -nE 's/.*\(target ([^,;)]*).*/\1/p' <<<"$line")
-  value=$(sed -nE 's/^bench [^:]*: ([0-9]+(\.[0-9]+)?) ([^;(]*[^;( ]).*/\1/p' <<<"$line")
-  unit=$(sed -nE 's/^bench [^:]*: ([0-9]+(\.[0-9]+)?) ([^;(]*[^;( ]).*/\3/p' <<<"$line")
+  local line=$1 margin=$2 ratio= target= value= unit= limit
+  why=
+  [[ "$line" =~ \(target\ ([^,\;\)]*) ]] && target=${BASH_REMATCH[1]}
+  if [[ "$line" =~ ^bench\ [^:]*:\ ([0-9]+(\.[0-9]+)?)\ ([^\;\(]*[^\;\(\ ]) ]]; then
+    value=${BASH_REMATCH[1]}
+    unit=${BASH_REMATCH[3]}
+  fi
   # A comparison's reference ran and both sides took time, whatever its target.
-  ratio=$(sed -nE 's/.*; ratio ([0-9]+(\.[0-9]+)?) \(.*/\1/p' <<<"$line")
-  if [[ "$line" == *"; ratio "* ]] && { [ -z "$ratio" ] || ! awk -v r="$ratio" 'BEGIN { exit !(r > 0) }'; }; then
-    echo "no number above 0 as its ratio"
+  [[ "$line" =~ \;\ ratio\ ([0-9]+(\.[0-9]+)?)\ \( ]] && ratio=${BASH_REMATCH[1]}
+  if [[ "$line" == *"; ratio "* ]] && ! above_zero "$ratio"; then
+    why="no number above 0 as its ratio"
     return 0
   fi
   case "$target" in
     none*) return 1 ;;
     ">="*" "* | "<="*" "*)
       # A target on the first figure, in its unit.
-      if [ -z "$value" ] || ! awk -v v="$value" 'BEGIN { exit !(v > 0) }'; then
-        echo "no number above 0 as its figure"
+      if ! above_zero "$value"; then
+        why="no number above 0 as its figure"
         return 0
       fi
       limit="${target#[<>]=}"
       if [ "${limit#* }" != "$unit" ]; then
-        echo "its target $target is in another unit than its figure ($unit)"
+        why="its target $target is in another unit than its figure ($unit)"
         return 0
       fi
       limit="${limit%% *}"
-      [[ "$limit" =~ ^[0-9]+(\.[0-9]+)?$ ]] || { echo "no target a number: $target"; return 0; }
+      [[ "$limit" =~ ^[0-9]+(\.[0-9]+)?$ ]] || { why="no target a number: $target"; return 0; }
       if [[ "$target" == ">="* ]]; then
         awk -v v="$value" -v t="$limit" -v m="$margin" 'BEGIN { exit !(v < t * (1 - m / 100)) }' &&
-          echo "$value $unit is below $limit by more than $margin %" && return 0
+          why="$value $unit is below $limit by more than $margin %" && return 0
       else
         awk -v v="$value" -v t="$limit" -v m="$margin" 'BEGIN { exit !(v > t * (1 + m / 100)) }' &&
-          echo "$value $unit is above $limit by more than $margin %" && return 0
+          why="$value $unit is above $limit by more than $margin %" && return 0
       fi
       return 1 ;;
   esac
   # A target on the ratio: at least t (">=t") or at most t (a time or memory ratio).
   if [ -z "$ratio" ]; then
-    echo "no ratio for its target"
+    why="no ratio for its target"
     return 0
   fi
   limit="${target#>=}"
-  [[ "$limit" =~ ^[0-9]+(\.[0-9]+)?$ ]] || { echo "no target a number: $target"; return 0; }
+  [[ "$limit" =~ ^[0-9]+(\.[0-9]+)?$ ]] || { why="no target a number: $target"; return 0; }
   if [[ "$target" == ">="* ]]; then
     awk -v r="$ratio" -v t="$limit" -v m="$margin" 'BEGIN { exit !(r < t * (1 - m / 100)) }' &&
-      echo "ratio $ratio is below $limit by more than $margin %" && return 0
+      why="ratio $ratio is below $limit by more than $margin %" && return 0
   else
     awk -v r="$ratio" -v t="$limit" -v m="$margin" 'BEGIN { exit !(r > t * (1 + m / 100)) }' &&
-      echo "ratio $ratio is above $limit by more than $margin %" && return 0
+      why="ratio $ratio is above $limit by more than $margin %" && return 0
   fi
   return 1
 }
@@ -140,7 +149,7 @@ echo "== benchmarks ($build)"
 while IFS= read -r line; do
   [ -n "$line" ] || continue
   margin=
-  [[ "$line" == "bench "* ]] && margin=$(margin_of "$line")
+  [[ "$line" == "bench "* ]] && margin_of "$line"
   if [ -n "$margin" ] && [[ "$line" =~ \(target\ [^\)]*\)$ ]] && [[ "$line" != *"(target none"* ]]; then
     line="${line%)}, noise margin $margin %)"
   fi
@@ -160,12 +169,12 @@ for name in "${!margins[@]}"; do
   grep -aqE "^bench ${name}:" <<<"$text" || problems+=("no line \"bench $name: ...\"")
 done
 while IFS= read -r line; do
-  margin=$(margin_of "$line")
+  margin_of "$line"
   if [ -z "$margin" ]; then
     problems+=("a figure with no noise margin measured (tools/check-benchmarks.sh): $line")
   elif { [[ "$line" == *"(target >="* ]] && [ "$margin" -ge 50 ]; } || [ "$margin" -ge 100 ]; then
     problems+=("a margin of $margin % lets a figure twice as bad pass: $line")
-  elif why=$(misses_target "$line" "$margin"); then
+  elif misses_target "$line" "$margin"; then
     problems+=("$why: $line")
   fi
 done < <(grep -a '^bench ' <<<"$text" || true)

@@ -8,7 +8,7 @@
 //   256 characters); the rest are appended after the run as the generators of 宝宝取名, which list for
 //   as long as they run, append theirs (copies of the run's first rows).
 // Medians of five runs. The times are the process's CPU time, all its threads together
-// (runtime/testing/cpu_time.h), which holds on a busy machine: the list's cost is the work it adds to the
+// (services/measuring/cpu_time.h), which holds on a busy machine: the list's cost is the work it adds to the
 // worker's.
 #include <windows.h>
 #include <commctrl.h>
@@ -26,12 +26,12 @@
 #include "app/main_window/main_window_pages.h"
 #include "app/main_window/main_window_scoring.h"
 #include "app/main_window/main_window_units.h"
+#include "measuring/cpu_time.h"
 #include "naming/combinations.h"
 #include "naming/name_lists.h"
 #include "naming/testing/sc_fixture.h"
 #include "runtime/forms/form_runtime.h"
 #include "runtime/forms/testing/forms_test_support.h"
-#include "runtime/testing/cpu_time.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 //   is said too: the decoding belongs on the picture thread, and a window that does it itself answers
 //   late on any machine);
 // - the working set's peak above the idle window's meanwhile, against a budget of 400 MB.
-// Medians of five runs. The CPU times (runtime/testing/cpu_time.h) hold on a busy machine, where the
+// Medians of five runs. The CPU times (services/measuring/cpu_time.h) hold on a busy machine, where the
 // time on the clock grows with the load.
 #include <windows.h>
 #include <psapi.h>
@@ -22,10 +22,10 @@
 
 #include "app/skin_settings/skin_settings_window.h"
 #include "gdiplus/testing/photo_jpeg.h"
+#include "measuring/cpu_time.h"
 #include "runtime/files.h"
 #include "runtime/forms/form_runtime.h"
 #include "runtime/forms/testing/forms_test_support.h"
-#include "runtime/testing/cpu_time.h"
 #include "runtime/ini.h"
 #include "skin/core/engine_startup.h"
 #include "skin/core/skin_options.h"
@@ -37,11 +37,13 @@ using Clock = std::chrono::steady_clock;
 constexpr int kRuns = 5;
 constexpr int kSkins = 6;
 constexpr double kMemoryBudgetMb = 400;
-// Near what the window reaches on this machine kind. While the thumbnails decode, the window's thread
-// does next to nothing before an answer (half a millisecond, which strays by four times): its target
-// stands at the most seen, where a window that decodes a photo itself takes hundreds.
-constexpr double kOpenTarget = 1;
-constexpr double kOpenAnswerTarget = 2.5;
+// Near what the window reaches on this machine kind. The opening's ratio strays with the machine (1.0 to
+// 1.6 seen on machines of the kind: the photos' files are read and checked on the window's thread while
+// the picture thread decodes beside it). While the thumbnails decode, the window's thread does next to
+// nothing before an answer (half a millisecond to seven, the longest of many waits): its target stands
+// near the most seen, where a window that decodes a photo itself takes hundreds.
+constexpr double kOpenTarget = 1.2;
+constexpr double kOpenAnswerTarget = 4;
 constexpr double kChooseAnswerTarget = 29;
 constexpr double kOpenMemoryTarget = 0.73;
 constexpr double kChooseMemoryTarget = 0.72;

@@ -6,9 +6,9 @@
 // - the same terms worked out by the calendar's own series (no table), against the same reference;
 // - the four pillars of a date-time.
 // And a lunar date. Every figure is the median of seven runs, in CPU time on both sides
-// (runtime/testing/cpu_time.h; the reference's process.cpuUsage). The comparisons hold no target: the
+// (services/measuring/cpu_time.h; the reference's process.cpuUsage). The comparisons hold no target: the
 // reference's times stray by half from run to run on a busy machine. The instructions of the calendar's
-// own answers, counted by callgrind (runtime/testing/instruction_count.h), hold a target near what each
+// own answers, counted by callgrind (services/measuring/instruction_count.h), hold a target near what each
 // takes, so that an answer twice as slow fails whatever the machine's load.
 // The Windows build runs no node nor callgrind: it prints its own figures, no comparison.
 #include "calendar/calendar.h"
@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
-#include "runtime/testing/cpu_time.h"
+#include "measuring/cpu_time.h"
 #ifndef _WIN32
-#include "runtime/testing/instruction_count.h"
+#include "measuring/instruction_count.h"
 #endif
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 // For the benchmarks: a routine run many times and timed in the thread's CPU time
-// (runtime/testing/cpu_time.h), which holds on a busy machine where the time on the clock grows with
+// (services/measuring/cpu_time.h), which holds on a busy machine where the time on the clock grows with
 // the load. A figure with a target is compared with a reference measured in the same run, in turn with
 // it, so that what the machine's other work costs every piece of work (its share of the caches) costs
 // both: a plain paint of the same area, or a plain window's procedure.
@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-#include "runtime/testing/cpu_time.h"
+#include "measuring/cpu_time.h"
 
 struct Timing {
     double mean = 0;    // milliseconds
