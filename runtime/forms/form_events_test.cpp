@@ -172,9 +172,22 @@ TEST_F(EventsTest, ListViewRowsReportDoubleClickRightPressAndCurrentRow)
     row2.left = LVIR_BOUNDS;
     ASSERT_TRUE(SendMessageA(list.Window(), LVM_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&row2)));
     PressAndReleaseAt(list.Window(), WM_RBUTTONDOWN, CentreOf(row2));
-    const auto rights = RecordedOf(EventKind::RightPress);
+    auto rights = RecordedOf(EventKind::RightPress);
     ASSERT_EQ(rights.size(), 1u);
     EXPECT_EQ(rights[0].item, 2);
+    // The press's point is where the press was, wherever the pointer lies when the list tells of it (on a
+    // busy machine it has moved on): a menu pops up beside the row pressed.
+    POINT elsewhere = CentreOf(row1);
+    ClientToScreen(list.Window(), &elsewhere);
+    SetCursorPos(elsewhere.x, elsewhere.y);
+    const POINT pressed = {row2.left + 4, CentreOf(row2).y};
+    PostMessageA(list.Window(), WM_RBUTTONUP, 0, MAKELPARAM(pressed.x, pressed.y));
+    SendMessageA(list.Window(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(pressed.x, pressed.y));
+    forms::ProcessPendingMessages();
+    rights = RecordedOf(EventKind::RightPress);
+    ASSERT_EQ(rights.size(), 2u);
+    EXPECT_EQ(rights[1].item, 2);
+    EXPECT_EQ(std::make_pair(rights[1].x, rights[1].y), std::make_pair(int{pressed.x}, int{pressed.y}));
     // The press made the row under the mouse the selected one, so a menu handler reads it.
     EXPECT_EQ(list.SelectedRow(), 2);
 

@@ -190,14 +190,14 @@ bool Form::RouteChildMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
             if (AnswerListRequest(*child, *header, result))
                 return true;
             if (code == NM_DBLCLK || code == NM_RCLICK || code == NM_CLICK) {
-                info.item = reinterpret_cast<const NMITEMACTIVATE*>(lParam)->iItem;
+                const auto* activate = reinterpret_cast<const NMITEMACTIVATE*>(lParam);
+                info.item = activate->iItem;
                 if (code == NM_RCLICK) {
-                    // Where the press was, in the list's client coordinates, for a menu popped up there.
-                    POINT at = {};
-                    GetCursorPos(&at);
-                    ScreenToClient(child->Window(), &at);
-                    info.x = at.x;
-                    info.y = at.y;
+                    // Where the press was, in the list's client coordinates, for a menu popped up there: the
+                    // list's own point, since on a busy machine the pointer has moved on by the time the
+                    // notification comes.
+                    info.x = activate->ptAction.x;
+                    info.y = activate->ptAction.y;
                     info.button = 2;
                 }
                 Raise(*child,
