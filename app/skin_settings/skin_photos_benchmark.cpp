@@ -39,11 +39,12 @@ constexpr int kSkins = 6;
 constexpr double kMemoryBudgetMb = 400;
 // Near what the window reaches on this machine kind. The opening's ratio strays with the machine (1.0 to
 // 1.6 seen on machines of the kind: the photos' files are read and checked on the window's thread while
-// the picture thread decodes beside it). While the thumbnails decode, the window's thread does next to
-// nothing before an answer (half a millisecond to seven, the longest of many waits): its target stands
-// near the most seen, where a window that decodes a photo itself takes hundreds.
+// the picture thread decodes beside it). While the thumbnails decode, the window's thread does little
+// before an answer but paint a thumbnail handed back (half a millisecond to ten, the longest of many
+// waits, with the machine's drawing): its target stands near the most seen, where a window that decodes
+// a photo itself takes hundreds.
 constexpr double kOpenTarget = 1.2;
-constexpr double kOpenAnswerTarget = 4;
+constexpr double kOpenAnswerTarget = 8;
 constexpr double kChooseAnswerTarget = 29;
 constexpr double kOpenMemoryTarget = 0.73;
 constexpr double kChooseMemoryTarget = 0.72;

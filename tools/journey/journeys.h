@@ -22,6 +22,16 @@ inline Target SideListRow(const std::string& caption) { return DrawnItem(caption
 // A setsoft.ini that holds a surname.
 FixtureFile SurnameSettings(const char* surname);
 
+// Appends more steps to a journey's.
+inline void Append(std::vector<Step>& steps, std::vector<Step> more)
+{
+    for (Step& step : more)
+        steps.push_back(std::move(step));
+}
+
+// Opens 诗词模式 and the first poet of 6.唐, until the poet's titles are listed.
+std::vector<Step> OpenFirstTangPoetSteps();
+
 // The steps of the "skins" journey (journeys_skins.cpp), run among the window journeys.
 std::vector<Step> SkinSettingsSteps();
 // Applies the colour skin of a cell of the colour grid (0-based row and column) after the scheme

@@ -110,12 +110,6 @@ std::vector<Step> HelpMenuAndAbout(const std::string& tag)
 // the about window, so that the pictures' journeys add little to the journeys' time.
 enum class SkinKind { Colour, Picture };
 
-void Append(std::vector<Step>& steps, std::vector<Step> more)
-{
-    for (Step& step : more)
-        steps.push_back(std::move(step));
-}
-
 std::vector<Step> EveryWindow(const std::string& tag, SkinKind kind)
 {
     std::vector<Step> steps = {

@@ -396,12 +396,6 @@ Step ApplyRepaintsTheFunTools(const std::string& name)
     }, {kMain, "更换皮肤"});
 }
 
-void Append(std::vector<Step>& steps, std::vector<Step> more)
-{
-    for (Step& step : more)
-        steps.push_back(std::move(step));
-}
-
 }  // namespace
 
 std::vector<Journey> LookJourneys()

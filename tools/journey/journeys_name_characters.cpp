@@ -196,87 +196,83 @@ std::vector<Journey> NameCharacterJourneys()
     // A long run of 诗词模式: 生成 reads 暂停 and holds the run, 生成 on another page meanwhile says why it
     // starts nothing, 继续 lets the run go on, and 停止 keeps the poem lists and a poem chosen meanwhile
     // with its ticks, which the next 生成 makes names of.
-    journeys.push_back({"poem-run-pauses-and-stop-keeps-the-poem",
-                        {
-                            LayOut({SurnameSettings("王")}),
-                            Launch(),
-                            ClickOn(kMain, NavItem("诗词模式"), "open-poems"),
-                            ClickOn(kMain, UnitWithText("6.唐"), "click-tang"),
-                            Verify("poets", [](Session& session, std::string& reason) {
-                                return WaitForRows(session, kMain, 0, 1, 5000, reason);
-                            }, {kMain}),
-                            ClickOn(kMain, ListRow(0, 0), "first-poet"),
-                            Verify("titles", [](Session& session, std::string& reason) {
-                                return WaitForRows(session, kMain, 1, 1, 5000, reason);
-                            }, {kMain}),
-                            TypeInto(kMain, kPickedCharsBox, RarePool(), "paste-150-characters"),
-                            ClickOn(kMain, UnitWithText("生成"), "generate"),
-                            Verify("generate-reads-pause", [](Session& session, std::string& reason) {
-                                return WaitForButtonText(session, kMain, "暂停", 3000, reason);
-                            }, {kMain}),
-                            ClickOn(kMain, UnitWithText("暂停"), "pause"),
-                            Verify("paused", [](Session& session, std::string& reason) {
-                                if (!WaitForButtonText(session, kMain, "继续", 3000, reason))
-                                    return false;
-                                session.mark = PoemNameRows(session);
-                                return session.mark > 0 || (reason = "no names listed", false);
-                            }, {kMain}),
-                            ClickOn(kMain, TabHeader("组合模式"), "to-combination"),
-                            ClickOn(kMain, UnitWithText("生成"), "generate-on-combination").LeavesBox(),
-                            AnswerBox("诗词模式还在生成名字", "told-the-run-goes-on"),
-                            ClickOn(kMain, TabHeader("诗词模式"), "back-to-poems"),
-                            Verify("still-paused", [](Session& session, std::string& reason) {
-                                if (!WaitForButtonText(session, kMain, "继续", 3000, reason))
-                                    return false;
-                                const size_t rows = PoemNameRows(session);
-                                return rows == session.mark || (reason = std::to_string(session.mark) +
-                                                                          " names became " + std::to_string(rows) +
-                                                                          " while paused",
-                                                                 false);
-                            }, {kMain}),
-                            ClickOn(kMain, UnitWithText("继续"), "go-on"),
-                            Verify("goes-on", [](Session& session, std::string& reason) {
-                                if (!WaitForButtonText(session, kMain, "暂停", 3000, reason))
-                                    return false;
-                                const size_t before = session.mark;
-                                const DWORD end = GetTickCount() + 5000;
-                                while (PoemNameRows(session) <= before && static_cast<int>(end - GetTickCount()) > 0)
-                                    Sleep(50);
-                                return PoemNameRows(session) > before || (reason = "no name came after 继续", false);
-                            }, {kMain}),
-                            ClickOn(kMain, ListRow(1, 0), "first-title"),
-                            TickCharacters(2, "tick-two"),
-                            Verify("still-listing", [](Session& session, std::string& reason) {
-                                return WaitForButtonText(session, kMain, "暂停", 1000, reason);
-                            }, {kMain}),
-                            ClickOn(kMain, UnitWithText("停止"), "stop"),
-                            Verify("poem-kept", [](Session& session, std::string& reason) {
-                                if (!WaitForButtonText(session, kMain, "生成", 5000, reason))
-                                    return false;
-                                const size_t poets = RowsOf(session, kMain, 0).size();
-                                const size_t titles = RowsOf(session, kMain, 1).size();
-                                const std::vector<HWND> boxes = PoemCharacterBoxes(session);
-                                if (poets == 0 || titles == 0 || boxes.size() < 2) {
-                                    reason = std::to_string(poets) + " poets, " + std::to_string(titles) +
-                                             " titles and " + std::to_string(boxes.size()) + " characters shown";
-                                    return false;
-                                }
-                                for (size_t i = 0; i < boxes.size(); ++i)
-                                    if ((SendMessageA(boxes[i], BM_GETCHECK, 0, 0) == BST_CHECKED) != (i < 2)) {
-                                        reason = "the tick of character " + std::to_string(i + 1) + " changed";
-                                        return false;
-                                    }
-                                return true;
-                            }, {kMain}),
-                            ClickOn(kMain, UnitWithText("生成"), "generate-the-ticked"),
-                            Verify("names-of-the-ticked", [](Session& session, std::string& reason) {
-                                if (!WaitForRows(session, kMain, 2, 4, 5000, reason) ||
-                                    !WaitForButtonText(session, kMain, "生成", 5000, reason))
-                                    return false;
-                                const size_t rows = PoemNameRows(session);
-                                return rows == 4 || (reason = std::to_string(rows) + " names of two characters", false);
-                            }, {kMain}),
-                        }});
+    {
+        std::vector<Step> steps = {
+            LayOut({SurnameSettings("王")}),
+            Launch(),
+        };
+        Append(steps, OpenFirstTangPoetSteps());
+        Append(steps, {
+            TypeInto(kMain, kPickedCharsBox, RarePool(), "paste-150-characters"),
+            ClickOn(kMain, UnitWithText("生成"), "generate"),
+            Verify("generate-reads-pause", [](Session& session, std::string& reason) {
+                return WaitForButtonText(session, kMain, "暂停", 3000, reason);
+            }, {kMain}),
+            ClickOn(kMain, UnitWithText("暂停"), "pause"),
+            Verify("paused", [](Session& session, std::string& reason) {
+                if (!WaitForButtonText(session, kMain, "继续", 3000, reason))
+                    return false;
+                session.mark = PoemNameRows(session);
+                return session.mark > 0 || (reason = "no names listed", false);
+            }, {kMain}),
+            ClickOn(kMain, TabHeader("组合模式"), "to-combination"),
+            ClickOn(kMain, UnitWithText("生成"), "generate-on-combination").LeavesBox(),
+            AnswerBox("诗词模式还在生成名字", "told-the-run-goes-on"),
+            ClickOn(kMain, TabHeader("诗词模式"), "back-to-poems"),
+            Verify("still-paused", [](Session& session, std::string& reason) {
+                if (!WaitForButtonText(session, kMain, "继续", 3000, reason))
+                    return false;
+                const size_t rows = PoemNameRows(session);
+                return rows == session.mark || (reason = std::to_string(session.mark) +
+                                                          " names became " + std::to_string(rows) +
+                                                          " while paused",
+                                                 false);
+            }, {kMain}),
+            ClickOn(kMain, UnitWithText("继续"), "go-on"),
+            Verify("goes-on", [](Session& session, std::string& reason) {
+                if (!WaitForButtonText(session, kMain, "暂停", 3000, reason))
+                    return false;
+                const size_t before = session.mark;
+                const DWORD end = GetTickCount() + 5000;
+                while (PoemNameRows(session) <= before && static_cast<int>(end - GetTickCount()) > 0)
+                    Sleep(50);
+                return PoemNameRows(session) > before || (reason = "no name came after 继续", false);
+            }, {kMain}),
+            ClickOn(kMain, ListRow(1, 0), "first-title"),
+            TickCharacters(2, "tick-two"),
+            Verify("still-listing", [](Session& session, std::string& reason) {
+                return WaitForButtonText(session, kMain, "暂停", 1000, reason);
+            }, {kMain}),
+            ClickOn(kMain, UnitWithText("停止"), "stop"),
+            Verify("poem-kept", [](Session& session, std::string& reason) {
+                if (!WaitForButtonText(session, kMain, "生成", 5000, reason))
+                    return false;
+                const size_t poets = RowsOf(session, kMain, 0).size();
+                const size_t titles = RowsOf(session, kMain, 1).size();
+                const std::vector<HWND> boxes = PoemCharacterBoxes(session);
+                if (poets == 0 || titles == 0 || boxes.size() < 2) {
+                    reason = std::to_string(poets) + " poets, " + std::to_string(titles) +
+                             " titles and " + std::to_string(boxes.size()) + " characters shown";
+                    return false;
+                }
+                for (size_t i = 0; i < boxes.size(); ++i)
+                    if ((SendMessageA(boxes[i], BM_GETCHECK, 0, 0) == BST_CHECKED) != (i < 2)) {
+                        reason = "the tick of character " + std::to_string(i + 1) + " changed";
+                        return false;
+                    }
+                return true;
+            }, {kMain}),
+            ClickOn(kMain, UnitWithText("生成"), "generate-the-ticked"),
+            Verify("names-of-the-ticked", [](Session& session, std::string& reason) {
+                if (!WaitForRows(session, kMain, 2, 4, 5000, reason) ||
+                    !WaitForButtonText(session, kMain, "生成", 5000, reason))
+                    return false;
+                const size_t rows = PoemNameRows(session);
+                return rows == 4 || (reason = std::to_string(rows) + " names of two characters", false);
+            }, {kMain}),
+        });
+        journeys.push_back({"poem-run-pauses-and-stop-keeps-the-poem", std::move(steps)});
+    }
     // 生成 on the pages that make no names says where it makes them.
     journeys.push_back({"generate-on-pages-without-names",
                         {

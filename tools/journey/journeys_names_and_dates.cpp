@@ -338,72 +338,68 @@ std::vector<Journey> NameAndDateJourneys()
     // 诗词模式 answers every 生成: with nothing ticked it says to tick; ticked characters count without
     // 确认选中; the same characters again keep the list and say why; a pool of 512 new characters is
     // bound to its first 256, with a word.
-    journeys.push_back({"poem-mode-says-why",
-                        {
-                            LayOut({SurnameSettings("王")}),
-                            Launch(),
-                            ClickOn(kMain, NavItem("诗词模式"), "open-poems"),
-                            ClickOn(kMain, UnitWithText("6.唐"), "click-tang"),
-                            Verify("poets", [](Session& session, std::string& reason) {
-                                return WaitForRows(session, kMain, 0, 1, 5000, reason);
-                            }, {kMain}),
-                            ClickOn(kMain, ListRow(0, 0), "first-poet"),
-                            Verify("titles", [](Session& session, std::string& reason) {
-                                return WaitForRows(session, kMain, 1, 1, 5000, reason);
-                            }, {kMain}),
-                            ClickOn(kMain, ListRow(1, 0), "first-title"),
-                            ClickOn(kMain, UnitWithText("生成"), "generate-nothing-ticked").LeavesBox(),
-                            AnswerBox("勾选要用的字", "asked-to-tick"),
-                            Verify("poem-still-shown", [](Session& session, std::string& reason) {
-                                const size_t boxes = PoemCharacterBoxes(session).size();
-                                return boxes >= 2 || (reason = std::to_string(boxes) + " character boxes", false);
-                            }, {kMain}),
-                            TickCharacters(2, "tick-two"),
-                            ClickOn(kMain, UnitWithText("生成"), "generate-ticked"),
-                            Verify("names-of-the-ticked", [](Session& session, std::string& reason) {
-                                if (!WaitForRows(session, kMain, 2, 1, 10000, reason) ||
-                                    !WaitForButtonText(session, kMain, "生成", 5000, reason))
-                                    return false;
-                                Sleep(300);
-                                session.mark = RowsOf(session, kMain, 2).size();
-                                return true;
-                            }, {kMain}),
-                            ClickOn(kMain, UnitWithText("生成"), "generate-again").LeavesBox(),
-                            AnswerBox("没有新的名字", "told-why-nothing-new"),
-                            Verify("list-kept", [](Session& session, std::string& reason) {
-                                const size_t rows = RowsOf(session, kMain, 2).size();
-                                if (rows == 0 || rows != session.mark) {
-                                    reason = std::to_string(session.mark) + " names became " + std::to_string(rows);
-                                    return false;
-                                }
-                                return true;
-                            }, {kMain}),
-                            Verify("paste-512-characters", [](Session& session, std::string& reason) {
-                                // 512 characters of GB2312's first level, each with an element.
-                                std::string pool;
-                                for (int i = 0; i < 512; ++i) {
-                                    pool += static_cast<char>(0xB0 + i / 94);
-                                    pool += static_cast<char>(0xA1 + i % 94);
-                                }
-                                POINT at = {};
-                                HWND box = nullptr;
-                                if (!session.Resolve(kMain, UnitBelow("10.金"), at, box, reason))
-                                    return false;
-                                ClickAt(at);
-                                PressKey(VK_END, VK_CONTROL);
-                                PressKey(VK_HOME, VK_CONTROL, VK_SHIFT);
-                                return PasteText(pool) || (reason = "the clipboard could not be set", false);
-                            }, {kMain}),
-                            ClickOn(kMain, UnitWithText("生成"), "generate-512").LeavesBox(),
-                            AnswerBox("超过 256 个", "told-of-the-bound"),
-                            ClickOn(kMain, UnitWithText("停止"), "stop-512"),
-                            Verify("stopped-with-names", [](Session& session, std::string& reason) {
-                                if (!WaitForButtonText(session, kMain, "生成", 5000, reason))
-                                    return false;
-                                const size_t rows = RowsOf(session, kMain, 2).size();
-                                return rows > 0 || (reason = "no names listed", false);
-                            }, {kMain}),
-                        }});
+    {
+        std::vector<Step> steps = {
+            LayOut({SurnameSettings("王")}),
+            Launch(),
+        };
+        Append(steps, OpenFirstTangPoetSteps());
+        Append(steps, {
+            ClickOn(kMain, ListRow(1, 0), "first-title"),
+            ClickOn(kMain, UnitWithText("生成"), "generate-nothing-ticked").LeavesBox(),
+            AnswerBox("勾选要用的字", "asked-to-tick"),
+            Verify("poem-still-shown", [](Session& session, std::string& reason) {
+                const size_t boxes = PoemCharacterBoxes(session).size();
+                return boxes >= 2 || (reason = std::to_string(boxes) + " character boxes", false);
+            }, {kMain}),
+            TickCharacters(2, "tick-two"),
+            ClickOn(kMain, UnitWithText("生成"), "generate-ticked"),
+            Verify("names-of-the-ticked", [](Session& session, std::string& reason) {
+                if (!WaitForRows(session, kMain, 2, 1, 10000, reason) ||
+                    !WaitForButtonText(session, kMain, "生成", 5000, reason))
+                    return false;
+                Sleep(300);
+                session.mark = RowsOf(session, kMain, 2).size();
+                return true;
+            }, {kMain}),
+            ClickOn(kMain, UnitWithText("生成"), "generate-again").LeavesBox(),
+            AnswerBox("没有新的名字", "told-why-nothing-new"),
+            Verify("list-kept", [](Session& session, std::string& reason) {
+                const size_t rows = RowsOf(session, kMain, 2).size();
+                if (rows == 0 || rows != session.mark) {
+                    reason = std::to_string(session.mark) + " names became " + std::to_string(rows);
+                    return false;
+                }
+                return true;
+            }, {kMain}),
+            Verify("paste-512-characters", [](Session& session, std::string& reason) {
+                // 512 characters of GB2312's first level, each with an element.
+                std::string pool;
+                for (int i = 0; i < 512; ++i) {
+                    pool += static_cast<char>(0xB0 + i / 94);
+                    pool += static_cast<char>(0xA1 + i % 94);
+                }
+                POINT at = {};
+                HWND box = nullptr;
+                if (!session.Resolve(kMain, UnitBelow("10.金"), at, box, reason))
+                    return false;
+                ClickAt(at);
+                PressKey(VK_END, VK_CONTROL);
+                PressKey(VK_HOME, VK_CONTROL, VK_SHIFT);
+                return PasteText(pool) || (reason = "the clipboard could not be set", false);
+            }, {kMain}),
+            ClickOn(kMain, UnitWithText("生成"), "generate-512").LeavesBox(),
+            AnswerBox("超过 256 个", "told-of-the-bound"),
+            ClickOn(kMain, UnitWithText("停止"), "stop-512"),
+            Verify("stopped-with-names", [](Session& session, std::string& reason) {
+                if (!WaitForButtonText(session, kMain, "生成", 5000, reason))
+                    return false;
+                const size_t rows = RowsOf(session, kMain, 2).size();
+                return rows > 0 || (reason = "no names listed", false);
+            }, {kMain}),
+        });
+        journeys.push_back({"poem-mode-says-why", std::move(steps)});
+    }
     journeys.push_back({"day-list-of-the-month",
                         {
                             LayOut({}),

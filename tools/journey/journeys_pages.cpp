@@ -5,6 +5,22 @@
 #include "tools/journey/remote_controls.h"
 
 namespace journey {
+
+std::vector<Step> OpenFirstTangPoetSteps()
+{
+    return {
+        ClickOn(kMain, NavItem("诗词模式"), "open-poems"),
+        ClickOn(kMain, UnitWithText("6.唐"), "click-tang"),
+        Verify("poets", [](Session& session, std::string& reason) {
+            return WaitForRows(session, kMain, 0, 1, 5000, reason);
+        }, {kMain}),
+        ClickOn(kMain, ListRow(0, 0), "first-poet"),
+        Verify("titles", [](Session& session, std::string& reason) {
+            return WaitForRows(session, kMain, 1, 1, 5000, reason);
+        }, {kMain}),
+    };
+}
+
 namespace {
 
 // The English names listed all start with the letter, each with its Chinese form, origin and meaning
@@ -53,42 +69,37 @@ Step NicknamesFollow(const char* pattern, const std::string& name)
 std::vector<Journey> PageJourneys()
 {
     std::vector<Journey> journeys;
-    journeys.push_back({"poem",
-                        {
-                            ClickOn(kMain, NavItem("诗词模式"), "open-poems"),
-                            ClickOn(kMain, UnitWithText("6.唐"), "click-tang"),
-                            Verify("poets", [](Session& session, std::string& reason) {
-                                return WaitForRows(session, kMain, 0, 1, 5000, reason);
-                            }, {kMain}),
-                            ClickOn(kMain, ListRow(0, 0), "first-poet"),
-                            Verify("titles", [](Session& session, std::string& reason) {
-                                return WaitForRows(session, kMain, 1, 1, 5000, reason);
-                            }, {kMain}),
-                            ClickOn(kMain, ListRow(1, 0), "first-title"),
-                            Verify("poem-shown", [](Session& session, std::string& reason) {
-                                if (PoemCharacterBoxes(session).size() < 2) {
-                                    reason = "one click on the title shows no character boxes";
-                                    return false;
-                                }
-                                return true;
-                            }, {kMain}),
-                            TickCharacters(2, "tick-two"),
-                            ClickOn(kMain, UnitWithText("确认选中"), "confirm"),
-                            ClickOn(kMain, UnitWithText("生成"), "generate"),
-                            Verify("names", [](Session& session, std::string& reason) {
-                                return WaitForRows(session, kMain, 2, 1, 10000, reason);
-                            }, {kMain}),
-                            RightClickOn(kMain, ListRow(2, 0), "right-click-add"),
-                            ChooseMenuItem(3, "menu-add").LeavesBox(),
-                            AnswerBox("增加成功", "added-box"),
-                            Verify("box-caption", [](Session& session, std::string& reason) {
-                                if (FindWholeText(session.boxText, "[提示]") != 0) {
-                                    reason = "the box was captioned " + session.boxText;
-                                    return false;
-                                }
-                                return true;
-                            }),
-                        }});
+    {
+        std::vector<Step> steps;
+        Append(steps, OpenFirstTangPoetSteps());
+        Append(steps, {
+            ClickOn(kMain, ListRow(1, 0), "first-title"),
+            Verify("poem-shown", [](Session& session, std::string& reason) {
+                if (PoemCharacterBoxes(session).size() < 2) {
+                    reason = "one click on the title shows no character boxes";
+                    return false;
+                }
+                return true;
+            }, {kMain}),
+            TickCharacters(2, "tick-two"),
+            ClickOn(kMain, UnitWithText("确认选中"), "confirm"),
+            ClickOn(kMain, UnitWithText("生成"), "generate"),
+            Verify("names", [](Session& session, std::string& reason) {
+                return WaitForRows(session, kMain, 2, 1, 10000, reason);
+            }, {kMain}),
+            RightClickOn(kMain, ListRow(2, 0), "right-click-add"),
+            ChooseMenuItem(3, "menu-add").LeavesBox(),
+            AnswerBox("增加成功", "added-box"),
+            Verify("box-caption", [](Session& session, std::string& reason) {
+                if (FindWholeText(session.boxText, "[提示]") != 0) {
+                    reason = "the box was captioned " + session.boxText;
+                    return false;
+                }
+                return true;
+            }),
+        });
+        journeys.push_back({"poem", std::move(steps)});
+    }
     journeys.push_back({"english",
                         {
                             ClickOn(kMain, NavItem("取英文名"), "open-english"),

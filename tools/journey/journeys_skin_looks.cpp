@@ -368,12 +368,6 @@ Step IdleBarsNoLightBars(const std::string& caption, const std::string& name)
     }, {caption});
 }
 
-void Append(std::vector<Step>& steps, std::vector<Step> more)
-{
-    for (Step& step : more)
-        steps.push_back(std::move(step));
-}
-
 }  // namespace
 
 std::vector<Journey> SkinLookJourneys()
