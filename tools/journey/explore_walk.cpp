@@ -23,6 +23,9 @@ namespace {
 
 constexpr int kAnswerMilliseconds = 2000;
 constexpr int kSettleMilliseconds = 3000;  // how long a rule may take to hold again after a step
+// ... and longer while a window still moves or changes its size (a closing window shrinks by its timer,
+// which a busy machine slows), up to this.
+constexpr int kSettleMostMilliseconds = 20000;
 constexpr int kLaunchMilliseconds = 20000;
 constexpr size_t kPicturesKept = 5;
 
@@ -103,14 +106,29 @@ bool AsksBeforeClosing(const ProgramView& view)
     return front && front->kind == kDialogClass;
 }
 
+// Whether the two looks show the same windows in the same places.
+bool WindowsStill(const ProgramView& earlier, const ProgramView& later)
+{
+    if (earlier.windows.size() != later.windows.size())
+        return false;
+    for (size_t i = 0; i < later.windows.size(); ++i) {
+        const WindowView& a = earlier.windows[i];
+        const WindowView& b = later.windows[i];
+        if (a.window != b.window || !EqualRect(&a.place, &b.place))
+            return false;
+    }
+    return true;
+}
+
 // The findings of the rules once they have had the time to hold again (a window closing with its
 // animation, a page being painted), leaving out faults already told.
 std::vector<Finding> SettledFindings(RunningProgram& program, StepSeen seen, const std::set<std::string>& told,
                                      ProgramView& after)
 {
-    const DWORD end = GetTickCount() + kSettleMilliseconds;
+    const DWORD start = GetTickCount();
     std::vector<Finding> fresh;
-    for (;;) {
+    ProgramView earlier;
+    for (bool first = true;; first = false) {
         after = LookAt(*program.process);
         WaitForPaints(ShownWindows(after), 500);
         after = LookAt(*program.process);
@@ -119,8 +137,11 @@ std::vector<Finding> SettledFindings(RunningProgram& program, StepSeen seen, con
         for (const Finding& finding : CheckRules(seen))
             if (!told.count(finding.Key()))
                 fresh.push_back(finding);
-        if (fresh.empty() || static_cast<int>(end - GetTickCount()) <= 0)
+        const int waited = static_cast<int>(GetTickCount() - start);
+        const bool moving = first || !WindowsStill(earlier, after);
+        if (fresh.empty() || waited >= kSettleMostMilliseconds || (waited >= kSettleMilliseconds && !moving))
             return fresh;
+        earlier = after;
         Sleep(100);
         std::string ignored;
         WaitUntilIdle(*program.process, kAnswerMilliseconds, ignored);
