@@ -218,18 +218,37 @@ Step ChooseRowByText(int list, const std::string& text, const std::string& name)
                 return false;
             }
             ClickAt(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-            // The list searches what is typed within a second or so: on a busy machine the digits may
-            // come further apart, and the search starts again after a pause.
-            for (int attempt = 0; attempt < 3 && SelectedListRow(rows) != static_cast<int>(i); ++attempt) {
-                if (attempt > 0)
-                    Sleep(1500);
-                TypeAscii(all[i][0]);
+            const int row = static_cast<int>(i);
+            const auto waitChosen = [&] {
                 const DWORD end = GetTickCount() + 2000;
-                while (SelectedListRow(rows) != static_cast<int>(i) && static_cast<int>(end - GetTickCount()) > 0)
+                while (SelectedListRow(rows) != row && static_cast<int>(end - GetTickCount()) > 0)
                     Sleep(50);
+                return SelectedListRow(rows) == row;
+            };
+            // The list searches what is typed while the keys come close together (under half a second
+            // apart under Wine, as the list reads them): on a busy machine the search can start again
+            // between the digits. The row is then brought into view a page at a time and clicked.
+            TypeAscii(all[i][0]);
+            if (!waitChosen()) {
+                const int perPage = std::max(1, static_cast<int>(SendMessageA(rows, LVM_GETCOUNTPERPAGE, 0, 0)));
+                for (int pages = 0; pages < 1000 / perPage + 2; ++pages) {
+                    const int top = TopVisibleRow(rows);
+                    if (top <= row && row < top + perPage && ListViewRowRect(rows, row, r)) {
+                        ClickAt(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+                        waitChosen();
+                        break;
+                    }
+                    // A page at a time, once the list has taken the last key.
+                    PressKey(top > row ? VK_PRIOR : VK_NEXT);
+                    const DWORD end = GetTickCount() + 2000;
+                    while (TopVisibleRow(rows) == top && static_cast<int>(end - GetTickCount()) > 0)
+                        Sleep(20);
+                }
             }
-            if (SelectedListRow(rows) != static_cast<int>(i)) {
-                reason = "typing " + all[i][0] + " did not choose \"" + text + "\"";
+            if (SelectedListRow(rows) != row) {
+                reason = "typing " + all[i][0] + " did not choose \"" + text + "\" (row " + std::to_string(row) +
+                         "; the list's top row " + std::to_string(TopVisibleRow(rows)) + ", chosen " +
+                         std::to_string(SelectedListRow(rows)) + ")";
                 return false;
             }
             return true;
