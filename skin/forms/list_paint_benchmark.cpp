@@ -93,6 +93,9 @@ int main()
 {
     InitSkinEngine();
     InitCommonControls();
+    // The pointer off both forms: a list the mouse rests on paints itself whole during a drag, and the
+    // pointer lies wherever the display's last program left it.
+    SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
     g_skinBaseColour = RGB(214, 226, 236);
     HWND plainForm = CreateFrameForm(650, 20, 620, 460, 0, true);
     HWND plainList = MakeList(plainForm);
@@ -128,6 +131,7 @@ int main()
 
     // While the form is dragged and the mouse has not rested on the list, a paint copies the list's last
     // picture from the back buffer.
+    SendMessageA(skinnedList, WM_MOUSELEAVE, 0, 0);
     form->moving = true;
     // Between two paints the thread goes idle (GoIdle), as the program's message loop does.
     const Comparison drag = MeasureAgainst(kDragPaints, [skinnedList] {
