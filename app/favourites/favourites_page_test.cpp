@@ -282,18 +282,19 @@ TEST_F(FavouritesPageTest, PagesOneAndSixReportByTheirScoreColumnAndCopyTheName)
 }
 
 // A point inside the row, as the mouse messages carry it.
-LPARAM RowPoint(HWND list, int row)
+POINT RowPoint(HWND list, int row)
 {
     RECT item = {};
     item.left = LVIR_BOUNDS;
     SendMessageA(list, LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(&item));
-    return MAKELPARAM(item.left + 20, (item.top + item.bottom) / 2);
+    return POINT{item.left + 20, (item.top + item.bottom) / 2};
 }
 
 // A double-click on a row as the mouse gives it.
 void DoubleClickRow(HWND list, int row)
 {
-    const LPARAM at = RowPoint(list, row);
+    const POINT point = RowPoint(list, row);
+    const LPARAM at = MAKELPARAM(point.x, point.y);
     SendMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
     SendMessageA(list, WM_LBUTTONUP, 0, at);
     SendMessageA(list, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
@@ -360,8 +361,7 @@ ShownMenu RightPressRow(HWND list, int row, const std::string& screenshot = "")
     g_shownMenu = ShownMenu();
     g_shownMenu.screenshot = screenshot;
     SetTimer(nullptr, 0, 50, NoteAndCloseMenu);
-    const LPARAM at = RowPoint(list, row);
-    forms_test::PressAndReleaseAt(list, WM_RBUTTONDOWN, POINT{static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))});
+    forms_test::PressAndReleaseAt(list, WM_RBUTTONDOWN, RowPoint(list, row));
     forms_test::PumpUntil([] { return !g_shownMenu.items.empty(); }, 1000);
     return g_shownMenu;
 }
