@@ -123,8 +123,10 @@ NameTickResult RunNameTick(NameTimer timer, const NameTickInputs& inputs, std::s
     NameTickResult result;
     result.fullName = inputs.surname + given;
     const size_t surnameBytes = SurnameBytesOfName(result.fullName, inputs.surname);
-    if (inputs.fixedOn && (threeChars || inputs.fixedPosition == "2")) {
-        result.fullName = ApplyFixedChar(result.fullName, inputs.fixedChar, inputs.fixedPosition, surnameBytes);
+    // A ticked box that holds no character fixes none (the name keeps the character it was given).
+    const std::string fixedChar = ReadFixedChar(inputs.fixedChar).fixedChar;
+    if (inputs.fixedOn && !fixedChar.empty() && (threeChars || inputs.fixedPosition == "2")) {
+        result.fullName = ApplyFixedChar(result.fullName, fixedChar, inputs.fixedPosition, surnameBytes);
         result.fixedApplied = true;
     }
     result.surnameChars = SurnameCharsOfName(result.fullName, inputs.surname);

@@ -230,6 +230,7 @@ TEST_F(NameTickTest, TwoCharacterNamesKeepTheSecondCharacterLimitAndTheFixedSeco
         const char* position;
         const char* name;
         bool fixedApplied;
+        const char* fixedChar = "明";
     } cases[] = {
         {NameTimer::Boy2, false, "2", "张一", false},
         {NameTimer::Girl2, false, "2", "张一", false},
@@ -237,11 +238,14 @@ TEST_F(NameTickTest, TwoCharacterNamesKeepTheSecondCharacterLimitAndTheFixedSeco
         {NameTimer::Girl2, true, "2", "张明", true},
         {NameTimer::Boy2, true, "3", "张一", false},  // a two-character name has no third character
         {NameTimer::Girl2, true, "3", "张一", false},
+        // The box ticked but empty (or blank) fixes nothing: never a name of the surname alone.
+        {NameTimer::Boy2, true, "2", "张一", false, ""},
+        {NameTimer::Girl2, true, "2", "张一", false, "  "},
     };
     SeedRandom(5);
     inputs_.surname = "张";
-    inputs_.fixedChar = "明";
     for (const auto& c : cases) {
+        inputs_.fixedChar = c.fixedChar;
         inputs_.fixedOn = c.fixedOn;
         inputs_.fixedPosition = c.position;
         for (int i = 0; i < 20; ++i) {
