@@ -1,13 +1,16 @@
 // What names are made of, through the boxes a parent types characters into: characters listed with
 // "、" between them make names of the characters alone, a digit or a letter is refused with a word;
-// the nickname test by Enter and the patterns of 取小名; a run of 诗词模式 paused, told of elsewhere and
-// stopped with the poem kept; 生成 on pages that make no names; words shown whole.
+// the nickname test by Enter and with its box empty, a compound surname's verdicts and the patterns of
+// 取小名; a run of 诗词模式 paused, told of elsewhere and stopped with the poem kept; 生成 on pages that
+// make no names; words shown whole.
 #include <windows.h>
 #include <commctrl.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "naming/name_score.h"
 #include "tools/journey/journey_checks.h"
 #include "tools/journey/journeys.h"
 #include "tools/journey/program_process.h"
@@ -74,6 +77,43 @@ std::string RarePool()
             pool += static_cast<char>(0xA1 + i);
         }
     return pool;
+}
+
+// The sum after "=" of a 康熙笔画 cell ("7+7=14"), or the count alone ("7").
+int StrokeSum(const std::string& cell)
+{
+    const size_t equals = cell.find('=');
+    return std::atoi(cell.c_str() + (equals == std::string::npos ? 0 : equals + 1));
+}
+
+// Every row of the nickname list (exactly `rows` of them, once 生成 is back) has the verdict of its
+// characters' Kangxi sum and the surname's strokes, every character of the surname counted; the first
+// row is `first` when that is given.
+Step NicknameVerdicts(int surnameStrokes, int rows, const std::string& first, const std::string& name)
+{
+    return Verify(name, [=](Session& session, std::string& reason) {
+        if (!WaitForRows(session, kMain, 0, rows, 10000, reason) ||
+            !WaitForButtonText(session, kMain, "生成", 5000, reason))
+            return false;
+        const Rows listed = RowsOf(session, kMain, 0);
+        if (static_cast<int>(listed.size()) != rows) {
+            reason = std::to_string(listed.size()) + " rows, not " + std::to_string(rows);
+            return false;
+        }
+        if (!first.empty() && (listed[0].size() < 2 || listed[0][1] != first)) {
+            reason = "the first row is not " + first;
+            return false;
+        }
+        for (const auto& row : listed) {
+            const int number = row.size() > 5 ? StrokeSum(row[4]) + surnameStrokes : 0;
+            if (row.size() < 6 || row[5] != GetNumberMeaningText(number)) {
+                reason = "the verdict of " + (row.size() > 1 ? row[1] : std::string()) + " (" +
+                         (row.size() > 4 ? row[4] : std::string()) + ") is not that of " + std::to_string(number);
+                return false;
+            }
+        }
+        return true;
+    }, {kMain});
 }
 
 // The row count of the poem page's names list (the third visible list while the picker is hidden),
@@ -192,6 +232,27 @@ std::vector<Journey> NameCharacterJourneys()
                                 }
                                 return true;
                             }, {kMain}),
+                        }});
+    // A compound surname counts both its characters in a nickname's verdict (欧阳 15 + 17, 司马 5 + 10;
+    // 豆 7); the nickname test with its box empty says what to type, and the list stays.
+    journeys.push_back({"nickname-compound-surname-and-empty-box",
+                        {
+                            LayOut({SurnameSettings("欧阳")}),
+                            Launch(),
+                            ClickOn(kMain, NavItem("取小名"), "open-nicknames"),
+                            ClickOn(kMain, UnitWithText("生成"), "generate-aa"),
+                            NicknameVerdicts(32, 360, "", "aa-verdicts-of-ouyang"),
+                            ClickOn(kMain, UnitWithText("自定义测算"), "show-nickname-box"),
+                            NicknameVerdicts(32, 360, "", "list-kept-as-the-box-shows"),
+                            ClickOn(kMain, UnitWithText("自定义测算"), "test-empty-box").LeavesBox(),
+                            AnswerBox("想测的小名", "told-what-to-type"),
+                            NicknameVerdicts(32, 360, "", "list-kept-after-the-word"),
+                            TypeInto(kMain, kNicknameBox, "豆豆", "type-doudou"),
+                            Press(VK_RETURN, 0, "test-doudou"),
+                            NicknameVerdicts(32, 1, "豆豆", "doudou-of-ouyang"),
+                            TypeInto(kMain, UnitRightOf("姓氏："), "司马", "type-sima"),
+                            ClickOn(kMain, UnitWithText("自定义测算"), "test-doudou-of-sima"),
+                            NicknameVerdicts(15, 1, "豆豆", "doudou-of-sima"),
                         }});
     // A long run of 诗词模式: 生成 reads 暂停 and holds the run, 生成 on another page meanwhile says why it
     // starts nothing, 继续 lets the run go on, and 停止 keeps the poem lists and a poem chosen meanwhile
