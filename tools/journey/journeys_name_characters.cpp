@@ -1,12 +1,13 @@
 // What names are made of, through the boxes a parent types characters into: characters listed with
 // "、" between them make names of the characters alone, a digit or a letter is refused with a word;
 // the nickname test by Enter and with its box empty, a compound surname's verdicts and the patterns of
-// 取小名; a run of 诗词模式 paused, told of elsewhere and stopped with the poem kept; 生成 on pages that
+// 取小名; the elements of traditional and rare characters; a run of 诗词模式 paused, told of elsewhere and stopped with the poem kept; 生成 on pages that
 // make no names; words shown whole.
 #include <windows.h>
 #include <commctrl.h>
 
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -253,6 +254,56 @@ std::vector<Journey> NameCharacterJourneys()
                             TypeInto(kMain, UnitRightOf("姓氏："), "司马", "type-sima"),
                             ClickOn(kMain, UnitWithText("自定义测算"), "test-doudou-of-sima"),
                             NicknameVerdicts(15, 1, "豆豆", "doudou-of-sima"),
+                        }});
+    // Traditional characters take the elements of their simplified forms and GBK's characters beyond
+    // GB2312 have theirs: in the report's 名字五行属性 line and in the list's 汉字五行 column.
+    journeys.push_back({"traditional-and-rare-characters-have-elements",
+                        {
+                            LayOut({SurnameSettings("歐陽")}),
+                            Launch(),
+                            ClickOn(kMain, NavItem("姓名评测"), "open-scoring"),
+                            WaitFor(kScoring),
+                            TypeInto(kScoring, NthOfClass("Edit", 0), "玥", "type-yue"),
+                            ClickOn(kScoring, UnitWithText("开始评分"), "score").Shows(kReport).Hides(kMain),
+                            Verify("report-line-has-elements", [](Session& session, std::string& reason) {
+                                HWND report = session.WaitForWindow(kReport, 3000);
+                                HWND box = report ? FindByClass(report, "RichEdit20A", 0) : nullptr;
+                                const std::string text = box ? RichEditText(box) : std::string();
+                                const std::string line = "名字五行属性：歐(土)  陽(土)  玥(金)";
+                                return text.find(line) != std::string::npos ||
+                                       (reason = "the report has no line \"" + line + "\"", false);
+                            }, {kReport}),
+                            CloseWindow(kReport, CloseWay::CloseButton, "close-report").Shows(kMain),
+                            CloseWindow(kScoring, CloseWay::CloseButton, "close-scoring"),
+                            ClickOn(kMain, NavItem("组合模式"), "open-combination"),
+                            TypeInto(kMain, kPoolBox, "喆、堃、陳", "paste-rare-characters"),
+                            ClickOn(kMain, UnitWithText("生成"), "generate"),
+                            Verify("column-has-elements", [](Session& session, std::string& reason) {
+                                if (!WaitForRows(session, kMain, 0, 9, 10000, reason) ||
+                                    !WaitForButtonText(session, kMain, "生成", 5000, reason))
+                                    return false;
+                                const std::map<std::string, std::string> elements = {
+                                    {"喆", "金"}, {"堃", "土"}, {"陳", "土"}};
+                                const Rows rows = RowsOf(session, kMain, 0);
+                                if (rows.size() != 9) {
+                                    reason = std::to_string(rows.size()) + " rows, not 9";
+                                    return false;
+                                }
+                                for (const auto& row : rows) {
+                                    if (row.size() < 4 || row[1].size() != 8) {
+                                        reason = "a row is no name of four characters";
+                                        return false;
+                                    }
+                                    const std::string expected = "土-土-" + elements.at(row[1].substr(4, 2)) + "-" +
+                                                                 elements.at(row[1].substr(6, 2));
+                                    if (row[3] != expected) {
+                                        reason = "the elements of " + row[1] + " are \"" + row[3] + "\", not \"" +
+                                                 expected + "\"";
+                                        return false;
+                                    }
+                                }
+                                return true;
+                            }, {kMain}),
                         }});
     // A long run of 诗词模式: 生成 reads 暂停 and holds the run, 生成 on another page meanwhile says why it
     // starts nothing, 继续 lets the run go on, and 停止 keeps the poem lists and a poem chosen meanwhile
