@@ -89,6 +89,20 @@ CharData::CharData(CharTableTexts texts) : texts_(std::move(texts)), indexes_(ne
     for (size_t t = 0; t < texts_.elementTables.size(); ++t)
         ForEachBoundary(texts_.elementTables[t].second,
                         [&](size_t, size_t, size_t slot) { ix.element[slot] = static_cast<int8_t>(t); });
+    // A character no table holds takes the element of the table character whose traditional form it is.
+    std::vector<int8_t> ofSimplified(kPairSlots, -1);
+    for (size_t t = 0; t < texts_.elementTables.size(); ++t) {
+        const std::string& chars = texts_.elementTables[t].second;
+        for (size_t i = 0; i < chars.size(); i += GbkCharLengthAt(chars, i)) {
+            std::string traditional = chars.substr(i, 2);
+            size_t slot;
+            if (GbkCharLengthAt(chars, i) == 2 && ConvertToTraditional(traditional) == 1 && SlotOf(traditional, slot))
+                ofSimplified[slot] = static_cast<int8_t>(t);
+        }
+    }
+    for (size_t slot = 0; slot < kPairSlots; ++slot)
+        if (ix.element[slot] < 0)
+            ix.element[slot] = ofSimplified[slot];
 
     // A text is looked up at its first occurrence.
     std::vector<bool> seen(kSlots, false);

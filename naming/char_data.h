@@ -31,6 +31,7 @@ public:
 
     // "金", "木", "水", "火", "土" or the empty text. Every table that holds the character replaces the
     // result, so the last one wins; the empty text is in every table (and so takes the last element).
+    // A character no table holds takes the element of its simplified form (張 that of 张).
     std::string GetCharElement(const std::string& ch) const;
     // The count of the last stroke list holding the whole text (the highest count); else the stroke
     // table's count of its traditional form; 0 when neither has it, and for the empty text.

@@ -30,7 +30,7 @@ TEST(SplitTextIntoChars, CutsBytesOf123OrMoreAsLeadBytes)
 CharTableTexts FixtureTexts()
 {
     CharTableTexts texts;
-    texts.elementTables = {{"土", "自文章土"}, {"木", "*木林"}, {"火", "\r\n自章火"}, {"水", "文水"}, {"金", "金*"}};
+    texts.elementTables = {{"土", "自文章土陈阳"}, {"木", "*木林欧"}, {"火", "\r\n自章火阳"}, {"水", "文水歐"}, {"金", "金*"}};
     texts.strokeHandLists = {{4, "\r\n木"}, {8, "周朋"}, {15, "周林"}};
     // 丰 stands twice (the first counts); 甲乙5 holds two characters before its count.
     texts.strokeTable = "丰4,張11,张7,丰9,甲乙5,歐15,林8,";
@@ -52,9 +52,16 @@ TEST(CharData, ElementOfTheLastTableHoldingTheCharacter)
         {"\r", "火"},
         {"自章", "火"},  // a longer text is found where it stands as it is
         {"章自", ""},
+        {"陳", "土"},    // in no table: the element of 陈, whose traditional form it is
+        {"陽", "火"},    // 阳 stands in two tables: the later decides for 陽 too
+        {"歐", "水"},    // in a table itself: its own element, not that of 欧
+        {"陳陽", ""},    // a longer text has no such fallback
     };
-    for (const Case& c : cases)
+    const CharTableTexts texts = FixtureTexts();
+    for (const Case& c : cases) {
         EXPECT_EQ(c.element, data.GetCharElement(c.ch)) << c.ch;
+        EXPECT_EQ(c.element, SearchCharElement(texts, c.ch)) << c.ch;
+    }
 }
 
 TEST(CharData, KangxiCountFromTheListsElseTheTraditionalFormsStrokes)

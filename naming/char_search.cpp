@@ -24,6 +24,18 @@ std::string SearchCharElement(const CharTableTexts& texts, const std::string& te
     for (const auto& table : texts.elementTables)
         if (TextFind(table.second, text) > 0)
             element = table.first;
+    if (!element.empty() || text.size() != 2)
+        return element;
+    for (const auto& table : texts.elementTables) {
+        const std::string& chars = table.second;
+        for (size_t i = 0; i < chars.size(); i += GbkCharLengthAt(chars, i)) {
+            if (GbkCharLengthAt(chars, i) != 2)
+                continue;
+            std::string traditional = chars.substr(i, 2);
+            if (ConvertToTraditional(traditional) == 1 && traditional == text)
+                element = table.first;
+        }
+    }
     return element;
 }
 

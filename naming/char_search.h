@@ -22,7 +22,9 @@ std::pair<size_t, size_t> TableValueAfter(const std::string& table, size_t match
 // The value after a match read as a number.
 int TableCountAfter(const std::string& table, size_t matchIndex, size_t matchLength);
 
-// The element of the last element table holding the text, or the empty text.
+// The element of the last element table holding the text; else, for a two-byte text, the element of the
+// last table holding a character whose traditional form the text is (張 takes the element of 张); else
+// the empty text.
 std::string SearchCharElement(const CharTableTexts& texts, const std::string& text);
 // The count of the last stroke list holding the text; 0 when none does.
 int SearchStrokeLists(const CharTableTexts& texts, const std::string& text);

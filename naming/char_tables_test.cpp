@@ -131,8 +131,43 @@ TEST(ShippedTables, ElementTablesKeepTheLastTableRule)
     EXPECT_EQ("水", GetCharElement("海"));
     EXPECT_EQ("金", GetCharElement("钟"));
     EXPECT_EQ("土", GetCharElement("山"));
-    EXPECT_EQ("", GetCharElement("\x81\x40"));  // outside the tables
+    EXPECT_EQ("", GetCharElement("。"));         // outside the tables
     EXPECT_EQ("金", GetCharElement(""));         // the empty text is in every table
+}
+
+// Traditional forms take the element of their simplified form; GBK's characters beyond GB2312 have
+// the element of the rule the tables are made by (the radical, else the reading's initial).
+TEST(ShippedTables, TraditionalAndRareCharactersHaveTheirElements)
+{
+    const struct {
+        const char* character;
+        const char* element;
+        const char* simplified;
+    } cases[] = {
+        {"張", "金", "张"}, {"陳", "土", "陈"}, {"歐", "土", "欧"}, {"陽", "土", "阳"}, {"劉", "金", "刘"},
+        {"喆", "金", ""},  // 口 is no radical of the rule: zhé, a tooth sound
+        {"玥", "金", ""},  // the radical 玉
+        {"堃", "土", ""},  // the radical 土
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.element, GetCharElement(c.character)) << c.character;
+        if (*c.simplified) {
+            EXPECT_EQ(GetCharElement(c.simplified), GetCharElement(c.character)) << c.character;
+        }
+    }
+
+    // Every GBK character with a stroke count has an element, but the few the rule cannot reach: no
+    // reading and a radical of no element.
+    std::vector<std::string> without;
+    for (int lead = 0x81; lead <= 0xFE; ++lead)
+        for (int trail = 0x40; trail <= 0xFE; ++trail) {
+            const std::string ch = {static_cast<char>(lead), static_cast<char>(trail)};
+            if (trail != 0x7F && LookupStrokeTable(ch) >= 1 && GetCharElement(ch).empty())
+                without.push_back(ch);
+        }
+    EXPECT_EQ((std::vector<std::string>{"兙", "兡", "嗧", "\xFD\x9F", "\xFE\x40", "\xFE\x41", "\xFE\x42",
+                                        "\xFE\x4A", "\xFE\x4B", "\xFE\x4C"}),
+              without);
 }
 
 TEST(ShippedTables, EveryTableIsValidGbk)

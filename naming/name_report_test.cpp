@@ -189,6 +189,29 @@ TEST_F(NameReportTest, ScoreOfOneHundredAndTheNameLengths)
     EXPECT_EQ(RowTexts(lines, 17)[2], "第数理: ()");
 }
 
+// Traditional characters and GBK's characters beyond GB2312 have their elements in the report's line
+// and in the lists' 汉字五行 column, as their simplified forms do.
+TEST_F(NameReportTest, TraditionalAndRareCharactersShowTheirElements)
+{
+    const struct {
+        const char* name;
+        const char* line;
+        const char* column;
+    } cases[] = {
+        {"張三", "名字五行属性：張(金)  三(金)", "金-金"},
+        {"陳明", "名字五行属性：陳(土)  明(火)", "土-火"},
+        {"歐陽明月", "名字五行属性：歐(土)  陽(土)  明(火)  月(土)", "土-土-火-土"},
+        {"王喆", "名字五行属性：王(金)  喆(金)", "金-金"},
+        {"王玥", "名字五行属性：王(金)  玥(金)", "金-金"},
+        {"王堃", "名字五行属性：王(金)  堃(土)", "金-土"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.line, Row(Compose(std::string(c.name) + "【 80分】"), 13).text) << c.name;
+        EXPECT_EQ(c.column, MakeScoredNameRow(talents_, "1", c.name).elements) << c.name;
+    }
+    EXPECT_EQ("土-土-火-土", MakeScoredNameRow(talents_, "1", "欧阳明月").elements);
+}
+
 TEST_F(NameReportTest, GridAboveEightyOneShowsOnlyTheFixedParts)
 {
     const std::vector<ReportLine> lines = Compose("鑫鑫鑫鑫【 60分】");  // 天人地外 48, 总 96

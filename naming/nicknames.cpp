@@ -28,6 +28,18 @@ unsigned long long NextNicknameSeed()
 
 }  // namespace
 
+const char kMissingNicknameWord[] = "请在“自定义测算”右边的框里填一个想测的小名（汉字，如豆豆），再按“自定义测算”。";
+
+int SurnameStrokes(const std::string& surname)
+{
+    std::vector<std::string> chars;
+    SplitTextIntoChars(surname, chars);
+    int sum = 0;
+    for (const std::string& ch : chars)
+        sum += GetKangxiStrokeCount(ch);
+    return sum;
+}
+
 std::vector<std::string> NicknameRowCells(const NicknameRow& row)
 {
     return {row.serial, row.nickname, row.reading, row.elements, row.strokes, row.meaning, row.luck};

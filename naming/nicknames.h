@@ -20,8 +20,12 @@ struct NicknameRow {
 };
 std::vector<std::string> NicknameRowCells(const NicknameRow& row);
 
-// The row of a nickname whose counted characters are given; surnameStrokes is the Kangxi count of
-// the whole surname text.
+// The surname's part of a nickname's number: the Kangxi counts of all its characters, as 天格 takes both
+// characters of a compound surname (欧阳 15 + 17).
+int SurnameStrokes(const std::string& surname);
+
+// The row of a nickname whose counted characters are given; surnameStrokes is SurnameStrokes of the
+// surname.
 NicknameRow MakeNicknameRow(const std::string& serial, const std::string& nickname,
                             const std::vector<std::string>& counted, int surnameStrokes);
 
@@ -39,6 +43,9 @@ std::string PickRandomNicknameChar();
 // is set or the sink refuses a batch. Names may repeat.
 bool ProduceNicknameRows(NicknamePattern pattern, int surnameStrokes, const std::atomic<bool>& stop,
                          const RowBatchSink& sink);
+
+// What the nickname test says when its box holds no character of a name.
+extern const char kMissingNicknameWord[];
 
 // The test of a typed text: serial "1", the text and its reading; by its byte length one (1-2
 // bytes), two (3-4: the first and the last two bytes) or three characters (5-6: bytes 1-2, 3-4 and

@@ -57,6 +57,19 @@ TEST(NicknameRows, CustomTestCountsOneToThreeCharacters)
     EXPECT_EQ("", empty.strokes + empty.elements + empty.luck);
 }
 
+// A surname counts every character, as 天格 takes a compound surname's two: 欧阳 15 + 17, 司马 5 + 10.
+TEST(NicknameRows, TheSurnameCountsEveryCharacter)
+{
+    const struct {
+        const char* surname;
+        int strokes;
+    } cases[] = {{"王", 4}, {"张", 11}, {"欧阳", 32}, {"司马", 15}, {"歐陽", 32}, {"", 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.strokes, SurnameStrokes(c.surname)) << c.surname;
+    // 豆豆 7 + 7: the verdict of 46 with 欧阳, not that of 29 (欧 alone).
+    EXPECT_EQ(GetNumberMeaningText(46), CustomTestRow("豆豆", SurnameStrokes("欧阳")).meaning);
+}
+
 TEST(NicknameDraw, EveryDrawIsReseededDifferentlyAndStaysInItsRange)
 {
     const std::string chars = NicknameChars;

@@ -114,6 +114,7 @@ TEST_F(RandomNamesPageTest, ARunKeepsTheSurnameItStartedWith)
     EXPECT_EQ("李", Unit(kCombinationList).Cell(0, 1).substr(0, 2));
     SelectPage(kNicknamesPage);
     Unit(kSurnameBox).SetText("欧阳");
+    Unit(kCustomTestBox).SetText("豆豆");
     Click(kCustomTestButton);
     SelectPage(kBabyNamingPage);
     for (int i = 0; i < 20; ++i) {

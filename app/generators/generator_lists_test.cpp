@@ -28,6 +28,7 @@
 #include "naming/name_chars.h"
 #include "naming/name_lists.h"
 #include "naming/name_score.h"
+#include "naming/nicknames.h"
 #include "runtime/text.h"
 
 namespace app_test {
@@ -439,6 +440,41 @@ TEST_F(GeneratorListsTest, CustomTestShowsItsBoxThenScoresTheText)
         EXPECT_EQ(std::vector<std::string>{RefusedNameCharWord(refused)}, boxes.Texts()) << refused;
         EXPECT_EQ(std::vector<std::string>{"石石"}, Column(kNicknameList, 1)) << refused;
     }
+}
+
+// A compound surname counts both its characters in the verdicts (欧阳 15 + 17, 司马 5 + 10), of a run
+// and of a tested nickname; a test with the box shown empty, or holding marks alone, says what to type
+// and keeps the list.
+TEST_F(GeneratorListsTest, NicknameVerdictsCountTheWholeSurnameAndAnEmptyTestKeepsTheList)
+{
+    SelectPage(kNicknamesPage);
+    g_generatorSurname = "司马";
+    Click(kGenerateButton);
+    ASSERT_TRUE(forms_test::PumpUntil([&] { return Unit(kNicknameList).RowCount() == 360 && Finished(); }));
+    for (int row = 0; row < 360; ++row) {
+        const std::string strokes = Unit(kNicknameList).Cell(row, 4);
+        const int sum = static_cast<int>(TextToInt(strokes.substr(strokes.find('=') + 1)));
+        ASSERT_EQ(GetNumberMeaningText(sum + 15), Unit(kNicknameList).Cell(row, 5)) << strokes;
+    }
+
+    MessageBoxAnswerer boxes;
+    Click(kCustomTestButton);
+    EXPECT_TRUE(Unit(kCustomTestBox).Visible());
+    EXPECT_TRUE(boxes.Texts().empty()) << "the first click shows the box";
+    for (const char* typed : {"", "  ", "、。"}) {
+        boxes.Clear();
+        Unit(kCustomTestBox).SetText(typed);
+        Click(kCustomTestButton);
+        EXPECT_EQ(std::vector<std::string>{kMissingNicknameWord}, boxes.Texts()) << typed;
+        EXPECT_EQ(360, Unit(kNicknameList).RowCount()) << typed;
+    }
+
+    Unit(kSurnameBox).SetText("欧阳");
+    Unit(kCustomTestBox).SetText("豆豆");
+    Click(kCustomTestButton);
+    ASSERT_EQ(1, Unit(kNicknameList).RowCount());
+    EXPECT_EQ("7+7=14", Unit(kNicknameList).Cell(0, 4));
+    EXPECT_EQ(GetNumberMeaningText(46), Unit(kNicknameList).Cell(0, 5));
 }
 
 // Another pattern chosen empties the list of the names of the one it held; the pattern chosen again,

@@ -6,7 +6,6 @@
 #include "app/generators/generator_workers.h"
 #include "app/main_window/main_window_run.h"
 #include "app/main_window/main_window_units.h"
-#include "naming/char_data.h"
 #include "naming/name_chars.h"
 #include "naming/nicknames.h"
 #include "naming/surname_text.h"
@@ -87,28 +86,39 @@ void NicknameDispatchThread(const forms::FormRef& window, int surnameStrokes, co
     DispatchNicknameType(window, surnameStrokes, stop);
 }
 
-// The typed nickname's name characters make the row; a box holding what is neither a name character
-// nor a separator is refused with a word, and the list stays as it is.
+// Shows a word over the page and gives the keys back to the nickname box.
+void TellAboutNicknameBox(forms::Form& form, forms::Unit& box, const std::string& word)
+{
+    ShowMessageBox(form.Window(), word, MB_OK);
+    if (box.Window())
+        SetFocus(box.Window());
+}
+
+// The typed nickname's name characters make the row. The first click shows the box to type into; a
+// box holding no name character, or what is neither a name character nor a separator, is refused
+// with a word; either way the list stays as it is.
 void RunCustomNameTest(forms::Form& form)
 {
     forms::Unit& box = form.Get(kCustomTestBox);
+    const bool shown = box.Visible();
     box.SetVisible(true);
     if (box.Window())
         SetFocus(box.Window());
     const NameCharsReading typed = ReadNameChars(box.Text());
     if (!typed.refused.empty()) {
-        ShowMessageBox(form.Window(), RefusedNameCharWord(typed.refused), MB_OK);
-        if (box.Window())
-            SetFocus(box.Window());
+        TellAboutNicknameBox(form, box, RefusedNameCharWord(typed.refused));
+        return;
+    }
+    if (typed.chars.empty()) {
+        if (shown)
+            TellAboutNicknameBox(form, box, kMissingNicknameWord);
         return;
     }
     forms::Unit& list = form.Get(kNicknameList);
     list.DeleteAllRows();
     list.SetTag("");
     g_generatorSurname = CleanSurname(form.Get(kSurnameBox).Text());
-    if (typed.chars.empty())
-        return;
-    list.AppendRow(NicknameRowCells(CustomTestRow(typed.chars, GetKangxiStrokeCount(g_generatorSurname))));
+    list.AppendRow(NicknameRowCells(CustomTestRow(typed.chars, SurnameStrokes(g_generatorSurname))));
 }
 
 }  // namespace
@@ -116,7 +126,7 @@ void RunCustomNameTest(forms::Form& form)
 void StartNicknameGeneration(forms::Form& form)
 {
     // The surname as a generator last took it, counted here on the user-interface thread.
-    const int surnameStrokes = GetKangxiStrokeCount(g_generatorSurname);
+    const int surnameStrokes = SurnameStrokes(g_generatorSurname);
     const forms::FormRef window(form);
     StartListWorker(form, [window, surnameStrokes](const std::atomic<bool>& stop) {
         NicknameDispatchThread(window, surnameStrokes, stop);

@@ -1,6 +1,7 @@
 // Character data and the score (naming/): every lookup against the lookup rule over the shipped tables,
 // the five grids against the stroke counts they are made of, and a score out of 100 for any name.
 #include <algorithm>
+#include <map>
 #include <string>
 
 #include "fuzz_support.h"
@@ -46,19 +47,35 @@ struct Reference {
     std::vector<std::pair<int, Table>> lists;
     Table strokes, pinyin;
 
+    // The traditional form of every two-byte character of the element tables that has one, with the
+    // element of the last table holding such a character.
+    std::map<std::string, std::string> elementOfTraditional;
+
     explicit Reference(const CharTableTexts& texts) : strokes(texts.strokeTable), pinyin(texts.pinyinTable)
     {
         for (const auto& t : texts.elementTables)
             elements.emplace_back(t.first, Table(t.second));
         for (const auto& l : texts.strokeHandLists)
             lists.emplace_back(l.first, Table(l.second));
+        for (const auto& t : elements) {
+            const std::vector<size_t> starts = ReferenceStarts(t.second.text);
+            for (size_t n = 0; n < starts.size(); ++n) {
+                const size_t end = n + 1 < starts.size() ? starts[n + 1] : t.second.text.size();
+                std::string character = t.second.text.substr(starts[n], end - starts[n]);
+                const std::string simplified = character;
+                ConvertToTraditional(character);
+                if (character.size() == 2 && character != simplified)
+                    elementOfTraditional[character] = t.first;
+            }
+        }
     }
     std::string Element(const std::string& text) const
     {
         std::string element;
         for (const auto& t : elements)
             element = t.second.Holds(text) ? t.first : element;
-        return element;
+        const auto traditional = elementOfTraditional.find(text);
+        return element.empty() && traditional != elementOfTraditional.end() ? traditional->second : element;
     }
     int StrokeTable(const std::string& text) const
     {

@@ -20,6 +20,9 @@
      initial) -> 土;
   3. then OVERRIDES; a character listed with two elements stands in both tables, and the table
      searched last (order 土 木 火 水 金) decides its element.
+  After the GB2312 hanzi of each table come, by rules 1 and 2, the GBK hanzi beyond GB2312 but those
+  that are the traditional form of a GB2312 hanzi (張 of 张: the lookup gives them the element of
+  that form) and those the rules do not reach (no reading, and a radical not listed).
 
 Sources and licence: see hanzi_source.py (Unicode Character Database 15.0.0 from Debian's unicode-data
 package, Unicode License; GBK codes from Python's gbk codec).
@@ -64,12 +67,16 @@ def toned(reading):
 
 
 def element_by_rule(facts, ch):
+    """The element by rules 1 and 2; None for a character they do not reach."""
     rs = facts.radical_and_residual(facts.to_traditional(ch))
     if rs:
         for element, radicals in RADICAL_ELEMENTS.items():
             if rs[0] in radicals:
                 return element
-    plain = hanzi_source.plain_pinyin(facts.readings(ch)[0])
+    readings = facts.readings(ch)
+    if not readings:
+        return None
+    plain = hanzi_source.plain_pinyin(readings[0])
     for initials, element in INITIAL_ELEMENTS:
         if plain.startswith(initials):
             return element
@@ -137,15 +144,26 @@ def write_element_tables(facts, path):
     for _, ch in facts.gb2312:
         for element in OVERRIDES.get(ch, [element_by_rule(facts, ch)]):
             tables[element].append(ch)
+    gb2312 = {ch for _, ch in facts.gb2312}
+    traditional_of_gb2312 = {facts.to_traditional(ch) for ch in gb2312}
+    beyond = {e: [] for e in ELEMENT_ORDER}
+    for _, ch in facts.gbk:
+        if ch in gb2312 or ch in traditional_of_gb2312:
+            continue
+        element = element_by_rule(facts, ch)
+        if element:
+            beyond[element].append(ch)
     with open(path, "w", encoding="utf-8", newline="\n") as out:
         header(out, "ElementTableNames, ElementCharTables")
         out.write("const char* const ElementTableNames[kElementTableCount] = {%s};\n\n"
                   % ", ".join('"%s"' % e for e in ELEMENT_ORDER))
         out.write("const char* const ElementCharTables[kElementTableCount] = {\n")
         for e in ELEMENT_ORDER:
-            out.write("    // %s\n%s,\n" % (e, hanzi_source.cpp_string_lines(check_gbk("".join(tables[e])), 40, "    ")))
+            out.write("    // %s\n%s\n" % (e, hanzi_source.cpp_string_lines(check_gbk("".join(tables[e])), 40, "    ")))
+            out.write("    // %s, beyond GB2312\n%s,\n"
+                      % (e, hanzi_source.cpp_string_lines(check_gbk("".join(beyond[e])), 40, "    ")))
         out.write("};\n")
-    return {e: len(v) for e, v in tables.items()}
+    return {e: (len(tables[e]), len(beyond[e])) for e in ELEMENT_ORDER}
 
 
 def main():

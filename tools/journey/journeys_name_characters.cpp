@@ -1,13 +1,17 @@
 // What names are made of, through the boxes a parent types characters into: characters listed with
 // "、" between them make names of the characters alone, a digit or a letter is refused with a word;
-// the nickname test by Enter and the patterns of 取小名; a run of 诗词模式 paused, told of elsewhere and
-// stopped with the poem kept; 生成 on pages that make no names; words shown whole.
+// the nickname test by Enter and with its box empty, a compound surname's verdicts and the patterns of
+// 取小名; the elements of traditional and rare characters; a run of 诗词模式 paused, told of elsewhere and stopped with the poem kept; 生成 on pages that
+// make no names; words shown whole.
 #include <windows.h>
 #include <commctrl.h>
 
+#include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "naming/name_score.h"
 #include "tools/journey/journey_checks.h"
 #include "tools/journey/journeys.h"
 #include "tools/journey/program_process.h"
@@ -74,6 +78,43 @@ std::string RarePool()
             pool += static_cast<char>(0xA1 + i);
         }
     return pool;
+}
+
+// The sum after "=" of a 康熙笔画 cell ("7+7=14"), or the count alone ("7").
+int StrokeSum(const std::string& cell)
+{
+    const size_t equals = cell.find('=');
+    return std::atoi(cell.c_str() + (equals == std::string::npos ? 0 : equals + 1));
+}
+
+// Every row of the nickname list (exactly `rows` of them, once 生成 is back) has the verdict of its
+// characters' Kangxi sum and the surname's strokes, every character of the surname counted; the first
+// row is `first` when that is given.
+Step NicknameVerdicts(int surnameStrokes, int rows, const std::string& first, const std::string& name)
+{
+    return Verify(name, [=](Session& session, std::string& reason) {
+        if (!WaitForRows(session, kMain, 0, rows, 10000, reason) ||
+            !WaitForButtonText(session, kMain, "生成", 5000, reason))
+            return false;
+        const Rows listed = RowsOf(session, kMain, 0);
+        if (static_cast<int>(listed.size()) != rows) {
+            reason = std::to_string(listed.size()) + " rows, not " + std::to_string(rows);
+            return false;
+        }
+        if (!first.empty() && (listed[0].size() < 2 || listed[0][1] != first)) {
+            reason = "the first row is not " + first;
+            return false;
+        }
+        for (const auto& row : listed) {
+            const int number = row.size() > 5 ? StrokeSum(row[4]) + surnameStrokes : 0;
+            if (row.size() < 6 || row[5] != GetNumberMeaningText(number)) {
+                reason = "the verdict of " + (row.size() > 1 ? row[1] : std::string()) + " (" +
+                         (row.size() > 4 ? row[4] : std::string()) + ") is not that of " + std::to_string(number);
+                return false;
+            }
+        }
+        return true;
+    }, {kMain});
 }
 
 // The row count of the poem page's names list (the third visible list while the picker is hidden),
@@ -189,6 +230,77 @@ std::vector<Journey> NameCharacterJourneys()
                                     copied.find("   ") != std::string::npos) {
                                     reason = "the clipboard holds \"" + copied + "\"";
                                     return false;
+                                }
+                                return true;
+                            }, {kMain}),
+                        }});
+    // A compound surname counts both its characters in a nickname's verdict (欧阳 15 + 17, 司马 5 + 10;
+    // 豆 7); the nickname test with its box empty says what to type, and the list stays.
+    journeys.push_back({"nickname-compound-surname-and-empty-box",
+                        {
+                            LayOut({SurnameSettings("欧阳")}),
+                            Launch(),
+                            ClickOn(kMain, NavItem("取小名"), "open-nicknames"),
+                            ClickOn(kMain, UnitWithText("生成"), "generate-aa"),
+                            NicknameVerdicts(32, 360, "", "aa-verdicts-of-ouyang"),
+                            ClickOn(kMain, UnitWithText("自定义测算"), "show-nickname-box"),
+                            NicknameVerdicts(32, 360, "", "list-kept-as-the-box-shows"),
+                            ClickOn(kMain, UnitWithText("自定义测算"), "test-empty-box").LeavesBox(),
+                            AnswerBox("想测的小名", "told-what-to-type"),
+                            NicknameVerdicts(32, 360, "", "list-kept-after-the-word"),
+                            TypeInto(kMain, kNicknameBox, "豆豆", "type-doudou"),
+                            Press(VK_RETURN, 0, "test-doudou"),
+                            NicknameVerdicts(32, 1, "豆豆", "doudou-of-ouyang"),
+                            TypeInto(kMain, UnitRightOf("姓氏："), "司马", "type-sima"),
+                            ClickOn(kMain, UnitWithText("自定义测算"), "test-doudou-of-sima"),
+                            NicknameVerdicts(15, 1, "豆豆", "doudou-of-sima"),
+                        }});
+    // Traditional characters take the elements of their simplified forms and GBK's characters beyond
+    // GB2312 have theirs: in the report's 名字五行属性 line and in the list's 汉字五行 column.
+    journeys.push_back({"traditional-and-rare-characters-have-elements",
+                        {
+                            LayOut({SurnameSettings("歐陽")}),
+                            Launch(),
+                            ClickOn(kMain, NavItem("姓名评测"), "open-scoring"),
+                            WaitFor(kScoring),
+                            TypeInto(kScoring, NthOfClass("Edit", 0), "玥", "type-yue"),
+                            ClickOn(kScoring, UnitWithText("开始评分"), "score").Shows(kReport).Hides(kMain),
+                            Verify("report-line-has-elements", [](Session& session, std::string& reason) {
+                                HWND report = session.WaitForWindow(kReport, 3000);
+                                HWND box = report ? FindByClass(report, "RichEdit20A", 0) : nullptr;
+                                const std::string text = box ? RichEditText(box) : std::string();
+                                const std::string line = "名字五行属性：歐(土)  陽(土)  玥(金)";
+                                return text.find(line) != std::string::npos ||
+                                       (reason = "the report has no line \"" + line + "\"", false);
+                            }, {kReport}),
+                            CloseWindow(kReport, CloseWay::CloseButton, "close-report").Shows(kMain),
+                            CloseWindow(kScoring, CloseWay::CloseButton, "close-scoring"),
+                            ClickOn(kMain, NavItem("组合模式"), "open-combination"),
+                            TypeInto(kMain, kPoolBox, "喆、堃、陳", "paste-rare-characters"),
+                            ClickOn(kMain, UnitWithText("生成"), "generate"),
+                            Verify("column-has-elements", [](Session& session, std::string& reason) {
+                                if (!WaitForRows(session, kMain, 0, 9, 10000, reason) ||
+                                    !WaitForButtonText(session, kMain, "生成", 5000, reason))
+                                    return false;
+                                const std::map<std::string, std::string> elements = {
+                                    {"喆", "金"}, {"堃", "土"}, {"陳", "土"}};
+                                const Rows rows = RowsOf(session, kMain, 0);
+                                if (rows.size() != 9) {
+                                    reason = std::to_string(rows.size()) + " rows, not 9";
+                                    return false;
+                                }
+                                for (const auto& row : rows) {
+                                    if (row.size() < 4 || row[1].size() != 8) {
+                                        reason = "a row is no name of four characters";
+                                        return false;
+                                    }
+                                    const std::string expected = "土-土-" + elements.at(row[1].substr(4, 2)) + "-" +
+                                                                 elements.at(row[1].substr(6, 2));
+                                    if (row[3] != expected) {
+                                        reason = "the elements of " + row[1] + " are \"" + row[3] + "\", not \"" +
+                                                 expected + "\"";
+                                        return false;
+                                    }
                                 }
                                 return true;
                             }, {kMain}),
