@@ -1,6 +1,7 @@
 #include "app/main_window/main_window_events.h"
 
 #include "app/main_window/birth_day_list.h"
+#include "app/baby_naming/baby_naming_page_definition.h"
 #include "app/favourites/favourites_import.h"
 #include "app/favourites/favourites_page.h"
 #include "app/generators/generator_workers.h"
@@ -9,6 +10,7 @@
 #include "app/main_window/main_window_units.h"
 #include "app/remote/main_window_remote.h"
 #include "app/main_window/main_window_navigation.h"
+#include "app/main_window/main_window_place.h"
 #include "app/main_window/main_window_scoring.h"
 #include "app/main_window/main_window_ui.h"
 #include "app/poems/poem_mode_page.h"
@@ -47,6 +49,8 @@ void OnMainWindowCreated(forms::Event& event)
     forms::ProcessPendingMessages();
     BuildMainWindowUi(window);
     FitDayListToMonth(window);
+    FitRandomNamesColumn(window);
+    PlaceClearOfOtherCopies(window);
     window.Self().SetVisible(true);
     forms::Unit& surnameBox = window.Get(kSurnameBox);
     g_generatorSurname = ReadSurnameSetting();
