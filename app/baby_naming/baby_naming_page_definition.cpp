@@ -1,16 +1,10 @@
 #include "app/baby_naming/baby_naming_page_definition.h"
 
-#include <windows.h>
-#include <commctrl.h>
-
-#include <algorithm>
-
 #include "app/baby_naming/random_name_rows.h"
 #include "app/baby_naming/random_names_page.h"
 #include "app/main_window/main_window_unit_ids.h"
 #include "app/main_window/main_window_units.h"
 #include "app/main_window/result_list_menus.h"
-#include "runtime/forms/form.h"
 
 namespace {
 
@@ -30,12 +24,12 @@ void AddBabyNamingPage(std::vector<forms::UnitDef>& units, std::vector<forms::Bi
     const int W = place.tabWidth;
     const int H = place.tabHeight;
     auto on = [&](forms::UnitDef def) { units.push_back(def.In(place.mainTabs, place.page)); };
-    // The random names, one cell per row (name and score tag), and the names collected by hand. The one
-    // column is given the list's width once the window is made and whenever the list changes size
-    // (FitRandomNamesColumn).
+    // The random names, one cell per row (name and score tag) in a column across the list, and the
+    // names collected by hand.
     const int listWidth = W - kCollectedGroupWidth - 28;
     on(Define(UnitKind::ListView, kRandomNamesListId, kRandomNamesList, {6, 30, listWidth, H - 45})
-           .Columns({{"宝宝名字", 240}}));
+           .Columns({{"宝宝名字", 240}})
+           .Flags(forms::kLastColumnFills));
     // The group's caption below the page headers, the box below the caption.
     on(Define(UnitKind::GroupBox, kCollectedGroupId, kCollectedGroup, {listWidth + 16, 30, kCollectedGroupWidth, H - 44},
               "自选列表"));
@@ -62,16 +56,4 @@ void AddRandomNameTimers(std::vector<forms::UnitDef>& units, std::vector<forms::
                                         {kGirlTwoCharTimerId, EventKind::TimerTick, OnGirlName2Timer},
                                         {kGirlThreeCharTimerId, EventKind::TimerTick, OnGirlName3Timer},
                                     });
-}
-
-void FitRandomNamesColumn(forms::Form& window)
-{
-    HWND list = window.Get(kRandomNamesList).Window();
-    RECT client = {};
-    if (!list || !GetClientRect(list, &client))
-        return;
-    int width = client.right - client.left;
-    if (!(GetWindowLongPtrA(list, GWL_STYLE) & WS_VSCROLL))
-        width -= GetSystemMetrics(SM_CXVSCROLL);
-    SendMessageA(list, LVM_SETCOLUMNWIDTH, 0, MAKELPARAM(std::max(width, 0), 0));
 }

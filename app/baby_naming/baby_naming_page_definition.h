@@ -7,15 +7,8 @@
 #include "app/main_window/main_window_pages.h"
 #include "runtime/forms/form_definition.h"
 
-namespace forms {
-class Form;
-}  // namespace forms
-
 // Appends the page's units (further ids from `id` on) and their bindings.
 void AddBabyNamingPage(std::vector<forms::UnitDef>& units, std::vector<forms::Binding>& bindings,
                        const MainPagePlace& place, int& id);
 // Appends the four timers of the random names and the bindings of their ticks.
 void AddRandomNameTimers(std::vector<forms::UnitDef>& units, std::vector<forms::Binding>& bindings);
-// The random names' one column (a name and its score tag) as wide as the list shows, room kept for the
-// vertical scroll bar that many rows bring: no empty header beside it, and no horizontal scroll bar.
-void FitRandomNamesColumn(forms::Form& window);

@@ -1,7 +1,6 @@
 #include "app/main_window/main_window_events.h"
 
 #include "app/main_window/birth_day_list.h"
-#include "app/baby_naming/baby_naming_page_definition.h"
 #include "app/favourites/favourites_import.h"
 #include "app/favourites/favourites_page.h"
 #include "app/generators/generator_workers.h"
@@ -49,7 +48,6 @@ void OnMainWindowCreated(forms::Event& event)
     forms::ProcessPendingMessages();
     BuildMainWindowUi(window);
     FitDayListToMonth(window);
-    FitRandomNamesColumn(window);
     PlaceClearOfOtherCopies(window);
     window.Self().SetVisible(true);
     forms::Unit& surnameBox = window.Get(kSurnameBox);

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "app/baby_naming/baby_naming_page_definition.h"
 #include "app/fun_tools/fun_tools_page_definition.h"
 #include "app/main_window/main_window_units.h"
 #include "runtime/forms/form.h"
@@ -48,7 +47,6 @@ void LayoutMainWindow(forms::Form& window)
     const int tabsHeight = l.H(kMainTabs);
     l.SetH(kCollectedGroup, tabsHeight - 44);
     l.SetH(kRandomNamesList, tabsHeight - 45);
-    FitRandomNamesColumn(window);
     l.SetH(kCollectedNamesBox, l.H(kCollectedGroup) - 24);
     l.SetSize(kNicknameList, tabs - 15, tabsHeight - 120);
     l.SetSize(kEnglishGroup, tabs - 10, tabsHeight - 50);

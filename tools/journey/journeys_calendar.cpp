@@ -580,12 +580,24 @@ std::vector<Journey> CalendarJourneys()
                  ClickOn(kCalendar, UnitWithText("农历说明"), "essay-once-more"),
                  ClickOn(kCalendar, UnitWithText("农历视图"), "lunar-view"),
                  LunarPageShows(false, "lunar-view-shows-the-month"),
-                 // The calculators take full-width digits as the minimum score box does.
+                 CloseWindow(kCalendar, CloseWay::CloseButton, "close-calendar").Shows(kMain),
+             }},
+            // The calculators take full-width digits as the minimum score box does.
+            {"pillars-take-full-width-digits",
+             {
+                 ClickOn(kMain, TabHeader("趣味工具"), "open-fun-tools"),
+                 OpenCalendar("open-calendar"),
                  ClickOn(kCalendar, TabHeader("日历牌"), "tab-board"),
                  ClickOn(kCalendar, UnitWithText("四柱"), "calculators"),
                  TypeInto(kCalendar, NthOfClass("Edit", 0), "２３", "type-hour-full-width"),
                  SolarCalculatorShowsHourZi(),
-                 // The 时间 page tells the time of the zone its box names, and of the zone chosen.
+                 CloseWindow(kCalendar, CloseWay::CloseButton, "close-calendar").Shows(kMain),
+             }},
+            // The 时间 page tells the time of the zone its box names, and of the zone chosen.
+            {"time-page-follows-its-zone",
+             {
+                 ClickOn(kMain, TabHeader("趣味工具"), "open-fun-tools"),
+                 OpenCalendar("open-calendar"),
                  ClickOn(kCalendar, TabHeader("时间"), "tab-time"),
                  TimePageAgreesWithItsZone("", "opening-zone-agrees"),
                  ChooseComboItem(kCalendar, NthOfClass("ComboBox", 0), 0, "choose-beijing"),
@@ -594,7 +606,13 @@ std::vector<Journey> CalendarJourneys()
                  TimePageAgreesWithItsZone("(GMT)格林威治", "london-time-shows"),
                  ChooseComboItem(kCalendar, NthOfClass("ComboBox", 0), 3, "choose-seattle"),
                  TimePageAgreesWithItsZone("(GMT-08:00)太平洋", "seattle-time-shows"),
-                 // Tab goes through the 事务 page row by row.
+                 CloseWindow(kCalendar, CloseWay::CloseButton, "close-calendar").Shows(kMain),
+             }},
+            // Tab goes through the 事务 page row by row.
+            {"tasks-page-tab-row-by-row",
+             {
+                 ClickOn(kMain, TabHeader("趣味工具"), "open-fun-tools"),
+                 OpenCalendar("open-calendar"),
                  ClickOn(kCalendar, TabHeader("事务"), "tab-tasks"),
                  ClickOn(kCalendar, UnitWithText("定时提醒保护视力"), "tick-rest"),
                  ClickOn(kCalendar, UnitWithText("定时提醒保护视力"), "untick-rest"),

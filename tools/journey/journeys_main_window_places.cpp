@@ -20,9 +20,9 @@ namespace {
 // Where the program's main window is designed to open.
 constexpr POINT kDesignedPlace = {40, 20};
 
-// The names list of 宝宝取名 has one column (a name and its score tag), as wide as the list shows with
-// room for its vertical scroll bar: no empty header beside it, no horizontal scroll bar, every row's
-// text whole in it.
+// The names list of 宝宝取名 has one column (a name and its score tag), as wide as the list shows beside
+// its scroll bar, when it has one: no empty header beside it, no horizontal scroll bar, every row's text
+// whole in it.
 Step NamesColumnFillsTheList(const std::string& name)
 {
     return Verify(name, [](Session& session, std::string& reason) {
@@ -36,9 +36,8 @@ Step NamesColumnFillsTheList(const std::string& name)
         RECT client = {};
         GetClientRect(list, &client);
         const LONG_PTR style = GetWindowLongPtrA(list, GWL_STYLE);
-        const int room = client.right - ((style & WS_VSCROLL) ? 0 : GetSystemMetrics(SM_CXVSCROLL));
         const int width = static_cast<int>(SendMessageA(list, LVM_GETCOLUMNWIDTH, 0, 0));
-        if (columns != 1 || width < room - 2 || width > room) {
+        if (columns != 1 || width != client.right) {
             reason = std::to_string(columns) + " column(s), the first " + std::to_string(width) + " pixels in a list of " +
                      std::to_string(client.right) + (style & WS_VSCROLL ? " beside its scroll bar" : "");
             return false;
@@ -47,15 +46,25 @@ Step NamesColumnFillsTheList(const std::string& name)
             reason = "the list scrolls sideways";
             return false;
         }
-        // The list draws a cell's text 6 pixels in from either side.
+        // Every row's text whole, in the list's font (宋体 9 points) as this process has it: the list draws
+        // a cell's text 6 pixels in from either side.
+        HDC dc = GetDC(nullptr);
+        HFONT font = CreateFontA(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, GB2312_CHARSET, 0, 0, 0, 0, "宋体");
+        HGDIOBJ old = SelectObject(dc, font);
+        std::string cut;
         for (const auto& row : ListViewRows(list, 200)) {
-            const int text = row.empty() ? 0
-                                         : static_cast<int>(SendMessageA(list, LVM_GETSTRINGWIDTHA, 0,
-                                                                         reinterpret_cast<LPARAM>(row[0].c_str())));
-            if (text + 12 > width) {
-                reason = "the row \"" + row[0] + "\" does not fit its column";
-                return false;
-            }
+            SIZE extent = {};
+            if (!row.empty())
+                GetTextExtentPoint32A(dc, row[0].c_str(), static_cast<int>(row[0].size()), &extent);
+            if (extent.cx + 12 > width && cut.empty())
+                cut = row[0];
+        }
+        SelectObject(dc, old);
+        DeleteObject(font);
+        ReleaseDC(nullptr, dc);
+        if (!cut.empty()) {
+            reason = "the row \"" + cut + "\" does not fit its column";
+            return false;
         }
         return true;
     }, {kMain});
