@@ -24,10 +24,12 @@ void AddBabyNamingPage(std::vector<forms::UnitDef>& units, std::vector<forms::Bi
     const int W = place.tabWidth;
     const int H = place.tabHeight;
     auto on = [&](forms::UnitDef def) { units.push_back(def.In(place.mainTabs, place.page)); };
-    // The random names, one cell per row (name and score tag), and the names collected by hand.
+    // The random names, one cell per row (name and score tag) in a column across the list, and the
+    // names collected by hand.
     const int listWidth = W - kCollectedGroupWidth - 28;
     on(Define(UnitKind::ListView, kRandomNamesListId, kRandomNamesList, {6, 30, listWidth, H - 45})
-           .Columns({{"宝宝名字", 240}}));
+           .Columns({{"宝宝名字", 240}})
+           .Flags(forms::kLastColumnFills));
     // The group's caption below the page headers, the box below the caption.
     on(Define(UnitKind::GroupBox, kCollectedGroupId, kCollectedGroup, {listWidth + 16, 30, kCollectedGroupWidth, H - 44},
               "自选列表"));

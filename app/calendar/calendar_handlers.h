@@ -28,6 +28,8 @@ void OnCalendarClockTimer(forms::Event& e);
 void OnModifyTimeClicked(forms::Event& e);
 void OnCancelTimeChangeClicked(forms::Event& e);
 void OnSetSystemTimeClicked(forms::Event& e);
+// The zone box's choice: the 时间 page tells that zone's time, and 确认时间修改 reads a typed time in it.
+void OnZoneChosen(forms::Event& e);
 void TrackTypedClockTime(forms::Event& e);
 void OnStartRemindersClicked(forms::Event& e);
 void OnCancelTasksClicked(forms::Event& e);

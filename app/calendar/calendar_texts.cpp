@@ -53,10 +53,11 @@ std::string SolarTermLine(int year, int term)
 
 namespace {
 
-// A part of the time as typed: one or two digits from 0 to last, blanks around them allowed.
+// A part of the time as typed: one or two digits from 0 to last, half- or full-width as the minimum
+// score box takes them, blanks around them allowed.
 bool ReadTimePart(const std::string& typed, int last, int& value)
 {
-    const std::string text = TextTrim(typed);
+    const std::string text = TextTrim(TextToHalfWidth(typed));
     return text.size() <= 2 && TextToWholeNumber(text, value) && value <= last;
 }
 
@@ -72,4 +73,35 @@ std::string ReadTypedTime(const std::string& hour, const std::string& minute, co
     if (!ReadTimePart(second, 59, time.second))
         return "秒要填0到59的整数";
     return std::string();
+}
+
+bool ZoneItemMinutes(const std::string& item, int& minutes)
+{
+    const std::string lead = "(GMT";
+    if (item.compare(0, lead.size(), lead) != 0 || item.size() <= lead.size())
+        return false;
+    if (item[lead.size()] == ')') {
+        minutes = 0;
+        return true;
+    }
+    // "+hh:mm)" after the lead.
+    const std::string rest = item.substr(lead.size());
+    if (rest.size() < 7 || (rest[0] != '+' && rest[0] != '-') || rest[3] != ':' || rest[6] != ')')
+        return false;
+    int hours = 0, mins = 0;
+    if (!TextToWholeNumber(rest.substr(1, 2), hours) || !TextToWholeNumber(rest.substr(4, 2), mins) || hours > 14 ||
+        mins > 59)
+        return false;
+    minutes = (rest[0] == '-' ? -1 : 1) * (hours * 60 + mins);
+    return true;
+}
+
+std::string OwnZoneItem(int minutes)
+{
+    const std::string name = "本机时区";
+    if (minutes == 0)
+        return "(GMT)" + name;
+    const int whole = minutes < 0 ? -minutes : minutes;
+    auto two = [](int value) { return (value < 10 ? "0" : "") + IntToText(value); };
+    return std::string("(GMT") + (minutes < 0 ? "-" : "+") + two(whole / 60) + ":" + two(whole % 60) + ")" + name;
 }

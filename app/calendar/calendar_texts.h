@@ -25,8 +25,14 @@ std::string SolarTermLine(int year, int term);
 struct TypedTime {
     int hour = 0, minute = 0, second = 0;
 };
-// Reads the three boxes' texts: each must be a whole number of one or two digits (blanks around it
-// allowed), the hour 0 to 23, the minute and the second 0 to 59. Empty on success; otherwise the word
+// Reads the three boxes' texts: each must be a whole number of one or two digits, half- or full-width
+// ("２３" is 23; blanks around it allowed), the hour 0 to 23, the minute and the second 0 to 59. Empty on success; otherwise the word
 // that says what the first wrong box needs ("时要填0到23的整数").
 std::string ReadTypedTime(const std::string& hour, const std::string& minute, const std::string& second,
                           TypedTime& time);
+
+// The offset from universal time a time-zone item names by its lead, "(GMT)" 0 or "(GMT+08:00)" and
+// "(GMT-05:30)" in minutes; false for an item without such a lead.
+bool ZoneItemMinutes(const std::string& item, int& minutes);
+// The item that names the computer's own zone when no listed zone has its offset: "(GMT+09:00)本机时区".
+std::string OwnZoneItem(int minutes);

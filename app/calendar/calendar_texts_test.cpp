@@ -69,7 +69,13 @@ TEST(CalendarTexts, TypedTimesAreWholeNumbersInTheirRange)
         {"-1", "30", "5", "时要填0到23的整数", 0, 0, 0},
         {"1.5", "30", "5", "时要填0到23的整数", 0, 0, 0},
         {"007", "30", "5", "时要填0到23的整数", 0, 0, 0},
-        {"８", "30", "5", "时要填0到23的整数", 0, 0, 0},  // a full-width digit
+        // Full-width digits read as their half-width forms, as the minimum score box reads them.
+        {"２３", "５９", "０", "", 23, 59, 0},
+        {"\xA1\xA1" "８\xA1\xA1", "3０", " ５ ", "", 8, 30, 5},  // full-width blanks around, digits mixed
+        {"２４", "30", "5", "时要填0到23的整数", 0, 0, 0},
+        {"８", "６０", "5", "分要填0到59的整数", 0, 0, 0},
+        {"８", "30", "５ａ", "秒要填0到59的整数", 0, 0, 0},  // a full-width letter stays no digit
+        {"０２３", "30", "5", "时要填0到23的整数", 0, 0, 0},
         {"8", "60", "5", "分要填0到59的整数", 0, 0, 0},
         {"8", "", "5", "分要填0到59的整数", 0, 0, 0},
         {"8", "30", "x", "秒要填0到59的整数", 0, 0, 0},
@@ -84,6 +90,45 @@ TEST(CalendarTexts, TypedTimesAreWholeNumbersInTheirRange)
             EXPECT_EQ(c.s, time.second);
         }
     }
+}
+
+TEST(CalendarTexts, ZoneItemsNameTheirOffsets)
+{
+    const struct {
+        const char* item;
+        bool read;
+        int minutes;
+    } items[] = {
+        {"(GMT+08:00)北京，重庆，香港特别行政区，乌鲁木齐", true, 480},
+        {"(GMT)格林威治标准时间：伦敦，都柏林，里斯本", true, 0},
+        {"(GMT-05:00)东部时间(美国和加拿大)", true, -300},
+        {"(GMT-08:00)太平洋时间(美国和加拿大)", true, -480},
+        {"(GMT+05:30)本机时区", true, 330},
+        {"(GMT-03:30)本机时区", true, -210},
+        {"", false, 0},
+        {"(GMT", false, 0},
+        {"(GMT+8)北京", false, 0},
+        {"(GMT+08-00)北京", false, 0},
+        {"(GMT+0a:00)北京", false, 0},
+        {"(UTC+08:00)北京", false, 0},
+        {"北京", false, 0},
+    };
+    for (const auto& i : items) {
+        int minutes = 12345;
+        EXPECT_EQ(ZoneItemMinutes(i.item, minutes), i.read) << i.item;
+        if (i.read) {
+            EXPECT_EQ(minutes, i.minutes) << i.item;
+        }
+    }
+    // The computer's own zone reads back as its offset.
+    for (int minutes : {540, 60, -240, 330, -210, 0, 765}) {
+        int read = 0;
+        ASSERT_TRUE(ZoneItemMinutes(OwnZoneItem(minutes), read)) << OwnZoneItem(minutes);
+        EXPECT_EQ(read, minutes);
+    }
+    EXPECT_EQ(OwnZoneItem(540), "(GMT+09:00)本机时区");
+    EXPECT_EQ(OwnZoneItem(-210), "(GMT-03:30)本机时区");
+    EXPECT_EQ(OwnZoneItem(0), "(GMT)本机时区");
 }
 
 TEST(CalendarTexts, SolarTermLinesReadBack)

@@ -241,7 +241,6 @@ void OnCalendarWindowCreated(forms::Event& e)
     SetSkinOptions(true, 0);
     NarrowTabHeaders(form.Get(kTabs));
     FitSolarCalendar(form);
-    WidenZoneList(form.Get(kZoneCombo));
     // The world clocks' labels lie on the window's ground, as the chart's boxes do.
     SkinBodyGroupBox(form.Get(kWorldClocks).Window());
     SkinControl(form.Get(kTabs).Window());
@@ -265,6 +264,7 @@ void OnCalendarWindowCreated(forms::Event& e)
     LayoutCalendarTabs(e);
     RefreshTodayPanel(e);
     SetUpClockTools(form);
+    WidenZoneList(form.Get(kZoneCombo));  // the computer's own zone among them
     StandInForMainWindow(form);
 }
 
@@ -352,6 +352,17 @@ void RefreshTodayPanel(forms::Event& e)
     form.Get(kBoardPillars).SetText("四柱:" + JoinFourPillars(pillars));
 }
 
+namespace {
+
+// The lunar month back in its place, and the essay that lay over it gone.
+void ShowLunarMonth(forms::Form& form)
+{
+    form.Get(kLunarEssay).SetVisible(false);
+    form.Get(kLunarCalendar).SetVisible(true);
+}
+
+}  // namespace
+
 void ToggleLunarEssay(forms::Event& e)
 {
     forms::Unit& essay = e.form.Get(kLunarEssay);
@@ -381,6 +392,7 @@ void ToggleSolarEssay(forms::Event& e)
 
 void ShowTodayLunarMonth(forms::Event& e)
 {
+    ShowLunarMonth(e.form);
     e.form.Get(kLunarCalendar).SetDate(CalendarNow());
 }
 
@@ -413,6 +425,8 @@ void OnMonthListChosen(forms::Event& e)
 
 void SetLunarCalendarView(forms::Event& e)
 {
+    // A view is chosen to be seen: the month comes back from under the essay.
+    ShowLunarMonth(e.form);
     forms::Unit& calendar = e.form.Get(kLunarCalendar);
     calendar.SetDisplayMode(e.sender.Name() == kLunarViewRadio.Text() ? 0 : 1);
     calendar.Refresh();

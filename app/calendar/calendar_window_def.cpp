@@ -244,6 +244,7 @@ forms::FormDef MakeDefinition()
         {kModifyButton, EventKind::Click, OnModifyTimeClicked},
         {kCancelChangeButton, EventKind::Click, OnCancelTimeChangeClicked},
         {kConfirmButton, EventKind::Click, OnSetSystemTimeClicked},
+        {kZoneCombo, EventKind::SelectionChanged, OnZoneChosen},
         {kSetHour, EventKind::Changed, TrackTypedClockTime},
         {kSetMinute, EventKind::Changed, TrackTypedClockTime},
         {kSetSecond, EventKind::Changed, TrackTypedClockTime},

@@ -345,6 +345,27 @@ TEST_F(CalendarWindowTest, ViewRadiosAndTodayButton)
     calendar.SetDate(TestDateTime(2020, 2, 2));
     Click(kLunarTodayButton);
     EXPECT_EQ(calendar.Date(), TestDateTime(2012, 12, 4));
+
+    // With the essay over the month, each of them brings the month back, as 今天 of the 公历 page does;
+    // the essay's button shows the essay again after it.
+    for (forms::UnitName button : {kLunarTodayButton, kSolarViewRadio, kLunarViewRadio}) {
+        SCOPED_TRACE(button.Text());
+        calendar.SetDate(TestDateTime(2020, 2, 2));
+        Click(kLunarEssayButton);
+        ASSERT_TRUE(U(kLunarEssay).Visible());
+        ASSERT_FALSE(calendar.Visible());
+        Click(button);
+        EXPECT_FALSE(U(kLunarEssay).Visible());
+        EXPECT_TRUE(calendar.Visible());
+        EXPECT_EQ(calendar.DisplayMode(), button == kSolarViewRadio ? 1 : 0);
+        if (button == kLunarTodayButton) {
+            EXPECT_EQ(calendar.Date(), TestDateTime(2012, 12, 4));
+        }
+        Click(kLunarEssayButton);
+        EXPECT_TRUE(U(kLunarEssay).Visible());
+        Click(kLunarEssayButton);
+        EXPECT_TRUE(calendar.Visible());
+    }
 }
 
 TEST_F(CalendarWindowTest, OpeningAndClosingLeavesNothingBehind)

@@ -128,10 +128,10 @@ void PlaceInSentence(forms::Unit& sentence, const std::vector<forms::Unit*>& box
         const int right = widthOf(fitted, gaps[i].start + gaps[i].length);
         forms::Unit& box = *boxes[i];
         box.Move(sentence.Left() + (left + right - box.Width()) / 2, box.Top(), box.Width(), box.Height());
-        // The box lies over its sentence: above it, and cut out of the sentence's painting, so the
-        // sentence's background never covers the box's text.
-        SetWindowPos(box.Window(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
+    // The boxes lie over their sentence: the sentence goes below every unit of the page and is cut out
+    // of where they lie, so its background never covers a box's text. The boxes keep their order
+    // among the page's units, which is the order Tab takes them in: the page's, row by row.
     SetWindowLongPtrA(label, GWL_STYLE, GetWindowLongPtrA(label, GWL_STYLE) | WS_CLIPSIBLINGS);
     SetWindowPos(label, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     SelectObject(dc, old);
@@ -172,17 +172,55 @@ void DrawDial(forms::Unit& panel, int width, int height)
     }
 }
 
+// The computer's own offset from universal time, in whole minutes.
+int ComputerZoneMinutes()
+{
+    const long long seconds = SecondsBetween(CalendarUtcNow(), CalendarNow());
+    return static_cast<int>((seconds + (seconds < 0 ? -30 : 30)) / 60);
+}
+
+// The zone the 时间 page shows its time in and reads a typed time in: the one its zone box names, the
+// computer's own when the box names none.
+int ShownZoneMinutes(forms::Form& form)
+{
+    forms::Unit& zones = form.Get(kZoneCombo);
+    int minutes = 0;
+    return ZoneItemMinutes(zones.ItemText(zones.CurrentIndex()), minutes) ? minutes : ComputerZoneMinutes();
+}
+
+// The zone box names the computer's zone: the listed zone of the same offset, or an item of its own.
+void ChooseComputerZone(forms::Form& form)
+{
+    forms::Unit& zones = form.Get(kZoneCombo);
+    const int computer = ComputerZoneMinutes();
+    for (int i = 0; i < zones.ItemCount(); ++i) {
+        int minutes = 0;
+        if (ZoneItemMinutes(zones.ItemText(i), minutes) && minutes == computer) {
+            zones.SetCurrentIndex(i);
+            return;
+        }
+    }
+    zones.SetCurrentIndex(zones.AddItem(OwnZoneItem(computer)));
+}
+
 // Steps 1 to 4 of a tick: the time boxes, the analog clock, the board's clock and the world clocks.
+// The 时间 page tells the time of the zone its box names, the board the computer's own.
 void ShowClockTime(forms::Form& form, double now)
 {
     const DateTimeParts parts = SplitDateTime(now);
     if (g_clockFollowsNow == 1) {
-        g_clockHour = parts.hour;
-        g_clockMinute = parts.minute;
-        g_clockSecond = parts.second;
+        const double shown = Plus(now, DateTimeUnit::Minute, ShownZoneMinutes(form) - ComputerZoneMinutes());
+        const DateTimeParts zoned = SplitDateTime(shown);
+        g_clockHour = zoned.hour;
+        g_clockMinute = zoned.minute;
+        g_clockSecond = zoned.second;
         form.Get(kSetHour).SetText(IntToText(g_clockHour));
         form.Get(kSetMinute).SetText(IntToText(g_clockMinute));
         form.Get(kSetSecond).SetText(IntToText(g_clockSecond));
+        forms::Unit& date = form.Get(kSetDate);
+        const DateTimeParts day = SplitDateTime(date.Date());
+        if (day.year != zoned.year || day.month != zoned.month || day.day != zoned.day)
+            date.SetDate(shown);
     }
     DrawAnalogClock(form);
     form.Get(kBoardTime).SetText(ClockText(parts.hour, parts.minute, parts.second));
@@ -221,7 +259,7 @@ void SetUpClockTools(forms::Form& form)
     form.Get(kFreezeTime).SetText(DateTimeToText(now));
     form.Get(kMemoTime).SetText(DateTimeToText(Plus(now, DateTimeUnit::Minute, 60)));
     form.Get(kShutdownTime).SetText(DateTimeToText(Plus(now, DateTimeUnit::Minute, 10)));
-    form.Get(kSetDate).SetDate(now);
+    ChooseComputerZone(form);
     for (forms::UnitName name : {kRestStart, kMemoTime, kShutdownTime, kFreezeTime})
         FitBoxToDateTime(form.Get(name));
     PlaceInSentence(form.Get(kRestSentence), {&form.Get(kRestStart), &form.Get(kRestInterval)});
@@ -340,22 +378,26 @@ void OnSetSystemTimeClicked(forms::Event& e)
         ShowMessageBox(form.Window(), word, MB_OK);
         return;
     }
+    // The date and time are the zone box's; the computer's clock takes them in its own zone.
     const DateTimeParts day = SplitDateTime(form.Get(kSetDate).Date());
     double chosen = 0;
     const bool set = MakeDateTime(day.year, day.month, day.day, typed.hour, typed.minute, typed.second, chosen) &&
-                     forms::SetSystemClock(chosen);
+                     forms::SetSystemClock(
+                         Plus(chosen, DateTimeUnit::Minute, ComputerZoneMinutes() - ShownZoneMinutes(form)));
     ClockFollowsNowAgain(form);
-    const DateTimeParts now = SplitDateTime(CalendarNow());
-    g_clockHour = now.hour;
-    g_clockMinute = now.minute;
-    g_clockSecond = now.second;
+    ShowClockTime(form, CalendarNow());
     if (!set)
         ShowMessageBox(form.Window(), kClockRefusedText, MB_OK | MB_ICONWARNING);
 }
 
+void OnZoneChosen(forms::Event& e)
+{
+    ShowClockTime(e.form, CalendarNow());
+}
+
 void TrackTypedClockTime(forms::Event& e)
 {
-    const int value = static_cast<int>(TextToInt(e.sender.Text()));
+    const int value = static_cast<int>(TextToInt(TextToHalfWidth(e.sender.Text())));
     const std::string& name = e.sender.Name();
     if (name == kSetHour.Text())
         g_clockHour = value;

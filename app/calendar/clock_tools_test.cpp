@@ -74,7 +74,8 @@ TEST_F(ClockToolsTest, ClockHandsAtThreeOClock)
 }
 
 // The world clocks tell their cities' standard time whatever zone the computer is set to; the board's
-// clock and the analog clock tell the computer's own time.
+// clock tells the computer's own time, and the analog clock and the time boxes the time of the zone
+// the zone box names (北京, the computer's when the window opened).
 TEST_F(ClockToolsTest, WorldClocksTellStandardTimeInEveryZone)
 {
     U(kTabs).SetCurrentPage(kTimePage);
@@ -84,15 +85,16 @@ TEST_F(ClockToolsTest, WorldClocksTellStandardTimeInEveryZone)
         const char* london;
         const char* seattle;
         const char* newYork;
+        const char* beijingHour;
     } zones[] = {
         {8, "2012年12月4日15时0分0秒 星期二", "2012年12月4日7时0分0秒 星期二", "2012年12月3日23时0分0秒 星期一",
-         "2012年12月4日2时0分0秒 星期二"},
+         "2012年12月4日2时0分0秒 星期二", "15"},
         {0, "2012年12月4日23时0分0秒 星期二", "2012年12月4日15时0分0秒 星期二", "2012年12月4日7时0分0秒 星期二",
-         "2012年12月4日10时0分0秒 星期二"},
+         "2012年12月4日10时0分0秒 星期二", "23"},
         {-8, "2012年12月5日7时0分0秒 星期三", "2012年12月4日23时0分0秒 星期二", "2012年12月4日15时0分0秒 星期二",
-         "2012年12月4日18时0分0秒 星期二"},
+         "2012年12月4日18时0分0秒 星期二", "7"},
         {-5, "2012年12月5日4时0分0秒 星期三", "2012年12月4日20时0分0秒 星期二", "2012年12月4日12时0分0秒 星期二",
-         "2012年12月4日15时0分0秒 星期二"},
+         "2012年12月4日15时0分0秒 星期二", "4"},
     };
     for (const auto& zone : zones) {
         SCOPED_TRACE("UTC" + std::to_string(zone.zoneHours));
@@ -103,7 +105,7 @@ TEST_F(ClockToolsTest, WorldClocksTellStandardTimeInEveryZone)
         EXPECT_EQ(U(kSeattle).Text(), zone.seattle);
         EXPECT_EQ(U(kNewYork).Text(), zone.newYork);
         EXPECT_EQ(U(kBoardTime).Text(), "15:00:00");
-        EXPECT_EQ(U(kSetHour).Text(), "15");
+        EXPECT_EQ(U(kSetHour).Text(), zone.beijingHour);
     }
 }
 
@@ -194,6 +196,140 @@ TEST_F(ClockToolsTest, ATimeThatIsNoTimeSetsNothingAndSaysWhy)
         EXPECT_EQ(boxes.Boxes()[0].owner, form_->Window());
         EXPECT_TRUE(U(kConfirmButton).Enabled()) << "still editing";
         EXPECT_EQ(U(kSetHour).Text(), c.hour) << "the typed time stays to be mended";
+    }
+}
+
+// Full-width digits are read as the minimum score box reads them, by the clock and by 确认时间修改.
+TEST_F(ClockToolsTest, FullWidthDigitsSetTheTime)
+{
+    U(kTabs).SetCurrentPage(kTimePage);
+    app_test::MessageBoxAnswerer boxes;
+    Log().systemAllows = true;
+    Click(kModifyButton);
+    U(kSetDate).SetDate(TestDateTime(2013, 2, 10));
+    U(kSetHour).SetText("２１");
+    U(kSetMinute).SetText("００");
+    U(kSetSecond).SetText("\xA1\xA1" "５");
+    ClockTick(PlusSeconds(start_, 1));
+    EXPECT_EQ(ClockPixel(-15, 0), kHandBlack) << "hour hand at nine";
+    Click(kConfirmButton);
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_EQ(Log().clockSets, (std::vector<double>{TestDateTime(2013, 2, 10, 21, 0, 5)}));
+}
+
+// The zone box names the computer's zone when the window opens, a listed one or the computer's own
+// offset; the page's clock, time boxes and date tell the time of the zone chosen, and a time set there
+// is that zone's time. The board and the world clocks are not the box's.
+TEST_F(ClockToolsTest, TheZoneBoxNamesTheTimeThePageShows)
+{
+    const auto choose = [this](int index) {
+        HWND box = U(kZoneCombo).Window();
+        SendMessageA(box, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+        SendMessageA(GetParent(box), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(box), CBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(box));
+    };
+    const auto shown = [this] {
+        const DateTimeParts day = SplitDateTime(U(kSetDate).Date());
+        return IntToText(day.month) + "-" + IntToText(day.day) + " " + U(kSetHour).Text() + ":" +
+               U(kSetMinute).Text() + ":" + U(kSetSecond).Text();
+    };
+    // 2012-12-04 20:30:00 on the computer.
+    const double now = TestDateTime(2012, 12, 4, 20, 30, 0);
+    const struct {
+        int zoneHours;  // the computer's
+        const char* named;
+        int items;
+        const char* openingTime;
+    } computers[] = {
+        {8, "(GMT+08:00)北京，重庆，香港特别行政区，乌鲁木齐", 4, "12-4 20:30:0"},
+        {0, "(GMT)格林威治标准时间：伦敦，都柏林，里斯本", 4, "12-4 20:30:0"},
+        {-5, "(GMT-05:00)东部时间(美国和加拿大)", 4, "12-4 20:30:0"},
+        {9, "(GMT+09:00)本机时区", 5, "12-4 20:30:0"},
+    };
+    for (const auto& computer : computers) {
+        SCOPED_TRACE("UTC" + std::to_string(computer.zoneHours));
+        ASSERT_TRUE(form_->Close());
+        forms::ProcessPendingMessages();
+        g_testZoneHours = computer.zoneHours;
+        g_testNow = now;
+        Open();
+        U(kTabs).SetCurrentPage(kTimePage);
+        forms::Unit& zones = U(kZoneCombo);
+        EXPECT_EQ(zones.ItemText(zones.CurrentIndex()), computer.named);
+        EXPECT_EQ(zones.ItemCount(), computer.items);
+        EXPECT_EQ(shown(), computer.openingTime);
+        // Each listed zone's time, as its world clock tells it (from universal time).
+        const struct {
+            int item;
+            int hoursFromUtc;
+        } listed[] = {{0, 8}, {1, 0}, {2, -5}, {3, -8}};
+        for (const auto& zone : listed) {
+            choose(zone.item);
+            const DateTimeParts there = SplitDateTime(TestUtcNow() + zone.hoursFromUtc / 24.0 + 1e-9);
+            EXPECT_EQ(shown(), IntToText(there.month) + "-" + IntToText(there.day) + " " + IntToText(there.hour) +
+                                   ":30:0")
+                << zones.ItemText(zone.item);
+            EXPECT_EQ(U(kBoardTime).Text(), "20:30:00") << "the board tells the computer's time";
+        }
+        choose(zones.CurrentIndex() == 0 ? 1 : 0);
+        ClockTick(PlusSeconds(now, 1));
+        EXPECT_EQ(U(kBeijing).Text(), DateTimeWithWeekday(PlusSeconds(TestUtcNow(), 8 * 3600)));
+    }
+
+    // On a computer on universal time, 北京's 8:30 of 10 February is the computer's 0:30 of that day, and
+    // 3:00 its 19:00 of the day before; with the computer's own zone chosen again, the time goes as typed.
+    ASSERT_TRUE(form_->Close());
+    g_testZoneHours = 0;
+    g_testNow = now;
+    Open();
+    U(kTabs).SetCurrentPage(kTimePage);
+    Log().systemAllows = true;
+    choose(0);
+    EXPECT_EQ(shown(), "12-5 4:30:0");
+    const struct {
+        int item;
+        int hour;
+        double set;
+    } sets[] = {{0, 8, TestDateTime(2013, 2, 10, 0, 30, 0)},
+                {0, 3, TestDateTime(2013, 2, 9, 19, 30, 0)},
+                {1, 8, TestDateTime(2013, 2, 10, 8, 30, 0)},
+                {3, 20, TestDateTime(2013, 2, 11, 4, 30, 0)}};
+    for (const auto& set : sets) {
+        Log().clockSets.clear();
+        choose(set.item);
+        Click(kModifyButton);
+        U(kSetDate).SetDate(TestDateTime(2013, 2, 10));
+        U(kSetHour).SetText(IntToText(set.hour));
+        U(kSetMinute).SetText("30");
+        U(kSetSecond).SetText("0");
+        Click(kConfirmButton);
+        EXPECT_EQ(Log().clockSets, std::vector<double>{set.set}) << set.item << " " << set.hour;
+    }
+}
+
+// Tab takes the units of the 事务 page as they are laid out, row by row and left to right in a row.
+TEST_F(ClockToolsTest, TabGoesThroughTheTasksPageRowByRow)
+{
+    SetForegroundWindow(form_->Window());
+    SetFocus(U(kRestCheck).Window());
+    forms::ProcessPendingMessages();
+    const forms::UnitName order[] = {kRestStart,     kRestInterval,  kMemoCheck,   kMemoTime,
+                                     kMemoText,      kShutdownCheck, kShutdownTime, kFreezeCheck,
+                                     kFreezeTime,    kStartTasksButton, kCancelTasksButton};
+    RECT previous = {};
+    GetWindowRect(U(kRestCheck).Window(), &previous);
+    for (forms::UnitName next : order) {
+        HWND focus = GetFocus();
+        PostMessageA(focus, WM_KEYDOWN, VK_TAB, 1);
+        PostMessageA(focus, WM_KEYUP, VK_TAB, 0xC0000001);
+        forms::ProcessPendingMessages();
+        ASSERT_EQ(GetFocus(), U(next).Window()) << "Tab goes to " << next.Text();
+        RECT place = {};
+        GetWindowRect(GetFocus(), &place);
+        const bool sameRow = place.top < previous.bottom && previous.top < place.bottom;
+        EXPECT_TRUE(sameRow ? place.left >= previous.right : place.top >= previous.bottom)
+            << next.Text() << " lies before the unit Tab left";
+        previous = place;
     }
 }
 

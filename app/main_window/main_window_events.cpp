@@ -9,6 +9,7 @@
 #include "app/main_window/main_window_units.h"
 #include "app/remote/main_window_remote.h"
 #include "app/main_window/main_window_navigation.h"
+#include "app/main_window/main_window_place.h"
 #include "app/main_window/main_window_scoring.h"
 #include "app/main_window/main_window_ui.h"
 #include "app/poems/poem_mode_page.h"
@@ -47,6 +48,7 @@ void OnMainWindowCreated(forms::Event& event)
     forms::ProcessPendingMessages();
     BuildMainWindowUi(window);
     FitDayListToMonth(window);
+    PlaceClearOfOtherCopies(window);
     window.Self().SetVisible(true);
     forms::Unit& surnameBox = window.Get(kSurnameBox);
     g_generatorSurname = ReadSurnameSetting();

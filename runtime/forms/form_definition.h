@@ -127,6 +127,9 @@ enum : unsigned {
     // as a click at its lower left corner does (its MouseDown, then its Click event), and it shows a focus
     // mark while it has the focus.
     kTabStop = 1u << 17,
+    // List view whose last column takes the width the others leave it, as the list's size and its
+    // scroll bar change: no empty header beside it, and no scrolling sideways.
+    kLastColumnFills = 1u << 18,
 };
 
 // Window flags.

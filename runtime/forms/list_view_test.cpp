@@ -7,6 +7,7 @@
 #include <commctrl.h>
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -74,6 +75,49 @@ TEST_F(ListViewTest, RowsAppendAtTheEndAndCellsReadBack)
     EXPECT_EQ(list.RowData(0), 42) << "row data moves with its row";
     ASSERT_TRUE(list.DeleteAllRows());
     EXPECT_EQ(list.RowCount(), 0);
+}
+
+// A list whose last column fills it: the column takes what the others leave of the client area, when the
+// list is made, as rows bring its scroll bar and take it away, and as the list changes size; the list
+// never scrolls sideways.
+TEST_F(ListViewTest, ALastColumnThatFillsFollowsTheListsWidth)
+{
+    constexpr forms::UnitName kFilled{"超级列表框4"};
+    forms::FormDef def;
+    def.id = 501;
+    def.name = "FilledListWindow";
+    def.caption = "宝宝取名";
+    def.rect = {60, 60, 500, 300};
+    def.units = {Define(UnitKind::ListView, 1, kFilled, {4, 4, 400, 200})
+                     .Columns({{"序号", 40}, {"宝宝名字", 120}})
+                     .Flags(forms::kLastColumnFills)};
+    forms::Form* form = forms::OpenModeless(def);
+    ASSERT_NE(form, nullptr);
+    forms::Unit& list = form->Get(kFilled);
+    HWND view = list.Window();
+    const auto fills = [view](const char* when) {
+        RECT client = {};
+        GetClientRect(view, &client);
+        EXPECT_EQ(SendMessageA(view, LVM_GETCOLUMNWIDTH, 0, 0), 40) << when;
+        EXPECT_EQ(SendMessageA(view, LVM_GETCOLUMNWIDTH, 1, 0), client.right - 40) << when;
+        EXPECT_FALSE(GetWindowLongPtrA(view, GWL_STYLE) & WS_HSCROLL) << when;
+    };
+    fills("made");
+    for (int row = 0; row < 60; ++row)
+        list.AppendRow({std::to_string(row), "欧阳子娇【 76分】"});
+    forms::ProcessPendingMessages();
+    ASSERT_TRUE(GetWindowLongPtrA(view, GWL_STYLE) & WS_VSCROLL);
+    fills("beside the scroll bar");
+    list.Move(4, 4, 300, 240);
+    forms::ProcessPendingMessages();
+    fills("narrower");
+    list.DeleteAllRows();
+    forms::ProcessPendingMessages();
+    ASSERT_FALSE(GetWindowLongPtrA(view, GWL_STYLE) & WS_VSCROLL);
+    fills("without the scroll bar");
+    // A list without the flag keeps its columns as they are defined.
+    EXPECT_EQ(SendMessageA(List().Window(), LVM_GETCOLUMNWIDTH, 3, 0), 50);
+    form->Destroy();
 }
 
 TEST_F(ListViewTest, CellOfTheSelectedRowIsEmptyWithNoSelection)

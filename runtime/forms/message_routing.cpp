@@ -402,6 +402,9 @@ LRESULT CALLBACK UnitWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     result = CallWindowProcA(original, window, message, wParam, lParam);
     if (released >= 0 && IsWindow(window) && unit->IsAlive())
         TakeBackSelectionAfter(*unit, message, released);
+    // A list view's client area changes with its size and as its scroll bar comes and goes.
+    if (message == WM_SIZE && IsWindow(window) && unit->IsAlive())
+        UnitAccess::FillLastColumn(*unit);
     if (IsFocusableLabel(*unit) && IsWindow(window))
         MarkFocusedLabel(*unit, message);
 

@@ -129,6 +129,8 @@ struct UnitAccess {
     static bool ShowsPicture(const Unit& unit);
     static void TakeDecodedPicture(Unit& unit);
     static void FitPictureToSize(Unit& unit);
+    // A list view of kLastColumnFills: its last column as wide as the others leave its client area.
+    static void FillLastColumn(Unit& unit);
 };
 
 }  // namespace forms

@@ -199,6 +199,7 @@ bool Form::CreateUnitWindow(Unit& unit)
         SendMessageA(window, LVM_SETEXTENDEDLISTVIEWSTYLE, extended, extended);
         for (const ColumnDef& column : def.columns)
             unit.AddColumn(column.title, column.width);
+        UnitAccess::FillLastColumn(unit);
         break;
     }
     case UnitKind::TabControl:

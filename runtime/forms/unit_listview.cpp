@@ -295,6 +295,22 @@ int Unit::AddColumn(const std::string& title, int width)
     return index < 0 ? -1 : static_cast<int>(index);
 }
 
+void UnitAccess::FillLastColumn(Unit& unit)
+{
+    if (!(unit.def_.flags & kLastColumnFills) || !unit.Usable() || !unit.IsKind(UnitKind::ListView))
+        return;
+    const int columns = unit.ColumnCount();
+    RECT client = {};
+    if (columns == 0 || !GetClientRect(unit.hwnd_, &client))
+        return;
+    int others = 0;
+    for (int column = 0; column < columns - 1; ++column)
+        others += static_cast<int>(SendMessageA(unit.hwnd_, LVM_GETCOLUMNWIDTH, column, 0));
+    const int width = std::max(0, static_cast<int>(client.right) - others);
+    if (SendMessageA(unit.hwnd_, LVM_GETCOLUMNWIDTH, columns - 1, 0) != width)
+        SendMessageA(unit.hwnd_, LVM_SETCOLUMNWIDTH, columns - 1, MAKELPARAM(width, 0));
+}
+
 int Unit::ColumnCount() const
 {
     if (!Usable() || !IsKind(UnitKind::ListView))

@@ -1,7 +1,9 @@
 // The perpetual calendar as a person sees it: the tab strip whole on every page, the board's lines
 // whole and its clock redrawn cleanly, the solar-term list readable over the board, the 时间 page
 // inside the window, the task boxes' times readable, and a task started before closing the window neither running unseen after it
-// opens again.
+// opens again; the lunar month back from under its essay by 今天 and the view radios, full-width digits
+// taken as times, the 时间 page telling the time of the zone its box names, and Tab on the 事务 page
+// going row by row.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -10,7 +12,9 @@
 #include <vector>
 
 #include "tools/journey/journey_checks.h"
+#include "tools/journey/gbk_text.h"
 #include "tools/journey/journeys.h"
+#include "tools/journey/keyboard_steps.h"
 #include "tools/journey/real_input.h"
 #include "tools/journey/remote_controls.h"
 #include "tools/journey/window_shots.h"
@@ -348,6 +352,154 @@ Step OpenCalendar(const std::string& name)
     return ClickOn(kMain, SideListRow("万年历"), name).Shows(kCalendar).Hides(kMain);
 }
 
+// The 农历 page shows its month, or the essay of 农历说明 in its place.
+Step LunarPageShows(bool essay, const std::string& name)
+{
+    return Verify(name, [essay](Session& session, std::string& reason) {
+        HWND window = CalendarWindow(session, reason);
+        if (!window)
+            return false;
+        const bool month = FindByClass(window, "BnLunarCalendar", 0) != nullptr;
+        bool essayShown = false;
+        for (HWND unit : VisibleDescendants(window))
+            essayShown = essayShown || (WindowClass(unit) == "Edit" &&
+                                        FindWholeText(WindowText(unit), "中国是世界上最古老的文明国家之一") != std::string::npos);
+        if (essayShown != essay || month == essay) {
+            reason = std::string("the page shows ") + (month ? "the month" : "no month") + " and " +
+                     (essayShown ? "the essay" : "no essay");
+            return false;
+        }
+        return true;
+    }, {kCalendar});
+}
+
+// The four pillars the first calculator of the 日历牌 page shows: pillars whose hour is 子 (23
+// o'clock), not a word that the hour box holds no hour.
+Step SolarCalculatorShowsHourZi()
+{
+    return Verify("pillars-of-23", [](Session& session, std::string& reason) {
+        HWND window = CalendarWindow(session, reason);
+        HWND pillars = window ? FindByClass(window, "Edit", 3) : nullptr;
+        if (!pillars || !(GetWindowLongPtrA(pillars, GWL_STYLE) & ES_READONLY)) {
+            reason = "no pillars box";
+            return false;
+        }
+        const std::string text = WindowText(pillars);
+        // Four pillars of two characters each, joined by blanks; the hour's second character 子.
+        if (text.size() != 4 * 4 + 3 || text.substr(text.size() - 2) != "子") {
+            reason = "the pillars box shows \"" + text + "\"";
+            return false;
+        }
+        return true;
+    }, {kCalendar});
+}
+
+// The time the 时间 page shows in its three boxes, as seconds of the day; -1 when they hold none.
+int ShownSecondOfDay(HWND window)
+{
+    std::vector<HWND> boxes;
+    for (HWND unit : VisibleDescendants(window))
+        if (WindowClass(unit) == "Edit")
+            boxes.push_back(unit);
+    if (boxes.size() != 3)
+        return -1;
+    int parts[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        const std::string text = WindowText(boxes[static_cast<size_t>(i)]);
+        if (text.empty() || text.size() > 2 || text.find_first_not_of("0123456789") != std::string::npos)
+            return -1;
+        parts[i] = std::stoi(text);
+    }
+    return parts[0] * 3600 + parts[1] * 60 + parts[2];
+}
+
+int UtcSecondOfDay()
+{
+    SYSTEMTIME utc = {};
+    GetSystemTime(&utc);
+    return utc.wHour * 3600 + utc.wMinute * 60 + utc.wSecond;
+}
+
+// The offset from universal time the zone box names ("(GMT+08:00)..." or "(GMT)..."), in seconds.
+bool NamedZoneSeconds(const std::string& zone, int& seconds)
+{
+    if (zone.rfind("(GMT)", 0) == 0) {
+        seconds = 0;
+        return true;
+    }
+    if (zone.rfind("(GMT", 0) != 0 || zone.size() < 11 || (zone[4] != '+' && zone[4] != '-') || zone[7] != ':')
+        return false;
+    seconds = (zone[4] == '-' ? -1 : 1) * (std::stoi(zone.substr(5, 2)) * 3600 + std::stoi(zone.substr(8, 2)) * 60);
+    return true;
+}
+
+// The 时间 page's clock and time boxes tell the time of the zone its zone box names (universal time
+// and the zone's offset, as the world clocks are told); the box names the zone expected, when one is.
+Step TimePageAgreesWithItsZone(const std::string& zoneStart, const std::string& name)
+{
+    return Verify(name, [zoneStart](Session& session, std::string& reason) {
+        HWND window = CalendarWindow(session, reason);
+        HWND combo = window ? FindByClass(window, "ComboBox", 0) : nullptr;
+        if (!combo) {
+            reason = "no zone box";
+            return false;
+        }
+        const std::string zone = WindowText(combo);
+        int offset = 0;
+        if (!NamedZoneSeconds(zone, offset) || (!zoneStart.empty() && zone.rfind(zoneStart, 0) != 0)) {
+            reason = "the zone box shows \"" + zone + "\"";
+            return false;
+        }
+        // The boxes change every second: read between two readings of the clock.
+        const int before = UtcSecondOfDay();
+        const int shown = ShownSecondOfDay(window);
+        const int after = UtcSecondOfDay();
+        const int day = 24 * 3600;
+        for (int utc = before - 1; utc != (after + 2) % day; utc = (utc + 1) % day)
+            if (shown == ((utc + offset) % day + day) % day)
+                return true;
+        reason = "the page shows " + std::to_string(shown / 3600) + ":" + std::to_string(shown / 60 % 60) + ":" +
+                 std::to_string(shown % 60) + " while \"" + zone + "\" has " +
+                 std::to_string(((before + offset) % day + day) % day / 3600) + " o'clock";
+        return false;
+    }, {kCalendar});
+}
+
+// Tab from the first unit of the 事务 page goes through its units as they are laid out: each one below
+// the one before, or right of it on the same row, to the last button.
+Step TabFollowsTheTasksPage()
+{
+    return Verify("tab-row-by-row", [](Session& session, std::string& reason) {
+        HWND window = CalendarWindow(session, reason);
+        HWND first = window ? FocusOf(window) : nullptr;
+        if (!first || WindowText(first) != "定时提醒保护视力") {
+            reason = "the focus is on " + DescribeWindow(first);
+            return false;
+        }
+        RECT previous = ScreenRect(first);
+        std::string trail = DescribeWindow(first);
+        for (int presses = 0; presses < 11; ++presses) {
+            PressKey(VK_TAB);
+            std::string ignored;
+            WaitUntilIdle(*session.program, kAnswerMilliseconds, ignored);
+            HWND focus = FocusOf(window);
+            trail += ", " + DescribeWindow(focus);
+            const RECT place = focus ? ScreenRect(focus) : RECT{};
+            const bool sameRow = place.top < previous.bottom && previous.top < place.bottom;
+            if (!focus || !(sameRow ? place.left >= previous.right : place.top >= previous.bottom)) {
+                reason = "Tab went against the page's layout: " + trail;
+                return false;
+            }
+            previous = place;
+        }
+        if (WindowText(FocusOf(window)) != "取消所有执行事务") {
+            reason = "Tab did not end on the last button: " + trail;
+            return false;
+        }
+        return true;
+    }, {kCalendar});
+}
+
 }  // namespace
 
 std::vector<Journey> CalendarJourneys()
@@ -372,6 +524,11 @@ std::vector<Journey> CalendarJourneys()
         badTimes.push_back(ClickOn(kCalendar, UnitWithText("确认时间修改"), "confirm-" + tag).LeavesBox());
         badTimes.push_back(AnswerBox("时要填0到23的整数", "hour-refused-" + tag));
     }
+    // Full-width digits are digits here as in 自动挑选评分为: the hour "２３" passes, the minute "６０" does not.
+    badTimes.push_back(TypeInto(kCalendar, UnitRightOf("公历时间:"), "２３", "type-hour-full-width"));
+    badTimes.push_back(TypeInto(kCalendar, NthOfClass("Edit", 1), "６０", "type-minute-full-width"));
+    badTimes.push_back(ClickOn(kCalendar, UnitWithText("确认时间修改"), "confirm-full-width").LeavesBox());
+    badTimes.push_back(AnswerBox("分要填0到59的整数", "full-width-hour-taken"));
     badTimes.push_back(ClickOn(kCalendar, UnitWithText("取消时间修改"), "cancel-modify"));
     badTimes.push_back(CloseWindow(kCalendar, CloseWay::CloseButton, "close-calendar").Shows(kMain));
     return {{"calendar-pages",
@@ -403,7 +560,65 @@ std::vector<Journey> CalendarJourneys()
                  RestTaskRuns(false, "nothing-runs-unseen"),
                  CloseWindow(kCalendar, CloseWay::CloseButton, "close-again").Shows(kMain),
              }},
-            {"set-time-refuses-no-hour", badTimes}};
+            {"set-time-refuses-no-hour", badTimes},
+            // The 农历 page's 今天 and view radios bring the month back from under the essay.
+            {"lunar-month-back-from-the-essay",
+             {
+                 LayOut({}),
+                 Launch(),
+                 ClickOn(kMain, TabHeader("趣味工具"), "open-fun-tools"),
+                 OpenCalendar("open-calendar"),
+                 LunarPageShows(false, "month-shows"),
+                 ClickOn(kCalendar, UnitWithText("农历说明"), "essay"),
+                 LunarPageShows(true, "essay-shows"),
+                 ClickOn(kCalendar, UnitWithText("今天"), "today"),
+                 LunarPageShows(false, "today-shows-the-month"),
+                 ClickOn(kCalendar, UnitWithText("农历说明"), "essay-again"),
+                 LunarPageShows(true, "essay-shows-again"),
+                 ClickOn(kCalendar, UnitWithText("公历视图"), "solar-view"),
+                 LunarPageShows(false, "solar-view-shows-the-month"),
+                 ClickOn(kCalendar, UnitWithText("农历说明"), "essay-once-more"),
+                 ClickOn(kCalendar, UnitWithText("农历视图"), "lunar-view"),
+                 LunarPageShows(false, "lunar-view-shows-the-month"),
+                 CloseWindow(kCalendar, CloseWay::CloseButton, "close-calendar").Shows(kMain),
+             }},
+            // The calculators take full-width digits as the minimum score box does.
+            {"pillars-take-full-width-digits",
+             {
+                 ClickOn(kMain, TabHeader("趣味工具"), "open-fun-tools"),
+                 OpenCalendar("open-calendar"),
+                 ClickOn(kCalendar, TabHeader("日历牌"), "tab-board"),
+                 ClickOn(kCalendar, UnitWithText("四柱"), "calculators"),
+                 TypeInto(kCalendar, NthOfClass("Edit", 0), "２３", "type-hour-full-width"),
+                 SolarCalculatorShowsHourZi(),
+                 CloseWindow(kCalendar, CloseWay::CloseButton, "close-calendar").Shows(kMain),
+             }},
+            // The 时间 page tells the time of the zone its box names, and of the zone chosen.
+            {"time-page-follows-its-zone",
+             {
+                 ClickOn(kMain, TabHeader("趣味工具"), "open-fun-tools"),
+                 OpenCalendar("open-calendar"),
+                 ClickOn(kCalendar, TabHeader("时间"), "tab-time"),
+                 TimePageAgreesWithItsZone("", "opening-zone-agrees"),
+                 ChooseComboItem(kCalendar, NthOfClass("ComboBox", 0), 0, "choose-beijing"),
+                 TimePageAgreesWithItsZone("(GMT+08:00)北京", "beijing-time-shows"),
+                 ChooseComboItem(kCalendar, NthOfClass("ComboBox", 0), 1, "choose-london"),
+                 TimePageAgreesWithItsZone("(GMT)格林威治", "london-time-shows"),
+                 ChooseComboItem(kCalendar, NthOfClass("ComboBox", 0), 3, "choose-seattle"),
+                 TimePageAgreesWithItsZone("(GMT-08:00)太平洋", "seattle-time-shows"),
+                 CloseWindow(kCalendar, CloseWay::CloseButton, "close-calendar").Shows(kMain),
+             }},
+            // Tab goes through the 事务 page row by row.
+            {"tasks-page-tab-row-by-row",
+             {
+                 ClickOn(kMain, TabHeader("趣味工具"), "open-fun-tools"),
+                 OpenCalendar("open-calendar"),
+                 ClickOn(kCalendar, TabHeader("事务"), "tab-tasks"),
+                 ClickOn(kCalendar, UnitWithText("定时提醒保护视力"), "tick-rest"),
+                 ClickOn(kCalendar, UnitWithText("定时提醒保护视力"), "untick-rest"),
+                 TabFollowsTheTasksPage(),
+                 CloseWindow(kCalendar, CloseWay::CloseButton, "close-calendar").Shows(kMain),
+             }}};
 }
 
 const JourneyFile kCalendarFile("04-calendar", CalendarJourneys);
