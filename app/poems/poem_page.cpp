@@ -263,7 +263,8 @@ void OnPoemTitleChosen(forms::Event& event)
 void OnPoemTitleClicked(forms::Event& event)
 {
     forms::Form& window = event.form;
-    if (window.Get(kCharPickerGroup).Visible() || window.Get(kPoemTitleList).SelectedRow() < 0)
+    const int chosen = window.Get(kPoemTitleList).SelectedRow();
+    if (window.Get(kCharPickerGroup).Visible() || chosen < 0 || event.item != chosen)
         return;
     // The boxes of the chosen title stay until another is chosen: they show again with their ticks.
     if (!PickerBoxes(window).empty())

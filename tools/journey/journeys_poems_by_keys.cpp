@@ -2,7 +2,8 @@
 // every dynasty label is reached by Tab and the arrows and chosen by Enter or Space, listing its poets or
 // saying that the table holds none; a poet, a title and two characters chosen, names made and a name's
 // report opened by Enter; the title still chosen shows its poem again by Enter; and the navigation item
-// shows the page again without listing a poet twice. No step touches the mouse.
+// shows the page again without listing a poet twice; Enter on an English name opens nothing. No step
+// touches the mouse.
 #include <set>
 #include <string>
 
@@ -235,6 +236,27 @@ std::vector<Journey> PoemsByKeysJourneys()
         Verify("tang-poets-once", [](Session& session, std::string& reason) {
             return PoetsListedOnce(session, "无可", 100, reason);
         }, {kMain}),
+        // 取英文名's English names are not scored: Enter on a row opens nothing, as a double-click does not.
+        TabUntil(kMain, "the page tabs", OfClass("SysTabControl32"), "tab-to-page-tabs-again"),
+        Keys({{VK_PRIOR, VK_CONTROL}}, "ctrl-page-up-to-english"),
+        PageShown(kPoemPage - 1, "english-page"),
+        TabUntil(kMain, "生成", HasText("Button", "生成"), "tab-to-generate-english"),
+        Keys({{VK_RETURN, 0}}, "enter-lists-english-names"),
+        Verify("english-names", [](Session& session, std::string& reason) {
+            return WaitForRows(session, kMain, 0, 2, 5000, reason);
+        }, {kMain}),
+        TabUntil(kMain, "the English names", IsList(0), "tab-to-english-names"),
+        Keys({{VK_HOME, 0}, {VK_RETURN, 0}}, "enter-on-english-name"),
+        Verify("nothing-opened", [](Session& session, std::string& reason) {
+            if (!WaitUntilIdle(*session.program, 2000, reason))
+                return false;
+            if (session.program->FindWindowByCaption(kReport)) {
+                reason = "Enter on an English name opened a report";
+                return false;
+            }
+            return true;
+        }, {kMain}),
+        FocusIs(kMain, "the English names", IsList(0), "still-on-english-names"),
         PointerUntouched(),
         CloseByKey(kMain, VK_F4, VK_MENU, "alt-f4-closes"),
         ExpectExit(0, 10000, "process-ends"),
