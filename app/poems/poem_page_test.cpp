@@ -1,5 +1,6 @@
-// MainWindow's poem page under Wine, on a fixture poem table: the dynasty labels and the Tang poets of
-// the navigation item, the titles of a poet, the picker's boxes and their click rule, OK, and
+// MainWindow's poem page under Wine, on a fixture poem table: the Tang poets of the page's first showing
+// and the page as it was left, the dynasty labels by clicks and keys, the titles of a poet, the picker's
+// boxes and their click rule, OK, the chosen title's poem shown again, the names' report and columns, and
 // poem-mode naming with its stop and the window closing meanwhile.
 #include <gtest/gtest.h>
 
