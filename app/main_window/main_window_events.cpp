@@ -84,6 +84,8 @@ void OnMainTabChanged(forms::Event& event)
     const char* poemRun = PoemModeRunCaption();
     const bool poemPage = event.form.Get(kMainTabs).CurrentPage() == kPoemPage;
     event.form.Get(kGenerateButton).SetText(poemRun && poemPage ? poemRun : "生成");
+    if (poemPage)
+        OnPoemPageShown(event.form);
     // The favourites page reads its names afresh whenever it shows (only there are they seen); one that
     // cannot read them says why, rather than look empty.
     if (event.form.Get(kMainTabs).CurrentPage() == kFavouritesPage &&

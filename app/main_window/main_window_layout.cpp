@@ -56,6 +56,7 @@ void LayoutMainWindow(forms::Form& window)
     l.SetH(kCombinationList, tabsHeight - 50);
     l.SetH(kPoetList, tabsHeight - 78);
     l.SetH(kPoemTitleList, tabsHeight - 78);
+    window.Get(kNoPoemsWord).SetTop(tabsHeight - 24);
     l.SetH(kPoemNamesList, tabsHeight - l.H(kPickedCharsBox) - 80);
     l.SetW(kPoemNamesList, tabs - 2 * l.W(kPoemTitleList));
     l.SetH(kSideListPanel, tabsHeight - 36);

@@ -7,7 +7,6 @@
 #include "app/calendar/calendar_window.h"
 #include "app/favourites/favourites_page.h"
 #include "app/fun_tools/fun_tools_page_definition.h"
-#include "app/poems/poem_page.h"
 #include "app/scoring/report_window_main_units.h"
 #include "app/scoring/scoring_window.h"
 #include "app/remote/update_check.h"
@@ -25,7 +24,6 @@ struct NavItem {
     bool guarded;                    // inert while 按钮生成 is disabled
     void (*before)(forms::Form&);    // runs before the page shows, or null
     int page;                        // page of 高级选择夹1 to show, or kNoPage
-    void (*after)(forms::Form&);     // runs once the page shows, or null
     bool (*open)(forms::Form&);      // window to open after that, owned by the main window, or null
     bool keepsPage;                  // once its window is closed, the page shown before shows again
     int standsFor;                   // the page the bar names with this item, or kNoPage
@@ -41,14 +39,14 @@ void RefreshFavourites(forms::Form& window)
 // it is. Neither becomes the bar's current item by its click: the highlight names the page shown,
 // whatever showed it, so it is 姓名评测's while 名字评分 shows.
 const NavItem kNavItems[] = {
-    {true, nullptr, kBabyNamingPage, nullptr, nullptr, false, kBabyNamingPage},             // 宝宝取名
-    {false, nullptr, kNoPage, nullptr, OpenNameScoringWindow, true, kNameScoringPage},      // 姓名评测
-    {false, RefreshFavourites, kFavouritesPage, nullptr, nullptr, false, kFavouritesPage},  // 自选列表
-    {true, nullptr, kCombinationPage, nullptr, nullptr, false, kCombinationPage},           // 组合模式
-    {true, nullptr, kPoemPage, ListTangPoets, nullptr, false, kPoemPage},                   // 诗词模式
-    {true, nullptr, kEnglishNamesPage, nullptr, nullptr, false, kEnglishNamesPage},         // 取英文名
-    {true, nullptr, kNicknamesPage, nullptr, nullptr, false, kNicknamesPage},               // 取小名
-    {false, nullptr, kNoPage, nullptr, OpenBirthChartWindow, true, kNoPage},                // 生辰八字
+    {true, nullptr, kBabyNamingPage, nullptr, false, kBabyNamingPage},             // 宝宝取名
+    {false, nullptr, kNoPage, OpenNameScoringWindow, true, kNameScoringPage},      // 姓名评测
+    {false, RefreshFavourites, kFavouritesPage, nullptr, false, kFavouritesPage},  // 自选列表
+    {true, nullptr, kCombinationPage, nullptr, false, kCombinationPage},           // 组合模式
+    {true, nullptr, kPoemPage, nullptr, false, kPoemPage},                         // 诗词模式
+    {true, nullptr, kEnglishNamesPage, nullptr, false, kEnglishNamesPage},         // 取英文名
+    {true, nullptr, kNicknamesPage, nullptr, false, kNicknamesPage},               // 取小名
+    {false, nullptr, kNoPage, OpenBirthChartWindow, true, kNoPage},                // 生辰八字
 };
 constexpr int kNavItemCount = static_cast<int>(sizeof kNavItems / sizeof kNavItems[0]);
 
@@ -64,8 +62,6 @@ void ActOnNavItem(forms::Form& window, const NavItem& nav)
         nav.before(*main);
     if (nav.page != kNoPage)
         main->Get(kMainTabs).SetCurrentPage(nav.page);
-    if (nav.after)
-        nav.after(*main);
     if (nav.open) {
         forms::Unit& pages = main->Get(kMainTabs);
         const int shown = pages.CurrentPage();

@@ -119,6 +119,8 @@ inline constexpr forms::UnitName kDynastyLabelUnits[] = {
     kMingDynastyLabel,   kQingDynastyLabel, kModernDynastyLabel, kUnknownDynastyLabel};
 inline constexpr forms::UnitName kPoetList{"超级列表框诗人"};
 inline constexpr forms::UnitName kPoemTitleList{"超级列表框诗词标题"};
+// Below the two lists while a dynasty the poem table holds no poem of is listed.
+inline constexpr forms::UnitName kNoPoemsWord{"透明标签_无诗"};
 inline constexpr forms::UnitName kPickedCharsBox{"编辑框诗内容"};
 inline constexpr forms::UnitName kPoemNamesList{"超级列表框诗词模式"};
 inline constexpr forms::UnitName kPoemWorkBox{"编辑框诗词模式临时用"};

@@ -6,3 +6,6 @@
 #include "runtime/forms/form_definition.h"
 
 std::vector<forms::ColumnDef> ScoredNameColumns();
+// The same columns narrowed to show whole, with a scroll bar beside them, in the poem page's names list,
+// which lies beside the poet and title lists (588 pixels inside at the window's designed size).
+std::vector<forms::ColumnDef> NarrowScoredNameColumns();

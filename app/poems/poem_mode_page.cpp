@@ -17,6 +17,7 @@
 #include "naming/name_chars.h"
 #include "naming/name_score.h"
 #include "naming/surname_text.h"
+#include "runtime/forms/form.h"
 #include "runtime/forms/form_runtime.h"
 #include "runtime/text.h"
 #include "skin/forms/message_box.h"
@@ -166,6 +167,11 @@ void GeneratePoemModeNames(forms::Form& window)
 void OpenPoemNameReport(forms::Form& window)
 {
     OpenSelectedRowReport(window, kPoemNamesList);
+}
+
+void OnPoemNamesDoubleClick(forms::Event& event)
+{
+    OpenPoemNameReport(event.form);
 }
 
 void CopyPoemModeRowName(forms::Form& window)

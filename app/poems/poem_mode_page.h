@@ -3,6 +3,7 @@
 // thread with pending messages handled after every row, so 停止 and the other handlers run meanwhile.
 namespace forms {
 class Form;
+struct Event;
 }  // namespace forms
 
 // The characters ticked in the poem join 编辑框诗内容 (as 确认选中 does), and the names of the picked
@@ -27,7 +28,8 @@ void TogglePoemModePause(forms::Form& form);
 void StopPoemModeNaming();
 
 // What a row of 超级列表框诗词模式 does: the menu's 名字评分 (the name with the tag of its score column),
-// 复制此名 and 加入列表 (into the favourites).
+// which a double-click or Enter on the row opens too, 复制此名 and 加入列表 (into the favourites).
 void OpenPoemNameReport(forms::Form& window);
+void OnPoemNamesDoubleClick(forms::Event& event);
 void CopyPoemModeRowName(forms::Form& window);
 void AddPoemModeNameToFavourites(forms::Form& window);

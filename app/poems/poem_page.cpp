@@ -69,10 +69,17 @@ void ListColumn(forms::Form& window, forms::UnitName list, const char* column)
         rows.AppendRow({IntToText(++number), value});
 }
 
+// The dynasty's poets in place of what both lists held; the poet list keeps the dynasty in its tag. A
+// dynasty without poems says so where its poets would stand.
 void ListPoetsOf(forms::Form& window, const std::string& dynasty)
 {
+    forms::Unit& poets = window.Get(kPoetList);
+    poets.DeleteAllRows();
+    window.Get(kPoemTitleList).DeleteAllRows();
+    poets.SetTag(dynasty);
     if (QueryPoems(window, dynasty, "", ""))
         ListColumn(window, kPoetList, "诗人");
+    window.Get(kNoPoemsWord).SetVisible(poets.RowCount() == 0);
 }
 
 // The picker boxes of the window that still exist, in poem order.
@@ -216,16 +223,15 @@ void OnDynastyLabelClick(forms::Event& event)
     for (size_t d = 0; d < std::size(kDynastyLabels); ++d) {
         if (event.sender.Name() != kDynastyLabelUnits[d].Text())
             continue;
-        window.Get(kPoetList).DeleteAllRows();
-        window.Get(kPoemTitleList).DeleteAllRows();
         ListPoetsOf(window, kDynastyLabels[d].dynasty);
         return;
     }
 }
 
-void ListTangPoets(forms::Form& window)
+void OnPoemPageShown(forms::Form& window)
 {
-    ListPoetsOf(window, "唐");
+    if (window.Get(kPoetList).Tag().empty())
+        ListPoetsOf(window, "唐");
 }
 
 void OnPoetSelected(forms::Event& event)
@@ -252,6 +258,28 @@ void OnPoemTitleChosen(forms::Event& event)
     DbRecordSet* records = window.Get(kPoemRecords).RecordSet();
     if (found && records && records->MoveFirst())
         LayOutPoem(window, records->Field("诗句"));
+}
+
+void OnPoemTitleClicked(forms::Event& event)
+{
+    forms::Form& window = event.form;
+    const int chosen = window.Get(kPoemTitleList).SelectedRow();
+    if (window.Get(kCharPickerGroup).Visible() || chosen < 0 || event.item != chosen)
+        return;
+    // The boxes of the chosen title stay until another is chosen: they show again with their ticks.
+    if (!PickerBoxes(window).empty())
+        ShowPicker(window);
+    else
+        OnPoemTitleChosen(event);
+}
+
+void OnPoemTitleDoubleClicked(forms::Event& event)
+{
+    OnPoemTitleClicked(event);
+    if (g_poemSecondConnectionOpen)
+        return;
+    DbConnection* connection = event.form.Get(kPoemSecondConnection).Connection();
+    g_poemSecondConnectionOpen = connection && connection->Open("\\redadi\\data\\data.dll");
 }
 
 void OnCharCheckBoxClicked(forms::Event& event)
@@ -310,7 +338,11 @@ void OnCharPickerOk(forms::Form& window)
     if (!picked.empty())
         window.Get(kPickedCharsBox).AppendText(picked);
     HidePicker(window);
-    OnCharPickerClear(window);
+    // The boxes are as a title lays them out, for the poem to show again.
+    for (forms::Unit* box : PickerBoxes(window)) {
+        SetBoxState(*box, false);
+        box->SetTag("假");
+    }
 }
 
 bool AnyPickerCharChecked(forms::Form& window)
@@ -334,14 +366,6 @@ void OnPoemTitleListFocus(forms::Event& event)
         return;
     }
     HidePicker(event.form);
-}
-
-void OpenPoemSecondConnection(forms::Event& event)
-{
-    if (g_poemSecondConnectionOpen)
-        return;
-    DbConnection* connection = event.form.Get(kPoemSecondConnection).Connection();
-    g_poemSecondConnectionOpen = connection && connection->Open("\\redadi\\data\\data.dll");
 }
 
 bool PoemSecondConnectionOpen()

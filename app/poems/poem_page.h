@@ -22,14 +22,20 @@ extern std::vector<PickerBoxRef> g_pickerCheckBoxes;
 // Destroys the boxes of g_pickerCheckBoxes that belong to the window and empties the array.
 void DestroyPickerCheckBoxes(forms::Form& window);
 
-// A dynasty label (透明标签_先秦 ... 透明标签_不详): empties both lists and lists that dynasty's poets.
+// A dynasty label (透明标签_先秦 ... 透明标签_不详), by a click or by Enter or Space: both lists emptied
+// and that dynasty's poets listed; a dynasty the table holds no poem of says so in the poet list's place.
 void OnDynastyLabelClick(forms::Event& event);
-// The poets of 唐, appended to what the poet list holds (the navigation item 诗词模式).
-void ListTangPoets(forms::Form& window);
+// The page showing, however it came (its navigation item, its header, the page keys): the first time
+// the poets of 唐; later what the parent chose last stays.
+void OnPoemPageShown(forms::Form& window);
 // A poet chosen: the list of that poet's titles.
 void OnPoetSelected(forms::Event& event);
 // A title chosen: the picker shows that poem's characters as unchecked boxes tagged "假".
 void OnPoemTitleChosen(forms::Event& event);
+// A click, double-click or Enter on the chosen title while the picker is hidden (生成, 确认选中 or the
+// focus on a list hid it): the picker shows its poem again, as those left its boxes.
+void OnPoemTitleClicked(forms::Event& event);
+void OnPoemTitleDoubleClicked(forms::Event& event);
 // The click of a picker box: tag "真" unchecks it (black, tag "假"); any other tag checks it (red,
 // tag "真"), whatever the click itself did.
 void OnCharCheckBoxClicked(forms::Event& event);
@@ -40,7 +46,7 @@ void OnCheckAllCharsClicked(forms::Event& event);
 void OnCharPickerClearClicked(forms::Event& event);
 void OnCharPickerClear(forms::Form& window);
 // 确认选中 (also the generate button on 诗词模式): the checked boxes' characters, in poem order, appended
-// to 编辑框诗内容; the picker hides and every box is unchecked.
+// to 编辑框诗内容; the picker hides and every box is unchecked and tagged "假", as the title laid it out.
 void OnCharPickerOkClicked(forms::Event& event);
 void OnCharPickerOk(forms::Form& window);
 // Whether a box of the picker is checked: characters 确认选中 would take.
@@ -49,7 +55,7 @@ bool AnyPickerCharChecked(forms::Form& window);
 void OnPoetListFocus(forms::Event& event);
 void OnPoemTitleListFocus(forms::Event& event);
 
-// A double-click on the title list opens the second connection 外部数据库1 on "\redadi\data\data.dll"
-// (below the root of the current drive) unless it opened before; nothing reads from it.
-void OpenPoemSecondConnection(forms::Event& event);
+// A double-click (or Enter) on the title list also opens the second connection 外部数据库1 on
+// "\redadi\data\data.dll" (below the root of the current drive) unless it opened before; nothing reads
+// from it.
 bool PoemSecondConnectionOpen();

@@ -4,6 +4,7 @@
 
 #include "app/main_window/scored_name_columns.h"
 #include "app/main_window/main_window_units.h"
+#include "app/poems/poem_mode_page.h"
 #include "app/poems/poem_page.h"
 #include "app/poems/poem_queries.h"
 #include "app/main_window/result_list_menus.h"
@@ -17,6 +18,9 @@ using forms::UnitKind;
 constexpr int kLabelTop = 30;
 constexpr int kListTop = 50;
 constexpr long kDynastyColour = 0x8B0000;  // dark blue
+// The dynasty labels are one tab stop, the arrows moving among them; Enter or Space chooses one.
+constexpr int kDynastyKeys = 1;
+constexpr char kNoPoemsText[] = "诗词库里没有这个朝代的诗，请选别的朝代。";
 
 }  // namespace
 
@@ -34,7 +38,9 @@ void AddPoemPage(std::vector<forms::UnitDef>& units, std::vector<forms::Binding>
         const int unit = id++;
         on(Define(UnitKind::TransparentLabel, unit, kDynastyLabelUnits[d], {left, kLabelTop, 64, 16},
                   kDynastyLabels[d].caption)
-               .Colours(kDynastyColour));
+               .Colours(kDynastyColour)
+               .Flags(forms::kTabStop)
+               .KeyGroup(kDynastyKeys));
         bind(unit, EventKind::Click, OnDynastyLabelClick);
         left += 66;
     }
@@ -46,9 +52,14 @@ void AddPoemPage(std::vector<forms::UnitDef>& units, std::vector<forms::Binding>
     const int titles = id++;
     on(Define(UnitKind::ListView, titles, kPoemTitleList, {138, kListTop, kPoemTitleListWidth, H - 78})
            .Columns({{"编号", 40}, {"诗词标题", 130}}));
+    on(Define(UnitKind::TransparentLabel, id++, kNoPoemsWord, {6, H - 24, 130 + 4 + kPoemTitleListWidth, 16},
+              kNoPoemsText)
+           .Colours(kDynastyColour)
+           .Flags(forms::kHidden));
     bind(titles, EventKind::ItemChanged, OnPoemTitleChosen);
     bind(titles, EventKind::GotFocus, OnPoemTitleListFocus);
-    bind(titles, EventKind::DoubleClick, OpenPoemSecondConnection);
+    bind(titles, EventKind::Click, OnPoemTitleClicked);
+    bind(titles, EventKind::DoubleClick, OnPoemTitleDoubleClicked);
 
     // The picked characters, the names made of them and, over both when a poem is chosen, the picker.
     const int poemLeft = 138 + kPoemTitleListWidth + 4;
@@ -58,8 +69,9 @@ void AddPoemPage(std::vector<forms::UnitDef>& units, std::vector<forms::Binding>
     const int names = id++;
     on(Define(UnitKind::ListView, names, kPoemNamesList, {poemLeft, kListTop + 4 + kPoemTextHeight, poemWidth,
                                                             H - kPoemTextHeight - 80})
-           .Columns(ScoredNameColumns()));
+           .Columns(NarrowScoredNameColumns()));
     bind(names, EventKind::RightPress, OnResultListRightPress);
+    bind(names, EventKind::DoubleClick, OnPoemNamesDoubleClick);
     on(Define(UnitKind::Edit, id++, kPoemWorkBox, {poemLeft, kListTop, 20, 20}).Flags(forms::kHidden));
 
     const int picker = id++;

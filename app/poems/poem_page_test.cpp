@@ -1,5 +1,6 @@
-// MainWindow's poem page under Wine, on a fixture poem table: the dynasty labels and the Tang poets of
-// the navigation item, the titles of a poet, the picker's boxes and their click rule, OK, and
+// MainWindow's poem page under Wine, on a fixture poem table: the Tang poets of the page's first showing
+// and the page as it was left, the dynasty labels by clicks and keys, the titles of a poet, the picker's
+// boxes and their click rule, OK, the chosen title's poem shown again, the names' report and columns, and
 // poem-mode naming with its stop and the window closing meanwhile.
 #include <gtest/gtest.h>
 
@@ -66,36 +67,117 @@ public:
     bool PickerShown() { return Unit(kCharPickerGroup).Visible(); }
 };
 
-TEST_F(PoemPageTest, DynastyLabelsListTheirPoetsAndTheNavigationItemAppendsTheTangPoets)
+// The page shows 唐's poets from its first showing (SetUp shows it as its header and the page keys do); a
+// dynasty label lists its own poets in place of both lists, or says below them that the table holds none.
+TEST_F(PoemPageTest, DynastyLabelsListTheirPoetsOrSayThereAreNone)
 {
+    const Texts tang = {"李商隐", "杜牧", "O'Neil", "佚名"};
+    EXPECT_EQ(tang, Column(kPoetList, 1));
+    forms::Unit& word = Unit(kNoPoemsWord);
+    EXPECT_FALSE(word.Visible());
     const struct {
         forms::UnitName label;
         Texts poets;
     } cases[] = {
         {kPreQinDynastyLabel, {"佚名", "屈原"}},  // no dynasty is 秦 exactly: every one containing it
-        {kSuiDynastyLabel, {"杨广"}},             // 5.随 queries 隋
+        {kSuiDynastyLabel, {"杨广"}},
         {kMingDynastyLabel, {}},
-        {kTangDynastyLabel, {"李商隐", "杜牧", "O'Neil", "佚名"}},
+        {kUnknownDynastyLabel, {}},
+        {kTangDynastyLabel, tang},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label.Text());
+        Unit(kPoetList).SelectRow(0);
         PressOn(c.label);
         EXPECT_EQ(c.poets, Column(kPoetList, 1));
         EXPECT_EQ(0, Unit(kPoemTitleList).RowCount());
+        EXPECT_EQ(c.poets.empty(), word.Visible());
     }
     EXPECT_EQ((Texts{"1", "2", "3", "4"}), Column(kPoetList, 0));
     EXPECT_EQ("1.先秦", Unit(kPreQinDynastyLabel).Text());
+    EXPECT_EQ("5.隋", Unit(kSuiDynastyLabel).Text());
+    EXPECT_NE(std::string::npos, word.Text().find("没有这个朝代的诗")) << word.Text();
 
     Unit(kPoetList).SelectRow(0);
     EXPECT_EQ((Texts{"无题", "锦瑟"}), Column(kPoemTitleList, 1));
     EXPECT_EQ((Texts{"1", "2"}), Column(kPoemTitleList, 0));
+}
 
-    // The navigation item appends the Tang poets, numbered from 1 again, and leaves the titles.
+// The navigation item, the header and the page keys show the page as the parent left it: the dynasty, the
+// poet and the title chosen, each poet once.
+TEST_F(PoemPageTest, ThePageShowsAsItWasLeftHoweverItIsReached)
+{
+    PressOn(kPreQinDynastyLabel);
+    Unit(kPoetList).SelectRow(1);  // 屈原
+    const Texts titles = Column(kPoemTitleList, 1);
+    ASSERT_FALSE(titles.empty());
+    Unit(kPoemTitleList).SelectRow(0);
+    for (int way = 0; way < 2; ++way) {
+        SCOPED_TRACE(way == 0 ? "navigation item" : "page");
+        if (way == 0) {
+            OnNavBarClicked(1);
+            OnNavBarClicked(5);
+        } else {
+            Unit(kMainTabs).SetCurrentPage(kNicknamesPage);
+            Unit(kMainTabs).SetCurrentPage(kPoemPage);
+        }
+        EXPECT_EQ(kPoemPage, MainPage());
+        EXPECT_EQ((Texts{"佚名", "屈原"}), Column(kPoetList, 1));
+        EXPECT_EQ(1, Unit(kPoetList).SelectedRow());
+        EXPECT_EQ(titles, Column(kPoemTitleList, 1));
+        EXPECT_EQ(0, Unit(kPoemTitleList).SelectedRow());
+    }
+    // A dynasty without poems stays chosen too, with its word.
+    PressOn(kJinDynastyLabel);
     OnNavBarClicked(1);
     OnNavBarClicked(5);
-    EXPECT_EQ(kPoemPage, MainPage());
-    EXPECT_EQ((Texts{"1", "2", "3", "4", "1", "2", "3", "4"}), Column(kPoetList, 0));
-    EXPECT_EQ(2, Unit(kPoemTitleList).RowCount());
+    EXPECT_EQ(0, Unit(kPoetList).RowCount());
+    EXPECT_TRUE(Unit(kNoPoemsWord).Visible());
+}
+
+// The dynasty labels are one stop of Tab, next to the page tabs; the arrows move among them, Home and End
+// to the ends, and Enter or Space chooses one as a click does.
+TEST_F(PoemPageTest, TheDynastyLabelsAreOneTabStopChosenByKeys)
+{
+    auto press = [](WPARAM key, bool shift = false) {
+        HWND focus = GetFocus();
+        BYTE keys[256] = {};
+        GetKeyboardState(keys);
+        keys[VK_SHIFT] = shift ? 0x80 : 0;
+        SetKeyboardState(keys);
+        PostMessageA(focus, WM_KEYDOWN, key, 1);
+        PostMessageA(focus, WM_KEYUP, key, 0xC0000001);
+        forms::ProcessPendingMessages();
+        keys[VK_SHIFT] = 0;
+        SetKeyboardState(keys);
+    };
+    HWND first = Unit(kPreQinDynastyLabel).Window();
+    SetFocus(Unit(kMainTabs).Window());
+    press(VK_TAB);
+    EXPECT_EQ(first, GetFocus()) << "the labels come next to the page tabs";
+    press(VK_TAB);
+    EXPECT_EQ(Unit(kPoetList).Window(), GetFocus()) << "one stop for all fourteen";
+    press(VK_TAB, true);
+    EXPECT_EQ(first, GetFocus());
+    press(VK_RIGHT);
+    EXPECT_EQ(Unit(kHanDynastyLabel).Window(), GetFocus());
+    press(VK_END);
+    EXPECT_EQ(Unit(kUnknownDynastyLabel).Window(), GetFocus());
+    press(VK_RETURN);
+    EXPECT_EQ(0, Unit(kPoetList).RowCount());
+    EXPECT_TRUE(Unit(kNoPoemsWord).Visible());
+    press(VK_LEFT);
+    EXPECT_EQ(Unit(kModernDynastyLabel).Window(), GetFocus());
+    press(VK_HOME);
+    EXPECT_EQ(first, GetFocus());
+    press(VK_SPACE);
+    EXPECT_EQ((Texts{"佚名", "屈原"}), Column(kPoetList, 1));
+    EXPECT_FALSE(Unit(kNoPoemsWord).Visible());
+    // Tab comes back to the label that had the focus last.
+    press(VK_RIGHT);
+    SetFocus(Unit(kMainTabs).Window());
+    press(VK_TAB);
+    EXPECT_EQ(Unit(kHanDynastyLabel).Window(), GetFocus());
 }
 
 TEST_F(PoemPageTest, ATitleLaysItsPoemOutAsUncheckedBoxesAtTheirPlaces)
@@ -193,6 +275,122 @@ TEST_F(PoemPageTest, OneClickOnATitleShowsItsPoem)
     EXPECT_TRUE(PickerShown());
 }
 
+// A key on the focused window, as the message loop takes it.
+void PressKey(WPARAM key)
+{
+    HWND focus = GetFocus();
+    PostMessageA(focus, WM_KEYDOWN, key, 1);
+    PostMessageA(focus, WM_KEYUP, key, 0xC0000001);
+    forms::ProcessPendingMessages();
+}
+
+// After 生成, 确认选中 or a list's focus hid the picker, the title still chosen shows its poem again: by a
+// click, a double-click or Enter; a box that was taken for names ticks at the first click, and the ticks
+// a list's focus left stay.
+TEST_F(PoemPageTest, TheChosenTitleShowsItsPoemAgain)
+{
+    PressOn(kTangDynastyLabel);
+    HWND poets = Unit(kPoetList).Window();
+    HWND titles = Unit(kPoemTitleList).Window();
+    ClickRow(poets, 0);  // 李商隐
+    ClickRow(titles, 1);  // 锦瑟
+    ASSERT_TRUE(PickerShown());
+    const Texts poem = Captions();
+    const std::vector<forms::Unit*> boxes = Boxes();
+    ASSERT_GE(boxes.size(), 2u);
+    SendMessageA(boxes[0]->Window(), BM_CLICK, 0, 0);
+    SendMessageA(boxes[1]->Window(), BM_CLICK, 0, 0);
+    Click(kGenerateButton);
+    ASSERT_EQ(4, Unit(kPoemNamesList).RowCount());
+    ASSERT_FALSE(PickerShown());
+    ASSERT_EQ(1, Unit(kPoemTitleList).SelectedRow());
+
+    ClickRow(titles, 1);
+    EXPECT_TRUE(PickerShown()) << "a click on the chosen title";
+    EXPECT_EQ(poem, Captions());
+    SendMessageA(Boxes()[0]->Window(), BM_CLICK, 0, 0);
+    EXPECT_TRUE(Boxes()[0]->Checked()) << "a character ticked for the names before ticks at the first click";
+
+    Click(kConfirmCharsButton);
+    ASSERT_FALSE(PickerShown());
+    RECT r = {};
+    r.left = LVIR_LABEL;
+    ASSERT_TRUE(SendMessageA(titles, LVM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&r)));
+    SendMessageA(titles, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+    SendMessageA(titles, WM_LBUTTONUP, 0, MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+    forms::ProcessPendingMessages();
+    EXPECT_TRUE(PickerShown()) << "a double-click on the chosen title";
+
+    // The focus on the poets hides the picker and keeps the ticks; Enter on the title shows them again.
+    SendMessageA(Boxes()[1]->Window(), BM_CLICK, 0, 0);
+    SetFocus(poets);
+    ASSERT_FALSE(PickerShown());
+    SetFocus(titles);
+    PressKey(VK_RETURN);
+    EXPECT_TRUE(PickerShown()) << "Enter on the chosen title";
+    EXPECT_EQ(poem, Captions());
+    EXPECT_FALSE(Boxes()[0]->Checked()) << "确认选中 took it";
+    EXPECT_TRUE(Boxes()[1]->Checked());
+    EXPECT_EQ(4, Unit(kPoemNamesList).RowCount()) << "the names stay";
+}
+
+// A double-click or Enter on a row of the names opens its report, as the menu's 名字评分 does.
+TEST_F(PoemPageTest, ADoubleClickOrEnterOnANameOpensItsReport)
+{
+    AppendScoredRows(kPoemNamesList, {"张江林", "张林江"}, "81");
+    HWND names = Unit(kPoemNamesList).Window();
+    ClickRow(names, 1);
+    RECT r = {};
+    r.left = LVIR_LABEL;
+    ASSERT_TRUE(SendMessageA(names, LVM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&r)));
+    SendMessageA(names, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(r.left + 4, (r.top + r.bottom) / 2));
+    SendMessageA(names, WM_LBUTTONUP, 0, MAKELPARAM(r.left + 4, (r.top + r.bottom) / 2));
+    forms::ProcessPendingMessages();
+    EXPECT_EQ("张林江【 81分】", OpenedReportLine());
+    ASSERT_TRUE(CloseOpenedReport());
+    forms::ProcessPendingMessages();
+
+    Unit(kPoemNamesList).SelectRow(0);
+    SetFocus(names);
+    PressKey(VK_RETURN);
+    EXPECT_EQ("张江林【 81分】", OpenedReportLine());
+    EXPECT_TRUE(CloseOpenedReport());
+}
+
+// The names list shows its eight columns whole beside the poem lists, 评分 too, with room for its scroll
+// bar: each column as wide as its title and the widest cell of names of a surname and of a compound one,
+// and of a five-digit serial.
+TEST_F(PoemPageTest, TheNamesColumnsFitTheList)
+{
+    AppendScoredRows(kPoemNamesList, {"欧阳江林", "张霜霖", "王明"});
+    Unit(kPoemNamesList).SetCell(2, 0, "65536");
+    HWND names = Unit(kPoemNamesList).Window();
+    RECT client = {};
+    GetClientRect(names, &client);
+    const int columns = Header_GetItemCount(ListView_GetHeader(names));
+    ASSERT_EQ(8, columns);
+    int total = 0;
+    for (int c = 0; c < columns; ++c) {
+        const int width = ListView_GetColumnWidth(names, c);
+        total += width;
+        char title[64] = {};
+        LVCOLUMNA column = {};
+        column.mask = LVCF_TEXT;
+        column.pszText = title;
+        column.cchTextMax = sizeof title;
+        ASSERT_TRUE(SendMessageA(names, LVM_GETCOLUMNA, c, reinterpret_cast<LPARAM>(&column)));
+        std::vector<std::string> texts = {title};
+        for (int row = 0; row < Unit(kPoemNamesList).RowCount(); ++row)
+            texts.push_back(Unit(kPoemNamesList).Cell(row, c));
+        for (const std::string& text : texts) {
+            const int needed = static_cast<int>(SendMessageA(names, LVM_GETSTRINGWIDTHA, 0, reinterpret_cast<LPARAM>(text.c_str())));
+            EXPECT_LE(needed + 12, width) << "column " << c << ": \"" << text << "\"";
+        }
+    }
+    EXPECT_LE(total + GetSystemMetrics(SM_CXVSCROLL), client.right) << "the columns take " << total << " of "
+                                                                     << client.right;
+}
+
 TEST_F(PoemPageTest, BoxesFollowTheirTagsAndOkTakesTheCheckedCharactersInPoemOrder)
 {
     PressOn(kTangDynastyLabel);
@@ -236,8 +434,10 @@ TEST_F(PoemPageTest, BoxesFollowTheirTagsAndOkTakesTheCheckedCharactersInPoemOrd
     Click(kConfirmCharsButton);
     EXPECT_EQ("山把青", Unit(kPickedCharsBox).Text());
     EXPECT_FALSE(PickerShown());
-    for (forms::Unit* box : boxes)
+    for (forms::Unit* box : boxes) {
         EXPECT_FALSE(box->Checked());
+        EXPECT_EQ("假", box->Tag()) << "the boxes as the title laid them out, for the poem to show again";
+    }
 
     // OK with nothing checked only hides the picker.
     ChoosePoem("李商隐", "锦瑟");
@@ -269,8 +469,9 @@ TEST_F(PoemPageTest, PoemModeNamesEveryPairOnceForTheRun)
     ASSERT_NE(GetCharElement("江"), GetCharElement("林"));
     const Texts ab = TwoCharactersInElementOrder("江", "林");
     Unit(kPickedCharsBox).SetText("林江");
+    const Texts poets = Column(kPoetList, 1);
     Click(kGenerateButton);
-    EXPECT_EQ(0, Unit(kPoetList).RowCount());
+    EXPECT_EQ(poets, Column(kPoetList, 1));
     const std::string a = ab[0], b = ab[1];
     const Texts names = {"张" + a + a, "张" + a + b, "张" + b + a, "张" + b + b};
     ASSERT_EQ(names, Column(kPoemNamesList, 1));

@@ -45,12 +45,10 @@ TEST_F(PoemQueriesTest, DynastyListsItsPoetsOnceInTableOrder)
     // No dynasty is called 秦 exactly: every dynasty containing it.
     ASSERT_TRUE(QueryPoetryDatabase(records_, "秦"));
     EXPECT_EQ(Column("诗人"), (Texts{"佚名", "屈原"}));
-    // The label 5.随 queries 隋.
-    for (const DynastyLabel& label : kDynastyLabels)
-        if (std::string(label.caption) == "5.随") {
-            ASSERT_TRUE(QueryPoetryDatabase(records_, label.dynasty));
-            EXPECT_EQ(Column("诗人"), Texts{"杨广"});
-        }
+    // The fifth label names the dynasty it queries, 隋.
+    EXPECT_EQ(std::string("5.隋"), kDynastyLabels[4].caption);
+    ASSERT_TRUE(QueryPoetryDatabase(records_, kDynastyLabels[4].dynasty));
+    EXPECT_EQ(Column("诗人"), Texts{"杨广"});
     ASSERT_TRUE(QueryPoetryDatabase(records_, "明"));
     EXPECT_TRUE(Column("诗人").empty());
 }

@@ -9,7 +9,9 @@ Traditional characters become simplified through Unihan (Debian's unicode-data, 
 
 What is taken, and the dynasty text it gets:
 - 诗经, every poem, poet 佚名: 先秦.
-- 楚辞: 屈原, 宋玉 and 景差 as 先秦, the other poets (of the Han anthology) as 汉.
+- 楚辞: 屈原, 宋玉 and 景差 as 先秦, the other poets (of the Han anthology) as 汉. Most pieces are longer
+  than the picker shows (below): of 宋玉's and 景差's three none is kept, of the Han poets' only 东方朔's
+  and 王褒's short ones.
 - 曹操's poems: 魏晋 (建安 poetry).
 - Tang poems (全唐诗): 唐; Song poems (全宋诗) and Song ci (全宋词): 宋. These collections are far too
   large to ship whole, so the best-known are taken by the package's own rank files: a poem's weight is
@@ -17,7 +19,7 @@ What is taken, and the dynasty text it gets:
   first. Fragments (titles 句, 偈, 颂 ..., poems of a single couplet) and untitled pieces are left out.
 - 元曲: 元, as many as the size budget leaves, in the package's order.
 - 纳兰性德's poems and ci: 清.
-The package has nothing for 南北朝, 隋, 辽, 金, 明, 现当代 and 不详, whose labels therefore list nothing.
+The package has nothing for 南北朝, 隋, 辽, 金, 明, 现当代 and 不详, whose labels therefore list no poet (and say so).
 
 Rules:
 - Simplification, per character: Unihan kSimplifiedVariant, its first value (a GB2312 character listed

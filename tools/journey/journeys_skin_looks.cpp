@@ -389,7 +389,7 @@ std::vector<Journey> SkinLookJourneys()
     Append(grey, ApplyColourSkinSteps(9, 8, 8, "grey"));
     Append(grey, {
         ClickOn(kMain, NavItem("诗词模式"), "poems"),
-        ClearOfTheEdge(kMain, "", {"1.先秦", "2.汉", "3.魏晋", "4.南北朝", "5.随", "6.唐", "7.宋", "8.元", "9.辽", "10.金",
+        ClearOfTheEdge(kMain, "", {"1.先秦", "2.汉", "3.魏晋", "4.南北朝", "5.隋", "6.唐", "7.宋", "8.元", "9.辽", "10.金",
                                    "11.明", "12.清", "13.现当代", "14.不详"},
                        "dynasty-labels-clear"),
         ClickOn(kMain, TabHeader("趣味工具"), "fun-tools"),
