@@ -39,7 +39,7 @@
 
 namespace {
 
-constexpr char kConfig[] = "Data\\config.ini";
+constexpr char kConfig[] = "data\\config.ini";
 
 std::string Folder(int i)
 {
@@ -61,7 +61,7 @@ protected:
         root_ = UniqueTempPath(temp, "skinsettings", "");
         ASSERT_TRUE(CreateDirectoryA(root_.c_str(), nullptr));
         ASSERT_TRUE(SetCurrentDirectoryA(root_.c_str()));
-        CreateDirectoryA("Data", nullptr);
+        CreateDirectoryA("data", nullptr);
         g_configPath = kConfig;
     }
     void TearDown() override
@@ -496,7 +496,7 @@ TEST_F(SkinSettingsWindowTest, FilesPastTheirBoundArePassedOverWithAWord)
     const std::string largeConf = "[CONF]\r\nName=大\r\n" + std::string(kIniMostBytes, ';');
     ASSERT_TRUE(WriteFileBytes("Dskin\\" + Folder(2) + "\\conf.ini", largeConf));
     Open();
-    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"下面的文件太大，不像是程序或皮肤的设置，换肤窗口不读它，也不改写它：\nData\\config.ini"}));
+    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"下面的文件太大，不像是程序或皮肤的设置，换肤窗口不读它，也不改写它：\ndata\\config.ini"}));
     boxes.Clear();
     HWND thumbnail = Thumbnail(1).Window();
     SendMessageA(thumbnail, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));

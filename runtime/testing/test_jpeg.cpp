@@ -133,39 +133,45 @@ constexpr int kZigzag[64] = {0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18,
                              41, 34, 27, 20, 13, 6,  7,  14, 21, 28, 35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23,
                              30, 37, 44, 51, 58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63};
 
+using Block = std::array<int16_t, 64>;
+
 struct Plane {
     int h = 1, v = 1;
     uint32_t blocksAcross = 0, blocksDown = 0;  // of its own samples
     uint32_t storedAcross = 0, storedDown = 0;  // filling whole MCUs
-    std::vector<std::array<int, 64>> blocks;      // quantised, in zigzag order
+    std::vector<Block> blocks;                    // quantised, in zigzag order
 };
 
-std::array<int, 64> Transform(const double* samples, int dcQuant, int acQuant)
+// The forward transform, rows then columns, quantised.
+Block Transform(const double* samples, int dcQuant, int acQuant)
 {
     static const std::array<double, 64> cosines = [] {
         std::array<double, 64> table{};
         for (int x = 0; x < 8; ++x)
             for (int u = 0; u < 8; ++u)
-                table[x * 8 + u] = std::cos((2 * x + 1) * u * kPi / 16);
+                table[x * 8 + u] = std::cos((2 * x + 1) * u * kPi / 16) * (u ? 0.5 : 0.5 * std::sqrt(0.5));
         return table;
     }();
+    double rows[64];
+    for (int y = 0; y < 8; ++y)
+        for (int v = 0; v < 8; ++v) {
+            double sum = 0;
+            for (int x = 0; x < 8; ++x)
+                sum += (samples[y * 8 + x] - 128.0) * cosines[x * 8 + v];
+            rows[y * 8 + v] = sum;
+        }
     std::array<int, 64> out{};
     for (int u = 0; u < 8; ++u)
         for (int v = 0; v < 8; ++v) {
-            double sum = 0;
+            double coefficient = 0;
             for (int y = 0; y < 8; ++y)
-                for (int x = 0; x < 8; ++x)
-                    sum += (samples[y * 8 + x] - 128.0) * cosines[x * 8 + v] * cosines[y * 8 + u];
-            const double cu = u ? 1.0 : std::sqrt(0.5), cv = v ? 1.0 : std::sqrt(0.5);
-            const double coefficient = sum * cu * cv / 4;
+                coefficient += rows[y * 8 + v] * cosines[y * 8 + u];
             const int quant = (u == 0 && v == 0) ? dcQuant : acQuant;
-            int value = static_cast<int>(std::lround(coefficient / quant));
-            value = std::clamp(value, -1023, 1023);
-            out[u * 8 + v] = value;
+            out[u * 8 + v] = std::clamp(static_cast<int>(std::lround(coefficient / quant)), -1023, 1023);
         }
-    std::array<int, 64> zigzag{};
+    Block zigzag{};
     for (int k = 0; k < 64; ++k)
-        zigzag[k] = out[kZigzag[k]];
+        zigzag[k] = static_cast<int16_t>(out[kZigzag[k]]);
     return zigzag;
 }
 
@@ -190,6 +196,13 @@ double ChannelOf(uint32_t pixel, int component, const TestJpegShape& shape)
 
 std::string TestJpeg(const std::vector<uint32_t>& pixels, uint32_t width, uint32_t height, const TestJpegShape& shape)
 {
+    return TestJpeg([&pixels, width](uint32_t x, uint32_t y) { return pixels[static_cast<size_t>(y) * width + x]; }, width,
+                    height, shape);
+}
+
+std::string TestJpeg(const std::function<uint32_t(uint32_t x, uint32_t y)>& pixelAt, uint32_t width, uint32_t height,
+                     const TestJpegShape& shape)
+{
     const int count = shape.grey ? 1 : 3;
     const int hMost = shape.lumaH, vMost = shape.lumaV;
     const uint32_t mcusAcross = (width + 8 * hMost - 1) / (8 * hMost);
@@ -207,26 +220,23 @@ std::string TestJpeg(const std::vector<uint32_t>& pixels, uint32_t width, uint32
         plane.storedDown = mcusDown * plane.v;
         // A sample is the mean of the pixels it covers; past the edge the last sample repeats.
         const int stepX = hMost / plane.h, stepY = vMost / plane.v;
-        std::vector<double> samples(static_cast<size_t>(plane.storedAcross) * 8 * plane.storedDown * 8);
-        const size_t stride = static_cast<size_t>(plane.storedAcross) * 8;
-        for (uint32_t y = 0; y < plane.storedDown * 8; ++y)
-            for (uint32_t x = 0; x < plane.storedAcross * 8; ++x) {
-                const uint32_t sx = std::min(x, samplesAcross - 1), sy = std::min(y, samplesDown - 1);
-                double sum = 0;
-                for (int dy = 0; dy < stepY; ++dy)
-                    for (int dx = 0; dx < stepX; ++dx) {
-                        const uint32_t px = std::min<uint32_t>(sx * stepX + dx, width - 1);
-                        const uint32_t py = std::min<uint32_t>(sy * stepY + dy, height - 1);
-                        sum += ChannelOf(pixels[static_cast<size_t>(py) * width + px], c, shape);
-                    }
-                samples[y * stride + x] = sum / (stepX * stepY);
-            }
+        plane.blocks.reserve(static_cast<size_t>(plane.storedAcross) * plane.storedDown);
         for (uint32_t by = 0; by < plane.storedDown; ++by)
             for (uint32_t bx = 0; bx < plane.storedAcross; ++bx) {
                 double block[64];
-                for (int y = 0; y < 8; ++y)
-                    for (int x = 0; x < 8; ++x)
-                        block[y * 8 + x] = samples[(by * 8 + y) * stride + bx * 8 + x];
+                for (uint32_t y = 0; y < 8; ++y)
+                    for (uint32_t x = 0; x < 8; ++x) {
+                        const uint32_t sx = std::min(bx * 8 + x, samplesAcross - 1);
+                        const uint32_t sy = std::min(by * 8 + y, samplesDown - 1);
+                        double sum = 0;
+                        for (int dy = 0; dy < stepY; ++dy)
+                            for (int dx = 0; dx < stepX; ++dx) {
+                                const uint32_t px = std::min<uint32_t>(sx * stepX + dx, width - 1);
+                                const uint32_t py = std::min<uint32_t>(sy * stepY + dy, height - 1);
+                                sum += ChannelOf(pixelAt(px, py), c, shape);
+                            }
+                        block[y * 8 + x] = sum / (stepX * stepY);
+                    }
                 plane.blocks.push_back(Transform(block, shape.dcQuant, shape.acQuant));
             }
     }
@@ -282,7 +292,7 @@ std::string TestJpeg(const std::vector<uint32_t>& pixels, uint32_t width, uint32
                         for (int h = 0; h < ha; ++h) {
                             const size_t x = single ? column : column * plane.h + h;
                             const size_t y = single ? row : row * plane.v + v;
-                            const std::array<int, 64>& block = plane.blocks[y * plane.storedAcross + x];
+                            const Block& block = plane.blocks[y * plane.storedAcross + x];
                             if (first == 0 && high != 0) {
                                 bits.Put(static_cast<uint32_t>(block[0] >> low & 1), 1);
                                 continue;

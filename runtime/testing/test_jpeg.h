@@ -5,6 +5,7 @@
 // or refined in several. A plain encoder (the transform worked out in full, fixed Huffman tables with codes
 // up to 16 bits), written so that the tests need no library.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ struct TestJpegShape {
 
 // The pixels are 0xRRGGBB, rows top to bottom.
 std::string TestJpeg(const std::vector<uint32_t>& pixels, uint32_t width, uint32_t height, const TestJpegShape& shape);
+// The same with each pixel (0xRRGGBB) asked for, so that a photo of millions of pixels is never held whole.
+std::string TestJpeg(const std::function<uint32_t(uint32_t x, uint32_t y)>& pixelAt, uint32_t width, uint32_t height,
+                     const TestJpegShape& shape);
 
 // The mean of each 8 x 8 block of the pixels (0xRRGGBB), the picture's last column and row repeated to
 // fill the blocks at its edges: what a JPEG of the pixels shows at an eighth of its sides.
