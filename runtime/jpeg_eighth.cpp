@@ -179,7 +179,7 @@ struct Component {
     bool scanned = false;
     uint32_t blocksAcross = 0, blocksDown = 0;  // the blocks of its own samples
     uint32_t storedAcross = 0, storedDown = 0;  // with those that fill the last MCUs
-    std::vector<int32_t> dc;
+    std::vector<int16_t> dc;  // the first coefficients of 8-bit samples lie within -2048 to 2047
     int32_t predicted = 0;
 };
 
@@ -304,12 +304,12 @@ struct ScanPart {
 // One block of a scan: its first coefficient kept, the others stepped over.
 enum class BlockKind { Sequential, FirstDc, RefinedDc };
 
-bool DecodeBlock(Bits& bits, const ScanPart& part, int32_t& dc, BlockKind kind, int last, int point)
+bool DecodeBlock(Bits& bits, const ScanPart& part, int16_t& dc, BlockKind kind, int last, int point)
 {
     bits.Need();
     if (kind == BlockKind::RefinedDc) {
         if (bits.Take(1))
-            dc |= 1 << point;
+            dc = static_cast<int16_t>(dc | 1 << point);
         return true;
     }
     const int size = bits.Decode(*part.dc);
@@ -320,10 +320,10 @@ bool DecodeBlock(Bits& bits, const ScanPart& part, int32_t& dc, BlockKind kind, 
     part.component->predicted = static_cast<int32_t>(static_cast<uint32_t>(part.component->predicted) +
                                                      static_cast<uint32_t>(Extend(bits.Take(size), size)));
     if (kind == BlockKind::FirstDc) {
-        dc = static_cast<int32_t>(static_cast<uint32_t>(part.component->predicted) << point);
+        dc = static_cast<int16_t>(static_cast<uint32_t>(part.component->predicted) << point);
         return true;
     }
-    dc = part.component->predicted;
+    dc = static_cast<int16_t>(part.component->predicted);
     const Huffman& ac = *part.ac;
     for (int k = 1; k <= last;) {
         bits.Need();
@@ -422,7 +422,7 @@ EighthOutcome ReadScan(Decoder& d, size_t header, size_t length, size_t& at)
                     for (int h = 0; h < blocksAcross; ++h) {
                         const size_t x = single ? column : static_cast<size_t>(column) * c.h + h;
                         const size_t y = single ? row : static_cast<size_t>(row) * c.v + v;
-                        int32_t& dc = c.dc[y * c.storedAcross + x];
+                        int16_t& dc = c.dc[y * c.storedAcross + x];
                         if (!DecodeBlock(bits, part, dc, kind, static_cast<int>(last), static_cast<int>(point)))
                             return EighthOutcome::Damaged;
                     }
@@ -435,32 +435,43 @@ EighthOutcome ReadScan(Decoder& d, size_t header, size_t length, size_t& at)
 
 uint32_t Channel(double value)
 {
-    return static_cast<uint32_t>(std::lround(std::clamp(value, 0.0, 255.0)));
+    return static_cast<uint32_t>(std::clamp(value, 0.0, 255.0) + 0.5);
 }
 
-void MakePixels(const Decoder& d, EighthPicture& picture)
+void MakeRows(const Decoder& d, EighthRows& picture)
 {
-    picture.width = (d.width + 7) / 8;
-    picture.height = (d.height + 7) / 8;
-    picture.pixels.assign(static_cast<size_t>(picture.width) * picture.height, 0);
+    const uint32_t width = (d.width + 7) / 8, height = (d.height + 7) / 8;
+    picture.Begin(width, height);
+    std::vector<uint32_t> row(width);
     // Three components are YCbCr, unless Adobe's marker (without JFIF's) says RGB, or, without either
     // marker, the components are named R, G and B.
     const bool rgb = d.components.size() == 3 && !d.jfif &&
                      (d.adobeTransform == 0 || (d.adobeTransform < 0 && d.components[0].id == 'R' &&
                                                 d.components[1].id == 'G' && d.components[2].id == 'B'));
+    // The block of each component a column of the result lies in.
+    const size_t count = d.components.size();
+    std::vector<std::vector<uint32_t>> columns(count);
+    for (size_t i = 0; i < count; ++i) {
+        const Component& c = d.components[i];
+        columns[i].resize(width);
+        for (uint32_t x = 0; x < width; ++x)
+            columns[i][x] = std::min<uint32_t>(static_cast<uint32_t>(static_cast<uint64_t>(x) * c.h / d.hMost),
+                                               c.storedAcross - 1);
+    }
+    std::vector<const int16_t*> rows(count);
     double levels[3] = {128, 128, 128};
-    for (uint32_t y = 0; y < picture.height; ++y)
-        for (uint32_t x = 0; x < picture.width; ++x) {
-            for (size_t i = 0; i < d.components.size(); ++i) {
-                const Component& c = d.components[i];
-                const size_t bx = std::min<size_t>(static_cast<size_t>(x) * c.h / d.hMost, c.storedAcross - 1);
-                const size_t by = std::min<size_t>(static_cast<size_t>(y) * c.v / d.vMost, c.storedDown - 1);
+    for (uint32_t y = 0; y < height; ++y) {
+        for (size_t i = 0; i < count; ++i) {
+            const Component& c = d.components[i];
+            const size_t by = std::min<size_t>(static_cast<size_t>(y) * c.v / d.vMost, c.storedDown - 1);
+            rows[i] = &c.dc[by * c.storedAcross];
+        }
+        for (uint32_t x = 0; x < width; ++x) {
+            for (size_t i = 0; i < count; ++i)
                 // A block's mean is its first coefficient over 8, about the level 128.
-                const double level = 128.0 + static_cast<double>(c.dc[by * c.storedAcross + bx]) * c.quant / 8.0;
-                levels[i] = std::clamp(level, 0.0, 255.0);
-            }
+                levels[i] = std::clamp(128.0 + rows[i][columns[i][x]] * (d.components[i].quant / 8.0), 0.0, 255.0);
             uint32_t red, green, blue;
-            if (d.components.size() == 1) {
+            if (count == 1) {
                 red = green = blue = Channel(levels[0]);
             } else if (rgb) {
                 red = Channel(levels[0]);
@@ -472,15 +483,16 @@ void MakePixels(const Decoder& d, EighthPicture& picture)
                 green = Channel(luma - 0.344136 * cb - 0.714136 * cr);
                 blue = Channel(luma + 1.772 * cb);
             }
-            picture.pixels[static_cast<size_t>(y) * picture.width + x] = 0xFF000000u | red << 16 | green << 8 | blue;
+            row[x] = 0xFF000000u | red << 16 | green << 8 | blue;
         }
+        picture.Row(row.data());
+    }
 }
 
 }  // namespace
 
-EighthOutcome DecodeJpegEighth(const std::string& bytes, EighthPicture& picture, const std::function<bool()>& unwanted)
+EighthOutcome DecodeJpegEighth(const std::string& bytes, EighthRows& rows, const std::function<bool()>& unwanted)
 {
-    picture = EighthPicture{};
     Decoder d(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), unwanted);
     if (d.size < 4 || d.data[0] != 0xFF || d.data[1] != 0xD8)
         return EighthOutcome::Damaged;
@@ -535,6 +547,6 @@ EighthOutcome DecodeJpegEighth(const std::string& bytes, EighthPicture& picture,
         return EighthOutcome::Damaged;
     if (d.unwanted && d.unwanted())
         return EighthOutcome::Unwanted;
-    MakePixels(d, picture);
+    MakeRows(d, rows);
     return EighthOutcome::Decoded;
 }

@@ -12,10 +12,30 @@
 #include <string>
 #include <vector>
 
-struct EighthPicture {
-    uint32_t width = 0;   // the picture's sides divided by 8, rounded up
+// Where the rows of the result go, top to bottom, as they are made.
+class EighthRows {
+public:
+    virtual ~EighthRows() = default;
+    // Once, before the first row: the picture's sides divided by 8, rounded up.
+    virtual void Begin(uint32_t width, uint32_t height) = 0;
+    // Each row in turn: `width` pixels 0xFFRRGGBB.
+    virtual void Row(const uint32_t* pixels) = 0;
+};
+
+// The result held whole.
+struct EighthPicture : EighthRows {
+    uint32_t width = 0;
     uint32_t height = 0;
-    std::vector<uint32_t> pixels;  // 0xFFRRGGBB, rows top to bottom
+    std::vector<uint32_t> pixels;  // rows top to bottom
+
+    void Begin(uint32_t w, uint32_t h) override
+    {
+        width = w;
+        height = h;
+        pixels.clear();
+        pixels.reserve(static_cast<size_t>(w) * h);
+    }
+    void Row(const uint32_t* row) override { pixels.insert(pixels.end(), row, row + width); }
 };
 
 enum class EighthOutcome {
@@ -26,6 +46,7 @@ enum class EighthOutcome {
 };
 
 // The bytes must have a sound outline (runtime/picture_structure.h): the decoder relies on its segments
-// lying inside the bytes. `unwanted`, when given, is asked between rows of blocks.
-EighthOutcome DecodeJpegEighth(const std::string& bytes, EighthPicture& picture,
-                               const std::function<bool()>& unwanted = {});
+// lying inside the bytes. `unwanted`, when given, is asked between rows of blocks. The rows are given
+// only once the data has decoded: a picture that fails gives none. Of the picture's data only the first
+// coefficient of each block is held (two bytes a block), never the picture.
+EighthOutcome DecodeJpegEighth(const std::string& bytes, EighthRows& rows, const std::function<bool()>& unwanted = {});

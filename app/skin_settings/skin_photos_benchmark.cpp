@@ -8,7 +8,9 @@
 //   while the photos are decoded and while a photo chosen as the skin is prepared (the wait on the clock
 //   is said too: the decoding belongs on the picture thread, and a window that does it itself answers
 //   late on any machine);
-// - the working set's peak above the idle window's meanwhile, against a budget of 400 MB.
+// - the working set's peak meanwhile, against a budget of 400 MB: while the thumbnails decode the whole
+//   peak (a thumbnail takes a few megabytes, which the working set's own changes outweigh above idle),
+//   while a photo chosen is prepared the peak above the idle window's.
 // Medians of five runs. The CPU times (services/measuring/cpu_time.h) hold on a busy machine, where the
 // time on the clock grows with the load.
 #include <windows.h>
@@ -54,12 +56,12 @@ constexpr double kMemoryBudgetMb = 400;
 constexpr double kOpenTarget = 1.2;
 constexpr double kOpenAnswerTarget = 8;
 constexpr double kChooseAnswerTarget = 29;
-constexpr double kOpenMemoryTarget = 0.73;
+constexpr double kOpenMemoryTarget = 0.15;
 constexpr double kChooseMemoryTarget = 0.72;
 // A thumbnail of a photo, decoded at an eighth of its sides and brought down: the smooth photo's coded
-// data is small, the grainy one's megabytes.
-constexpr double kSmoothThumbnailTarget = 100;
-constexpr double kGrainyThumbnailTarget = 300;
+// data is small, the grainy one's megabytes (the platform's whole decode took 4.6 to 8.4 s of either).
+constexpr double kSmoothThumbnailTarget = 50;
+constexpr double kGrainyThumbnailTarget = 150;
 
 double Median(std::vector<double> values)
 {
@@ -237,7 +239,7 @@ int main()
     ThumbnailLine("smooth", photo, kSmoothThumbnailTarget);
     ThumbnailLine("grainy", GrainyPhotoJpeg(8000, 6000), kGrainyThumbnailTarget);
 
-    std::vector<double> shippedMs, photosMs, openAnswerMs, openWorkMs, openAboveMb, chooseAnswerMs, chooseWorkMs,
+    std::vector<double> shippedMs, photosMs, openAnswerMs, openWorkMs, openPeakMb, chooseAnswerMs, chooseWorkMs,
         chooseAboveMb;
     double idleMb = 0;
     for (int run = 0; run < kRuns; ++run) {
@@ -258,7 +260,7 @@ int main()
             watch.Stop();
             openAnswerMs.push_back(watch.LongestMs());
             openWorkMs.push_back(watch.LongestWorkMs());
-            openAboveMb.push_back(watch.PeakMb() - idleMb);
+            openPeakMb.push_back(watch.PeakMb());
         }
         {
             Watch watch(window->Window());
@@ -297,7 +299,9 @@ int main()
     const std::string idle = std::to_string(static_cast<int>(idleMb));
     answerLine("skin window's work before an answer while photo thumbnails decode", openWorkMs, openAnswerMs,
                kOpenAnswerTarget);
-    budgetLine("skin window of photo thumbnails peak memory", Median(openAboveMb), kOpenMemoryTarget, idle);
+    std::printf("bench skin window of photo thumbnails peak memory: %.0f MB (idle %s MB); budget: %.0f MB; ratio %.3f "
+                "(target %.3g)\n",
+                Median(openPeakMb), idle.c_str(), kMemoryBudgetMb, Median(openPeakMb) / kMemoryBudgetMb, kOpenMemoryTarget);
     answerLine("photo skin chosen, the window's work before an answer", chooseWorkMs, chooseAnswerMs,
                kChooseAnswerTarget);
     budgetLine("photo skin chosen, peak memory", Median(chooseAboveMb), kChooseMemoryTarget, idle);

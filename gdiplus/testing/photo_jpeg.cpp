@@ -57,5 +57,5 @@ std::string PhotoJpeg(int width, int height)
 
 std::string GrainyPhotoJpeg(int width, int height)
 {
-    return EncodedPhoto(width, height, 6);
+    return EncodedPhoto(width, height, 24);
 }

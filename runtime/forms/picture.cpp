@@ -1,6 +1,6 @@
 // Pictures from bytes: GDI+ decodes JPEG, PNG, GIF and BMP data from a memory stream, once the bytes'
-// outline holds together; a picture larger than it shows is kept at the size it shows. A JPEG shown at an
-// eighth of its sides or less (a photo as a thumbnail) is decoded at that eighth, a fraction of the work.
+// outline holds together; a picture larger than it shows is kept at the size it shows. A JPEG shown far
+// smaller than it is (a photo as a thumbnail) is decoded at an eighth of its sides, a fraction of the work.
 #include <windows.h>
 #include <objidl.h>
 #include <gdiplus.h>
@@ -210,19 +210,35 @@ HBITMAP ShrunkBitmap(Gdiplus::Bitmap& picture, const ShrunkSides& sides, COLORRE
     return BitmapOfPixels(shrinker.Result(), shrinker.Width(), shrinker.Height());
 }
 
-// A JPEG brought down to the sides from its eighth, when the sides are no larger than that: true when
-// decided (the bitmap, or null for a decode no longer wanted), false for a JPEG the platform decodes.
+// A JPEG brought down to the sides from its eighth, when the eighth is at least four times the sides each
+// way: true when decided (the bitmap, or null for a decode no longer wanted), false for a picture the
+// platform decodes. A pixel of the result then takes in at least four blocks each way, and the blocks it
+// shares with its neighbours are split between them by their means: at a hard edge a pixel differs from
+// the mean of what it covers by at most an eighth of the edge's contrast (a few levels for a camera's
+// photo as a thumbnail, whose pixels take in ten blocks each way).
 bool ShrunkFromEighth(const std::string& bytes, const PictureSides& sides, SIZE fit, COLORREF background,
                       const std::function<bool()>& unwanted, HBITMAP& bitmap)
 {
     bitmap = nullptr;
     const ShrunkSides shrunk = SidesWithin(sides.width, sides.height, static_cast<uint32_t>(fit.cx > 0 ? fit.cx : 0),
                                            static_cast<uint32_t>(fit.cy > 0 ? fit.cy : 0));
-    if (PictureKindOf(bytes) != PictureKind::Jpeg || (shrunk.width == sides.width && shrunk.height == sides.height) ||
-        shrunk.width > (sides.width + 7) / 8 || shrunk.height > (sides.height + 7) / 8)
+    if (PictureKindOf(bytes) != PictureKind::Jpeg || 4 * static_cast<uint64_t>(shrunk.width) > (sides.width + 7) / 8 ||
+        4 * static_cast<uint64_t>(shrunk.height) > (sides.height + 7) / 8)
         return false;
-    EighthPicture eighth;
-    switch (DecodeJpegEighth(bytes, eighth, unwanted)) {
+    // The eighth's rows averaged as they come: it is never held whole.
+    struct Shrinking : EighthRows {
+        ShrunkSides sides;
+        uint32_t background;
+        std::unique_ptr<PictureShrinker> shrinker;
+        void Begin(uint32_t width, uint32_t height) override
+        {
+            shrinker = std::make_unique<PictureShrinker>(width, height, sides.width, sides.height, background);
+        }
+        void Row(const uint32_t* pixels) override { shrinker->AddRows(pixels, 0, 1); }
+    } shrinking;
+    shrinking.sides = shrunk;
+    shrinking.background = Rgb(background);
+    switch (DecodeJpegEighth(bytes, shrinking, unwanted)) {
     case EighthOutcome::Decoded:
         break;
     case EighthOutcome::Unwanted:
@@ -230,9 +246,7 @@ bool ShrunkFromEighth(const std::string& bytes, const PictureSides& sides, SIZE 
     default:
         return false;
     }
-    PictureShrinker shrinker(eighth.width, eighth.height, shrunk.width, shrunk.height, Rgb(background));
-    shrinker.AddRows(eighth.pixels.data(), eighth.width, eighth.height);
-    bitmap = BitmapOfPixels(shrinker.Result(), shrinker.Width(), shrinker.Height());
+    bitmap = BitmapOfPixels(shrinking.shrinker->Result(), shrinking.shrinker->Width(), shrinking.shrinker->Height());
     return true;
 }
 

@@ -1,5 +1,6 @@
 // A photo shown far smaller than it is (a thumbnail) is decoded at an eighth of its sides and brought
-// down from there: it looks as the photo decoded whole by the platform and brought down looks.
+// down from there: it looks as the photo decoded whole by the platform and brought down looks, within
+// a few levels at the hardest edges.
 #include <windows.h>
 #include <objidl.h>
 #include <gdiplus.h>
@@ -34,7 +35,7 @@ std::vector<uint32_t> PhotoPixels(uint32_t width, uint32_t height)
             int red = static_cast<int>(40 + 180.0 * x / width) + noise;
             int green = static_cast<int>(disc ? 220 : 60 + 120.0 * y / height) + noise;
             int blue = static_cast<int>(200 - 150.0 * x / width + 30 * std::sin(y * 0.05)) + noise;
-            if ((x / 97 + y / 61) % 5 == 0)
+            if ((x * 1600 / width / 97 + y * 1200 / height / 61) % 5 == 0)
                 red = green = blue = 20 + noise / 2;
             const auto channel = [](int value) { return static_cast<uint32_t>(std::clamp(value, 0, 255)); };
             pixels[static_cast<size_t>(y) * width + x] = channel(red) << 16 | channel(green) << 8 | channel(blue);
@@ -108,7 +109,8 @@ int Distance(uint32_t a, uint32_t b)
 
 TEST_F(PictureTest, APhotoShrunkFromItsEighthLooksAsShrunkWhole)
 {
-    constexpr uint32_t kWidth = 1600, kHeight = 1200, kThumbWidth = 95, kThumbHeight = 60;
+    // A photo of 12 M pixels: a thumbnail's pixel takes in five blocks each way.
+    constexpr uint32_t kWidth = 4000, kHeight = 3000, kThumbWidth = 95, kThumbHeight = 60;
     const std::vector<uint32_t> pixels = PhotoPixels(kWidth, kHeight);
     const struct {
         const char* what;
@@ -135,7 +137,8 @@ TEST_F(PictureTest, APhotoShrunkFromItsEighthLooksAsShrunkWhole)
             most = std::max(most, Distance(fromEighth[i], whole[i]));
             total += Distance(fromEighth[i], whole[i]);
         }
-        EXPECT_LE(most, 3) << "the most a channel of a pixel differs";
+        // At the hard edges of dark stripes (a contrast of 200) a pixel differs by a twentieth of it.
+        EXPECT_LE(most, 12) << "the most a channel of a pixel differs";
         EXPECT_LE(total / whole.size(), 1.0) << "the mean difference";
 
         // The runtime's thumbnail is that picture.
@@ -144,6 +147,20 @@ TEST_F(PictureTest, APhotoShrunkFromItsEighthLooksAsShrunkWhole)
         EXPECT_EQ(BitmapPixels(bitmap, kThumbWidth, kThumbHeight), fromEighth);
         DeleteObject(bitmap);
     }
+}
+
+// A JPEG only a few times larger than it shows is decoded whole, its rows of three bytes averaged as
+// they are: the thumbnail is the one the platform's 32-bit rows give.
+TEST_F(PictureTest, APictureAFewTimesLargerIsDecodedWhole)
+{
+    constexpr uint32_t kWidth = 1600, kHeight = 1200;
+    TestJpegShape shape;
+    shape.lumaH = shape.lumaV = 2;
+    const std::string jpeg = TestJpeg(PhotoPixels(kWidth, kHeight), kWidth, kHeight, shape);
+    HBITMAP bitmap = forms::DecodePicture(jpeg, RGB(255, 255, 255), SIZE{95, 60});
+    ASSERT_NE(bitmap, nullptr);
+    EXPECT_EQ(BitmapPixels(bitmap, 95, 60), ShrunkWhole(jpeg, 95, 60));
+    DeleteObject(bitmap);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ COLORREF SampledColour(const SkinPicture& skin)
     EighthPicture eighth;
     if (skin.fileName.empty() && PictureOutlineSound(skin.bytes, sides) && sides.Work() > forms::kDecodeAtOnceMostWork &&
         PictureKindOf(skin.bytes) == PictureKind::Jpeg &&
-        DecodeJpegEighth(skin.bytes, eighth, [] { return forms::PictureWorkStopping(); }) == EighthOutcome::Decoded)
+        DecodeJpegEighth(skin.bytes, eighth) == EighthOutcome::Decoded)
         return SamplePixelsColour(static_cast<int>(sides.width), static_cast<int>(sides.height), kImageSamples,
                                   [&eighth](int x, int y) {
                                       return eighth.pixels[static_cast<size_t>(y / 8) * eighth.width + x / 8];

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "gdiplus/testing/photo_jpeg.h"
+#include "runtime/picture_structure.h"
 #include "runtime/testing/hostile_pictures.h"
 #include "runtime/testing/test_jpeg.h"
 #include "tools/journey/journey_checks.h"
@@ -526,6 +527,8 @@ std::vector<Journey> CostlyPictureJourneys()
                                 "a GIF of 100,000 frames of one pixel (2.3 MB)"),
             HostileSkinsJourney("skins-of-gifs-of-600000-frames", [] { return ManyFrameGif(16, 16, 600000); },
                                 "a GIF of 600,000 frames of one pixel (13.8 MB)"),
+            HostileSkinsJourney("skins-of-gifs-of-the-most-frames", [] { return ManyFrameGif(16, 16, kGifMostFrames); },
+                                "a GIF of the most frames taken, of one pixel"),
             HostileSkinsJourney("skins-of-progressive-photos", ProgressivePhoto,
                                 "a progressive JPEG of 8000 x 6000"),
             {"skins-of-many-scans",
@@ -599,6 +602,7 @@ std::vector<Journey> SkinPhotoJourneys()
              {
                  LayOut({}),
                  Launch(),
+                 MeasureShippedSkinsOpening("open-shipped-skins"),
                  PhotosAsSkins(),
                  OpenSkinsOfPhotos(),
                  ChoosePhotoSkin(),
