@@ -58,6 +58,9 @@ Decoding& State()
 
 void TakeWork()
 {
+    // The windows come first: on a machine that other work keeps busy, a page of photos decoding here
+    // would otherwise take the window's thread's share as it opens.
+    SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL);
     Decoding& state = State();
     for (;;) {
         std::function<void()> work;
