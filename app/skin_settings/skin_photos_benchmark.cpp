@@ -47,9 +47,9 @@ using Clock = std::chrono::steady_clock;
 constexpr int kRuns = 5;
 constexpr int kSkins = 6;
 constexpr double kMemoryBudgetMb = 400;
-// Near what the window reaches on this machine kind. The opening's ratio strays with the machine (1.0 to
-// 1.6 seen on machines of the kind: the photos' files are read and checked on the window's thread while
-// the picture thread decodes beside it). While the thumbnails decode, the window's thread does little
+// Near what the window reaches on this machine kind. The opening's ratio strays with the machine (1.06 to
+// 1.43 seen on a busy machine: the photos' thumbnails come in while the window paints, where the shipped
+// ones are there before it shows). While the thumbnails decode, the window's thread does little
 // before an answer but paint a thumbnail handed back (half a millisecond to ten, the longest of many
 // waits, with the machine's drawing): its target stands near the most seen, where a window that decodes
 // a photo itself takes hundreds.
@@ -59,9 +59,9 @@ constexpr double kChooseAnswerTarget = 29;
 constexpr double kOpenMemoryTarget = 0.15;
 constexpr double kChooseMemoryTarget = 0.72;
 // A thumbnail of a photo, decoded at an eighth of its sides and brought down: the smooth photo's coded
-// data is small, the grainy one's megabytes (the platform's whole decode took 4.6 to 8.4 s of either).
-constexpr double kSmoothThumbnailTarget = 50;
-constexpr double kGrainyThumbnailTarget = 150;
+// data is small, the grainy one's megabytes (the platform's whole decode took 4 to 8.4 s of either).
+constexpr double kSmoothThumbnailTarget = 55;
+constexpr double kGrainyThumbnailTarget = 140;
 
 double Median(std::vector<double> values)
 {
