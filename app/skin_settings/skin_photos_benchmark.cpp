@@ -5,9 +5,10 @@
 // - opening it with six photo thumbnails against opening it with six thumbnails of the shipped skins'
 //   size (95 x 60), until it has painted, in the window thread's CPU time;
 // - the most CPU time the window's thread spends before it answers a message another thread sends it,
-//   while the photos are decoded and while a photo chosen as the skin is prepared (the wait on the clock
-//   is said too: the decoding belongs on the picture thread, and a window that does it itself answers
-//   late on any machine);
+//   while the photos are decoded, and while a photo chosen as the skin is prepared and shown against the
+//   same when a shipped skin is chosen (its picture prepared at once, the window repainted with it, which
+//   the machine's drawing slows alike); the wait on the clock is said too: the decoding belongs on the
+//   picture thread, and a window that does it itself answers late on any machine;
 // - the working set's peak meanwhile, against a budget of 400 MB: while the thumbnails decode the whole
 //   peak (a thumbnail takes a few megabytes, which the working set's own changes outweigh above idle),
 //   while a photo chosen is prepared the peak above the idle window's.
@@ -55,7 +56,7 @@ constexpr double kMemoryBudgetMb = 400;
 // a photo itself takes hundreds.
 constexpr double kOpenTarget = 1.2;
 constexpr double kOpenAnswerTarget = 8;
-constexpr double kChooseAnswerTarget = 29;
+constexpr double kChooseAnswerTarget = 1.3;
 constexpr double kOpenMemoryTarget = 0.15;
 constexpr double kChooseMemoryTarget = 0.72;
 // A thumbnail of a photo, decoded at an eighth of its sides and brought down: the smooth photo's coded
@@ -240,7 +241,7 @@ int main()
     ThumbnailLine("grainy", GrainyPhotoJpeg(8000, 6000), kGrainyThumbnailTarget);
 
     std::vector<double> shippedMs, photosMs, openAnswerMs, openWorkMs, openPeakMb, chooseAnswerMs, chooseWorkMs,
-        chooseAboveMb;
+        chooseAboveMb, shippedChooseWorkMs;
     double idleMb = 0;
     for (int run = 0; run < kRuns; ++run) {
         forms::Form* window = nullptr;
@@ -248,6 +249,16 @@ int main()
         if (!window) {
             std::printf("skin_photos_benchmark: the window could not be made\n");
             return 1;
+        }
+        {
+            // A shipped skin chosen: prepared and shown at once, the window's whole repaint with it.
+            Watch watch(window->Window());
+            HWND thumbnail = window->Get(g_skinThumbnails.at(0)).Window();
+            SendMessageA(thumbnail, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+            SendMessageA(thumbnail, WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
+            forms_test::PumpUntilPainted(window->Window());
+            watch.Stop();
+            shippedChooseWorkMs.push_back(watch.LongestWorkMs());
         }
         window->Destroy();
         forms::ProcessPendingMessages();
@@ -302,8 +313,11 @@ int main()
     std::printf("bench skin window of photo thumbnails peak memory: %.0f MB (idle %s MB); budget: %.0f MB; ratio %.3f "
                 "(target %.3g)\n",
                 Median(openPeakMb), idle.c_str(), kMemoryBudgetMb, Median(openPeakMb) / kMemoryBudgetMb, kOpenMemoryTarget);
-    answerLine("photo skin chosen, the window's work before an answer", chooseWorkMs, chooseAnswerMs,
-               kChooseAnswerTarget);
+    const double chosen = Median(chooseWorkMs), shippedChosen = Median(shippedChooseWorkMs);
+    std::printf("bench photo skin chosen, the window's work before an answer: %.1f ms; a shipped skin chosen: %.1f ms; "
+                "ratio %.3f (target %.3g)\n",
+                chosen, shippedChosen, chosen / shippedChosen, kChooseAnswerTarget);
+    std::printf("(the longest wait for an answer on the clock: %.0f ms)\n", Median(chooseAnswerMs));
     budgetLine("photo skin chosen, peak memory", Median(chooseAboveMb), kChooseMemoryTarget, idle);
     SetCurrentDirectoryA(temp);
     forms::ShutdownFormRuntime();
