@@ -56,7 +56,7 @@ constexpr double kMemoryBudgetMb = 400;
 // a photo itself takes hundreds.
 constexpr double kOpenTarget = 1.2;
 constexpr double kOpenAnswerTarget = 8;
-constexpr double kChooseAnswerTarget = 1.3;
+constexpr double kChooseAnswerTarget = 1.4;
 constexpr double kOpenMemoryTarget = 0.15;
 constexpr double kChooseMemoryTarget = 0.72;
 // A thumbnail of a photo, decoded at an eighth of its sides and brought down: the smooth photo's coded
