@@ -63,19 +63,45 @@ void PictureShrinker::AddRows(const uint32_t* rows, size_t stride, uint32_t coun
                 first[5] += share.inNext * blue;
             }
         }
-        // The row's place among the result's rows, as a column's among its columns.
-        const uint64_t from = static_cast<uint64_t>(rowsAdded_) * height_;
-        const uint32_t target = static_cast<uint32_t>(from / sourceHeight_);
-        const uint64_t boundary = (static_cast<uint64_t>(target) + 1) * sourceHeight_;
-        const uint64_t inFirst = std::min(from + height_, boundary) - from;
-        const uint64_t inNext = from + height_ > boundary ? from + height_ - boundary : 0;
-        uint64_t* sums = &sums_[static_cast<size_t>(target) * width_ * 3];
-        for (size_t i = 0; i < row_.size(); ++i)
-            sums[i] += inFirst * row_[i];
-        if (inNext)
-            for (size_t i = 0; i < row_.size(); ++i)
-                sums[row_.size() + i] += inNext * row_[i];
+        AddRowSums();
     }
+}
+
+void PictureShrinker::AddBgrRows(const uint8_t* rows, size_t stride, uint32_t count)
+{
+    for (uint32_t r = 0; r < count && rowsAdded_ < sourceHeight_; ++r, ++rowsAdded_) {
+        const uint8_t* pixel = rows + r * stride;
+        std::fill(row_.begin(), row_.end(), 0);
+        for (uint32_t x = 0; x < sourceWidth_; ++x, pixel += 3) {
+            const Share& share = columns_[x];
+            uint64_t* first = &row_[static_cast<size_t>(share.first) * 3];
+            first[0] += share.inFirst * pixel[2];
+            first[1] += share.inFirst * pixel[1];
+            first[2] += share.inFirst * pixel[0];
+            if (share.inNext) {
+                first[3] += share.inNext * pixel[2];
+                first[4] += share.inNext * pixel[1];
+                first[5] += share.inNext * pixel[0];
+            }
+        }
+        AddRowSums();
+    }
+}
+
+void PictureShrinker::AddRowSums()
+{
+    // The row's place among the result's rows, as a column's among its columns.
+    const uint64_t from = static_cast<uint64_t>(rowsAdded_) * height_;
+    const uint32_t target = static_cast<uint32_t>(from / sourceHeight_);
+    const uint64_t boundary = (static_cast<uint64_t>(target) + 1) * sourceHeight_;
+    const uint64_t inFirst = std::min(from + height_, boundary) - from;
+    const uint64_t inNext = from + height_ > boundary ? from + height_ - boundary : 0;
+    uint64_t* sums = &sums_[static_cast<size_t>(target) * width_ * 3];
+    for (size_t i = 0; i < row_.size(); ++i)
+        sums[i] += inFirst * row_[i];
+    if (inNext)
+        for (size_t i = 0; i < row_.size(); ++i)
+            sums[row_.size() + i] += inNext * row_[i];
 }
 
 std::vector<uint32_t> PictureShrinker::Result() const

@@ -29,6 +29,9 @@ public:
     // The next `count` source rows of 0xAARRGGBB pixels, `stride` pixels from one row to the next.
     // Rows past the source's last are ignored.
     void AddRows(const uint32_t* rows, size_t stride, uint32_t count);
+    // The same for opaque rows of three bytes a pixel, blue, green and red, `stride` bytes from one row
+    // to the next: the form a decoder gives a photo in.
+    void AddBgrRows(const uint8_t* rows, size_t stride, uint32_t count);
     // The source rows taken so far.
     uint32_t RowsAdded() const { return rowsAdded_; }
     // The result as 0xFFRRGGBB pixels, rows top to bottom; rows the source has not reached yet are the
@@ -42,6 +45,8 @@ private:
         uint64_t inNext = 0;
     };
     static std::vector<Share> Shares(uint32_t source, uint32_t result);
+    // Adds the row's sums (row_) to the result rows the next source row falls in.
+    void AddRowSums();
 
     uint32_t sourceWidth_, sourceHeight_, width_, height_;
     uint32_t background_;

@@ -81,6 +81,30 @@ TEST(PictureShrinkTest, BandsGiveWhatTheWholeGivesAndRowsNotReachedAreBackground
     EXPECT_EQ(half.RowsAdded(), h);
 }
 
+TEST(PictureShrinkTest, RowsOfThreeBytesGiveWhatRowsOfFourGive)
+{
+    // 301 x 203 pixels of every kind of colour, rows of three bytes padded to four as a decoder pads them.
+    const uint32_t w = 301, h = 203;
+    const size_t stride = (w * 3 + 3) / 4 * 4;
+    std::vector<uint32_t> source(static_cast<size_t>(w) * h);
+    std::vector<uint8_t> bgr(stride * h, 0xEE);
+    for (uint32_t y = 0; y < h; ++y)
+        for (uint32_t x = 0; x < w; ++x) {
+            const uint32_t colour = (x * 7919u + y * 104729u) * 2654435761u & 0xFFFFFF;
+            source[static_cast<size_t>(y) * w + x] = 0xFF000000u | colour;
+            uint8_t* pixel = &bgr[y * stride + x * 3];
+            pixel[0] = colour & 0xFF;
+            pixel[1] = colour >> 8 & 0xFF;
+            pixel[2] = colour >> 16 & 0xFF;
+        }
+    PictureShrinker fours(w, h, 95, 60, 0), threes(w, h, 95, 60, 0);
+    fours.AddRows(source.data(), w, h);
+    for (uint32_t row = 0; row < h; row += 64)
+        threes.AddBgrRows(&bgr[row * stride], stride, std::min(64u, h - row));
+    EXPECT_EQ(threes.RowsAdded(), h);
+    EXPECT_EQ(threes.Result(), fours.Result());
+}
+
 TEST(PictureShrinkTest, PixelsThatAreNotOpaqueLieOverTheBackground)
 {
     const std::vector<uint32_t> source = {0x00FF0000, 0x80FF0000, 0xFFFF0000, 0x00000000};

@@ -311,13 +311,15 @@ bool GifSound(const Bytes& b, PictureSides& sides)
     if (!b.Has(0, 13) || !Claim(sides, b.Le16(6), b.Le16(8)))
         return false;
     size_t at = 13 + GifColourTableSize(b.At(10));
-    int images = 0;
+    uint32_t images = 0;
     for (;;) {
         if (!b.Has(at, 1))
             return false;
         const unsigned block = b.At(at++);
-        if (block == 0x3B)
+        if (block == 0x3B) {
+            sides.scans = images;
             return images > 0;
+        }
         if (block == 0x21) {
             if (!b.Has(at, 1))
                 return false;
@@ -331,9 +333,9 @@ bool GifSound(const Bytes& b, PictureSides& sides)
             if (!b.Has(at, 1))
                 return false;
             const unsigned codeSize = b.At(at++);
-            if (codeSize < 2 || codeSize > 8 || !SkipSubBlocks(b, at))
+            // Every frame is read as the decoder opens the picture, however small.
+            if (codeSize < 2 || codeSize > 8 || !SkipSubBlocks(b, at) || ++images > kGifMostFrames)
                 return false;
-            ++images;
         } else {
             return false;
         }

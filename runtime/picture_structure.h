@@ -21,9 +21,17 @@ inline constexpr uint64_t kPictureMostPixels = 64ull * 1024 * 1024;
 inline constexpr uint64_t kPictureMostDecodedBytes = 256ull * 1024 * 1024;
 // The most scans of a JPEG: a progressive JPEG of the usual encoders has about ten.
 inline constexpr uint32_t kJpegMostScans = 100;
+// The most images of a GIF: the decoder reads every frame of an animation as it opens it, at a cost for
+// each however small it is (a GIF of 100,000 frames of one pixel, 2.3 MB, held it for over a minute); an
+// animation a parent would use has tens or a few hundred frames (one of a thousand took a tenth of a
+// second).
+inline constexpr uint32_t kGifMostFrames = 500;
 // The most decoding work, in pixels walked (a picture's pixels once for each scan): a photo of 64 M
 // pixels in 16 scans. A walk of a million pixels takes about a millisecond.
 inline constexpr uint64_t kPictureMostWork = kPictureMostPixels * 16;
+// A pass costs as much as a walk of this many pixels however small the picture: a GIF's frame of one
+// pixel took the decoder about a tenth of a millisecond under Wine.
+inline constexpr uint64_t kPassLeastWork = 64 * 1024;
 // The largest picture file read at all: the program's pictures are a few hundred kilobytes.
 inline constexpr size_t kPictureMostBytes = 16u * 1024 * 1024;
 
@@ -40,11 +48,11 @@ bool PictureOutlineSound(const std::string& bytes);
 struct PictureSides {
     uint32_t width = 0;
     uint32_t height = 0;
-    uint32_t scans = 1;          // the passes over the pixels: a JPEG's scans
+    uint32_t scans = 1;          // the passes over the pixels: a JPEG's scans, a GIF's frames
     uint32_t bytesPerPixel = 4;  // of the decoded form
     uint64_t Pixels() const { return static_cast<uint64_t>(width) * height; }
     uint64_t DecodedBytes() const { return Pixels() * bytesPerPixel; }
-    uint64_t Work() const { return Pixels() * scans; }
+    uint64_t Work() const { return (Pixels() > kPassLeastWork ? Pixels() : kPassLeastWork) * scans; }
 };
 // The same check, giving the costs of a sound picture (zero sides otherwise).
 bool PictureOutlineSound(const std::string& bytes, PictureSides& sides);

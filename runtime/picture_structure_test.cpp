@@ -276,8 +276,8 @@ TEST(PictureStructureTest, PicturesOfImpossibleSizeAreHeldBack)
     }
 }
 
-// Decoding costs what the outline promises: a JPEG's scans each walk the whole picture, and a PNG of
-// 16-bit channels decodes to six or eight bytes a pixel. Pictures within the bounds pass with their
+// Decoding costs what the outline promises: a JPEG's scans each walk the whole picture, a GIF's frames are
+// each read as it is opened, and a PNG of 16-bit channels decodes to six or eight bytes a pixel. Pictures within the bounds pass with their
 // costs; beyond them, however small the file, they are held back.
 TEST(PictureStructureTest, PicturesThatWouldCostTooMuchToDecodeAreHeldBack)
 {
@@ -298,6 +298,11 @@ TEST(PictureStructureTest, PicturesThatWouldCostTooMuchToDecodeAreHeldBack)
         {"16-bit rgba png of 4097 x 8192", Rgba16Png(4097, 8192), false, 0, 0},
         {"16-bit rgba png of 4096 x 8192 (256 MB decoded)", Rgba16Png(4096, 8192), true, 1, 8},
         {"16-bit rgba png of 64 x 64", Rgba16Png(64, 64), true, 1, 8},
+        {"gif of 600,000 frames of a pixel (13.8 MB)", ManyFrameGif(16, 16, 600000), false, 0, 0},
+        {"gif of 100,000 frames of a pixel (2.3 MB)", ManyFrameGif(16, 16, 100000), false, 0, 0},
+        {"gif of one frame more than the bound", ManyFrameGif(16, 16, kGifMostFrames + 1), false, 0, 0},
+        {"gif of the most frames", ManyFrameGif(16, 16, kGifMostFrames), true, kGifMostFrames, 4},
+        {"gif of 40 frames", ManyFrameGif(320, 240, 40), true, 40, 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -35,9 +35,11 @@ case "$build" in
   win64) margins=(["scoring"]=0 ["runtime list fill [0-9]+ rows x 8 cells and one paint"]=90
                   ["launch to idle main window"]=90 ["resident memory at idle"]=20
                   ["combination list [0-9]+ rows listed"]=50 ["combination list [0-9]+ rows memory"]=20
+                  ["photo thumbnail of 8000 x 6000, smooth \\([0-9.]+ MB\\), decoded and brought down to 95 x 60"]=50
+                  ["photo thumbnail of 8000 x 6000, grainy \\([0-9.]+ MB\\), decoded and brought down to 95 x 60"]=50
                   ["skin window of [0-9]+ photo thumbnails painted"]=70
                   ["skin window's work before an answer while photo thumbnails decode"]=90
-                  ["skin window of photo thumbnails peak memory"]=20
+                  ["skin window of photo thumbnails peak memory"]=40
                   ["photo skin chosen, the window's work before an answer"]=90
                   ["photo skin chosen, peak memory"]=20
                   ["hover repaint of a skinned 100 x 24 push button"]=40

@@ -58,7 +58,7 @@ TEST_F(MainWindowStartTest, OpensSkinnedOnPageZeroWithTheSavedSurnameAndTheDatab
     EXPECT_TRUE(Unit(kDatabaseConnection).Connection()->IsOpen());
     EXPECT_TRUE(Attached(Unit(kFavouriteRecords)));
     EXPECT_FALSE(Attached(Unit(kSpareRecords))) << "the other record sets are attached by their users";
-    EXPECT_EQ("Data\\config.ini", g_configPath);
+    EXPECT_EQ("data\\config.ini", g_configPath) << "the folder is data, as the program makes it";
 
     // The skin paints caption and border of the frameless window.
     EXPECT_EQ(0, GetWindowLongPtrA(window, GWL_STYLE) & WS_CAPTION);

@@ -160,10 +160,10 @@ void BuildMainWindowUi(forms::Form& window)
     // The pages' units are made when a page is first shown: the skin dresses them then.
     forms::SetUnitWindowMadeHandler(DressLateUnit);
     HWND hwnd = window.Window();
-    g_configPath = "Data\\config.ini";
+    g_configPath = "data\\config.ini";
 
     // Every start shows the built-in picture and theme colour, whatever skin the user chose last time
-    // ("Data\config.ini" is the skin settings window's alone).
+    // ("data\config.ini" is the skin settings window's alone).
     ApplyPreparedSkin(TakeMainWindowSkin());
 
     SetSkinOptions(true, 0);

@@ -1,15 +1,24 @@
 // The skin settings window over skins whose pictures are a parent's photos (8000 x 6000), under Wine:
+// - a photo's thumbnail (95 x 60) decoded and brought down, in the CPU time of the thread that does it:
+//   a smooth photo and a grainy one of megabytes, as a camera's is (the platform's decode of the whole
+//   photo brought down is said beside, once);
 // - opening it with six photo thumbnails against opening it with six thumbnails of the shipped skins'
 //   size (95 x 60), until it has painted, in the window thread's CPU time;
 // - the most CPU time the window's thread spends before it answers a message another thread sends it,
-//   while the photos are decoded and while a photo chosen as the skin is prepared (the wait on the clock
-//   is said too: the decoding belongs on the picture thread, and a window that does it itself answers
-//   late on any machine);
-// - the working set's peak above the idle window's meanwhile, against a budget of 400 MB.
+//   while the photos are decoded, and while a photo chosen as the skin is prepared and shown against the
+//   same when a shipped skin is chosen (its picture prepared at once, the window repainted with it, which
+//   the machine's drawing slows alike); the wait on the clock is said too: the decoding belongs on the
+//   picture thread, and a window that does it itself answers late on any machine;
+// - the working set's peak meanwhile, against a budget of 400 MB: while the thumbnails decode the whole
+//   peak (a thumbnail takes a few megabytes, which the working set's own changes outweigh above idle),
+//   while a photo chosen is prepared the peak above the idle window's.
 // Medians of five runs. The CPU times (services/measuring/cpu_time.h) hold on a busy machine, where the
 // time on the clock grows with the load.
 #include <windows.h>
+#include <objidl.h>
+#include <gdiplus.h>
 #include <psapi.h>
+#include <shlwapi.h>
 
 #include <algorithm>
 #include <atomic>
@@ -25,8 +34,10 @@
 #include "measuring/cpu_time.h"
 #include "runtime/files.h"
 #include "runtime/forms/form_runtime.h"
+#include "runtime/forms/runtime_internal.h"
 #include "runtime/forms/testing/forms_test_support.h"
 #include "runtime/ini.h"
+#include "runtime/picture_shrink.h"
 #include "skin/core/engine_startup.h"
 #include "skin/core/skin_options.h"
 
@@ -37,17 +48,21 @@ using Clock = std::chrono::steady_clock;
 constexpr int kRuns = 5;
 constexpr int kSkins = 6;
 constexpr double kMemoryBudgetMb = 400;
-// Near what the window reaches on this machine kind. The opening's ratio strays with the machine (1.0 to
-// 1.6 seen on machines of the kind: the photos' files are read and checked on the window's thread while
-// the picture thread decodes beside it). While the thumbnails decode, the window's thread does little
+// Near what the window reaches on this machine kind. The opening's ratio strays with the machine (1.06 to
+// 1.43 seen on a busy machine: the photos' thumbnails come in while the window paints, where the shipped
+// ones are there before it shows). While the thumbnails decode, the window's thread does little
 // before an answer but paint a thumbnail handed back (half a millisecond to ten, the longest of many
 // waits, with the machine's drawing): its target stands near the most seen, where a window that decodes
 // a photo itself takes hundreds.
 constexpr double kOpenTarget = 1.2;
 constexpr double kOpenAnswerTarget = 8;
-constexpr double kChooseAnswerTarget = 29;
-constexpr double kOpenMemoryTarget = 0.73;
+constexpr double kChooseAnswerTarget = 1.4;
+constexpr double kOpenMemoryTarget = 0.15;
 constexpr double kChooseMemoryTarget = 0.72;
+// A thumbnail of a photo, decoded at an eighth of its sides and brought down: the smooth photo's coded
+// data is small, the grainy one's megabytes (the platform's whole decode took 4 to 8.4 s of either).
+constexpr double kSmoothThumbnailTarget = 55;
+constexpr double kGrainyThumbnailTarget = 140;
 
 double Median(std::vector<double> values)
 {
@@ -113,7 +128,7 @@ private:
 bool LayOutSkins(const std::string& folder, const std::string& picture)
 {
     CreateDirectoryA(folder.c_str(), nullptr);
-    CreateDirectoryA((folder + "\\Data").c_str(), nullptr);
+    CreateDirectoryA((folder + "\\data").c_str(), nullptr);
     CreateDirectoryA((folder + "\\Dskin").c_str(), nullptr);
     std::string xml = "<skins>\r\n";
     for (int i = 1; i <= kSkins; ++i) {
@@ -138,6 +153,56 @@ void PumpUntilPicturesDone()
         forms::ProcessPendingMessages();
         Sleep(10);
     }
+}
+
+// The CPU time (ms) of this thread to make the thumbnail of the photo, as a picture box of the window
+// makes it; 0 when it made none.
+double ThumbnailMs(const std::string& photo)
+{
+    const double start = bench::ThreadCpuMs();
+    HBITMAP thumbnail = forms::DecodePicture(photo, RGB(255, 255, 255), SIZE{95, 60});
+    const double spent = bench::ThreadCpuMs() - start;
+    if (!thumbnail)
+        return 0;
+    DeleteObject(thumbnail);
+    return spent;
+}
+
+// The platform's decode of the whole photo, its rows read as 32-bit pixels and brought down, as a
+// thumbnail was made before: the CPU time (ms) of this thread.
+double WholeDecodeMs(const std::string& photo)
+{
+    const double start = bench::ThreadCpuMs();
+    IStream* stream = SHCreateMemStream(reinterpret_cast<const BYTE*>(photo.data()), static_cast<UINT>(photo.size()));
+    if (!stream)
+        return 0;
+    {
+        Gdiplus::Bitmap picture(stream);
+        const UINT width = picture.GetWidth(), height = picture.GetHeight();
+        PictureShrinker shrinker(width, height, 95, 60, 0xFFFFFF);
+        for (UINT top = 0; top < height; top += 256) {
+            const UINT rows = std::min<UINT>(256, height - top);
+            Gdiplus::Rect band(0, static_cast<INT>(top), static_cast<INT>(width), static_cast<INT>(rows));
+            Gdiplus::BitmapData data = {};
+            if (picture.LockBits(&band, Gdiplus::ImageLockModeRead, PixelFormat32bppARGB, &data) != Gdiplus::Ok)
+                break;
+            shrinker.AddRows(static_cast<const uint32_t*>(data.Scan0), static_cast<size_t>(data.Stride) / 4, rows);
+            picture.UnlockBits(&data);
+        }
+    }
+    stream->Release();
+    return bench::ThreadCpuMs() - start;
+}
+
+void ThumbnailLine(const char* what, const std::string& photo, double target)
+{
+    std::vector<double> ms;
+    for (int run = 0; run < kRuns; ++run)
+        ms.push_back(ThumbnailMs(photo));
+    std::printf("bench photo thumbnail of 8000 x 6000, %s (%.1f MB), decoded and brought down to 95 x 60: %.1f ms "
+                "(target <=%.3g ms)\n",
+                what, static_cast<double>(photo.size()) / (1024.0 * 1024.0), Median(ms), target);
+    std::printf("(the platform's decode of the whole photo, brought down: %.0f ms)\n", WholeDecodeMs(photo));
 }
 
 // Opens the window in the folder; the milliseconds until it has painted.
@@ -170,10 +235,13 @@ int main()
         std::printf("skin_photos_benchmark: the skins could not be laid out\n");
         return 1;
     }
-    g_configPath = "Data\\config.ini";
+    g_configPath = "data\\config.ini";
+    bench::SayWhenCpuTimeIsTheClock();
+    ThumbnailLine("smooth", photo, kSmoothThumbnailTarget);
+    ThumbnailLine("grainy", GrainyPhotoJpeg(8000, 6000), kGrainyThumbnailTarget);
 
-    std::vector<double> shippedMs, photosMs, openAnswerMs, openWorkMs, openAboveMb, chooseAnswerMs, chooseWorkMs,
-        chooseAboveMb;
+    std::vector<double> shippedMs, photosMs, openAnswerMs, openWorkMs, openPeakMb, chooseAnswerMs, chooseWorkMs,
+        chooseAboveMb, shippedChooseWorkMs;
     double idleMb = 0;
     for (int run = 0; run < kRuns; ++run) {
         forms::Form* window = nullptr;
@@ -181,6 +249,16 @@ int main()
         if (!window) {
             std::printf("skin_photos_benchmark: the window could not be made\n");
             return 1;
+        }
+        {
+            // A shipped skin chosen: prepared and shown at once, the window's whole repaint with it.
+            Watch watch(window->Window());
+            HWND thumbnail = window->Get(g_skinThumbnails.at(0)).Window();
+            SendMessageA(thumbnail, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+            SendMessageA(thumbnail, WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
+            forms_test::PumpUntilPainted(window->Window());
+            watch.Stop();
+            shippedChooseWorkMs.push_back(watch.LongestWorkMs());
         }
         window->Destroy();
         forms::ProcessPendingMessages();
@@ -193,7 +271,7 @@ int main()
             watch.Stop();
             openAnswerMs.push_back(watch.LongestMs());
             openWorkMs.push_back(watch.LongestWorkMs());
-            openAboveMb.push_back(watch.PeakMb() - idleMb);
+            openPeakMb.push_back(watch.PeakMb());
         }
         {
             Watch watch(window->Window());
@@ -217,7 +295,6 @@ int main()
         g_skinImage.clear();
     }
     const double opened = Median(photosMs), reference = Median(shippedMs);
-    bench::SayWhenCpuTimeIsTheClock();
     std::printf("bench skin window of %d photo thumbnails painted: %.1f ms; with %d shipped thumbnails: %.1f ms; "
                 "ratio %.3f (target %.3g)\n",
                 kSkins, opened, kSkins, reference, opened / reference, kOpenTarget);
@@ -233,9 +310,14 @@ int main()
     const std::string idle = std::to_string(static_cast<int>(idleMb));
     answerLine("skin window's work before an answer while photo thumbnails decode", openWorkMs, openAnswerMs,
                kOpenAnswerTarget);
-    budgetLine("skin window of photo thumbnails peak memory", Median(openAboveMb), kOpenMemoryTarget, idle);
-    answerLine("photo skin chosen, the window's work before an answer", chooseWorkMs, chooseAnswerMs,
-               kChooseAnswerTarget);
+    std::printf("bench skin window of photo thumbnails peak memory: %.0f MB (idle %s MB); budget: %.0f MB; ratio %.3f "
+                "(target %.3g)\n",
+                Median(openPeakMb), idle.c_str(), kMemoryBudgetMb, Median(openPeakMb) / kMemoryBudgetMb, kOpenMemoryTarget);
+    const double chosen = Median(chooseWorkMs), shippedChosen = Median(shippedChooseWorkMs);
+    std::printf("bench photo skin chosen, the window's work before an answer: %.1f ms; a shipped skin chosen: %.1f ms; "
+                "ratio %.3f (target %.3g)\n",
+                chosen, shippedChosen, chosen / shippedChosen, kChooseAnswerTarget);
+    std::printf("(the longest wait for an answer on the clock: %.0f ms)\n", Median(chooseAnswerMs));
     budgetLine("photo skin chosen, peak memory", Median(chooseAboveMb), kChooseMemoryTarget, idle);
     SetCurrentDirectoryA(temp);
     forms::ShutdownFormRuntime();
@@ -248,8 +330,8 @@ int main()
         }
         DeleteFileA((folder + "\\Dskin\\Dskin.xml").c_str());
         RemoveDirectoryA((folder + "\\Dskin").c_str());
-        DeleteFileA((folder + "\\Data\\config.ini").c_str());
-        RemoveDirectoryA((folder + "\\Data").c_str());
+        DeleteFileA((folder + "\\data\\config.ini").c_str());
+        RemoveDirectoryA((folder + "\\data").c_str());
         RemoveDirectoryA(folder.c_str());
     }
     RemoveDirectoryA(root.c_str());

@@ -335,15 +335,13 @@ void ShowSkinPage(forms::Form& form)
         forms::Unit& thumbnail = form.Get(g_skinThumbnails[slot]);
         forms::Unit& name = form.Get(g_skinNameLabels[slot]);
         ++slot;
-        std::string picture;
-        // none, damaged or too large: a blank thumbnail
-        ReadFileBytesAtMost(SkinFolderPath(folder) + "\\small.jpg", kPictureMostBytes, picture);
-        // Placed first: the thumbnail keeps its picture at the size it shows it (a photo is decoded
-        // off this thread and shows when it is ready).
+        // Placed first: the thumbnail keeps its picture at the size it shows it (a photo is read and
+        // decoded off this thread and shows when it is ready; none, damaged or too large: a blank
+        // thumbnail).
         PlaceUnit(thumbnail, cell);
         PlaceUnit(name, NameLabelCell(cell));
         thumbnail.SetTag(folder);
-        thumbnail.SetPicture(picture);
+        thumbnail.SetPictureFile(SkinFolderPath(folder) + "\\small.jpg");
         name.SetTag(folder);
         name.SetText(ReadIniText(SkinConfPath(folder), kConfSection, "Name"));
         thumbnail.SetVisible(true);
@@ -355,7 +353,7 @@ void ShowSkinPage(forms::Form& form)
             unit.SetVisible(false);
             unit.SetTag("");
         }
-        form.Get(g_skinThumbnails[slot]).SetPicture("");
+        form.Get(g_skinThumbnails[slot]).SetPictureFile(FilePath());
         form.Get(g_skinNameLabels[slot]).SetText("");
     }
     if (ReadIniText(g_configPath, kSoftwareSection, "SkinLx") == "0")
@@ -589,17 +587,22 @@ void ChooseSkin(forms::Form& form, const std::string& folder)
         SaveSkinColour(form, colour);
 
     SkinPicture skin;
-    ReadFileBytesAtMost(SkinFolderPath(folder) + "\\bk.jpg", kPictureMostBytes, skin.bytes);  // none or too large: an empty picture
     skin.themeColour = kThemeFromBaseColour;
     skin.imageMode = 0;
+    // A small file (the shipped skins') is read here; a larger one (a photo) on the picture thread.
+    // None, or too large: an empty picture.
+    const FilePath file = SkinFolderPath(folder) + "\\bk.jpg";
+    const bool read = ReadFileBytesAtMost(file, forms::kReadAtOnceMostBytes, skin.bytes) || !FileExists(file);
     const int choice = ++g_skinChoices;
     // A photo takes seconds to decode, sample and fade: that is done on the picture thread, and the
     // skin changes when it is ready.
     PictureSides sides;
-    if (PictureOutlineSound(skin.bytes, sides) && sides.Work() > forms::kDecodeAtOnceMostWork &&
-        forms::RunOnPictureThread([skin, choice] {
+    if ((!read || (PictureOutlineSound(skin.bytes, sides) && sides.Work() > forms::kDecodeAtOnceMostWork)) &&
+        forms::RunOnPictureThread([skin, file, read, choice]() mutable {
             if (forms::PictureWorkStopping())
                 return;
+            if (!read)
+                ReadFileBytesAtMost(file, kPictureMostBytes, skin.bytes);
             PreparedSkin prepared = PrepareSkin(skin);
             if (forms::PictureWorkStopping())
                 return;

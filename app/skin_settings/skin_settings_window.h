@@ -1,7 +1,7 @@
 #pragma once
 // The skin settings window (更换皮肤): a picture skin chosen from the skins shipped in "Dskin", shown as
 // pages of thumbnails, or a colour skin mixed from three sliders, a colour grid and scheme swatches. A
-// choice is applied at once to every skinned window and remembered in "Data\config.ini" (section
+// choice is applied at once to every skinned window and remembered in "data\config.ini" (section
 // "Software": SkinID, SkinLx, SkinColor). Opened modal from the main window's caption button 换皮肤.
 #include <array>
 #include <string>

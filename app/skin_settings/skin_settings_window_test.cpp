@@ -39,7 +39,7 @@
 
 namespace {
 
-constexpr char kConfig[] = "Data\\config.ini";
+constexpr char kConfig[] = "data\\config.ini";
 
 std::string Folder(int i)
 {
@@ -61,7 +61,7 @@ protected:
         root_ = UniqueTempPath(temp, "skinsettings", "");
         ASSERT_TRUE(CreateDirectoryA(root_.c_str(), nullptr));
         ASSERT_TRUE(SetCurrentDirectoryA(root_.c_str()));
-        CreateDirectoryA("Data", nullptr);
+        CreateDirectoryA("data", nullptr);
         g_configPath = kConfig;
     }
     void TearDown() override
@@ -496,7 +496,7 @@ TEST_F(SkinSettingsWindowTest, FilesPastTheirBoundArePassedOverWithAWord)
     const std::string largeConf = "[CONF]\r\nName=大\r\n" + std::string(kIniMostBytes, ';');
     ASSERT_TRUE(WriteFileBytes("Dskin\\" + Folder(2) + "\\conf.ini", largeConf));
     Open();
-    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"下面的文件太大，不像是程序或皮肤的设置，换肤窗口不读它，也不改写它：\nData\\config.ini"}));
+    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"下面的文件太大，不像是程序或皮肤的设置，换肤窗口不读它，也不改写它：\ndata\\config.ini"}));
     boxes.Clear();
     HWND thumbnail = Thumbnail(1).Window();
     SendMessageA(thumbnail, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
@@ -619,8 +619,8 @@ bool Near(COLORREF a, uint32_t rgb, int by)
 
 // A parent's own photos of 8000 x 6000 as a skin's small.jpg and bk.jpg: the thumbnail keeps the photo
 // at the thumbnail's size, and the skin keeps no more of it than a window shows (its top-left corner
-// at its own size, no larger than the screen); both are decoded off the window's thread, and a skin
-// chosen while a photo is still being prepared stays in force.
+// at its own size, no larger than the screen); both are read and decoded off the window's thread, and a
+// skin chosen while a photo is still being prepared stays in force.
 TEST_F(SkinSettingsWindowTest, PhotosShowAtTheSizeTheyShowOnceDecodedOffTheWindowsThread)
 {
     InstallSkins(3);
@@ -633,8 +633,9 @@ TEST_F(SkinSettingsWindowTest, PhotosShowAtTheSizeTheyShowOnceDecodedOffTheWindo
     for (int i : {1, 2})
         for (const char* name : {"\\small.jpg", "\\bk.jpg"})
             ASSERT_TRUE(WriteFileBytes("Dskin\\" + Folder(i) + name, photo));
+    ASSERT_GT(photo.size(), forms::kReadAtOnceMostBytes);
     Open();
-    EXPECT_EQ(Thumbnail(0).Picture(), photo);
+    EXPECT_TRUE(Thumbnail(0).Picture().empty()) << "the window's thread read the photo";
     ASSERT_TRUE(PumpUntilPicturesDone());
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);

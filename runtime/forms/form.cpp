@@ -361,6 +361,8 @@ Unit* Form::CloneUnit(Unit& original)
     copy->font_ = original.font_;
     if (!original.picture_.empty())
         copy->SetPicture(original.picture_);
+    else if (!original.pictureFile_.Empty())
+        copy->SetPictureFile(original.pictureFile_);
     if (copy->parent_ && copy->parent_->Kind() == UnitKind::TabControl)
         UnitAccess::SetOnCurrentPage(*copy, copy->Page() == copy->parent_->currentPage_);
     return copy;

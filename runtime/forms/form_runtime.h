@@ -66,6 +66,9 @@ bool PostToUiThread(std::function<void()> action);
 // Pictures whose decoding walks more pixels (PictureSides::Work: the pixels once for each scan) take
 // long to decode: the runtime decodes them on its picture thread, the windows answering meanwhile.
 inline constexpr unsigned long long kDecodeAtOnceMostWork = 1ull << 20;
+// Picture files of at most this many bytes are read on the window's thread: the program's own pictures
+// are under 100 KB, and reading and checking a photo of 16 MB takes tens of milliseconds.
+inline constexpr size_t kReadAtOnceMostBytes = 256u * 1024;
 // Runs the work on the runtime's picture thread, after the work given before it: one at a time, as a
 // large picture takes hundreds of megabytes while it is decoded. At the runtime's shutdown work not
 // started is dropped, and the shutdown waits for the work under way only a moment: work that goes on

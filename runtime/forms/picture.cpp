@@ -1,5 +1,6 @@
 // Pictures from bytes: GDI+ decodes JPEG, PNG, GIF and BMP data from a memory stream, once the bytes'
-// outline holds together; a picture larger than it shows is kept at the size it shows.
+// outline holds together; a picture larger than it shows is kept at the size it shows. A JPEG shown far
+// smaller than it is (a photo as a thumbnail) is decoded at an eighth of its sides, a fraction of the work.
 #include <windows.h>
 #include <objidl.h>
 #include <gdiplus.h>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "runtime/forms/runtime_internal.h"
+#include "runtime/jpeg_eighth.h"
 #include "runtime/picture_shrink.h"
 #include "runtime/picture_structure.h"
 
@@ -172,26 +174,34 @@ HBITMAP BitmapOfPixels(const std::vector<uint32_t>& pixels, uint32_t width, uint
     return bitmap;
 }
 
+uint32_t Rgb(COLORREF colour)
+{
+    return static_cast<uint32_t>(GetRValue(colour)) << 16 | GetGValue(colour) << 8 | GetBValue(colour);
+}
+
 // The decoded picture brought down to the sides by averaging, its rows read a band at a time: the
-// decoder's pixels are not copied whole a second time.
+// decoder's pixels are not copied whole a second time, and rows of three bytes (a photo's) are read as
+// they are, not converted to four.
 HBITMAP ShrunkBitmap(Gdiplus::Bitmap& picture, const ShrunkSides& sides, COLORREF background,
                      const std::function<bool()>& unwanted)
 {
     constexpr UINT kBandRows = 256;
     const UINT width = picture.GetWidth();
     const UINT height = picture.GetHeight();
-    PictureShrinker shrinker(width, height, sides.width, sides.height,
-                             static_cast<uint32_t>(GetRValue(background)) << 16 | GetGValue(background) << 8 |
-                                 GetBValue(background));
+    const bool threeBytes = picture.GetPixelFormat() == PixelFormat24bppRGB;
+    PictureShrinker shrinker(width, height, sides.width, sides.height, Rgb(background));
     for (UINT top = 0; top < height; top += kBandRows) {
         if (unwanted && unwanted())
             return nullptr;
         const UINT rows = height - top < kBandRows ? height - top : kBandRows;
         Gdiplus::Rect band(0, static_cast<INT>(top), static_cast<INT>(width), static_cast<INT>(rows));
         Gdiplus::BitmapData data = {};
-        if (picture.LockBits(&band, Gdiplus::ImageLockModeRead, PixelFormat32bppARGB, &data) != Gdiplus::Ok)
+        if (picture.LockBits(&band, Gdiplus::ImageLockModeRead, threeBytes ? PixelFormat24bppRGB : PixelFormat32bppARGB,
+                             &data) != Gdiplus::Ok)
             return nullptr;
-        if (data.Stride > 0)
+        if (data.Stride > 0 && threeBytes)
+            shrinker.AddBgrRows(static_cast<const uint8_t*>(data.Scan0), static_cast<size_t>(data.Stride), rows);
+        else if (data.Stride > 0)
             shrinker.AddRows(static_cast<const uint32_t*>(data.Scan0), static_cast<size_t>(data.Stride) / 4, rows);
         picture.UnlockBits(&data);
         if (data.Stride <= 0)
@@ -200,17 +210,62 @@ HBITMAP ShrunkBitmap(Gdiplus::Bitmap& picture, const ShrunkSides& sides, COLORRE
     return BitmapOfPixels(shrinker.Result(), shrinker.Width(), shrinker.Height());
 }
 
+// A JPEG brought down to the sides from its eighth, when the eighth is at least four times the sides each
+// way: true when decided (the bitmap, or null for a decode no longer wanted), false for a picture the
+// platform decodes. A pixel of the result then takes in at least four blocks each way, and the blocks it
+// shares with its neighbours are split between them by their means: at a hard edge a pixel differs from
+// the mean of what it covers by at most an eighth of the edge's contrast (a few levels for a camera's
+// photo as a thumbnail, whose pixels take in ten blocks each way).
+bool ShrunkFromEighth(const std::string& bytes, const PictureSides& sides, SIZE fit, COLORREF background,
+                      const std::function<bool()>& unwanted, HBITMAP& bitmap)
+{
+    bitmap = nullptr;
+    const ShrunkSides shrunk = SidesWithin(sides.width, sides.height, static_cast<uint32_t>(fit.cx > 0 ? fit.cx : 0),
+                                           static_cast<uint32_t>(fit.cy > 0 ? fit.cy : 0));
+    if (PictureKindOf(bytes) != PictureKind::Jpeg || 4 * static_cast<uint64_t>(shrunk.width) > (sides.width + 7) / 8 ||
+        4 * static_cast<uint64_t>(shrunk.height) > (sides.height + 7) / 8)
+        return false;
+    // The eighth's rows averaged as they come: it is never held whole.
+    struct Shrinking : EighthRows {
+        ShrunkSides sides;
+        uint32_t background;
+        std::unique_ptr<PictureShrinker> shrinker;
+        void Begin(uint32_t width, uint32_t height) override
+        {
+            shrinker = std::make_unique<PictureShrinker>(width, height, sides.width, sides.height, background);
+        }
+        void Row(const uint32_t* pixels) override { shrinker->AddRows(pixels, 0, 1); }
+    } shrinking;
+    shrinking.sides = shrunk;
+    shrinking.background = Rgb(background);
+    switch (DecodeJpegEighth(bytes, shrinking, unwanted)) {
+    case EighthOutcome::Decoded:
+        break;
+    case EighthOutcome::Unwanted:
+        return true;
+    default:
+        return false;
+    }
+    bitmap = BitmapOfPixels(shrinking.shrinker->Result(), shrinking.shrinker->Width(), shrinking.shrinker->Height());
+    return true;
+}
+
 }  // namespace
 
 HBITMAP DecodePicture(const std::string& bytes, COLORREF background, SIZE fit, const std::function<bool()>& unwanted)
 {
     // A damaged picture shows as none: the decoder could read past its data.
-    if (!PictureOutlineSound(bytes) || !StartGdiplusOnce())
+    PictureSides outline;
+    if (!PictureOutlineSound(bytes, outline))
+        return nullptr;
+    HBITMAP bitmap = nullptr;
+    if (ShrunkFromEighth(bytes, outline, fit, background, unwanted, bitmap))
+        return bitmap;
+    if (!StartGdiplusOnce())
         return nullptr;
     IStream* stream = new (std::nothrow) PictureStream(bytes, unwanted);
     if (!stream)
         return nullptr;
-    HBITMAP bitmap = nullptr;
     {
         Gdiplus::Bitmap picture(stream);
         if (picture.GetLastStatus() == Gdiplus::Ok && !(unwanted && unwanted())) {

@@ -1,5 +1,5 @@
-// Pictures decoded off the user-interface thread: one thread takes the work in the order given, one at
-// a time (a large picture costs hundreds of megabytes while it is decoded), and ends when none is left.
+// Pictures decoded off the user-interface thread (and their files read there): one thread takes the work
+// in the order given, one at a time (a large picture costs hundreds of megabytes while it is decoded), and ends when none is left.
 // A picture whose unit has let go of it (a new picture, the unit's window gone) is passed over, and cut
 // short when its decode is under way, so windows opened and closed quickly leave no decodes behind.
 #include <atomic>
@@ -12,12 +12,15 @@
 
 #include "runtime/forms/form_runtime.h"
 #include "runtime/forms/runtime_internal.h"
+#include "runtime/files.h"
+#include "runtime/picture_structure.h"
 
 namespace forms {
 
 struct PictureJob {
     HWND window = nullptr;
     std::string bytes;  // until the decode takes them
+    FilePath file;      // read by the decode when given
     COLORREF background = 0;
     SIZE fit = {};
     std::mutex lock;
@@ -55,6 +58,9 @@ Decoding& State()
 
 void TakeWork()
 {
+    // The windows come first: on a machine that other work keeps busy, a page of photos decoding here
+    // would otherwise take the window's thread's share as it opens.
+    SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL);
     Decoding& state = State();
     for (;;) {
         std::function<void()> work;
@@ -76,6 +82,7 @@ void Decode(const std::weak_ptr<PictureJob>& held)
 {
     // The job is not held while it is decoded: a unit that lets go of it ends it.
     std::string bytes;
+    FilePath file;
     COLORREF background = 0;
     SIZE fit = {};
     {
@@ -83,10 +90,14 @@ void Decode(const std::weak_ptr<PictureJob>& held)
         if (!job)
             return;
         bytes.swap(job->bytes);
+        file = job->file;
         background = job->background;
         fit = job->fit;
     }
     const auto unwanted = [&held] { return held.expired() || State().stopping; };
+    // none, unreadable or too large: no picture
+    if (!file.Empty() && !unwanted())
+        ReadFileBytesAtMost(file, kPictureMostBytes, bytes);
     HBITMAP bitmap = DecodePicture(bytes, background, fit, unwanted);
     const std::shared_ptr<PictureJob> job = held.lock();
     if (!job) {
@@ -144,6 +155,18 @@ std::shared_ptr<PictureJob> DecodePictureLater(HWND window, const std::string& b
     auto job = std::make_shared<PictureJob>();
     job->window = window;
     job->bytes = bytes;
+    job->background = background;
+    job->fit = fit;
+    if (!RunOnPictureThread([held = std::weak_ptr<PictureJob>(job)] { Decode(held); }))
+        return nullptr;
+    return job;
+}
+
+std::shared_ptr<PictureJob> DecodePictureFileLater(HWND window, const FilePath& path, COLORREF background, SIZE fit)
+{
+    auto job = std::make_shared<PictureJob>();
+    job->window = window;
+    job->file = path;
     job->background = background;
     job->fit = fit;
     if (!RunOnPictureThread([held = std::weak_ptr<PictureJob>(job)] { Decode(held); }))

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/file_path.h"
 #include "runtime/forms/form_definition.h"
 
 class RowStore;
@@ -66,6 +67,8 @@ HBITMAP DecodePicture(const std::string& bytes, COLORREF background, SIZE fit = 
 // PictureDecodedMessage() to its window.
 struct PictureJob;
 std::shared_ptr<PictureJob> DecodePictureLater(HWND window, const std::string& bytes, COLORREF background, SIZE fit);
+// The same for a picture file, read and checked on the picture thread too.
+std::shared_ptr<PictureJob> DecodePictureFileLater(HWND window, const FilePath& path, COLORREF background, SIZE fit);
 // True once the job is done: the bitmap (null when the bytes did not decode) is then the caller's.
 bool TakeDecodedPicture(PictureJob& job, HBITMAP& bitmap);
 UINT PictureDecodedMessage();

@@ -480,17 +480,25 @@ void UnitAccess::TakeDecodedPicture(Unit& unit)
         return;
     unit.pictureJob_.reset();
     unit.ShowPictureBitmap(bitmap);
-    if (!bitmap)
+    if (!bitmap) {
         unit.picture_.clear();
+        unit.pictureFile_ = FilePath();
+    }
 }
 
 void UnitAccess::FitPictureToSize(Unit& unit)
 {
-    if (unit.picture_.empty() || !unit.hwnd_ || (unit.pictureFit_.cx == 0 && unit.pictureFit_.cy == 0))
+    if ((unit.picture_.empty() && unit.pictureFile_.Empty()) || !unit.hwnd_ ||
+        (unit.pictureFit_.cx == 0 && unit.pictureFit_.cy == 0))
         return;
     RECT client = {};
     GetClientRect(unit.hwnd_, &client);
     if (client.right > unit.pictureFit_.cx || client.bottom > unit.pictureFit_.cy) {
+        if (!unit.pictureFile_.Empty()) {
+            const FilePath file = unit.pictureFile_;
+            unit.SetPictureFile(file);
+            return;
+        }
         const std::string picture = unit.picture_;
         unit.SetPicture(picture);
     }

@@ -193,6 +193,11 @@ public:
     // that are no picture, or a picture that did not decode at once).
     const std::string& Picture() const { return picture_; }
     bool SetPicture(const std::string& bytes);
+    // The same for the picture in a file. A file of at most kReadAtOnceMostBytes (the program's own
+    // pictures) is read at once and taken as SetPicture takes bytes; a larger one (a photo) is read,
+    // checked and decoded on the picture thread, and shows when it is ready (Picture() stays empty). An
+    // empty path takes the picture away.
+    bool SetPictureFile(const FilePath& path);
 
     // Colour pickers.
     unsigned long Colour() const;
@@ -258,6 +263,7 @@ private:
     HBRUSH backBrush_ = nullptr;
     HFONT font_ = nullptr;
     std::string picture_;
+    FilePath pictureFile_;  // the file of a picture read on the picture thread
     HBITMAP pictureBitmap_ = nullptr;
     std::shared_ptr<PictureJob> pictureJob_;  // the picture the picture thread decodes for the unit
     SIZE pictureFit_ = {};                    // the size a picture box's picture was brought down to

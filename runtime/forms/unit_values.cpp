@@ -4,6 +4,7 @@
 #include <commctrl.h>
 
 #include "runtime/datetime.h"
+#include "runtime/files.h"
 #include "runtime/forms/form.h"
 #include "runtime/forms/form_runtime.h"
 #include "runtime/forms/lunar_controls.h"
@@ -178,6 +179,7 @@ bool Unit::SetPicture(const std::string& bytes)
         return false;
     pictureJob_.reset();  // a picture still being decoded is not wanted any more
     pictureFit_ = SIZE{0, 0};
+    pictureFile_ = FilePath();
     const COLORREF background =
         backColour_ == kDefaultColour ? GetSysColor(COLOR_BTNFACE) : static_cast<COLORREF>(backColour_);
     PictureSides sides;
@@ -206,6 +208,31 @@ bool Unit::SetPicture(const std::string& bytes)
     ShowPictureBitmap(bitmap);
     picture_ = bitmap ? bytes : std::string();
     return bitmap != nullptr;
+}
+
+bool Unit::SetPictureFile(const FilePath& path)
+{
+    if (!Usable() || !(IsKind(UnitKind::PictureBox) || IsKind(UnitKind::PictureButton)))
+        return false;
+    std::string bytes;
+    // A small file, or none, at once; the read refuses a larger one before reading it.
+    if (path.Empty() || ReadFileBytesAtMost(path, kReadAtOnceMostBytes, bytes) || !FileExists(path)) {
+        return SetPicture(bytes);
+    }
+    SetPicture("");
+    const COLORREF background =
+        backColour_ == kDefaultColour ? GetSysColor(COLOR_BTNFACE) : static_cast<COLORREF>(backColour_);
+    // A picture box shows its picture stretched over it: at most its size is kept.
+    SIZE fit = {0, 0};
+    if (IsKind(UnitKind::PictureBox)) {
+        RECT client = {};
+        GetClientRect(hwnd_, &client);
+        fit = SIZE{client.right, client.bottom};
+        pictureFit_ = fit;
+    }
+    pictureJob_ = DecodePictureFileLater(hwnd_, path, background, fit);
+    pictureFile_ = pictureJob_ ? path : FilePath();
+    return pictureJob_ != nullptr;
 }
 
 unsigned long Unit::Colour() const

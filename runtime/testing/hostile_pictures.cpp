@@ -207,3 +207,17 @@ std::string Rgba16Png(uint32_t width, uint32_t height)
     png += PngChunk("IEND", "");
     return png;
 }
+
+std::string ManyFrameGif(uint32_t width, uint32_t height, uint32_t frames)
+{
+    const auto le16 = [](uint32_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8 & 0xFF)}; };
+    std::string gif = "GIF89a" + le16(width) + le16(height) + std::string("\x80\x00\x00", 3) + "\x10\x20\x30\xF0\xE0\xD0";
+    // A delay of a tenth of a second, then the image at the top-left corner: code size 2, one sub-block
+    // (clear, colour 0, end), its terminator.
+    const std::string frame = std::string("\x21\xF9\x04\x00\x0A\x00\x00\x00", 8) + "\x2C" + le16(0) + le16(0) + le16(1) +
+                              le16(1) + std::string("\x00\x02\x02\x44\x01\x00", 6);
+    gif.reserve(gif.size() + frame.size() * frames + 1);
+    for (uint32_t i = 0; i < frames; ++i)
+        gif += frame;
+    return gif + "\x3B";
+}

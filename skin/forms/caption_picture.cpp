@@ -55,13 +55,20 @@ void FillGradient(GdipGraphics& graphics, PointF from, PointF to, uint32_t fromC
 COLORREF SampleImageColour(const std::string& picture, int sampleCount, int lastColumns, int lastRows,
                            const std::string& fileName)
 {
+    if (sampleCount < 1)
+        return 0xFF000000;
+    GdipBitmap bitmap;
+    LoadBitmap(bitmap, picture, fileName);
+    return SamplePixelsColour(bitmap.GetImageWidth(), bitmap.GetImageHeight(), sampleCount,
+                              [&bitmap](int x, int y) { return bitmap.BitmapGetPixel(x, y); }, lastColumns, lastRows);
+}
+
+COLORREF SamplePixelsColour(int width, int height, int sampleCount, const std::function<uint32_t(int x, int y)>& pixelAt,
+                            int lastColumns, int lastRows)
+{
     constexpr COLORREF kOpaqueBlack = 0xFF000000;
     if (sampleCount < 1)
         return kOpaqueBlack;
-    GdipBitmap bitmap;
-    LoadBitmap(bitmap, picture, fileName);
-    const int width = bitmap.GetImageWidth();
-    const int height = bitmap.GetImageHeight();
     const int xMin = lastColumns > 0 ? width - lastColumns : 1;
     const int yMin = lastRows > 0 ? height - lastRows : 1;
 
@@ -74,7 +81,7 @@ COLORREF SampleImageColour(const std::string& picture, int sampleCount, int last
         const int x = places.Draw(static_cast<unsigned long long>(now + 3.0 * i), xMin, width);
         const int y = places.Draw(static_cast<unsigned long long>(now + i), yMin, height);
         BYTE alpha = 0;
-        const COLORREF v = SwapRedBlue(bitmap.BitmapGetPixel(x - 1, y - 1), alpha);
+        const COLORREF v = SwapRedBlue(pixelAt(x - 1, y - 1), alpha);
         blue += v / 65536;
         green += (v % 65536) / 256;
         red += v % 256;

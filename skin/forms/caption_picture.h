@@ -3,6 +3,8 @@
 // faded into a colour so that it merges with the colour-filled rest of the band.
 #include <windows.h>
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -13,6 +15,9 @@
 // decode, or a count below 1, gives 0xFF000000.
 COLORREF SampleImageColour(const std::string& picture, int sampleCount, int lastColumns = 0, int lastRows = 0,
                            const std::string& fileName = std::string());
+// The same of a picture given by its sides and its pixels (0xAARRGGBB at a place from 0, 0): the same places.
+COLORREF SamplePixelsColour(int width, int height, int sampleCount, const std::function<uint32_t(int x, int y)>& pixelAt,
+                            int lastColumns = 0, int lastRows = 0);
 // The calendar day that chooses the places SampleImageColour samples: its result for a picture changes
 // only when this does.
 long long ImageSamplingDay();

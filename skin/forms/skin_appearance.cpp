@@ -3,6 +3,8 @@
 #include "gdiplus/gdip_graphics.h"
 #include "gdiplus/gdip_image.h"
 #include "gdiplus/gdip_types.h"
+#include "runtime/forms/form_runtime.h"
+#include "runtime/jpeg_eighth.h"
 #include "runtime/picture_structure.h"
 #include "skin/controls/form_repaint.h"
 #include "skin/forms/caption_picture.h"
@@ -19,6 +21,23 @@ constexpr int kImageSamples = 2000;
 constexpr int kMirroredStripMode = 4;
 // The colour bits of a COLORREF; the sampler puts 0xFF in the top byte.
 constexpr COLORREF kColourBits = 0xFFFFFF;
+
+// The picture's colour, sampled at the places SampleImageColour samples. A photo (a JPEG the decoder
+// would take long over) is sampled in its eighth, each place giving the mean of its 8 x 8 block: a whole
+// decode less for the skin to be ready.
+COLORREF SampledColour(const SkinPicture& skin)
+{
+    PictureSides sides;
+    EighthPicture eighth;
+    if (skin.fileName.empty() && PictureOutlineSound(skin.bytes, sides) && sides.Work() > forms::kDecodeAtOnceMostWork &&
+        PictureKindOf(skin.bytes) == PictureKind::Jpeg &&
+        DecodeJpegEighth(skin.bytes, eighth) == EighthOutcome::Decoded)
+        return SamplePixelsColour(static_cast<int>(sides.width), static_cast<int>(sides.height), kImageSamples,
+                                  [&eighth](int x, int y) {
+                                      return eighth.pixels[static_cast<size_t>(y / 8) * eighth.width + x / 8];
+                                  });
+    return SampleImageColour(skin.bytes, kImageSamples, 0, 0, skin.fileName);
+}
 
 // A picture file decoded and encoded again as PNG; empty when it does not decode.
 std::string FileAsPng(const std::string& fileName)
@@ -69,7 +88,7 @@ PreparedSkin PrepareSkin(const SkinPicture& skin)
     if (!prepared.hasPicture)
         return prepared;
     if (!skin.baseColour)
-        prepared.skin.baseColour = SampleImageColour(skin.bytes, kImageSamples, 0, 0, skin.fileName) & kColourBits;
+        prepared.skin.baseColour = SampledColour(skin) & kColourBits;
     prepared.image = PreparedSkinImage(skin, skin.imageMode.value_or(kMirroredStripMode), *prepared.skin.baseColour);
     return prepared;
 }

@@ -5,6 +5,7 @@
 
 #include "gdiplus/gdip_bitmap.h"
 #include "gdiplus/gdip_types.h"
+#include "gdiplus/testing/photo_jpeg.h"
 #include "skin/forms/caption_picture.h"
 #include "skin/forms/testing/form_rows_test_support.h"
 #include "skin/forms/form_skinning.h"
@@ -118,6 +119,25 @@ TEST_F(SkinAppearanceTest, PictureGivesBaseAndThemeColourAndMode)
             EXPECT_EQ(g_skinImage, RenderSkinImageToPng(picture, std::nullopt, c.expectedBase, c.expectedMode == 0));
         }
     }
+}
+
+// A photo as the skin: its colour sampled at the same places in its eighth (each place the mean of its
+// block) is the colour sampled whole, within a level or two.
+TEST_F(SkinAppearanceTest, APhotosColourIsSampledInItsEighth)
+{
+    const std::string photo = PhotoJpeg(1600, 1200);
+    ASSERT_FALSE(photo.empty());
+    const COLORREF whole = SampleImageColour(photo, 2000) & 0xFFFFFF;
+    SkinPicture skin;
+    skin.bytes = photo;
+    skin.themeColour = kThemeFromBaseColour;
+    skin.imageMode = 0;
+    const PreparedSkin prepared = PrepareSkin(skin);
+    ASSERT_TRUE(prepared.hasPicture);
+    ASSERT_TRUE(prepared.skin.baseColour.has_value());
+    const COLORREF sampled = *prepared.skin.baseColour;
+    for (int shift : {0, 8, 16})
+        EXPECT_NEAR(static_cast<int>(sampled >> shift & 0xFF), static_cast<int>(whole >> shift & 0xFF), 2) << shift;
 }
 
 // A damaged skin picture (the built-in JPEG cut short) is no picture: the skin in force stays.

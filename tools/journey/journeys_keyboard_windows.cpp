@@ -287,8 +287,8 @@ Step SettingsHold(std::vector<std::string> lines, const std::string& name)
 {
     return Verify(name, [=](Session& session, std::string& reason) {
         std::string bytes;
-        if (!ReadWholeFile(session.folder + "\\Data\\config.ini", bytes)) {
-            reason = "no Data\\config.ini";
+        if (!ReadWholeFile(session.folder + "\\data\\config.ini", bytes)) {
+            reason = "no data\\config.ini";
             return false;
         }
         for (std::string line : lines) {

@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "gdiplus/testing/photo_jpeg.h"
+#include "runtime/picture_structure.h"
 #include "runtime/testing/hostile_pictures.h"
+#include "runtime/testing/test_jpeg.h"
 #include "tools/journey/journey_checks.h"
 #include "tools/journey/journeys.h"
 #include "tools/journey/real_input.h"
@@ -224,24 +226,27 @@ bool ShowsPhoto(const WindowPixels& shown, int row, int column)
            close(GetBValue(c), static_cast<int>(photo & 0xFF));
 }
 
-// Opens 换皮肤 over skins whose thumbnails are photos: the window shows and answers at once, goes on
-// answering while the thumbnails come, and shows the 18 photos of its first page. Says how long it took
-// to answer and the program's peak memory.
+// Opens 换皮肤 over skins whose thumbnails are photos: the window shows and answers, goes on answering
+// while the thumbnails come, and shows the 18 photos of its first page. Says how long it took to answer
+// and to show them, and the program's peak memory: how fast is the benchmark's to judge (in CPU time),
+// the waits here only guard against a hang, with room for a machine that gives the program a quarter
+// of a core.
 Step OpenSkinsOfPhotos()
 {
     return Verify("open-skins-of-photos", [](Session& session, std::string& reason) {
+        constexpr DWORD kHangMilliseconds = 120000;
         POINT at = {};
         HWND button = nullptr;
         if (!session.Resolve(kMain, CaptionButton("换皮肤"), at, button, reason))
             return false;
         const DWORD start = GetTickCount();
         ClickAt(at);
-        HWND window = session.WaitForWindow(kSkins, 120000);
-        const long first = window ? AnswerMs(window, 120000) : -1;
+        HWND window = session.WaitForWindow(kSkins, kHangMilliseconds);
+        const long first = window ? AnswerMs(window, kHangMilliseconds) : -1;
         const DWORD opened = GetTickCount() - start;
         Pinger pinger({window});
         bool all = false;
-        while (window && !all && GetTickCount() - start < 120000) {
+        while (window && !all && GetTickCount() - start < kHangMilliseconds) {
             const WindowPixels shown(session);
             all = true;
             for (int i = 0; i < 18 && all; ++i)
@@ -257,12 +262,17 @@ Step OpenSkinsOfPhotos()
             reason = "the skin settings window did not show and answer";
             return false;
         }
-        if (static_cast<int>(opened) > kHungWindowMilliseconds || longest > kHungWindowMilliseconds) {
-            reason = "the program did not answer for " + std::to_string(std::max<long>(opened, longest)) + " ms";
+        if (longest > kHungWindowMilliseconds) {
+            reason = "the program did not answer for " + std::to_string(longest) + " ms";
             return false;
         }
         if (!all) {
-            reason = "the thumbnails do not show the photos";
+            int shown = 0;
+            const WindowPixels pixels(session);
+            for (int i = 0; i < 18; ++i)
+                shown += ShowsPhoto(pixels, i / 6, i % 6) ? 1 : 0;
+            reason = "the thumbnails do not show the photos: " + std::to_string(shown) + " of 18 after " +
+                     std::to_string(kHangMilliseconds / 1000) + " s";
             return false;
         }
         return true;
@@ -463,6 +473,43 @@ Step OpenAndCloseSkins(int times, double boundMb, const std::string& name)
 // A JPEG of 1024 x 1024 with 10,000 empty scans (130 KB) took the decoder 11-16 s.
 std::string ScansJpeg(uint32_t side, uint32_t scans) { return ManyScanJpeg(side, side, scans); }
 
+// A progressive JPEG of a camera's photo, its colours with grain, chroma halved both ways.
+std::string ProgressivePhoto()
+{
+    TestJpegShape shape;
+    shape.progressive = true;
+    shape.lumaH = shape.lumaV = 2;
+    shape.dcPoint = 1;
+    shape.acQuant = 6;
+    return TestJpeg(
+        [](uint32_t x, uint32_t y) {
+            const uint32_t colour = PhotoColourAt(kPhotoWidth, kPhotoHeight, static_cast<int>(x), static_cast<int>(y));
+            const uint32_t grain = ((x * 2654435761u) ^ (y * 40503u)) >> 29;  // 0 to 7
+            return colour + grain * 0x010101u;
+        },
+        kPhotoWidth, kPhotoHeight, shape);
+}
+
+// Hostile pictures as every skin's thumbnail and picture: 换皮肤 opens within the bound, the windows
+// answer when such a skin is chosen, and a close ends the program within the bound.
+Journey HostileSkinsJourney(const std::string& name, std::function<std::string()> picture, const std::string& what)
+{
+    constexpr int kOpenBoundMs = 2000;
+    constexpr int kEndBoundMs = 2000;
+    const auto pictures = [picture] { return std::vector<std::string>{picture()}; };
+    return {name,
+            {
+                LayOut({}),
+                Launch(),
+                MeasureShippedSkinsOpening("open-shipped-skins"),
+                PicturesAsSkins("pictures-as-skins", pictures, pictures, what),
+                OpenSkinsWithin(kOpenBoundMs, "open-skins"),
+                ChooseSkinAnswering(0, 0, "choose-skin"),
+                CloseWindow(kSkins, CloseWay::CloseButton, "close-skins"),
+                CloseMainAndEndWithin(kEndBoundMs, "close-ends-at-once"),
+            }};
+}
+
 }  // namespace
 
 // Pictures that cost far more to decode than their files are refused, as damaged ones are (a blank
@@ -476,7 +523,15 @@ std::vector<Journey> CostlyPictureJourneys()
     constexpr int kOpenBoundMs = 2000;
     constexpr int kEndBoundMs = 2000;
     const auto none = [] { return std::vector<std::string>{}; };
-    return {{"skins-of-many-scans",
+    return {HostileSkinsJourney("skins-of-gifs-of-100000-frames", [] { return ManyFrameGif(16, 16, 100000); },
+                                "a GIF of 100,000 frames of one pixel (2.3 MB)"),
+            HostileSkinsJourney("skins-of-gifs-of-600000-frames", [] { return ManyFrameGif(16, 16, 600000); },
+                                "a GIF of 600,000 frames of one pixel (13.8 MB)"),
+            HostileSkinsJourney("skins-of-gifs-of-the-most-frames", [] { return ManyFrameGif(16, 16, kGifMostFrames); },
+                                "a GIF of the most frames taken, of one pixel"),
+            HostileSkinsJourney("skins-of-progressive-photos", ProgressivePhoto,
+                                "a progressive JPEG of 8000 x 6000"),
+            {"skins-of-many-scans",
              {
                  LayOut({}),
                  Launch(),
@@ -547,6 +602,7 @@ std::vector<Journey> SkinPhotoJourneys()
              {
                  LayOut({}),
                  Launch(),
+                 MeasureShippedSkinsOpening("open-shipped-skins"),
                  PhotosAsSkins(),
                  OpenSkinsOfPhotos(),
                  ChoosePhotoSkin(),
