@@ -125,6 +125,8 @@ function(bn_add_test name)
     # source of the unit now is.
     target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
     list(APPEND labels wine)
+    # A dialog or menu the test did not expect fails it at once, naming it (runtime/testing/modal_window_watch.h).
+    target_link_libraries(${name} PRIVATE bn_modal_window_watch)
     # One lane of the Wine session (tools/wine/session.sh) while it runs, when ctest is given the lanes.
     string(APPEND more " RESOURCE_GROUPS lanes:1")
   else()
