@@ -235,7 +235,9 @@ function(bn_test_costs program)
 endfunction()
 
 # Benchmarks are plain programs that print their figures (no timing assertions). They are registered
-# with the label "benchmark", so the test script runs them once, after the tests, with their output shown.
+# with the label "benchmark", so the test command runs them apart from the tests, with their output shown:
+# the native ones in its native lane, the Windows ones one at a time in a lane of their own beside the
+# Windows tests.
 # The sanitizer builds have none: their figures would measure the sanitizers, and the test command runs
 # the benchmarks of the plain native and the win64 builds only. The target bn_benchmarks builds them all
 # (the test command builds nothing else of the plain native build: native-asan runs its tests).
@@ -252,4 +254,8 @@ function(bn_add_benchmark name)
   target_link_libraries(${name} PRIVATE ${B_LIBS} Threads::Threads)
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
   set_tests_properties(${name} PROPERTIES LABELS benchmark TIMEOUT 600)
+  if(WIN32)
+    # A lane of the Wine session while it runs, when ctest is given the lanes.
+    set_tests_properties(${name} PROPERTIES RESOURCE_GROUPS lanes:1)
+  endif()
 endfunction()
