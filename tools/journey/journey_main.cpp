@@ -62,12 +62,17 @@ int main(int argc, char** argv)
                       : parts > 1   ? "-" + std::to_string(part)
                                     : "");
     session.shotFolder = std::string("Z:" BN_SCREENSHOT_DIR) + "\\journeys";
-    for (std::string* path : {&session.folder, &session.shotFolder})
+    // Each part notes its journeys' times beside the pictures (journey_seconds.py reads them), from this run
+    // alone.
+    session.timesPath = std::string("Z:" BN_SCREENSHOT_DIR) + "\\journey-times-" +
+                        (withoutSongti ? "without-songti" : ownSession ? "own-session" : std::to_string(part)) + ".txt";
+    for (std::string* path : {&session.folder, &session.shotFolder, &session.timesPath})
         for (char& c : *path)
             if (c == '/')
                 c = '\\';
     CreateDirectoryA(FolderOf(session.shotFolder).c_str(), nullptr);
     CreateDirectoryA(session.shotFolder.c_str(), nullptr);
+    DeleteFileA(session.timesPath.c_str());
     CreateDirectoryA(FolderOf(session.folder).c_str(), nullptr);
 
     std::vector<Journey> journeys;

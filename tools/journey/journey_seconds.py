@@ -3,8 +3,9 @@
 of the journeys printed:
   tools/journey/journey_seconds.py LOG... > tools/journey/journey_seconds.txt
 
-A log is any output of bn_journeys, such as ctest's build/win64/Testing/Temporary/LastTest.log of a run of
-the test command; each journey's line "[<journey>] passed in <n> ms" counts (a failed journey's time
+A log is any output of bn_journeys: the file of times each part writes beside the pictures
+(build/screenshots/journey-times-<part>.txt, of the last run alone), or ctest's output of a run; each
+journey's line "[<journey>] passed in <n> ms" counts (a failed journey's time
 says nothing of a whole one). A journey run in several logs takes the median of its times. Run it on
 logs of the whole test command, where the parts run beside the other tests as they will.
 """
