@@ -5,28 +5,31 @@ of the journeys printed:
 
 A log is any output of bn_journeys: the file of times each part writes beside the pictures
 (build/screenshots/journey-times-<part>.txt, of the last run alone), or ctest's output of a run; each
-journey's line "[<journey>] passed in <n> ms" counts (a failed journey's time
-says nothing of a whole one). A journey run in several logs takes the median of its times. Run it on
+journey's line "[<journey>] passed in <n> ms" counts; a failed journey's time, which stopped early and
+so is at most what a whole one takes, counts only for a journey no log saw pass. A journey run in several logs takes the median of its times. Run it on
 logs of the whole test command, where the parts run beside the other tests as they will.
 """
 import re
 import statistics
 import sys
 
-ENDED = re.compile(rb'^(?:[0-9]+: )?\[([A-Za-z0-9_.-]+)\] passed in ([0-9]+) ms\s*$')
+ENDED = re.compile(rb'^(?:[0-9]+: )?\[([A-Za-z0-9_.-]+)\] (passed|FAILED) in ([0-9]+) ms\s*$')
 
 
 def main():
     if len(sys.argv) < 2:
         print(__doc__, file=sys.stderr)
         return 2
-    times = {}
+    times, failed = {}, {}
     for path in sys.argv[1:]:
         with open(path, 'rb') as log:
             for line in log:
                 found = ENDED.match(line.strip())
                 if found:
-                    times.setdefault(found.group(1).decode(), []).append(int(found.group(2)) / 1000)
+                    kept = times if found.group(2) == b'passed' else failed
+                    kept.setdefault(found.group(1).decode(), []).append(int(found.group(3)) / 1000)
+    for name, seconds in failed.items():
+        times.setdefault(name, seconds)
     if not times:
         print('no journey ended in %s' % ', '.join(sys.argv[1:]), file=sys.stderr)
         return 1
