@@ -18,6 +18,13 @@ cmake_policy(VERSION 3.25)
 function(bn_list_program_tests program executor executable working_directory json sources)
   set(tests)
   set(named)
+  # A run of the journeys alone, started while the test programs are still being built (the test
+  # command), lists none of them and runs none of their tests.
+  if(DEFINED ENV{BN_TESTS_UNLISTED})
+    set(${program}_TESTS "" PARENT_SCOPE)
+    set(${program}_SOURCES_WITHOUT_TESTS "" PARENT_SCOPE)
+    return()
+  endif()
   if(EXISTS "${executable}" AND (NOT EXISTS "${json}" OR NOT "${json}" IS_NEWER_THAN "${executable}"))
     file(REMOVE "${json}")
     get_filename_component(json_name "${json}" NAME)

@@ -125,6 +125,8 @@ function(bn_add_test name)
     # source of the unit now is.
     target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
     list(APPEND labels wine)
+    # A dialog or menu the test did not expect fails it at once, naming it (runtime/testing/modal_window_watch.h).
+    target_link_libraries(${name} PRIVATE bn_modal_window_watch)
     # One lane of the Wine session (tools/wine/session.sh) while it runs, when ctest is given the lanes.
     string(APPEND more " RESOURCE_GROUPS lanes:1")
   else()
@@ -233,7 +235,9 @@ function(bn_test_costs program)
 endfunction()
 
 # Benchmarks are plain programs that print their figures (no timing assertions). They are registered
-# with the label "benchmark", so the test script runs them once, after the tests, with their output shown.
+# with the label "benchmark", so the test command runs them apart from the tests, with their output shown:
+# the native ones in its native lane, the Windows ones one at a time in a lane of their own beside the
+# Windows tests.
 # The sanitizer builds have none: their figures would measure the sanitizers, and the test command runs
 # the benchmarks of the plain native and the win64 builds only. The target bn_benchmarks builds them all
 # (the test command builds nothing else of the plain native build: native-asan runs its tests).
@@ -250,4 +254,8 @@ function(bn_add_benchmark name)
   target_link_libraries(${name} PRIVATE ${B_LIBS} Threads::Threads)
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
   set_tests_properties(${name} PROPERTIES LABELS benchmark TIMEOUT 600)
+  if(WIN32)
+    # A lane of the Wine session while it runs, when ctest is given the lanes.
+    set_tests_properties(${name} PROPERTIES RESOURCE_GROUPS lanes:1)
+  endif()
 endfunction()

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the six builds and runs every test: the native tests with address and
 # undefined-behaviour sanitizers (native-asan), the threaded tests under the thread sanitizer, every fuzz
-# target briefly (tools/fuzz/run-fuzz.sh), the package (tools/package.sh, checked by
-# tools/check-package.sh), the run command without a display, then the Windows tests of the win64 build
-# under Wine, and at the end, on a quiet machine, the benchmarks of the plain native build (which builds
-# nothing else but the pictures' reader of the check at the end: native-asan runs the same tests) and of
-# win64. Of the win32 build the program alone is compiled and linked (it cannot run here; its tests
-# would only cost time).
+# target briefly (tools/fuzz/run-fuzz.sh) and the benchmarks of the plain native build (which builds
+# nothing else but the pictures' reader of the check at the end: native-asan runs the same tests); the
+# package (tools/package.sh, checked by tools/check-package.sh), the run command without a display, the
+# journeys and the explorer's walks (as soon as their programs are built) and the Windows tests and
+# benchmarks of the win64 build under Wine. Of the win32 build the program alone is compiled and linked
+# (it cannot run here; its tests would only cost time).
 # Every ctest call fails when it finds no test (--no-tests=error): the builds it runs all have tests. The
 # win32 build (the program alone) and the fuzz build (run by tools/fuzz/run-fuzz.sh) have none by design
 # and are not run by ctest.
@@ -23,7 +23,7 @@ jobs=$(nproc)
 logs="$build_root/logs"
 wine_log="$logs/ctest-wine.log"
 mkdir -p "$logs"
-rm -f "$logs"/*.log
+rm -f "$logs"/*.log "$logs/native-x-input.done"
 source tools/wine/session.sh
 # The priorities (nice) of the two lanes' builds and steps: the Windows lane's at the run's own, the native
 # lane's lower (native_lane says why).
@@ -104,38 +104,53 @@ native_lane() {  # native_lane <build_root> <logs> <jobs> <niceness>
     --output-on-failure --no-tests=error
   build_then_run "$logs" "$niceness" "$failures" fuzz "fuzz targets, 20 s each" "$logs/fuzz.log" \
     bash tools/fuzz/run-fuzz.sh --seconds 20 --jobs all
+  native_benchmarks "$build_root" "$logs" "$niceness" || echo "$logs/build-native.log" >>"$failures"
   [ ! -s "$failures" ]
 }
 
-# The win32 program and the plain native build's benchmarks (and the reader of the pictures' check at the
-# end), at the native lane's priority, started once the win64 build has ended: beside the Windows tests,
-# which leave most cores free, rather than beside the win64 build, which they slow. Failures are noted in
-# program-builds-failures.log.
+# The plain native build's benchmarks (and the reader of the pictures' check at the end), in the native
+# lane: their figures are counted instructions (callgrind) and CPU times without a target, which the
+# load beside them does not change. The plain native build also makes the X input helper, at the start
+# of the Windows lane: built once that build has ended ($logs/native-x-input.done), never beside it. The
+# figures go to benchmarks-native.log, checked at the end (tools/check-benchmarks.sh). Fails when the
+# build failed.
+native_benchmarks() {  # native_benchmarks <build_root> <logs> <niceness>
+  local build_root=$1 logs=$2 niceness=$3
+  while [ ! -e "$logs/native-x-input.done" ]; do sleep 1; done
+  build "$logs" "$niceness" native native --target bn_benchmarks --target bn_black_share || return 1
+  nice -n "$niceness" ctest --test-dir "$build_root/native" -L benchmark --verbose --no-tests=error \
+    >"$logs/benchmarks-native.log" 2>&1 || true
+}
+
+# The win32 program, at the native lane's priority, started once the win64 build has ended: beside the
+# Windows tests, which leave cores free, rather than beside the win64 build, which it slows. Its failure
+# is noted in program-builds-failures.log.
 program_builds() {  # program_builds <logs> <niceness>
   local logs=$1 niceness=$2
   local failures="$logs/program-builds-failures.log"
   build "$logs" "$niceness" win32 win32 --target BabyName || echo "$logs/build-win32.log" >>"$failures"
-  build "$logs" "$niceness" native native --target bn_benchmarks --target bn_black_share ||
-    echo "$logs/build-native.log" >>"$failures"
   [ ! -s "$failures" ]
 }
 
 # The Wine prefixes the Windows lane needs (the test prefix, its copies for the lanes of the tests, the copy
 # without 宋体 and the one of the journeys that end their Wine session), made while the builds run on a
 # display of their own. Only a head start: whatever is not made here is made where it is first used.
-prepare_wine_prefixes() (  # prepare_wine_prefixes <prefix>: the test prefix (Wine's tools read WINEPREFIX)
-  prefix=$1
+prepare_wine_prefixes() (  # prepare_wine_prefixes <prefix> <lanes>: the test prefix (Wine's tools read WINEPREFIX)
+  prefix=$1 lanes=$2
   t0=$(date +%s)
   trap bn_wine_session_stop EXIT
   bn_wine_start_display || exit 1
   export DISPLAY="$bn_display"
   tools/wine/wine-exec.sh cmd /c exit </dev/null || exit 1
   "$bn_wineserver" -w
-  for ((lane = 1; lane < $(bn_wine_lanes_wanted); lane++)); do
-    bn_wine_copy_prefix "$prefix-lane$lane" || break
+  # A few copies at once: a copy waits on the disk more than it computes.
+  for ((lane = 1; lane < lanes; lane++)); do
+    bn_wine_copy_prefix "$prefix-lane$lane" &
+    (( lane % 4 != 0 )) || wait
   done
   # The run command's own, so that it runs beside the Windows tests.
   bn_wine_copy_prefix "$prefix-run" || rm -rf "$prefix-run"
+  wait
   tools/wine/without-songti.sh cmd /c exit </dev/null
   tools/wine/own-session.sh cmd /c exit </dev/null
   echo "== Wine prefixes ready in $(took "$t0")"
@@ -162,34 +177,67 @@ run_program_check() {  # run_program_check <build_root> <logs> <prefix>
   echo "== the run command without a display saved the main window alone ($picture)" >"$logs/run-program-check.log"
 }
 
-# The Windows tests, in the session's lanes once the win64 build has ended, with the package and the run
-# command beside them. How they went, in the variable named <outcome>: passed; stopped, when a step before
-# the tests failed; tests-failed (their log is <wine_log>); run-command-failed, when only the run command
-# failed. The run command runs in a prefix of its own made ahead; without one it runs after the tests,
-# once the session has ended. It is called as a condition, so that a command failing in it does not end
-# the run: the outcome says how it went.
+# ctest's log of the Windows tests: each failed test's output and the summary, shown once the run has ended.
+ctest_outcome() {  # ctest_outcome <what> <log> <started> <rc>
+  local what=$1 log=$2 t0=$3 rc=$4
+  if [ "$rc" = 0 ]; then
+    echo "== $what: passed in $(took "$t0") (log: $log)"
+  else
+    echo "== $what FAILED after $(took "$t0") (log: $log)"
+    show_failure "$log"
+  fi
+}
+
+# The journeys and the explorer's walks (ctest's label journey), in the pool of lanes of their own, as
+# soon as their programs are built, while the test programs still build: a run of ctest that lists no
+# test program (BN_TESTS_UNLISTED). Its log is <log>; its exit code is ctest's.
+journeys_and_walks() {  # journeys_and_walks <build_root> <log>
+  local build_root=$1 log=$2 t0 rc=0
+  t0=$(date +%s)
+  BN_WINE_POOL=journeys BN_TESTS_UNLISTED=1 bn_wine_ctest "$build_root/win64" -L journey >"$log" 2>&1 || rc=$?
+  ctest_outcome "journeys and the explorer's walks" "$log" "$t0" "$rc"
+  return "$rc"
+}
+
+# The win64 benchmarks in the pool of a lane of their own, one at a time, beside the tests: their figures
+# are CPU times of the thread that works, or ratios to a reference measured in turn with them, which the
+# work beside them does not change. Their lines go to benchmarks-win64.log, checked at the end
+# (tools/check-benchmarks.sh).
+windows_benchmarks() {  # windows_benchmarks <build_root> <logs>
+  local build_root=$1 logs=$2
+  ctest --test-dir "$build_root/win64" -L benchmark -j 1 --resource-spec-file "$(BN_WINE_POOL=benchmarks bn_wine_pool_spec)" \
+    --verbose --no-tests=error >"$logs/benchmarks-win64.log" 2>&1 || true
+}
+
+# The Windows tests, in the pool of lanes of their own once the win64 build has ended, with the package,
+# the run command and the benchmarks beside them. How they went, in the variable named <outcome>: passed;
+# stopped, when a step before the tests failed; tests-failed (their log is <wine_log>);
+# run-command-failed, when only the run command failed. The run command runs in a prefix of its own made
+# ahead; without one it runs after the tests, once the session has ended. It is called as a condition,
+# so that a command failing in it does not end the run: the outcome says how it went.
 windows_tests() {  # windows_tests <outcome> <build_root> <logs> <wine_log> <prefix> <lanes_dir>
   local -n outcome=$1
-  local build_root=$2 logs=$3 wine_log=$4 prefix=$5 lanes_dir=$6 run_program= package_steps listed
+  local build_root=$2 logs=$3 wine_log=$4 prefix=$5 lanes_dir=$6 run_program= package_steps listed t0 rc=0
+  local first_lane
   outcome=passed
-  bn_wine_start_lane_keepers "$build_root/win64/tools/wine/bn_keep_desktop.exe"
   if [ -f "$prefix-run/.bn-ready" ]; then
     run_program_check "$build_root" "$logs" "$prefix-run" &
     run_program=$!
   fi
-  # The package, then its check, which shows a program in the first lane, beside the tests' listing; the
-  # tests wait for both. What they say is shown once they have ended.
+  # The package, then its check, which shows a program in the first lane of the tests' pool, beside the
+  # tests' listing; the tests wait for both. What they say is shown once they have ended.
+  first_lane=$(BN_WINE_POOL=tests bn_wine_pool_lanes | head -1)
   (
     run_step "package" "$logs/package.log" bash tools/package.sh --no-build || exit 1
     sed -n 's/^package: /   /p' "$logs/package.log"
+    source "$lanes_dir/lane-$first_lane.env"
     bash tools/check-package.sh
   ) >"$logs/package-steps.log" 2>&1 &
   package_steps=$!
-  rm -f "$lanes_dir/events.log"
-  # The test programs list their tests in all lanes at once before ctest reads them (ctest would ask
-  # them one after another); a list not made here is made by ctest.
+  # The test programs list their tests in the pool's lanes at once before ctest reads them (ctest would
+  # ask them one after another); a list not made here is made by ctest.
   listed=$(date +%s)
-  bn_wine_discover_tests "$build_root/win64"
+  BN_WINE_POOL=tests bn_wine_discover_tests "$build_root/win64"
   echo "== the Windows test programs listed their tests in $(took "$listed")"
   if ! wait "$package_steps"; then
     cat "$logs/package-steps.log"
@@ -199,10 +247,15 @@ windows_tests() {  # windows_tests <outcome> <build_root> <logs> <wine_log> <pre
     return 0
   fi
   cat "$logs/package-steps.log"
+  windows_benchmarks "$build_root" "$logs" &
+  benchmarks=$!
   # Every rerun, crash and start made again is listed at the end of the command.
-  bn_wine_ctest "$build_root/win64" 2>&1 | tee "$wine_log" || outcome=tests-failed
-  cp "$lanes_dir/events.log" "$logs/wine-events.log" 2>/dev/null || : >"$logs/wine-events.log"
+  t0=$(date +%s)
+  BN_WINE_POOL=tests BN_WINE_EXCLUDE='benchmark|journey' bn_wine_ctest "$build_root/win64" >"$wine_log" 2>&1 || rc=$?
+  ctest_outcome "Windows tests" "$wine_log" "$t0" "$rc"
+  [ "$rc" = 0 ] || outcome=tests-failed
   if [ -z "$run_program" ]; then
+    wait "$journeys" "$benchmarks"
     bn_wine_session_stop
     run_program_check "$build_root" "$logs" "$prefix"
   else
@@ -211,25 +264,39 @@ windows_tests() {  # windows_tests <outcome> <build_root> <logs> <wine_log> <pre
   cat "$logs/run-program-check.log"
 }
 
+# The lanes of the test command's Wine session, in three pools: the journeys' and walks', the tests',
+# and one for the benchmarks. The journeys and walks take most of the lanes' time and start first; the
+# tests start once the whole win64 build has ended.
+journey_lanes=$(bn_wine_lanes_wanted)
+test_lanes=$(( journey_lanes / 2 > 2 ? journey_lanes / 2 : 2 ))
+lanes=$(( journey_lanes + test_lanes + 1 ))
+
 # The run ends with every process it started.
 trap 'bn_wine_session_stop; wait' EXIT
-prepare_wine_prefixes "$WINEPREFIX" >"$logs/wine-prefixes.log" 2>&1 &
+prepare_wine_prefixes "$WINEPREFIX" "$lanes" >"$logs/wine-prefixes.log" 2>&1 &
 prefixes=$!
 native_lane "$build_root" "$logs" "$jobs" "$native_niceness" &
 native=$!
 
-# The Windows lane: the win64 build, then the tests. The Wine session of the tests starts while the win64
-# build runs. The tests run in lanes, one test at a time in each: a lane is a display and a wineserver of
-# its own, so tests never take each other's focus, clipboard or pointer (tools/wine/session.sh). Its
-# prefixes are those made ahead, and each lane's desktop keeper, a program of the build, starts once the
-# build has ended. A failed step before the tests ends the lane (and the run, once the native lane has
-# ended); failed tests are counted at the end.
-build "$logs" "$windows_niceness" win64 win64 &
-win64=$!
+# The Windows lane: the programs of the journeys and walks, then the rest of the win64 build beside
+# them, then the tests. The Wine session of the tests starts while the win64 build runs. The tests run
+# in lanes, one test at a time in each: a lane is a display and a wineserver of its own, so tests never
+# take each other's focus, clipboard or pointer (tools/wine/session.sh). Its prefixes are those made
+# ahead, and each lane's desktop keeper, a program of the build, starts once it is built. A failed step
+# before the tests ends the lane (and the run, once the native lane has ended); failed tests are counted
+# at the end.
+build "$logs" "$windows_niceness" win64-journeys win64 --target BabyName --target bn_journeys --target bn_explore \
+  --target bn_keep_desktop &
+early=$!
 # Under Wine the journeys and the explorer give their input through the display by a program of the host
 # (tools/journey/x_input/), built natively beside the win64 build: the Windows tests need it from the
-# start. The plain native build's other targets are built later (program_builds), never beside it.
-build "$logs" "$windows_niceness" native-x-input native --target bn_x_input &
+# start. The plain native build's other targets are built later (native_benchmarks), never beside it.
+(
+  build "$logs" "$windows_niceness" native-x-input native --target bn_x_input
+  rc=$?
+  touch "$logs/native-x-input.done"
+  exit "$rc"
+) &
 x_input=$!
 if wait "$prefixes"; then
   tail -1 "$logs/wine-prefixes.log"
@@ -237,14 +304,38 @@ else
   echo "== the Wine prefixes were not made ahead (log: $logs/wine-prefixes.log); they are made on first use"
 fi
 session=1
-bn_wine_session_start "" "$(bn_wine_lanes_wanted)" || session=0
-built=1 x_input_built=1
-wait "$win64" || built=0
+if bn_wine_session_start "" "$lanes"; then
+  # A disk too full for every lane's prefix leaves fewer lanes: the pools share them out.
+  made=$(bn_wine_lane_count)
+  if [ "$made" -lt "$lanes" ]; then
+    test_lanes=$(( made >= 6 ? made / 3 : 1 ))
+    journey_lanes=$(( made - test_lanes - 1 ))
+    [ "$journey_lanes" -ge 1 ] || session=0
+  fi
+  bn_wine_pool journeys 0 "$journey_lanes"
+  bn_wine_pool tests "$journey_lanes" "$test_lanes"
+  bn_wine_pool benchmarks $(( journey_lanes + test_lanes )) 1
+else
+  session=0
+fi
+[ "$session" = 0 ] || rm -f "$BN_WINE_LANES_DIR/events.log"
+early_built=1 built=1 x_input_built=1
+wait "$early" || early_built=0
+build "$logs" "$windows_niceness" win64 win64 &
+win64=$!
 wait "$x_input" || x_input_built=0
+journeys=
+if [ "$early_built" = 1 ] && [ "$x_input_built" = 1 ] && [ "$session" = 1 ]; then
+  bn_wine_start_lane_keepers "$build_root/win64/tools/wine/bn_keep_desktop.exe"
+  journeys_and_walks "$build_root" "$logs/ctest-journeys.log" &
+  journeys=$!
+fi
+wait "$win64" || built=0
 program_builds "$logs" "$native_niceness" &
 programs=$!
 windows=stopped
-if [ "$built" = 0 ] || [ "$x_input_built" = 0 ]; then
+if [ "$early_built" = 0 ] || [ "$built" = 0 ] || [ "$x_input_built" = 0 ]; then
+  [ "$early_built" = 1 ] || show_failure "$logs/build-win64-journeys.log"
   [ "$built" = 1 ] || show_failure "$logs/build-win64.log"
   [ "$x_input_built" = 1 ] || show_failure "$logs/build-native-x-input.log"
 elif [ "$session" = 0 ]; then
@@ -252,6 +343,11 @@ elif [ "$session" = 0 ]; then
 else
   windows_tests windows "$build_root" "$logs" "$wine_log" "$WINEPREFIX" "$BN_WINE_LANES_DIR" || :
 fi
+if [ -n "$journeys" ] && ! wait "$journeys" && [ "$windows" != stopped ]; then
+  windows=tests-failed
+fi
+wait "${benchmarks:-}" 2>/dev/null || true
+cp "${BN_WINE_LANES_DIR:-}/events.log" "$logs/wine-events.log" 2>/dev/null || : >"$logs/wine-events.log"
 
 # The native lane's failures, shown now that no other step writes.
 native_ok=1
@@ -268,20 +364,21 @@ if [ "$windows" = stopped ]; then
   echo "== the Windows lane stopped before its tests (above)" >&2
   exit 1
 fi
-echo "== built and tested beside each other in $(took "$start"); the benchmarks follow on a quiet machine"
+echo "== built and tested beside each other in $(took "$start")"
 
 # The benchmarks' own lines, without ctest's bookkeeping; a benchmark that failed or printed nothing, a
 # figure missing, one whose reference did not run or that was not counted (no number), or one beyond its
-# target by more than its noise margin fails the run at the end (tools/check-benchmarks.sh).
+# target by more than its noise margin fails the run at the end (tools/check-benchmarks.sh, run beside
+# the tests; its verdict is printed here).
 benchmarks_ok=1
 for b in native win64; do
-  ctest --test-dir "$build_root/$b" -L benchmark --verbose --no-tests=error >"$logs/benchmarks-$b.log" 2>&1 || true
   bash tools/check-benchmarks.sh "$b" "$logs/benchmarks-$b.log" || benchmarks_ok=0
 done
 # What the Windows tests needed beyond one plain run: time-outs run again, crashes, Wine starts made again.
 # ctest writes a test's result line "n/m Test #k: name ... ***Timeout", and that of each run again
 # without "n/m".
-reruns=$(sed -nE 's/^ *([0-9]+\/[0-9]+ +)?Test +#[0-9]+: ([^ ]+) .*\*\*\*Timeout.*/\2/p' "$wine_log" | sort | uniq -c || true)
+reruns=$(cat "$wine_log" "$logs/ctest-journeys.log" 2>/dev/null |
+  sed -nE 's/^ *([0-9]+\/[0-9]+ +)?Test +#[0-9]+: ([^ ]+) .*\*\*\*Timeout.*/\2/p' | sort | uniq -c || true)
 crashes=$(grep -a '^crashed: ' "$logs/wine-events.log" || true)
 restarts=$(grep -a '^started again: ' "$logs/wine-events.log" || true)
 echo "== Windows tests run again after a time-out: $(printf '%s' "$reruns" | grep -c . || true)"
@@ -291,7 +388,7 @@ echo "== Windows test programs that crashed: $(printf '%s' "$crashes" | grep -c 
 echo "== Wine starts made again (ended at once, silent): $(printf '%s' "$restarts" | grep -c . || true)"
 [ -n "$restarts" ] && printf '%s\n' "$restarts" | sed 's/^/   /'
 case "$windows" in
-  tests-failed) echo "== the Windows tests failed (log: $wine_log)" >&2; exit 1 ;;
+  tests-failed) echo "== the Windows tests failed (logs: $wine_log, $logs/ctest-journeys.log)" >&2; exit 1 ;;
   run-command-failed) echo "== the run command without a display failed (above)" >&2; exit 1 ;;
 esac
 if [ -n "$crashes" ]; then

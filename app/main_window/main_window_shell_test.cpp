@@ -26,6 +26,7 @@
 #include "skin/core/text_colours.h"
 #include "skin/custom/group_list.h"
 #include "skin/custom/nav_bar.h"
+#include "runtime/testing/modal_window_watch.h"
 
 namespace app_test {
 namespace {
@@ -327,6 +328,7 @@ void CALLBACK CloseShownMenu(HWND, UINT, UINT_PTR timer, DWORD)
 
 TEST_F(MainWindowShellTest, PressingTheHelpLabelPopsUpTheSkinnedHelpMenu)
 {
+    const modal_watch::Expected helpMenu;
     const SkinMenuRecord* menu = SkinMenuAt(g_helpMenu);
     ASSERT_NE(nullptr, menu);
     EXPECT_EQ(100, menu->itemWidth);

@@ -15,6 +15,7 @@
 #include "runtime/forms/clipboard_text.h"
 #include "runtime/forms/edit_counting.h"
 #include "runtime/forms/form.h"
+#include "runtime/testing/modal_window_watch.h"
 
 namespace forms_test {
 namespace {
@@ -270,6 +271,7 @@ void ChooseFromBoxMenu(HWND box, WORD key)
 // text another program puts in.
 TEST_F(BoundedPasteTest, EveryWayOfPastingIsCutAlike)
 {
+    const modal_watch::Expected editMenu;  // one way is the edit's own menu
     const size_t bound = forms::kLongestPastedLine;
     const std::string pasted = std::string(3000, 'a') + "\r\n" + std::string(2000, 'b');
     const std::string kept = std::string(bound, 'a') + "\r\n" + std::string(bound, 'b');

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "runtime/forms/common_dialogs.h"
+#include "runtime/testing/modal_window_watch.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ void AnswerNextDialog(const std::wstring& fileName)
 
 TEST(CommonDialogsTest, SaveAndColourDialogsAnswerAsTheUserDid)
 {
+    const modal_watch::Expected dialogs;
     EXPECT_EQ(nullptr, GetModuleHandleA("comdlg32.dll"))
         << "the dialogs' library (and the print spooler it brings) came with the program's start";
 

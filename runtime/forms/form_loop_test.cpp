@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "runtime/forms/sent_messages.h"
+#include "runtime/testing/modal_window_watch.h"
 
 namespace forms_test {
 namespace {
@@ -123,6 +124,7 @@ TEST_F(FormsTest, LettingMessagesRunLeavesAnOpenMenuItsKeys)
     AppendMenuA(menu, MF_STRING, 1, "one");
     AppendMenuA(menu, MF_STRING, 2, "two");
     g_menuTick = MenuTick{owner};
+    const modal_watch::Expected menuOpened;
     const UINT_PTR timer = SetTimer(nullptr, 0, 50, TickWithMenuOpen);
     const BOOL chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_NONOTIFY, 120, 120, 0, owner, nullptr);
     KillTimer(nullptr, timer);
@@ -160,6 +162,7 @@ void CALLBACK TickUnderMessageBox(HWND, UINT, UINT_PTR, DWORD)
 TEST_F(FormsTest, LettingMessagesRunLeavesAMessageBoxItsKeys)
 {
     g_boxTick = BoxTick{};
+    const modal_watch::Expected box;
     const UINT_PTR timer = SetTimer(nullptr, 0, 50, TickUnderMessageBox);
     MessageBoxA(nullptr, "复制成功", "复制", MB_OK);
     KillTimer(nullptr, timer);

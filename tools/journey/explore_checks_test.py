@@ -49,6 +49,40 @@ class Coverage(unittest.TestCase):
                                 'keys-seed-11': ['page "宝宝取名" 组合模式']}, ['seed-3', 'keys-seed-11'])
         self.assertEqual(code, 0, out)
 
+    def test_tells_the_step_each_thing_was_first_reached_at_the_latest_last(self):
+        lists = {'seed-3': [line.split(' | ')[0] for line in self.REQUIRED], 'keys-seed-11': ['page "宝宝取名" 组合模式']}
+        firsts = {'seed-3': ['0\twindow "宝宝取名"', '40\tpage "宝宝取名" 组合模式', '7\tmessage box 确定'],
+                  'keys-seed-11': ['12\tpage "宝宝取名" 组合模式']}
+        with Folder(lists) as folder:
+            for walk, lines in firsts.items():
+                with open(os.path.join(folder, 'first-steps-%s.txt' % walk), 'w', encoding='utf-8') as written:
+                    written.write(''.join(line + '\n' for line in lines))
+            required = os.path.join(folder, 'required.txt')
+            with open(required, 'w', encoding='utf-8') as written:
+                written.write('\n'.join(self.REQUIRED) + '\n')
+            code, out = run('explore_coverage.py', folder, required, 'seed-3', 'keys-seed-11')
+        self.assertEqual(code, 0, out)
+        self.assertIn('step    0 of seed-3: window "宝宝取名"\n'
+                      '  step    7 of seed-3: message box 确定 | message box 是 否\n'
+                      '  step   12 of keys-seed-11: page "宝宝取名" 组合模式', out)
+
+    def test_fails_on_a_mouse_walk_that_did_not_reach_what_each_must(self):
+        each = 'each mouse walk: probe names listed as parents write them'
+        reached = [line.split(' | ')[0] for line in self.REQUIRED]
+        lists = {'seed-3': reached + [each[len('each mouse walk: '):]], 'seed-4': reached,
+                 'keys-seed-11': reached}
+        with Folder(lists) as folder:
+            required = os.path.join(folder, 'required.txt')
+            with open(required, 'w', encoding='utf-8') as written:
+                written.write('\n'.join(self.REQUIRED + [each]) + '\n')
+            code, out = run('explore_coverage.py', folder, required, 'seed-3', 'seed-4', 'keys-seed-11')
+            self.assertEqual(code, 1)
+            self.assertIn('not reached by seed-4: probe names listed as parents write them', out)
+            self.assertNotIn('seed-3:', out)
+            self.assertNotIn('keys-seed-11:', out)
+            code, out = run('explore_coverage.py', folder, required, 'seed-3', 'keys-seed-11')
+            self.assertEqual(code, 0, out)
+
     def test_fails_when_a_walk_wrote_no_list(self):
         code, out = self.check({'seed-3': [line.split(' | ')[0] for line in self.REQUIRED]}, ['seed-3', 'seed-8'])
         self.assertEqual(code, 1)

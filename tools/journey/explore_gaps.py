@@ -41,7 +41,8 @@ def main():
         print('explore_gaps: %s holds %d mouse walk(s) and %d keys walk(s); both are needed' %
               (folder, len(mouse), len(keys)))
         return 1
-    gaps = sorted(reached(mouse) - reached(keys))
+    # The mouse walk's scripts (lines "probe ...") are things it does, not places the keys must reach too.
+    gaps = sorted(line for line in reached(mouse) - reached(keys) if not line.startswith('probe '))
     report = ['Reached by the mouse (%s) and never by the keys (%s): %d' %
               (', '.join(os.path.basename(f)[6:-4] for f in mouse), ', '.join(os.path.basename(f)[6:-4] for f in keys),
                len(gaps))]

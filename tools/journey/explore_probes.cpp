@@ -204,6 +204,7 @@ std::optional<Action> ListedNamesProbe(const ProgramView& view, HWND main, Probe
         return TypeStep(window->caption, ControlTarget(*window, *pool), kTypedListedNames);
     }
     step = kDone;
+    memory.scriptsDone.insert(kListedNamesScript);
     return Press(kGenerateText);
 }
 
@@ -288,6 +289,7 @@ std::optional<Action> SurnameProbe(const ProgramView& view, HWND main, ProbeMemo
         const int row = list ? RowInViewOf(list->window, memory.compoundSurname) : -1;
         if (row < 0)
             return std::nullopt;
+        memory.scriptsDone.insert(kSurnameScript);
         return PointerStep(Verb::DoubleClick, window->caption, StepTarget::Row(ControlTarget(*window, *list).n, row));
     }
     }

@@ -27,7 +27,9 @@
 //   compares the report's grids with the row's surname);
 //   and a window that keeps the main window disabled minimised by its caption button, then restored by
 //   a double click on its strip (and on the main window's, when the program put itself away as a whole).
-// Probes are steps like any other: the step list holds them, so a replay takes them too.
+// Probes are steps like any other: the step list holds them, so a replay takes them too. A mouse walk
+// that takes a script to its last step reaches it (kListedNamesScript, kSurnameScript), which each of the
+// test command's mouse walks must (explore_required.txt).
 #include <windows.h>
 
 #include <map>
@@ -43,6 +45,10 @@
 #include "tools/journey/explore_view.h"
 
 namespace journey {
+
+// The reach lines of the mouse walk's two scripts taken to their last step.
+inline constexpr char kListedNamesScript[] = "probe names listed as parents write them";
+inline constexpr char kSurnameScript[] = "probe a compound surname's row reported";
 
 struct ProbeMemory {
     std::set<std::pair<HWND, LONG>> arrowsHeld;  // the side list and where its first row lay
@@ -76,9 +82,11 @@ struct ProbeMemory {
     bool keyMenuFresh = false;
     std::set<std::string> keyMenusReturned;
     int steps = 0;  // the steps of the walk so far
-    // The steps taken so far of the two scripts of the mouse walk (-1: not begun; past the last: done).
+    // The steps taken so far of the two scripts of the mouse walk (-1: not begun; past the last: done),
+    // and the scripts taken to their last step (not left halfway), by their reach lines (explore_reach.h).
     int listedNamesStep = -1;
     int surnameStep = -1;
+    std::set<std::string> scriptsDone;
     std::string compoundSurname;  // the surname the second script typed
     // The window minimised on purpose: begun (its caption), the clicks on strips since, ended.
     std::string minimised;

@@ -212,4 +212,14 @@ bool ReachLog::Write(const std::string& path) const
     return std::fclose(file) == 0;
 }
 
+bool ReachLog::WriteFirstSteps(const std::string& path) const
+{
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file)
+        return false;
+    for (const auto& [line, step] : firstStep_)
+        std::fprintf(file, "%u\t%s\n", static_cast<unsigned>(step), GbkToUtf8(line).c_str());
+    return std::fclose(file) == 0;
+}
+
 }  // namespace journey

@@ -12,7 +12,8 @@
 //                                       it clicked or typed into; both walks: what held the focus)
 // The lists of the mouse walks and the keys walks, compared, name what the mouse reaches and the keys
 // never do (tools/journey/explore_gaps.py); the lists of the test command's walks together must hold
-// every line the required list names (tools/journey/explore_coverage.py).
+// every line the required list names (tools/journey/explore_coverage.py), and each thing's first step
+// tells how many steps a walk takes to reach it.
 #include <map>
 #include <set>
 #include <string>
@@ -54,12 +55,26 @@ public:
     std::string NoteMenu(const ProgramView& before, HWND aimed, const ProgramView& after);
     bool Has(const std::string& line) const { return reached_.count(line) != 0; }
     const std::set<std::string>& Reached() const { return reached_; }
+    // A thing the walk did rather than saw (a probe's script taken to its end, explore_probes.h).
+    void Note(const std::string& line) { Add(line); }
+    // The step of the walk whose looks follow (0: the launch): a thing is noted with the step that
+    // first reached it.
+    void AtStep(size_t step) { step_ = step; }
     // One line a thing, UTF-8.
     bool Write(const std::string& path) const;
+    // The same things, each after the step that first reached it and a tab: how far into its steps a walk
+    // reached each (explore_coverage.py tells how many steps the walks had to spare).
+    bool WriteFirstSteps(const std::string& path) const;
 
 private:
-    void Add(const std::string& line) { reached_.insert(line); }
+    void Add(const std::string& line)
+    {
+        if (reached_.insert(line).second)
+            firstStep_[line] = step_;
+    }
     std::set<std::string> reached_;
+    std::map<std::string, size_t> firstStep_;
+    size_t step_ = 0;
 };
 
 }  // namespace journey

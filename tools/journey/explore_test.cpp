@@ -36,6 +36,7 @@
 #include "tools/journey/explore_rules_windows.h"
 #include "tools/journey/explore_walk.h"
 #include "tools/journey/program_folder.h"
+#include "runtime/testing/modal_window_watch.h"
 
 namespace journey {
 namespace {
@@ -221,12 +222,15 @@ public:
         InvalidateRect(radio, nullptr, TRUE);
         return radio;
     }
-    // A message box of the system's dialog class: a text and push buttons at the tops given.
+    // A message box of the system's dialog class: a text and push buttons at the tops given (made on
+    // purpose: runtime/testing/modal_window_watch.h).
     HWND MessageBoxWindow(const std::vector<int>& buttonTops)
     {
-        HWND box = CreateWindowExA(0, "#32770", "提示", WS_POPUP | WS_CAPTION | WS_VISIBLE, 200, 200, 300, 160, main,
-                                   nullptr, GetModuleHandleA(nullptr), nullptr);
+        HWND box = CreateWindowExA(0, "#32770", "提示", WS_POPUP | WS_CAPTION, 200, 200, 300, 160, main, nullptr,
+                                   GetModuleHandleA(nullptr), nullptr);
         made_.push_back(box);
+        modal_watch::MarkExpected(box);
+        ShowWindow(box, SW_SHOW);
         Control(box, "Static", RECT{10, 10, 200, 30}, 0, "删除全部？");
         HWND first = nullptr;
         for (size_t i = 0; i < buttonTops.size(); ++i) {
@@ -555,8 +559,10 @@ TEST(ExploreRules, EscapeLeavesTheSystemsOwnDialogsAlone)
     ASSERT_TRUE(InitCommonControlsEx(&classes));
     for (const bool madeBefore : {true, false}) {
         Scene scene;
-        HWND dialog = CreateWindowExA(0, "#32770", "另存为", WS_POPUP | WS_CAPTION | WS_VISIBLE, 100, 100, 400, 300,
-                                      scene.main, nullptr, GetModuleHandleA(nullptr), nullptr);
+        HWND dialog = CreateWindowExA(0, "#32770", "另存为", WS_POPUP | WS_CAPTION, 100, 100, 400, 300, scene.main,
+                                      nullptr, GetModuleHandleA(nullptr), nullptr);
+        modal_watch::MarkExpected(dialog);
+        ShowWindow(dialog, SW_SHOW);
         HWND name = scene.Control(dialog, "Edit", RECT{10, 200, 300, 224});
         if (madeBefore)
             scene.Control(dialog, WC_COMBOBOXEXA, RECT{10, 10, 300, 200});

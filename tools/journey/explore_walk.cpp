@@ -325,6 +325,7 @@ WalkReport Walk(const WalkOptions& options)
         const std::string destination = DestinationOf(before, program.main, action, memory);
         sinceLaunch.steps.push_back(action);
         ++report.steps;
+        reach.AtStep(report.steps);
         StepSeen seen;
         seen.before = &before;
         seen.action = &action;
@@ -394,6 +395,8 @@ WalkReport Walk(const WalkOptions& options)
             reach.NoteAimed(*window, aimed, before, after);
         const std::string menuOpened = reach.NoteMenu(before, aimed, after);
         NoteStepForProbes(probes, action, before, after, program.main, menuOpened);
+        for (const std::string& script : probes.scriptsDone)
+            reach.Note(script);
         if (probes.justClosed)
             if (std::optional<Finding> grown = growth.NoteClosed(
                     probes.cycling, CountObjects(program.process->Id(), program.process->Handle(), program.main)))
@@ -417,8 +420,10 @@ WalkReport Walk(const WalkOptions& options)
                 tell(finding);
     }
     program.Reset();
-    if (!options.replay)
+    if (!options.replay) {
         reach.Write(options.outFolder + "\\reach-" + name + ".txt");
+        reach.WriteFirstSteps(options.outFolder + "\\first-steps-" + name + ".txt");
+    }
     RemoveFolderTree(options.folder);
     return report;
 }

@@ -252,6 +252,13 @@ int RunJourneys(Session& session, const std::vector<Journey>& journeys, const st
         const bool passed = ok && unwritten == 0;
         std::printf("[%s] %s in %lu ms\n", journey.name.c_str(), passed ? "passed" : "FAILED",
                     static_cast<unsigned long>(GetTickCount() - started));
+        // The same line in the run's file of times, which tools/journey/journey_seconds.py reads.
+        if (!session.timesPath.empty())
+            if (FILE* times = std::fopen(session.timesPath.c_str(), "ab")) {
+                std::fprintf(times, "[%s] %s in %lu ms\n", journey.name.c_str(), passed ? "passed" : "FAILED",
+                             static_cast<unsigned long>(GetTickCount() - started));
+                std::fclose(times);
+            }
         if (!passed)
             ++failed;
         // While a journey is being written, BN_JOURNEY_KEEP_GOING lets the later ones run on whatever

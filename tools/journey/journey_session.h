@@ -22,6 +22,7 @@ public:
     std::string programSource;  // the laid-out build folder
     std::string folder;         // this session's copy
     std::string shotFolder;     // where pictures go
+    std::string timesPath;      // where each journey's end is noted with its time, when not empty
     std::unique_ptr<ProgramProcess> program;
     enum class Expect { Shown, Hidden, Gone };
     std::map<std::string, Expect> windows;  // by caption

@@ -15,9 +15,14 @@ BN_WINE_SETTINGS_SUM=$(bn_wine_settings_sum)
 export BN_WINE_SETTINGS_SUM
 
 # The lanes a test run takes: one per core, at least two (a hang of one still leaves work going), at most
-# eight (the lanes wait on the window server far more than they compute).
+# eight (the lanes wait on the window server far more than they compute); BN_WINE_LANES asks for another
+# number (fewer on a machine others share).
 bn_wine_lanes_wanted() {
   local cores
+  if [[ "${BN_WINE_LANES:-}" =~ ^[1-9][0-9]*$ ]]; then
+    echo "$BN_WINE_LANES"
+    return
+  fi
   cores=$(nproc)
   if [ "$cores" -lt 2 ]; then echo 2; elif [ "$cores" -gt 8 ]; then echo 8; else echo "$cores"; fi
 }
@@ -84,25 +89,46 @@ bn_wine_lane_count() {
   find "$BN_WINE_LANES_DIR" -name 'lane-*.env' | wc -l
 }
 
-# bn_wine_ctest <build> [ctest arguments]: the Windows tests of the build (not its benchmarks) in the
-# session's lanes, one test at a time in each. A test that outlives its time limit runs once more: Wine
-# itself can stall a process now and then, which a hang of the test's own would not survive twice. A
-# crash is no time-out: the test prefix shows no crash dialog, so a crashing test ends at once and fails
-# (wine-exec.sh says "crashed").
+# bn_wine_pool <name> <first> <count>: the session's lanes first to first+count-1 as a pool of their own,
+# its spec file lanes-<name>.json. Two ctest runs at once (the test command's journeys while the test
+# programs still build, and the tests) each take a pool of their own, so never the same lane.
+bn_wine_pool() {
+  local name="$1" first="$2" count="$3" ids="" lane
+  for ((lane = first; lane < first + count; lane++)); do
+    ids="${ids:+$ids,}{\"id\":\"$lane\",\"slots\":1}"
+  done
+  printf '{"version":{"major":1,"minor":0},"local":[{"lanes":[%s]}]}\n' "$ids" >"$BN_WINE_LANES_DIR/lanes-$name.json"
+}
+
+# The spec file of the pool named in BN_WINE_POOL (every lane of the session when none is named), and
+# the ids of its lanes, one a line.
+bn_wine_pool_spec() {
+  echo "$BN_WINE_LANES_DIR/lanes${BN_WINE_POOL:+-$BN_WINE_POOL}.json"
+}
+bn_wine_pool_lanes() {
+  grep -oE '"id":"[0-9]+"' "$(bn_wine_pool_spec)" | grep -oE '[0-9]+'
+}
+
+# bn_wine_ctest <build> [ctest arguments]: the Windows tests of the build (not its benchmarks, nor the
+# tests of labels BN_WINE_EXCLUDE names when it is set) in the lanes of the pool (BN_WINE_POOL, every
+# lane when empty), one test at a time in each. A test that
+# outlives its time limit runs once more: Wine itself can stall a process now and then, which a hang of
+# the test's own would not survive twice. A crash is no time-out: the test prefix shows no crash dialog,
+# so a crashing test ends at once and fails (wine-exec.sh says "crashed").
 bn_wine_ctest() {
   local build="$1"
   shift
-  ctest --test-dir "$build" -LE benchmark -j "$(bn_wine_lane_count)" --resource-spec-file "$BN_WINE_LANES_DIR/lanes.json" \
+  ctest --test-dir "$build" -LE "${BN_WINE_EXCLUDE:-benchmark}" -j "$(bn_wine_pool_lanes | wc -l)" --resource-spec-file "$(bn_wine_pool_spec)" \
     --repeat after-timeout:2 --output-on-failure --no-tests=error "$@"
 }
 
 # ctest lists the tests of every test program it has not listed since the program was built (the
 # listing of cmake/TestProcesses.cmake), one program after another before the first test starts: after a
-# build, more than a minute. Listed here first, in the session's lanes at once, ctest finds every list
-# up to date. A program whose listing fails here is listed again by ctest, which says why.
+# build, more than a minute. Listed here first, in the lanes of the pool (BN_WINE_POOL) at once, ctest
+# finds every list up to date. A program whose listing fails here is listed again by ctest, which says why.
 bn_wine_discover_tests() {
-  local build="$1" lanes includes=()
-  lanes=$(bn_wine_lane_count)
+  local build="$1" lanes=() includes=()
+  mapfile -t lanes < <(bn_wine_pool_lanes)
   mapfile -t includes < <(grep -rhoE --include=CTestTestfile.cmake '^include\(".*_processes\.cmake"\)' "$build" |
     sed -E 's/^include\("(.*)"\)$/\1/')
   [ ${#includes[@]} -gt 0 ] || return 0
@@ -110,8 +136,9 @@ bn_wine_discover_tests() {
   # first, beside the others, rather than last of all.
   { grep -lF without-songti.sh -- "${includes[@]}" || true
     grep -LF without-songti.sh -- "${includes[@]}" || true; } |
-    xargs -r -d '\n' -n 1 -P "$lanes" --process-slot-var=BN_WINE_DISCOVERY_LANE bash -c \
-      'CTEST_RESOURCE_GROUP_0_LANES="id:$BN_WINE_DISCOVERY_LANE,slots:1" \
+    BN_WINE_DISCOVERY_LANES="${lanes[*]}" xargs -r -d '\n' -n 1 -P "${#lanes[@]}" --process-slot-var=BN_WINE_DISCOVERY_SLOT bash -c \
+      'lanes=($BN_WINE_DISCOVERY_LANES)
+       CTEST_RESOURCE_GROUP_0_LANES="id:${lanes[$BN_WINE_DISCOVERY_SLOT]},slots:1" \
        cmake -DBN_TESTS_INCLUDE="$1" -P "$0" >/dev/null 2>&1 </dev/null || true' "$bn_wine_here/discover-tests.cmake"
 }
 

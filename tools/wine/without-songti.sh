@@ -5,8 +5,8 @@
 #   without-songti.sh program.exe [arguments...]
 # The copy is made once, and again when the test prefix takes other settings. Each run has a wineserver
 # of its own for the copy, on the display of the test's lane, ended when the program has ended: the tests
-# run through this script take one resource lock (BN_WITHOUT_SONGTI_LOCK, cmake/Testing.cmake), so they
-# never share that server.
+# run through this script take one resource lock (BN_WITHOUT_SONGTI_LOCK, cmake/Testing.cmake), and the
+# script a lock of the copy, so they never share that server.
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
 export LC_ALL="$bn_wine_locale"
@@ -39,11 +39,16 @@ if [ "$(cat "$copy/.bn-without-songti" 2>/dev/null)" != "$mark" ]; then
   exec 9>&-
 fi
 
+# One program at a time in the copy, also between two runs of ctest at once (the test command runs the
+# journeys apart from the tests), which do not share their resource locks: a lock of the copy's own,
+# held by this script alone (its programs are not given it).
+exec 8>"$copy.run.lock"
+flock 8
 # The copy's server lives until the program has ended, booted first by a start whose streams lead nowhere.
 export WINEPREFIX="$copy"
-"$bn_wineserver" -p >/dev/null 2>&1 </dev/null
-bn_wine_boot
-BN_WINEPREFIX="$copy" "$bn_wine_here/wine-exec.sh" "$@"
+"$bn_wineserver" -p >/dev/null 2>&1 </dev/null 8>&-
+bn_wine_boot 8>&-
+BN_WINEPREFIX="$copy" "$bn_wine_here/wine-exec.sh" "$@" 8>&-
 rc=$?
-"$bn_wineserver" -k 2>/dev/null
+"$bn_wineserver" -k 2>/dev/null 8>&-
 exit "$rc"

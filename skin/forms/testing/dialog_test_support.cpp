@@ -109,8 +109,10 @@ HWND CreateTestDialog(HWND owner, const std::string& title, int width, int heigh
     }
     HWND dialog = CreateDialogIndirectParamA(GetModuleHandleA(nullptr), reinterpret_cast<DLGTEMPLATE*>(words.data()),
                                              owner, TestDialogProc, 0);
-    if (dialog)
+    if (dialog) {
         SetWindowPos(dialog, nullptr, 120, 120, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+        modal_watch::MarkExpected(dialog);
+    }
     return dialog;
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/testing/modal_window_watch.h"
+
 struct TestDialogItem {
     WORD classAtom;  // 0x0080 button, 0x0082 static
     std::string text;
@@ -16,7 +18,7 @@ struct TestDialogItem {
 };
 
 // A modeless dialog of the system's dialog class with the given title and controls, not yet visible,
-// resized to width x height pixels. Its dialog procedure records every message it is given
+// resized to width x height pixels, marked as expected (runtime/testing/modal_window_watch.h). Its dialog procedure records every message it is given
 // (DialogMessages) and otherwise leaves everything to the system; WM_CLOSE closes nothing.
 HWND CreateTestDialog(HWND owner, const std::string& title, int width, int height,
                       const std::vector<TestDialogItem>& items);
@@ -36,7 +38,8 @@ std::vector<HWND> SkinnedDialogsOfThread();
 HWND OpenPopupMenuWindow();
 
 // Runs `step` every `intervalMs` from a thread timer until it returns true; runs inside modal loops
-// (message boxes, popup menus). Kill with the returned id or let the step finish it.
+// (message boxes, popup menus), which the test so expects while the script lives
+// (runtime/testing/modal_window_watch.h). Kill with the returned id or let the step finish it.
 class TimerScript {
 public:
     TimerScript(UINT intervalMs, std::function<bool()> step);
@@ -47,6 +50,7 @@ public:
 
 private:
     static void CALLBACK Tick(HWND, UINT, UINT_PTR id, DWORD);
+    modal_watch::Expected modalWindows_;
     UINT_PTR id_ = 0;
     std::function<bool()> step_;
     bool finished_ = false;
