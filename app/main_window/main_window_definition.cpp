@@ -152,7 +152,7 @@ void AddPages(std::vector<forms::UnitDef>& units, std::vector<forms::Binding>& b
     AddScoringPage(units, place(kNameScoringPage), id);
     AddFavouritesPage(units, bindings, place(kFavouritesPage));
     static_assert(SideListFits(H - 36), "the side list's rows fit its panel on the designed window");
-    AddFunToolsPage(units, {kMainTabsId, kFunToolsPage, W, H, kSideListPanelId, kFeatureTabsId}, id);
+    AddFunToolsPage(units, bindings, {kMainTabsId, kFunToolsPage, W, H, kSideListPanelId, kFeatureTabsId}, id);
     AddEnglishNamesPage(units, place(kEnglishNamesPage), id);
     AddPoemPage(units, bindings, {kMainTabsId, kPoemPage, W, H}, id);
     AddNicknamePage(units, bindings, place(kNicknamesPage));
