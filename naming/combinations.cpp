@@ -10,12 +10,25 @@ const char kPoolBoundWord[] = "备选的字超过 256 个，这次只用前 256 
 
 std::string CleanCombinationPool(const std::string& pool, bool* cut)
 {
-    std::string cleaned = ReadNameChars(pool).chars;
-    const bool over = cleaned.size() > 2 * kMostCombinationPoolChars;
+    // A character typed or pasted again adds no name: each is kept once, where it first stands.
+    const std::string chars = ReadNameChars(pool).chars;
+    std::string cleaned;
+    bool over = false;
+    for (size_t at = 0; at + 1 < chars.size(); at += 2) {
+        const std::string character = chars.substr(at, 2);
+        bool seen = false;
+        for (size_t kept = 0; kept < cleaned.size() && !seen; kept += 2)
+            seen = cleaned.compare(kept, 2, character) == 0;
+        if (seen)
+            continue;
+        if (cleaned.size() == 2 * kMostCombinationPoolChars) {
+            over = true;
+            break;
+        }
+        cleaned += character;
+    }
     if (cut)
         *cut = over;
-    if (over)
-        cleaned.resize(2 * kMostCombinationPoolChars);
     return cleaned;
 }
 

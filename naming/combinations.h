@@ -16,10 +16,11 @@ inline constexpr size_t kMostCombinationPoolChars = 256;
 // What a run says when the pool held more characters than it combines (combination mode and poem mode).
 extern const char kPoolBoundWord[];
 
-// The pool's name characters in order (name_chars.h), repeats included, the first
+// The pool's name characters in order (name_chars.h), each once (where it first stands), the first
 // kMostCombinationPoolChars of them: separators and whatever else is no name character are dropped,
-// so the pool never yields half a character (a window refuses a pool that holds what is neither).
-// cut, when given, tells whether characters past the bound were left out.
+// so the pool never yields half a character (a window refuses a pool that holds what is neither), and
+// a repeated character no name twice. cut, when given, tells whether characters past the bound were
+// left out.
 std::string CleanCombinationPool(const std::string& pool, bool* cut = nullptr);
 
 // The candidate lines for a cleaned pool: for each two-byte unit X of the pool and within that each

@@ -41,6 +41,30 @@ TEST(CombinationLines, SeparatorsAndWhatIsNoNameCharacterAreCleaned)
         EXPECT_EQ(c.cleaned, CleanCombinationPool(c.pool)) << c.pool;
 }
 
+// A character typed or pasted again adds no name: 明华 pasted ten times gives four names, not four
+// hundred; the bound counts different characters.
+TEST(CombinationLines, ARepeatedCharacterCountsOnce)
+{
+    std::string tenTimes;
+    for (int i = 0; i < 10; ++i)
+        tenTimes += "明华";
+    EXPECT_EQ("明华", CleanCombinationPool(tenTimes));
+    EXPECT_EQ("张明明\r\n张明华\r\n张华明\r\n张华华\r\n", BuildCombinationLines("张", CleanCombinationPool(tenTimes)));
+    EXPECT_EQ("明华伟", CleanCombinationPool("明、华，明 伟华"));
+
+    // 256 different characters (GB 2312's first ones), each twice: all of them, none cut.
+    std::string distinct;
+    for (int n = 0; n < 256; ++n) {
+        const char character[] = {static_cast<char>(0xB0 + n / 94), static_cast<char>(0xA1 + n % 94), '\0'};
+        distinct += character;
+    }
+    bool cut = true;
+    EXPECT_EQ(distinct, CleanCombinationPool(distinct + distinct, &cut));
+    EXPECT_FALSE(cut);
+    EXPECT_EQ(distinct, CleanCombinationPool(distinct + "明" + distinct, &cut));
+    EXPECT_TRUE(cut);
+}
+
 TEST(CombinationLines, EveryLineIsTheSurnameAndTwoWholeCharacters)
 {
     const std::vector<std::string> lines = SplitCandidateLines(BuildCombinationLines("王", CleanCombinationPool("浩,然,宇,轩,明")));

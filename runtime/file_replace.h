@@ -8,5 +8,5 @@
 // The temporary file a replacement of `path` writes first (same folder, so the final step is a rename).
 FilePath ReplacementPath(const FilePath& path);
 // False when the bytes could not be written whole or could not take the file's place; the old file
-// is then untouched.
+// is then untouched, and the system's last error (errno natively) tells why.
 bool ReplaceFileWhole(const FilePath& path, const std::string& bytes);

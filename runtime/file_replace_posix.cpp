@@ -1,5 +1,6 @@
 #include "runtime/file_replace.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <unistd.h>
 
@@ -21,7 +22,11 @@ bool ReplaceFileWhole(const FilePath& path, const std::string& bytes)
     ok = fsync(fileno(f)) == 0 && ok;
     ok = std::fclose(f) == 0 && ok;
     ok = ok && std::rename(SystemPathUtf8(temporary).c_str(), SystemPathUtf8(path).c_str()) == 0;
-    if (!ok)
+    if (!ok) {
+        // The step that failed tells why, not the clean-up.
+        const int error = errno;
         std::remove(SystemPathUtf8(temporary).c_str());
+        errno = error;
+    }
     return ok;
 }

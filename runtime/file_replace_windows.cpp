@@ -30,7 +30,11 @@ bool ReplaceFileWhole(const FilePath& path, const std::string& bytes)
     ok = FlushFileBuffers(file) && ok;
     ok = CloseHandle(file) && ok;
     ok = ok && MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-    if (!ok)
+    if (!ok) {
+        // The step that failed tells why, not the clean-up.
+        const DWORD error = GetLastError();
         DeleteFileW(temporary.c_str());
+        SetLastError(error);
+    }
     return ok;
 }

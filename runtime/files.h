@@ -11,6 +11,7 @@ bool ReadFileBytes(const FilePath& path, std::string& bytes);
 // `bytes` empty.
 bool ReadFileBytesAtMost(const FilePath& path, size_t most, std::string& bytes);
 // Replaces the file's content whole (runtime/file_replace.h): a kill leaves the old content or the new;
-// false when the file could not be written completely, the old content then stays.
+// false when the file could not be written completely, the old content then stays and the system's
+// last error tells why.
 bool WriteFileBytes(const FilePath& path, const std::string& bytes);
 bool FileExists(const FilePath& path);

@@ -39,19 +39,25 @@ std::string FitPaste(const std::string& pasted, const PasteSite& site, size_t li
     }
     const size_t lineEnd = box.find(kLineBreak, end);
     const size_t after = (lineEnd == std::string::npos ? box.size() : lineEnd) - end;
-    // Line by line, until the box's room is used up: a line break goes in whole or not at all.
+    // The most bytes of a pasted line that its line of the box takes beside `around` bytes of the box.
+    const auto lineRoomBeside = [longestLine](size_t around) {
+        return longestLine == 0 ? std::string::npos : longestLine > around ? longestLine - around : 0;
+    };
+    // Line by line, until the box's room is used up: a line break goes in whole or not at all. The last
+    // line kept, wherever the room ends, is joined to what the box keeps after the selection.
     std::string fitted;
     for (size_t from = 0;;) {
         const size_t breakAt = pasted.find(kLineBreak, from);
-        const bool last = breakAt == std::string::npos;
-        const size_t lineEnd = last ? pasted.size() : breakAt;
-        size_t lineRoom = room - fitted.size();
-        if (longestLine != 0) {
-            const size_t around = (from == 0 ? before : 0) + (last ? after : 0);
-            lineRoom = std::min(lineRoom, longestLine > around ? longestLine - around : 0);
-        }
-        fitted.append(pasted, from, LengthWithin(pasted, from, lineEnd, lineRoom));
-        if (last || room - fitted.size() < 2)
+        const bool lastPasted = breakAt == std::string::npos;
+        const size_t lineEnd = lastPasted ? pasted.size() : breakAt;
+        const size_t left = room - fitted.size();
+        const size_t first = from == 0 ? before : 0;
+        size_t length = LengthWithin(pasted, from, lineEnd, std::min(left, lineRoomBeside(first)));
+        const bool last = lastPasted || left - length < 2;
+        if (last)
+            length = LengthWithin(pasted, from, lineEnd, std::min(left, lineRoomBeside(first + after)));
+        fitted.append(pasted, from, length);
+        if (last)
             break;
         fitted += kLineBreak;
         from = breakAt + 2;

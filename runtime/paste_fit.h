@@ -13,11 +13,13 @@ struct PasteSite {
     size_t selectionEnd = 0;
 };
 
-// The part of `pasted` the box takes. Each pasted line keeps its first whole characters that leave
-// its line of the box at most `longestLine` bytes long, counting what the box keeps of that line
-// before and after the selection (0: lines are not bounded); the following lines are kept. Then the
-// whole keeps its first whole characters that leave the box's text at most `limit` bytes long. The
-// result equals `pasted` when everything fits.
+// The part of `pasted` the box takes. Its lines are taken in turn while the box's limit of `limit`
+// bytes leaves room (a line break goes in whole or not at all); each keeps its first whole characters
+// that leave its line of the box at most `longestLine` bytes long (0: lines are not bounded), counting
+// what the box keeps of that line: the first line joins the rest of the box's line before the
+// selection, the last line taken the rest after it. The result equals `pasted` when everything fits.
+// It is empty when nothing fits: the paste is then refused whole and the selection stays, since taking
+// it away could join two lines past the bound.
 std::string FitPaste(const std::string& pasted, const PasteSite& site, size_t limit, size_t longestLine);
 
 // What an edit of a box of several lines does to the line where it happens: the site's selection

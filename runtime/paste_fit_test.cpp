@@ -44,6 +44,34 @@ TEST(FitPaste, KeepsWhatFitsTheLimitAndEachLine)
             << c.what;
 }
 
+// The box a paste leaves: the selection replaced by what fits, or the box as it was when nothing does.
+std::string BoxAfterPaste(const FitCase& c)
+{
+    const std::string box = c.box;
+    const std::string kept = FitPaste(c.pasted, PasteSite{box, c.selectionStart, c.selectionEnd}, c.limit, c.longestLine);
+    if (kept.empty())
+        return box;
+    return box.substr(0, c.selectionStart) + kept + box.substr(c.selectionEnd);
+}
+
+// Every line the paste leaves keeps its bound, the line the selection's ends join included: a paste
+// of which nothing fits is refused whole rather than taking the selection away.
+TEST(FitPaste, TheLinesItLeavesKeepTheirBound)
+{
+    const FitCase cases[] = {
+        {"nothing fits beside the joined line: refused", "c\r\n张\r\nda", 5, 7, "c", 100, 2, "c\r\n张\r\nda"},
+        {"the joined line fits", "ab\r\ncd", 2, 4, "x", 100, 5, "abxcd"},
+        {"the joined line takes part of the paste", "ab\r\ncd", 2, 4, "xyz", 100, 5, "abxcd"},
+        {"the limit ends the paste at its first line, which joins the rest", "abc", 1, 1, "xy\r\nz", 6, 4, "axbc"},
+        {"the limit ends it at a later line", "abc", 1, 1, "x\r\nyzw\r\nv", 10, 4, "ax\r\nyzbc"},
+        {"a selection inside a line too long: refused, not deleted", "abcdef", 1, 3, "x", 100, 4, "abcdef"},
+        {"lines kept, the last joining the rest", "abcd", 2, 2, "1\r\n234", 100, 4, "ab1\r\n23cd"},
+        {"the box full: refused, the selection kept", "abcd", 1, 3, "xyz", 2, kNoLineBound, "abcd"},
+    };
+    for (const FitCase& c : cases)
+        EXPECT_EQ(c.kept, BoxAfterPaste(c)) << c.what;
+}
+
 // A megabyte on one line, into a box that already holds lines: one pass, and the result keeps both
 // bounds.
 TEST(FitPaste, AMegabyteLineIsCutToTheLine)

@@ -1,5 +1,6 @@
 #include "app/baby_naming/baby_naming_page_definition.h"
 
+#include "app/baby_naming/collected_names.h"
 #include "app/baby_naming/random_name_rows.h"
 #include "app/baby_naming/random_names_page.h"
 #include "app/main_window/main_window_unit_ids.h"
@@ -34,13 +35,15 @@ void AddBabyNamingPage(std::vector<forms::UnitDef>& units, std::vector<forms::Bi
     on(Define(UnitKind::GroupBox, kCollectedGroupId, kCollectedGroup, {listWidth + 16, 30, kCollectedGroupWidth, H - 44},
               "自选列表"));
     // Thousands of collected names; far more makes the platform's box take minutes over a paste.
-    units.push_back(Define(UnitKind::Edit, id++, kCollectedNamesBox, {6, 18, kCollectedGroupWidth - 12, H - 44 - 24})
+    const int collectedNamesBoxId = id++;
+    units.push_back(Define(UnitKind::Edit, collectedNamesBoxId, kCollectedNamesBox, {6, 18, kCollectedGroupWidth - 12, H - 44 - 24})
                         .Flags(forms::kMultiLine | forms::kVScroll)
                         .Limit(kCollectedNamesMostBytes)
                         .In(kCollectedGroupId));
     bindings.insert(bindings.end(), {
                                         {kRandomNamesListId, EventKind::RightPress, OnResultListRightPress},
                                         {kRandomNamesListId, EventKind::DoubleClick, OnRandomNamesDoubleClick},
+                                        {collectedNamesBoxId, EventKind::Changed, OnCollectedNamesChanged},
                                     });
 }
 

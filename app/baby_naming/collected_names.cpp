@@ -2,8 +2,12 @@
 
 #include <string>
 
+#include "app/common/gbk_input_guard.h"
+#include "app/common/path_in_lines.h"
 #include "app/main_window/main_window_units.h"
+#include "codepage/codepage.h"
 #include "runtime/files.h"
+#include "runtime/wide_path.h"
 #include "runtime/forms/form.h"
 #include "skin/forms/message_box.h"
 
@@ -17,23 +21,49 @@ const char kUnexportedNamesText[] =
 // The side box's text as it was last written to a file.
 std::string g_exportedNames;
 
-// A path as the message box shows it: broken after a backslash where a line would pass 60 bytes, so a
-// deep folder's box stays inside the screen.
-std::string PathInLines(const std::string& path)
+// Why a file could not be written, as UTF-8: a parent's words for the usual reasons, and the system's
+// own with its code.
+std::string WriteFailureReason(DWORD error)
 {
-    constexpr size_t kLineBytes = 60;
-    std::string lines, line;
-    for (size_t i = 0; i < path.size();) {
-        const size_t end = path.find('\\', i);
-        const std::string part = path.substr(i, end == std::string::npos ? std::string::npos : end + 1 - i);
-        if (!line.empty() && line.size() + part.size() > kLineBytes) {
-            lines += line + "\n";
-            line.clear();
-        }
-        line += part;
-        i = end == std::string::npos ? path.size() : end + 1;
+    std::string why;
+    switch (error) {
+    case ERROR_ACCESS_DENIED:
+        why = "这个文件或它所在的文件夹不让写（文件是只读的、正被别的程序占着，或者没有写的权限）。";
+        break;
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+        why = "这个文件正被另一个程序使用。";
+        break;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        why = "磁盘已满。";
+        break;
+    case ERROR_WRITE_PROTECT:
+        why = "磁盘有写保护。";
+        break;
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_FILE_NOT_FOUND:
+        why = "找不到这个文件夹。";
+        break;
+    default:
+        break;
     }
-    return lines + line;
+    wchar_t* system = nullptr;
+    const DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                            FORMAT_MESSAGE_IGNORE_INSERTS,
+                                        nullptr, error, 0, reinterpret_cast<LPWSTR>(&system), 0, nullptr);
+    std::wstring said = length > 0 && system ? std::wstring(system, length) : std::wstring();
+    if (system)
+        LocalFree(system);
+    // The sentence goes inside the program's own: without its line break and full stop.
+    while (!said.empty() && (said.back() == L'\r' || said.back() == L'\n' || said.back() == L' ' ||
+                             said.back() == L'.' || said.back() == L'\x3002'))
+        said.pop_back();
+    const std::string code = GbkToUtf8("错误代码 " + std::to_string(error));
+    if (why.empty())
+        return GbkToUtf8("原因：") + (said.empty() ? code : WideToUtf8(said) + GbkToUtf8("（") + code + GbkToUtf8("）"));
+    return GbkToUtf8("原因：" + why + "\n（系统的说法：") + WideToUtf8(said) + (said.empty() ? "" : GbkToUtf8("，")) +
+           code + GbkToUtf8("）");
 }
 
 // True when the collected names hold nothing but blanks and line breaks.
@@ -56,20 +86,28 @@ bool ExportCollectedNames(forms::Form& window, HWND owner)
     forms::Unit& dialog = window.Get(kExportDialog);
     if (!dialog.ShowSaveDialog(owner))
         return false;
-    // The names live only in the box: a failed export must not pass for a saved one, and a saved one
-    // says where it went.
+    // The names live only in the box: a failed export must not pass for a saved one and says why, and a
+    // saved one says where it went, the path as the system named it (a folder may hold letters GBK
+    // lacks).
+    const std::string path = PathInLines(dialog.FileName().Utf8());
     if (!WriteFileBytes(dialog.FileName(), names)) {
-        ShowMessageBox(owner, "导出失败", 0);
+        const DWORD error = GetLastError();
+        ShowMessageBoxUtf8(owner, GbkToUtf8("导出失败，名字没有写进这个文件：\n") + path + "\n" + WriteFailureReason(error), 0);
         return false;
     }
     g_exportedNames = names;
-    ShowMessageBox(owner, "已导出到：" + PathInLines(dialog.FileName().Gbk()), 0);
+    ShowMessageBoxUtf8(owner, GbkToUtf8("已导出到：") + path, 0);
     return true;
 }
 
 void OnExportButtonClicked(forms::Event& event)
 {
     ExportCollectedNames(event.form);
+}
+
+void OnCollectedNamesChanged(forms::Event& event)
+{
+    RefuseCharactersOutsideGbk(event.form, event.form.Get(kCollectedNamesBox));
 }
 
 bool MayCloseWithCollectedNames(forms::Form& window, HWND owner)

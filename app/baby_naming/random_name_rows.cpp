@@ -11,19 +11,29 @@
 #include "runtime/text.h"
 #include "skin/forms/message_box.h"
 
+namespace {
+
+// The name of a row's text, before its score tag, as the report splits it.
+std::string NameOfRow(const std::string& line)
+{
+    const std::vector<std::string> parts = TextSplit(line, "【");
+    return parts.empty() ? std::string() : parts[0];
+}
+
+}  // namespace
+
 void OpenRandomNameReport(forms::Form& window)
 {
     forms::Unit& rows = window.Get(kRandomNamesList);
     const std::string line = rows.SelectedCell(0);
-    const std::vector<std::string> parts = TextSplit(line, "【");  // as the report splits it
-    const std::string name = parts.empty() ? std::string() : parts[0];
-    OpenRowReport(window, line, line, RowSurname(window, rows, rows.SelectedRow(), name));
+    OpenRowReport(window, line, line, RowSurname(window, rows, rows.SelectedRow(), NameOfRow(line)));
 }
 
 void CopyRandomName(forms::Form& window)
 {
-    const std::string text = window.Get(kRandomNamesList).SelectedCell(0);
-    if (!text.empty() && SetClipboardText(window.Window(), text))
+    // The name alone, as 组合模式 and 诗词模式 copy theirs.
+    const std::string name = NameOfRow(window.Get(kRandomNamesList).SelectedCell(0));
+    if (!name.empty() && SetClipboardText(window.Window(), name))
         ShowMessageBox(window.Window(), "复制成功", 0, "复制");
 }
 
@@ -31,8 +41,12 @@ void CollectRandomName(forms::Form& window)
 {
     // The collected names take each row once for the whole run.
     const std::string text = window.Get(kRandomNamesList).SelectedCell(0);
-    if (text.empty() || !g_seenTexts.Add(text))
+    if (text.empty())
         return;
+    if (!g_seenTexts.Add(text)) {
+        ShowMessageBox(window.Window(), "“" + NameOfRow(text) + "”这次已经加入过右边的“自选列表”框，一个名字只加一次。", 0);
+        return;
+    }
     // A name takes a line of its own, also after a line the parent typed and did not end: joined to it,
     // that line could pass the box's bound of a line.
     forms::Unit& box = window.Get(kCollectedNamesBox);

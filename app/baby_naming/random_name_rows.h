@@ -8,9 +8,9 @@ struct Event;
 
 // The report of the selected row's name, split where the row's surname ends.
 void OpenRandomNameReport(forms::Form& window);
-// The selected row's text (name and tag) onto the clipboard, with "复制成功" under the caption "复制".
+// The selected row's name (without its tag) onto the clipboard, with "复制成功" under the caption "复制".
 void CopyRandomName(forms::Form& window);
 // The selected row's text into the collected names 超级编辑框1, one line, once for the run (through
-// g_seenTexts).
+// g_seenTexts): a row collected before says so.
 void CollectRandomName(forms::Form& window);
 void OnRandomNamesDoubleClick(forms::Event& event);

@@ -176,8 +176,10 @@ void OnFixedCharChanged(forms::Event& event)
             box.SetText(reading.fixedChar);
         return;
     }
-    box.SetText(box.Tag());
-    ShowMessageBox(event.form.Window(), reading.refusal, MB_OK);
+    const std::string kept = box.Tag();
+    box.SetText(kept);
+    ShowMessageBox(event.form.Window(),
+                   reading.refusal + (kept.empty() ? "框里还是空的。" : "框里还是原来的“" + kept + "”。"), MB_OK);
     if (box.Window())
         SetFocus(box.Window());
 }

@@ -427,6 +427,7 @@ TEST_F(RandomNamesPageTest, TheFixedCharacterBoxKeepsItsCharacterAgainstWhatName
         EXPECT_EQ("霖", box.Text()) << text;
         ASSERT_EQ(1u, boxes.Texts().size()) << text;
         EXPECT_NE(std::string::npos, boxes.Texts()[0].find(std::string("“") + text + "”")) << boxes.Texts()[0];
+        EXPECT_NE(std::string::npos, boxes.Texts()[0].find("框里还是原来的“霖”。")) << boxes.Texts()[0];
     }
     boxes.Clear();
     box.SetText(" 雨");

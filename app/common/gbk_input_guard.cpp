@@ -1,6 +1,7 @@
 #include "app/common/gbk_input_guard.h"
 
 #include "codepage/codepage.h"
+#include "runtime/forms/edit_counting.h"
 #include "runtime/forms/form.h"
 #include "skin/forms/message_box.h"
 
@@ -24,7 +25,14 @@ bool RefuseCharactersOutsideGbk(forms::Form& window, forms::Unit& box)
     const std::string kept = WithoutUnwritableCharacters(text);
     if (kept == text)
         return false;
+    // The caret stays where it was in what is kept (a long box of names keeps its place): each '?'
+    // taken out before it counts one position on either platform.
+    const int caret = box.SelectionStart();
+    const size_t caretByte = forms::ByteOffsetOfPosition(text, static_cast<size_t>(caret));
+    const int removedBefore =
+        static_cast<int>(caretByte - WithoutUnwritableCharacters(text.substr(0, caretByte)).size());
     box.SetText(kept);
+    box.SetSelection(caret - removedBefore);
     ShowMessageBox(window.Window(), kOutsideGbkWord, MB_OK);
     return true;
 }

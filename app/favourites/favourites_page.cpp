@@ -126,15 +126,62 @@ FavouritesListed ReadOn(forms::Form& window, FavouriteRows& rows)
 
 const char kBusyDeleteText[] = "名字数据库正被另一个程序使用，没有删掉。\n请过一会儿再删。";
 
+// SQLite's primary result codes a store can fail with, as the connection reports them.
+enum SqliteFailure {
+    kSqlitePermission = 3,
+    kSqliteReadOnly = 8,
+    kSqliteIoError = 10,
+    kSqliteCorrupt = 11,
+    kSqliteFull = 13,
+    kSqliteCannotOpen = 14,
+    kSqliteNotADatabase = 26,
+};
+
+// What 加入列表 says when the name could not be stored: why, in a parent's words, and the database's own.
+std::string StoreFailureWord(const DbConnection* connection)
+{
+    if (!connection || !connection->IsOpen())
+        return "增加失败：名字数据库（data\\data.dll）打不开，名字没有收进去。";
+    std::string why;
+    switch (connection->LastErrorCode()) {
+    case kSqliteReadOnly:
+        why = "名字数据库文件（data\\data.dll）是只读的，或者它所在的文件夹不让写";
+        break;
+    case kSqlitePermission:
+        why = "没有写名字数据库文件（data\\data.dll）的权限";
+        break;
+    case kSqliteFull:
+        why = "磁盘已满";
+        break;
+    case kSqliteIoError:
+        why = "读写名字数据库文件（data\\data.dll）时出错";
+        break;
+    case kSqliteCorrupt:
+    case kSqliteNotADatabase:
+        why = "名字数据库文件（data\\data.dll）已经损坏";
+        break;
+    case kSqliteCannotOpen:
+        why = "名字数据库文件（data\\data.dll）打不开";
+        break;
+    default:
+        why = "名字数据库写不进去";
+        break;
+    }
+    const std::string detail = connection->LastError();
+    return "增加失败：" + why + (detail.empty() ? std::string() : "（" + detail + "）") + "，名字没有收进去。";
+}
+
 }  // namespace
 
-FavouriteStoreResult StoreFavouriteName(forms::Form& window, const std::string& name)
+FavouriteStoreResult StoreFavouriteName(forms::Form& window, const std::string& name, std::string* failure)
 {
     bool busy = false;
     DbRecordSet* records = FavouriteRecords(window, busy);
-    if (!records)
-        return busy ? FavouriteStoreResult::Busy : FavouriteStoreResult::Failed;
-    return StoreFavouriteOnce(*records, name);
+    const FavouriteStoreResult result =
+        !records ? (busy ? FavouriteStoreResult::Busy : FavouriteStoreResult::Failed) : StoreFavouriteOnce(*records, name);
+    if (result == FavouriteStoreResult::Failed && failure)
+        *failure = StoreFailureWord(records ? records->Connection() : nullptr);
+    return result;
 }
 
 void AddSelectedNameToFavourites(forms::Form& window, forms::UnitName list)
@@ -142,7 +189,8 @@ void AddSelectedNameToFavourites(forms::Form& window, forms::UnitName list)
     const std::string name = window.Get(list).SelectedCell(1);
     if (name.empty())
         return;
-    switch (StoreFavouriteName(window, name)) {
+    std::string failure;
+    switch (StoreFavouriteName(window, name, &failure)) {
     case FavouriteStoreResult::Stored:
         ShowMessageBox(window.Window(), "增加成功", 0);
         break;
@@ -153,7 +201,7 @@ void AddSelectedNameToFavourites(forms::Form& window, forms::UnitName list)
         ShowMessageBox(window.Window(), "名字数据库正被另一个程序使用，这个名字没有收进去。\n请过一会儿再加。", 0);
         break;
     case FavouriteStoreResult::Failed:
-        ShowMessageBox(window.Window(), "增加失败", 0);
+        ShowMessageBox(window.Window(), failure, 0);
         break;
     }
 }

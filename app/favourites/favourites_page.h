@@ -16,11 +16,13 @@ class Form;
 struct Event;
 }  // namespace forms
 
-// Stores the name unless it is stored already.
-FavouriteStoreResult StoreFavouriteName(forms::Form& window, const std::string& name);
+// Stores the name unless it is stored already. When it fails, `failure` (if given) gets the word that
+// says why.
+FavouriteStoreResult StoreFavouriteName(forms::Form& window, const std::string& name, std::string* failure = nullptr);
 // 加入列表 on a list of scored rows (组合模式, 诗词模式): the name of its selected row into the favourites,
-// with "增加成功", "自选列表中已有这个名字" (a name already stored is not stored again) or "增加失败"; with
-// no row selected nothing is stored or shown.
+// with "增加成功", "自选列表中已有这个名字" (a name already stored is not stored again) or "增加失败" and
+// why (a read-only file, a full disk, the database's own words); with no row selected nothing is stored
+// or shown.
 void AddSelectedNameToFavourites(forms::Form& window, forms::UnitName list);
 
 // Lists the stored names again: per row column 0 its serial (the row's index + 1), then the cells of

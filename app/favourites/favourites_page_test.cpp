@@ -81,8 +81,18 @@ TEST_F(FavouritesPageTest, AddToListStoresTheSelectedNameOnceAndSaysWhetherItWas
         ASSERT_TRUE(database_.db.Execute("create trigger refuse before insert on mz begin select raise(abort, 'full'); end"));
         Unit(list).SelectRow(0);
         Choose("右键菜单加入列表");
-        EXPECT_EQ("增加失败", Messages().back());
+        // ... and says why: the database's own words.
+        EXPECT_EQ("增加失败：名字数据库写不进去（full），名字没有收进去。", Messages().back());
         ASSERT_TRUE(database_.db.Execute("drop trigger refuse"));
+        // A database that may not be written (a read-only file) says so.
+        DbConnection* windowDatabase = Unit(kDatabaseConnection).Connection();
+        ASSERT_NE(nullptr, windowDatabase);
+        ASSERT_TRUE(windowDatabase->Execute("pragma query_only = 1"));
+        Choose("右键菜单加入列表");
+        EXPECT_EQ("增加失败：名字数据库文件（data\\data.dll）是只读的，或者它所在的文件夹不让写"
+                  "（attempt to write a readonly database），名字没有收进去。",
+                  Messages().back());
+        ASSERT_TRUE(windowDatabase->Execute("pragma query_only = 0"));
         Unit(list).DeleteAllRows();
     }
     EXPECT_EQ((Texts{"张浩然"}), StoredFavourites());
@@ -195,7 +205,7 @@ TEST_F(FavouritesPageTest, AHugeTableIsListedAPartAtATime)
     EXPECT_EQ(0, list.RowCount());
 }
 
-TEST_F(FavouritesPageTest, PageZeroMenuCopiesAndCollectsTheRowWithItsTag)
+TEST_F(FavouritesPageTest, PageZeroMenuCopiesTheNameAndCollectsTheRowWithItsTag)
 {
     forms::Unit& list = Unit(kRandomNamesList);
     list.AppendRow({"张三丰【 95分】"});
@@ -211,13 +221,19 @@ TEST_F(FavouritesPageTest, PageZeroMenuCopiesAndCollectsTheRowWithItsTag)
 
     list.SelectRow(0);
     Choose("右键菜单复制此名");
-    EXPECT_EQ("张三丰【 95分】", GetClipboardText(window_->Window()));
+    EXPECT_EQ("张三丰", GetClipboardText(window_->Window())) << "the name alone, as the other pages copy";
     EXPECT_EQ(Texts{"复制成功"}, Messages());
     EXPECT_EQ("复制", LastBoxTitle());
+    boxes_.Clear();
     Choose("右键菜单加入列表");
+    EXPECT_TRUE(Messages().empty());
     Choose("右键菜单加入列表");
+    EXPECT_EQ(Texts{"“张三丰”这次已经加入过右边的“自选列表”框，一个名字只加一次。"}, Messages())
+        << "a row collected before says so";
+    boxes_.Clear();
     list.SelectRow(1);
     Choose("右键菜单加入列表");
+    EXPECT_TRUE(Messages().empty());
     EXPECT_EQ("张三丰【 95分】\r\n张晨曦【100分】\r\n", Unit(kCollectedNamesBox).Text());
     // After a line the parent typed and did not end, a name still takes a line of its own.
     Unit(kCollectedNamesBox).SetText("张三丰【 95分】\r\n备注");
@@ -425,15 +441,21 @@ TEST_F(FavouritesPageTest, ExportWritesTheCollectedNamesOverTheChosenFileAndSays
     EXPECT_EQ(2, forms_test::Log().saveRequests);
     EXPECT_TRUE(Messages().empty());
 
+    // A failed export says so, names the file and says why: the system's reason and its code.
     forms_test::Log().savePathToGive = ::testing::TempDir() + "无此目录\\名字.txt";
     Click(kExportButton);
-    EXPECT_EQ(Texts{"导出失败"}, Messages());
+    ASSERT_EQ(1u, Messages().size());
+    EXPECT_EQ(0u, Messages()[0].rfind("导出失败，名字没有写进这个文件：\n", 0)) << Messages()[0];
+    EXPECT_NE(std::string::npos, Messages()[0].find("名字.txt\n原因：找不到这个文件夹。\n（系统的说法：")) << Messages()[0];
+    EXPECT_NE(std::string::npos, Messages()[0].find("错误代码 3）")) << Messages()[0];
     EXPECT_EQ("提示", LastBoxTitle());
     // A folder path of 272 characters: the export fails, and the collected names stay in the box.
     boxes_.Clear();
     forms_test::Log().savePathToGive = ::testing::TempDir() + std::string(272, 'd') + "\\名字.txt";
     Click(kExportButton);
-    EXPECT_EQ(Texts{"导出失败"}, Messages());
+    ASSERT_EQ(1u, Messages().size());
+    EXPECT_EQ(0u, Messages()[0].rfind("导出失败", 0)) << Messages()[0];
+    EXPECT_NE(std::string::npos, Messages()[0].find("原因：")) << Messages()[0];
     EXPECT_EQ("李四\r\n", Unit(kCollectedNamesBox).Text());
     std::remove(path.c_str());
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/fun_tools/local_pages.h"
 #include "app/main_window/main_window_units.h"
 #include "runtime/forms/form_runtime.h"
 
@@ -19,16 +20,17 @@ using forms::UnitKind;
 
 // The program has no content server: its HTML viewers show pages shipped in its folder (pages\), as
 // links that the browser opens. The link names the page relative to the folder, so it opens whatever
-// letters the folder's name holds; the text shows where it lies.
-std::string LocalPage(const char* file)
+// letters the folder's name holds; the viewer shows where it lies below the text.
+std::string PageAddress(const char* file)
 {
     return std::string("pages\\") + file;
 }
 
 class PageBuilder {
 public:
-    PageBuilder(std::vector<forms::UnitDef>& units, const FunPagePlace& place, int& id)
-        : units_(units), tabs_(place.featureTabs), id_(id)
+    PageBuilder(std::vector<forms::UnitDef>& units, std::vector<forms::Binding>& bindings, const FunPagePlace& place,
+                int& id)
+        : units_(units), bindings_(bindings), tabs_(place.featureTabs), id_(id)
     {
         width_ = FeatureTabsWidth(place.tabWidth, 180);
         height_ = place.tabHeight - 50;
@@ -41,14 +43,16 @@ public:
                              .Flags(forms::kMultiLine | forms::kReadOnly | forms::kVScroll)
                              .In(tabs_, page));
     }
-    // An HTML viewer showing a local page: the link says what the page holds and where it lies.
-    void Viewer(int page, forms::UnitName name, const char* file, const char* what)
+    // An HTML viewer showing a local page: the link says what the page holds, and the viewer where it
+    // lies; a link that cannot be opened says why.
+    void Viewer(int page, const LocalPage& local)
     {
-        const std::string local = LocalPage(file);
-        units_.push_back(Define(UnitKind::HtmlViewer, id_++, name, {4, kFeatureUnitTop, width_ - 50, FeatureUnitHeight(height_)},
-                                std::string(what) + "（点击用浏览器打开本地页面）\r\n" + forms::ProgramFolder() + "\\" + local)
-                             .Link(local)
+        const int viewer = id_++;
+        units_.push_back(Define(UnitKind::HtmlViewer, viewer, local.viewer, {4, kFeatureUnitTop, width_ - 50, FeatureUnitHeight(height_)},
+                                std::string(local.what) + "（点击用浏览器打开本地页面）")
+                             .Link(PageAddress(local.file))
                              .In(tabs_, page));
+        bindings_.push_back({viewer, forms::EventKind::LinkFailed, OnLocalPageNotOpened});
     }
     // A group box with a line or two of text (its label named after the box).
     void Note(int page, forms::UnitName group, const char* caption, const std::string& text, int left = 4,
@@ -81,6 +85,7 @@ public:
 
 private:
     std::vector<forms::UnitDef>& units_;
+    std::vector<forms::Binding>& bindings_;
     int tabs_;
     int& id_;
     int width_ = 0;
@@ -89,7 +94,8 @@ private:
 
 }  // namespace
 
-void AddFunToolsPage(std::vector<forms::UnitDef>& units, const FunPagePlace& place, int& id)
+void AddFunToolsPage(std::vector<forms::UnitDef>& units, std::vector<forms::Binding>& bindings, const FunPagePlace& place,
+                     int& id)
 {
     units.push_back(Define(UnitKind::DrawingPanel, place.sidePanel, kSideListPanel, {4, 26, 180, place.tabHeight - 36})
                         .In(place.mainTabs, place.page));
@@ -99,8 +105,8 @@ void AddFunToolsPage(std::vector<forms::UnitDef>& units, const FunPagePlace& pla
                         .Items(titles)
                         .In(place.mainTabs, place.page));
 
-    PageBuilder pages(units, place, id);
-    pages.Viewer(kLuckyDaysPage, kLuckyDaysViewer, "huangdao.htm", "黄道吉日：按十二值神推算的每月黄道日");
+    PageBuilder pages(units, bindings, place, id);
+    pages.Viewer(kLuckyDaysPage, kLocalPages[0]);
     pages.Text(kFestivalsPage, kFestivalsBox, kFestivalsText);
     pages.Note(kBoyOrGirlPage, kBoyOrGirlGroup, "生男生女",
                "孩子的性别由父亲精子所带的性染色体（X或Y）决定，生男生女的机会大致各半。民间流传的清宫表等"
@@ -112,13 +118,13 @@ void AddFunToolsPage(std::vector<forms::UnitDef>& units, const FunPagePlace& pla
                "民间有“一螺穷，二螺富，三螺四螺开当铺”等说法，按手指上螺纹（斗）的多少说运气。指纹的纹型"
                "由遗传决定，与命运无关，此页仅供娱乐。");
     pages.Pair(kStarSignPairsPage, kStarSignsGroup, kStarSignsNoteGroup, "十二星座", kStarSignsText);
-    pages.Viewer(kDictionaryPinyinPage, kDictionaryPinyinViewer, "pinyin.htm", "新华字典拼音：取名用字按拼音排列");
-    pages.Viewer(kDictionaryStrokesPage, kDictionaryStrokesViewer, "bihua.htm", "新华字典笔画：取名用字按笔画排列");
+    pages.Viewer(kDictionaryPinyinPage, kLocalPages[1]);
+    pages.Viewer(kDictionaryStrokesPage, kLocalPages[2]);
     pages.Panel(kNumbersPage, kNumbersGroup, "分析号码", kNumbersText);
     pages.Pair(kZodiacPairsPage, kZodiacPairsGroup, kZodiacPairsNoteGroup, "十二生肖", kZodiacPairsText);
     pages.Note(kSurnameOriginsPage, kSurnameOriginsGroup, "姓氏起源",
                "中国的姓氏多源于上古的姓与氏，秦汉以后二者合而为一。姓氏的来源有以国为氏、以邑为氏、以官为氏、"
                "以职业为氏、以祖先的字或名为氏等。想了解一个姓氏的来历，可查阅地方志和族谱。");
-    pages.Viewer(kHundredSurnamesPage, kHundredSurnamesViewer, "baijiaxing.htm", "百家姓：全部姓氏及其读音");
+    pages.Viewer(kHundredSurnamesPage, kLocalPages[3]);
     pages.Note(kPerpetualCalendarPage, kCalendarGroup, "万年历", "点击左侧的“万年历”打开农历时钟工具：公历农历对照、节气、四柱和时钟。");
 }

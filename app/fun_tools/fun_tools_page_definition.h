@@ -65,6 +65,8 @@ struct FunPagePlace {
     int featureTabs;
 };
 
-// Appends 画板5, 高级选择夹2 and the feature pages' units; further ids come from `id` on. The sizes
-// are those the window's resize table gives for the designed size of 高级选择夹1.
-void AddFunToolsPage(std::vector<forms::UnitDef>& units, const FunPagePlace& place, int& id);
+// Appends 画板5, 高级选择夹2 and the feature pages' units (and the bindings of their links); further ids
+// come from `id` on. The sizes are those the window's resize table gives for the designed size of
+// 高级选择夹1.
+void AddFunToolsPage(std::vector<forms::UnitDef>& units, std::vector<forms::Binding>& bindings, const FunPagePlace& place,
+                     int& id);

@@ -121,8 +121,9 @@ void AddInputGroup(std::vector<forms::UnitDef>& units, int& id)
     in(Define(UnitKind::ComboBox, id++, kFixedCharPositionCombo, {160, 112, 40, 22}, "2")
            .Items({"2", "3"}).Flags(forms::kDropDownList | forms::kDisabled));
     in(Define(UnitKind::Label, id++, "标签限定字", {204, 116, 40, 18}, "个字："));
-    // The character the generators put into the name (two bytes on Windows).
-    in(Define(UnitKind::Edit, kFixedCharBoxId, kFixedCharBox, {246, 112, 40, 22}).Flags(forms::kDisabled).Limit(2));
+    // The character the generators put into the name. The box takes what a box usually takes, so that a
+    // paste of two characters reaches its check whole and is refused there, not cut to its first.
+    in(Define(UnitKind::Edit, kFixedCharBoxId, kFixedCharBox, {246, 112, 40, 22}).Flags(forms::kDisabled));
     // The check box is as wide as its text, so the score box right of it stays shown and clickable; the
     // rest of the sentence follows the box.
     in(Define(UnitKind::CheckBox, id++, kMinimumScoreCheck, {312, 112, 106, 22}, "自动挑选评分为："));
@@ -152,7 +153,7 @@ void AddPages(std::vector<forms::UnitDef>& units, std::vector<forms::Binding>& b
     AddScoringPage(units, place(kNameScoringPage), id);
     AddFavouritesPage(units, bindings, place(kFavouritesPage));
     static_assert(SideListFits(H - 36), "the side list's rows fit its panel on the designed window");
-    AddFunToolsPage(units, {kMainTabsId, kFunToolsPage, W, H, kSideListPanelId, kFeatureTabsId}, id);
+    AddFunToolsPage(units, bindings, {kMainTabsId, kFunToolsPage, W, H, kSideListPanelId, kFeatureTabsId}, id);
     AddEnglishNamesPage(units, place(kEnglishNamesPage), id);
     AddPoemPage(units, bindings, {kMainTabsId, kPoemPage, W, H}, id);
     AddNicknamePage(units, bindings, place(kNicknamesPage));

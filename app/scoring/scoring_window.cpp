@@ -14,6 +14,7 @@
 #include "naming/report_input.h"
 #include "naming/surname_text.h"
 #include "runtime/forms/form_runtime.h"
+#include "runtime/text.h"
 #include "skin/forms/message_box.h"
 
 namespace {
@@ -110,7 +111,8 @@ void OnScoreNameButtonClicked(forms::Event& event)
 {
     // The main window, which owns this one, keeps its surname and birth while it is open.
     const forms::Form* main = FindMainWindow();
-    const std::string givenName = event.form.Get(kGivenNameBox).Text();
+    // Blanks before or after the name are no part of it (a pasted " 玥 " is 玥).
+    const std::string givenName = TextTrim(event.form.Get(kGivenNameBox).Text());
     const std::string surname = CleanSurname(main ? main->Get(kSurnameBox).Text() : std::string());
     const TypedNameScore typed = ScoreTypedName(MainWindowTalents(), surname, givenName);
     if (typed.opensReport)

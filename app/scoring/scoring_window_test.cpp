@@ -12,6 +12,7 @@
 #include "naming/report_input.h"
 #include "naming/three_talents.h"
 #include "runtime/forms/form_runtime.h"
+#include "runtime/text.h"
 
 namespace report_test {
 namespace {
@@ -115,7 +116,12 @@ TEST_F(ScoringWindowTest, TypedNamesOpenAReportOnlyForANameTheScorerReads)
         {"三丰", "", true},
         {"", "", false},
         {"a三", "", false},
-        {"\xA1\xA1三", "", false},
+        // Blanks around the name are no part of it; inside it they are.
+        {" 玥", "", true},
+        {"玥 ", "", true},
+        {"\xA1\xA1三丰\xA1\xA1", "", true},
+        {"三 丰", "", false},
+        {"  ", "", false},
         {"Wang", "", false},
         {"三丰明", "", false},
     };
@@ -123,7 +129,7 @@ TEST_F(ScoringWindowTest, TypedNamesOpenAReportOnlyForANameTheScorerReads)
         boxes.Clear();
         const int formsBefore = forms::OpenFormCount();
         TypeAndScore(*scoring, c.given);
-        const std::string expected = *c.input ? std::string(c.input) : ExpectedInput(std::string("张") + c.given);
+        const std::string expected = *c.input ? std::string(c.input) : ExpectedInput("张" + TextTrim(c.given));
         EXPECT_EQ(OpenedReport().line, c.opens ? expected : std::string()) << c.given;
         EXPECT_EQ(forms::OpenFormCount(), formsBefore + (c.opens ? 1 : 0)) << c.given;
         EXPECT_EQ(boxes.Texts(), c.opens ? std::vector<std::string>{} : std::vector<std::string>{kScorableNameWord})

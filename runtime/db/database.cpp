@@ -112,6 +112,7 @@ DbConnection::~DbConnection() { Close(); }
 void DbConnection::Fail(const std::string& why, int code)
 {
     lastError_ = why;
+    lastErrorCode_ = code & 0xFF;
     lastFailureBusy_ = IsBusyCode(code);
 }
 
@@ -245,6 +246,12 @@ std::string DbConnection::LastError() const
 {
     std::lock_guard<std::recursive_mutex> guard(lock_);
     return lastError_;
+}
+
+int DbConnection::LastErrorCode() const
+{
+    std::lock_guard<std::recursive_mutex> guard(lock_);
+    return lastErrorCode_;
 }
 
 bool DbConnection::SqlToUtf8(const std::string& gbkSql, std::string& utf8Sql)

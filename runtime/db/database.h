@@ -64,6 +64,8 @@ public:
     bool RunInTransaction(const std::function<bool()>& work);
     // Text of the last error of this connection (GBK), for diagnostics.
     std::string LastError() const;
+    // SQLite's primary result code of that error (SQLITE_READONLY, SQLITE_FULL, ...); 0 before any.
+    int LastErrorCode() const;
 
 private:
     friend class DbRecordSet;
@@ -85,6 +87,7 @@ private:
     sqlite3* db_ = nullptr;
     FilePath path_;
     std::string lastError_;
+    int lastErrorCode_ = 0;
     bool lastFailureBusy_ = false;
     int busyWaitMs_;
     std::atomic<unsigned long> generation_{0};  // bumped on every open of a different file and on close

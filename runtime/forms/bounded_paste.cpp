@@ -77,7 +77,9 @@ bool PasteCutToLimit(HWND edit, size_t limit)
     const std::string part = FitPaste(text, SiteOf(edit), limit, IsMultiLine(edit) ? kLongestPastedLine : 0);
     if (part.size() == text.size())
         return false;
-    SendMessageA(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(part.c_str()));
+    // Nothing fits: the box stays as it is.
+    if (!part.empty())
+        SendMessageA(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(part.c_str()));
     return true;
 }
 
@@ -146,7 +148,8 @@ BoundedEntry ReplaceCutToLimit(HWND edit, size_t limit, WNDPROC boxProc, WPARAM 
     if (part.size() == text.size())
         return entry;
     entry.handled = entry.cut = true;
-    entry.result = CallWindowProcA(boxProc, edit, EM_REPLACESEL, canUndo, reinterpret_cast<LPARAM>(part.c_str()));
+    if (!part.empty())
+        entry.result = CallWindowProcA(boxProc, edit, EM_REPLACESEL, canUndo, reinterpret_cast<LPARAM>(part.c_str()));
     return entry;
 }
 

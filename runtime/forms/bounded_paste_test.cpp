@@ -93,6 +93,7 @@ TEST_F(BoundedPasteTest, AMultiLineBoxTakesNoPastedLineLongerThanTheBound)
     const size_t bound = forms::kLongestPastedLine;
     const std::string names = "王思远\r\n张子轩\r\n";
     const std::string full = Times(600, "张");  // a line of 1,200 bytes the program put there
+    const std::string halves = Times(300, "张") + "\r\n" + Times(300, "王");  // two lines of 600 bytes
     const struct {
         const char* what;
         std::string held;
@@ -110,6 +111,8 @@ TEST_F(BoundedPasteTest, AMultiLineBoxTakesNoPastedLineLongerThanTheBound)
         {"a line already past the bound takes nothing", full, full.size(), full.size(), "x", full, true},
         {"the selection is replaced", full, 0, full.size(), Times(600, "王"), Times(bound / 2, "王"), true},
         {"the box's limit", "", 0, 0, Times(3000, "王五\r\n"), Times(kLinesLimit / 6, "王五\r\n") + "王五", true},
+        {"a line break pasted over joins lines that fit", "ab\r\ncd", 2, 4, "x", "abxcd", false},
+        {"a line break pasted over would join lines past the bound: refused", halves, 600, 602, "c", halves, true},
     };
     forms::Unit& box = U("编辑框多行");
     for (const auto& c : cases) {

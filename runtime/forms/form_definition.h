@@ -47,7 +47,9 @@ enum class UnitKind : unsigned char {
     LunarDateBox,       // lunar year, month and day; its date is the solar date
     ColourPicker,
     HyperlinkLabel,
-    HtmlViewer,        // shows its address as a link that opens the browser
+    HtmlViewer,        // shows its address as a link that opens the browser; given a text and a local
+                       // page (relative to the program's folder), the text and below it where the page
+                       // lies, the folder's every letter
     ListView,          // report style, full-row select
     Timer,             // the units below have no window of their own
     SaveDialog,
@@ -97,6 +99,7 @@ enum class EventKind : unsigned char {
     GotFocus,
     TextCut,           // the window: typing or a paste into one of its edit boxes went past the box's limit
                        // (UnitDef::Limit) and was cut there
+    LinkFailed,        // hyperlink label, HTML viewer: the platform could not open its address (after Click)
 };
 
 // The most a person may type or paste into an edit box without a limit of its own (bytes on Windows,

@@ -43,6 +43,20 @@ void PublishColour(HWND window, COLORREF colour)
     SetPropA(window, kTextColourProperty, reinterpret_cast<HANDLE>(static_cast<LONG_PTR>(colour)));
 }
 
+// The text as the system keeps it, every letter: the text a link was shown wide (HyperlinkShowWhole)
+// included, which the window's ANSI text gives with '?' for the letters GBK lacks.
+std::wstring WholeText(HWND window)
+{
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    int copied = 0;
+    while ((copied = InternalGetWindowText(window, &text[0], static_cast<int>(text.size()))) + 1 >=
+               static_cast<int>(text.size()) &&
+           text.size() < 65536)
+        text.resize(text.size() * 2);
+    text.resize(copied > 0 ? static_cast<size_t>(copied) : 0);
+    return text;
+}
+
 void Paint(HWND window, LinkState& state)
 {
     PAINTSTRUCT paint;
@@ -63,11 +77,11 @@ void Paint(HWND window, LinkState& state)
     if (!state.underlined)
         SetFont(state, state.font);
     HGDIOBJ old = SelectObject(dc, state.underlined);
-    const std::string text = GetWindowTextAsText(window);
-    DrawTextA(dc, text.c_str(), -1, &client, DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX);
+    const std::wstring text = WholeText(window);
+    DrawTextW(dc, text.c_str(), -1, &client, DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX);
     if (GetFocus() == window) {
         RECT mark = client;
-        DrawTextA(dc, text.c_str(), -1, &mark, DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX | DT_CALCRECT);
+        DrawTextW(dc, text.c_str(), -1, &mark, DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX | DT_CALCRECT);
         InflateRect(&mark, 1, 1);
         IntersectRect(&mark, &mark, &client);
         SetTextColor(dc, RGB(0, 0, 0));
@@ -79,9 +93,11 @@ void Paint(HWND window, LinkState& state)
 
 void Open(HWND window, const LinkState& state)
 {
-    OpenUrl(state.address.empty() ? GetWindowTextAsText(window) : state.address);
+    const bool opened = OpenUrl(state.address.empty() ? GetWindowTextAsText(window) : state.address);
     if (IsWindow(window))
         NotifyParent(window, kOwnClicked);
+    if (!opened && IsWindow(window))
+        NotifyParent(window, kOwnFailed);
 }
 
 bool OpensLink(WPARAM key)
@@ -174,6 +190,17 @@ std::string HyperlinkAddress(HWND window)
     if (!state)
         return {};
     return state->address.empty() ? GetWindowTextAsText(window) : state->address;
+}
+
+bool HyperlinkShowWhole(HWND window, const std::wstring& text)
+{
+    if (!Link(window))
+        return false;
+    // Straight into the text the system keeps: a WM_SETTEXT would pass the ANSI procedures and lose the
+    // letters GBK lacks.
+    const bool set = DefWindowProcW(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str())) != FALSE;
+    InvalidateRect(window, nullptr, TRUE);
+    return set;
 }
 
 bool HyperlinkSetColour(HWND window, COLORREF colour)

@@ -164,6 +164,8 @@ bool Form::RouteChildMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
                 Raise(*child, EventKind::Click);
             else if (code == kOwnChanged)
                 Raise(*child, EventKind::Changed);
+            else if (code == kOwnFailed)
+                Raise(*child, EventKind::LinkFailed);
             break;
         case UnitKind::LunarMonthCalendar:
             if (code == kOwnChanged)

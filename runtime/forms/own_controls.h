@@ -15,6 +15,7 @@ constexpr char kHyperlinkClass[] = "BnHyperlink";
 
 constexpr WORD kOwnClicked = 0;  // the same code as BN_CLICKED
 constexpr WORD kOwnChanged = 1;
+constexpr WORD kOwnFailed = 2;   // a link's address could not be opened (after its kOwnClicked)
 
 bool RegisterOwnControlClasses(HINSTANCE instance);
 
@@ -32,9 +33,12 @@ COLORREF ColourPickerColour(HWND picker);
 bool ColourPickerSetColour(HWND picker, COLORREF colour);
 
 // Hyperlink label: the window text underlined; a click opens the address (the text when no address
-// was given) through the platform actions.
+// was given) through the platform actions, and tells the parent kOwnFailed when it could not.
 bool HyperlinkSetAddress(HWND link, const std::string& address);
 std::string HyperlinkAddress(HWND link);
+// Shows a text that may hold letters GBK lacks (a path), every letter; the window's ANSI text then reads
+// '?' for them.
+bool HyperlinkShowWhole(HWND link, const std::wstring& text);
 bool HyperlinkSetColour(HWND link, COLORREF colour);
 COLORREF HyperlinkColour(HWND link);
 

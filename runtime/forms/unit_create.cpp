@@ -6,11 +6,14 @@
 
 #include <memory>
 
+#include "codepage/codepage.h"
 #include "runtime/forms/form.h"
+#include "runtime/forms/form_runtime.h"
 #include "runtime/forms/lunar_controls.h"
 #include "runtime/forms/own_controls.h"
 #include "runtime/forms/runtime_internal.h"
 #include "runtime/row_store.h"
+#include "runtime/wide_path.h"
 
 namespace forms {
 namespace {
@@ -37,6 +40,22 @@ bool RichEditClassesLoaded()
 {
     static const bool loaded = LoadLibraryA("riched20.dll") != nullptr;
     return loaded;
+}
+
+// An address naming a page of the program's own, relative to its folder ("pages\\x.htm"): no scheme,
+// no drive, no leading slash.
+bool IsLocalPage(const std::string& address)
+{
+    return !address.empty() && address.find(':') == std::string::npos && address[0] != '\\' && address[0] != '/';
+}
+
+// An HTML viewer's text followed, on a line of its own, by where its local page lies: the program's
+// folder as the system names it, every letter (the folder may hold letters GBK lacks).
+std::wstring WithPlaceOfPage(const std::string& text, const std::string& address)
+{
+    const std::u16string shown = GbkToUtf16(text);
+    return std::wstring(shown.begin(), shown.end()) + L"\r\n" +
+           Utf8ToWide(ProgramFolderPath().Utf8() + "\\" + FilePath(address).Utf8());
 }
 
 WindowKind KindOf(const UnitDef& def)
@@ -226,6 +245,8 @@ bool Form::CreateUnitWindow(Unit& unit)
         break;
     case UnitKind::HtmlViewer:
         HyperlinkSetAddress(window, def.link.empty() ? def.text : def.link);
+        if (IsLocalPage(def.link) && !def.text.empty())
+            HyperlinkShowWhole(window, WithPlaceOfPage(def.text, def.link));
         break;
     case UnitKind::ColourPicker:
         if (def.backColour != kDefaultColour)

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "gdiplus/gdip_base.h"
 #include "gdiplus/gdip_bitmap.h"
 #include "gdiplus/gdip_graphics.h"
 #include "runtime/forms/window_text.h"
@@ -23,6 +24,12 @@ namespace {
 constexpr char kStaticClass[] = "Static";
 constexpr COLORREF kTextColour = 0x000000;
 constexpr int kGlowBlur = 4;
+
+// The face's text as DrawTextGdiPlusW takes it: whole when the snapshot read it so.
+std::string WideTextOf(const StaticSnapshot& face)
+{
+    return face.wideText.empty() ? TextToWideBytes(face.text) : face.wideText;
+}
 
 int KindOf(LONG_PTR style)
 {
@@ -212,6 +219,32 @@ void SkinStatics(int formNumber, HWND parent, int extraWidth)
     });
 }
 
+std::string StaticWideText(HWND window)
+{
+    // Read as the system keeps it: a WM_GETTEXT would pass through the skin's ANSI procedure and lose
+    // every letter GBK lacks.
+    const int length = GetWindowTextLengthW(window);
+    if (length <= 0)
+        return {};
+    std::wstring wide(static_cast<size_t>(length) + 1, L'\0');
+    int copied = 0;
+    while ((copied = InternalGetWindowText(window, &wide[0], static_cast<int>(wide.size()))) + 1 >=
+               static_cast<int>(wide.size()) &&
+           wide.size() < 65536)
+        wide.resize(wide.size() * 2);
+    if (copied <= 0)
+        return {};
+    wide.resize(static_cast<size_t>(copied));
+    std::string bytes;
+    bytes.reserve(wide.size() * 2 + 2);
+    for (const wchar_t unit : wide) {
+        bytes.push_back(static_cast<char>(unit & 0xFF));
+        bytes.push_back(static_cast<char>((unit >> 8) & 0xFF));
+    }
+    bytes.append(2, '\0');
+    return bytes;
+}
+
 bool TakeStaticSnapshot(HWND window, StaticSnapshot& face)
 {
     const SkinStaticRecord* record = FindOwnRecord(window, kStatics);
@@ -223,9 +256,12 @@ bool TakeStaticSnapshot(HWND window, StaticSnapshot& face)
     face.fontSize = record->fontSize;
     face.fontStyle = record->fontStyle;
     face.text.clear();
+    face.wideText.clear();
     face.picture = nullptr;
-    if (record->kind == kStaticKindText)
+    if (record->kind == kStaticKindText) {
         face.text = GetWindowTextAsText(window);
+        face.wideText = StaticWideText(window);
+    }
     else if (record->kind == kStaticKindBitmap)
         face.picture = BitmapOrIcon(window);
     else
@@ -255,14 +291,14 @@ void DrawStaticFace(HDC dc, int w, int h, const StaticSnapshot& face)
             DrawBitmapPicture(graphics, w, h, face);
         return;
     }
-    DrawTextGdiPlus(graphics, face.text, StaticTextBox(face, w, static_cast<float>(h)), text, HaloColourFor(text),
-                    StaticTextStyle(face));
+    DrawTextGdiPlusW(graphics, WideTextOf(face), StaticTextBox(face, w, static_cast<float>(h)), text,
+                     HaloColourFor(text), StaticTextStyle(face));
 }
 
 SIZE StaticTextReach(const StaticSnapshot& face, int width)
 {
     const RectF box = StaticTextBox(face, width, 100000.0f);
-    const RectF lines = MeasureGlowText(face.text, box, StaticTextStyle(face));
+    const RectF lines = MeasureGlowTextW(WideTextOf(face), box, StaticTextStyle(face));
     // DrawTextGdiPlus draws the text one pixel right of and below its box.
     return SIZE{static_cast<LONG>(std::ceil(box.x + 1 + lines.width)),
                 static_cast<LONG>(std::ceil(box.y + 1 + lines.height))};

@@ -12,6 +12,9 @@ struct StaticSnapshot {
     int kind = 1;  // kStaticKind*
     int imageAlignment = 0;
     std::string text;
+    // The text as UTF-16LE bytes ending in a zero unit, whole (a path may hold letters GBK lacks); empty:
+    // drawn from `text`.
+    std::string wideText;
     std::string fontFace = "宋体";
     int fontSize = 12;
     int fontStyle = 0;
@@ -28,6 +31,9 @@ int FindStaticIndex(int formNumber, HWND window);
 LRESULT CALLBACK StaticWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 bool TakeStaticSnapshot(HWND window, StaticSnapshot& snapshot);
+// The static's text as the system keeps it, every letter (the text a message box was given wide
+// included), as UTF-16LE bytes ending in a zero unit.
+std::string StaticWideText(HWND window);
 // How far right and down, from the control's top left, the text of a text face reaches as
 // DrawStaticFace lays it out for a control `width` pixels wide (its layout box is wider than the
 // control, for the glow, so long lines can run past the control's edge).

@@ -41,6 +41,11 @@ void DrawTextGdiPlus(GdipGraphics& graphics, const std::string& text, const Rect
 // The box the text's lines take, laid out in the layout box by the style's font and rules as
 // DrawTextGdiPlus lays them out (before its one-pixel shift); zero when it cannot be measured.
 RectF MeasureGlowText(const std::string& text, const RectF& layout, const GlowTextStyle& style = GlowTextStyle());
+// The same for a text given as UTF-16LE bytes ending in a zero unit (gdiplus/gdip_base.h), which may
+// hold letters GBK lacks.
+void DrawTextGdiPlusW(GdipGraphics& graphics, const std::string& wideText, const RectF& layout, COLORREF textColour,
+                      COLORREF glowColour, const GlowTextStyle& style = GlowTextStyle());
+RectF MeasureGlowTextW(const std::string& wideText, const RectF& layout, const GlowTextStyle& style = GlowTextStyle());
 // The text alone, in the style's font and layout rules, without a glow.
 void DrawUnglowedText(GdipGraphics& graphics, const std::string& text, const RectF& layout, COLORREF textColour,
                       const GlowTextStyle& style = GlowTextStyle());

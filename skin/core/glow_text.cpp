@@ -1,6 +1,7 @@
 // Text with a glow. DrawTextGdiPlus: the glow-coloured text is drawn into a bitmap, shrunk by the blur
 // factor and grown back (which blurs it), and laid under four faint copies of the text and the text
 // itself. DrawSkinText: four copies in the glow colour, one offset to each side, under the text.
+#include "gdiplus/gdip_base.h"
 #include "gdiplus/gdip_brush.h"
 #include "gdiplus/gdip_font.h"
 #include "gdiplus/gdip_graphics.h"
@@ -43,7 +44,7 @@ void MakeFont(GdipFont& font, const Style& style)
 
 // The glow-coloured text in a width x height bitmap, blurred by a round trip through a copy 1/factor
 // of its size, and shifted one pixel right and down. Empty when a bitmap cannot be made.
-void MakeBlurredGlow(GdipBitmap& glow, const std::string& text, int width, int height, float factor,
+void MakeBlurredGlow(GdipBitmap& glow, const std::string& wideText, int width, int height, float factor,
                      COLORREF glowColour, const GlowTextStyle& style)
 {
     GdipBitmap sharp;
@@ -57,8 +58,8 @@ void MakeBlurredGlow(GdipBitmap& glow, const std::string& text, int width, int h
         MakeFont(font, style);
         GdipSolidBrush brush;
         brush.CreateSolidFill(MakeArgbColor(glowColour));
-        graphics.DrawString(text, font, brush,
-                            RectF{0, 0, static_cast<float>(width), static_cast<float>(height)}, format);
+        graphics.DrawStringW(wideText, font, brush,
+                             RectF{0, 0, static_cast<float>(width), static_cast<float>(height)}, format);
     }
 
     GdipBitmap small;
@@ -88,13 +89,19 @@ void MakeBlurredGlow(GdipBitmap& glow, const std::string& text, int width, int h
 void DrawTextGdiPlus(GdipGraphics& graphics, const std::string& text, const RectF& layout, COLORREF textColour,
                      COLORREF glowColour, const GlowTextStyle& style)
 {
+    DrawTextGdiPlusW(graphics, TextToWideBytes(text), layout, textColour, glowColour, style);
+}
+
+void DrawTextGdiPlusW(GdipGraphics& graphics, const std::string& wideText, const RectF& layout, COLORREF textColour,
+                      COLORREF glowColour, const GlowTextStyle& style)
+{
     const int width = static_cast<int>(layout.width);
     const int height = static_cast<int>(layout.height);
     // A factor below 1 would divide by zero or grow the copy; 1 gives an unblurred glow.
     const float factor = static_cast<float>(style.blurFactor < 1 ? 1 : style.blurFactor);
 
     GdipBitmap glow;
-    MakeBlurredGlow(glow, text, width, height, factor, glowColour, style);
+    MakeBlurredGlow(glow, wideText, width, height, factor, glowColour, style);
 
     GdipStringFormat format;
     MakeFormat(format, style);
@@ -111,14 +118,19 @@ void DrawTextGdiPlus(GdipGraphics& graphics, const std::string& text, const Rect
     halo.CreateSolidFill(MakeArgbColor(glowColour, kHaloAlpha));
     for (const RectF& box : {RectF{x, y + 1, w, h}, RectF{x + 2, y + 1, w, h}, RectF{x + 1, y, w, h},
                              RectF{x + 1, y + 2, w, h}})
-        graphics.DrawString(text, font, halo, box, format);
+        graphics.DrawStringW(wideText, font, halo, box, format);
 
     GdipSolidBrush ink;
     ink.CreateSolidFill(MakeArgbColor(textColour));
-    graphics.DrawString(text, font, ink, RectF{x + 1, y + 1, w, h}, format);
+    graphics.DrawStringW(wideText, font, ink, RectF{x + 1, y + 1, w, h}, format);
 }
 
 RectF MeasureGlowText(const std::string& text, const RectF& layout, const GlowTextStyle& style)
+{
+    return MeasureGlowTextW(TextToWideBytes(text), layout, style);
+}
+
+RectF MeasureGlowTextW(const std::string& wideText, const RectF& layout, const GlowTextStyle& style)
 {
     HDC dc = CreateCompatibleDC(nullptr);
     if (!dc)
@@ -131,7 +143,9 @@ RectF MeasureGlowText(const std::string& text, const RectF& layout, const GlowTe
         if (graphics.CreateFromHDC(dc)) {
             MakeFormat(format, style);
             MakeFont(font, style);
-            bounds = graphics.MeasureString(text, font, layout, format);
+            RectF measured{};
+            if (graphics.MeasureStringW(wideText, font, layout, format, measured))
+                bounds = measured;
         }
     }
     DeleteDC(dc);

@@ -1,8 +1,12 @@
 #include "skin/forms/message_box.h"
 
 #include <algorithm>
+#include <functional>
+
+#include "codepage/codepage.h"
 
 #include "runtime/forms/window_text.h"
+#include "runtime/wide_path.h"
 #include "skin/controls/control_framework.h"
 #include "skin/controls/static_family.h"
 #include "skin/forms/message_box_place.h"
@@ -84,6 +88,7 @@ void FitMessageTextToSkin(HWND box)
     face.fontSize = font.size != 0 ? font.size : 12;
     face.fontStyle = font.style;
     face.text = GetWindowTextAsText(text);
+    face.wideText = StaticWideText(text);
     RECT r = {};
     GetWindowRect(text, &r);
     MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&r), 2);
@@ -139,15 +144,31 @@ LRESULT CALLBACK MessageBoxHookProc(int code, WPARAM wParam, LPARAM lParam)
     return CallNextHookEx(g_cbtHook, code, wParam, lParam);
 }
 
-int ShowMessageBox(HWND owner, const std::string& text, UINT style, const std::optional<std::string>& caption)
+namespace {
+
+int ShowBox(const std::function<int()>& show)
 {
     InstallMessageBoxHook();
-    // The system's default title reads "error" (错误), which a success message must not carry.
-    const std::string title = caption.value_or(kDefaultMessageBoxCaption);
-    const int pressed = MessageBoxExA(owner, text.c_str(), title.c_str(), style, 0);
+    const int pressed = show();
     // A box that never became active (the call failed) leaves the hook behind, and the next system
     // dialog of the thread (a save dialog) would be skinned.
     RemoveMessageBoxHook();
     RemoveInitDoneHook();
     return pressed > 0 ? pressed - 1 : -1;
+}
+
+}  // namespace
+
+int ShowMessageBox(HWND owner, const std::string& text, UINT style, const std::optional<std::string>& caption)
+{
+    // The system's default title reads "error" (错误), which a success message must not carry.
+    const std::string title = caption.value_or(kDefaultMessageBoxCaption);
+    return ShowBox([&] { return MessageBoxExA(owner, text.c_str(), title.c_str(), style, 0); });
+}
+
+int ShowMessageBoxUtf8(HWND owner, const std::string& utf8Text, UINT style, const std::optional<std::string>& caption)
+{
+    const std::wstring text = Utf8ToWide(utf8Text);
+    const std::wstring title = Utf8ToWide(GbkToUtf8(caption.value_or(kDefaultMessageBoxCaption)));
+    return ShowBox([&] { return MessageBoxExW(owner, text.c_str(), title.c_str(), style, 0); });
 }

@@ -19,6 +19,10 @@ inline constexpr char kDefaultMessageBoxCaption[] = "提示";
 // titled kDefaultMessageBoxCaption. No hook remains installed when it returns.
 int ShowMessageBox(HWND owner, const std::string& text, UINT style = MB_OK,
                    const std::optional<std::string>& caption = std::nullopt);
+// The same for a text given as UTF-8, which may hold letters GBK lacks (a path the system named, in a
+// folder such as José_Ölçü): the box shows every letter. The caption is GBK, as ever.
+int ShowMessageBoxUtf8(HWND owner, const std::string& utf8Text, UINT style = MB_OK,
+                       const std::optional<std::string>& caption = std::nullopt);
 
 // Installs the hooks for the calling thread (replacing those still installed); false when the system
 // refused the CBT hook, and the box is then shown unskinned.

@@ -355,9 +355,11 @@ std::vector<Journey> GenerateJourneys()
                             ChooseMenuItem(2, "menu-copy").LeavesBox(),
                             AnswerBox("复制成功", "copied-box"),
                             Verify("clipboard-holds-name", [](Session& session, std::string& reason) {
+                                // The name alone, without the row's score tag.
                                 const std::string clip = ClipboardGbk();
-                                if (FindWholeText(clip, session.lastText) != 0) {
-                                    reason = "the clipboard holds \"" + clip + "\", not \"" + session.lastText + "\"";
+                                const std::string name = session.lastText.substr(0, FindWholeText(session.lastText, "【"));
+                                if (name.empty() || clip != name) {
+                                    reason = "the clipboard holds \"" + clip + "\", not \"" + name + "\"";
                                     return false;
                                 }
                                 return true;

@@ -1,8 +1,8 @@
 // What a parent keeps and is told: the program in a folder named in letters GBK lacks (José_Ölçü) and in
 // one whose files' paths are longer than the old limit of 260 characters keeps its database, surname,
-// favourites and export; collected names are not
-// lost at the close without a question; a database another program holds is said as busy and used again
-// once it is free; the calendar says when the system refuses to set the clock.
+// favourites and export, and shows the paths of its local pages and its export whole; collected names
+// are not lost at the close without a question; a database another program holds is said as busy and
+// used again once it is free; the calendar says when the system refuses to set the clock.
 #include <windows.h>
 #include <tlhelp32.h>
 
@@ -19,6 +19,7 @@
 #include "tools/journey/journeys.h"
 #include "tools/journey/real_input.h"
 #include "tools/journey/remote_controls.h"
+#include "tools/journey/whole_text.h"
 
 namespace journey {
 namespace {
@@ -328,6 +329,23 @@ std::vector<Step> FolderSteps(const std::wstring& folderName, size_t length, con
         LayOutAt(place, folderName, length, {}),
         // A database that cannot open says so at the start: the runner fails the step on that box.
         LaunchAt(place),
+        // The link of a local page shows where the page lies, every letter of the folder; the test
+        // prefix has no program for web pages, and the word on that names the page's file whole.
+        ClickOn(kMain, TabHeader("趣味工具"), "open-fun-tools"),
+        ClickOn(kMain, SideListRow("黄道吉日"), "lucky-days"),
+        Verify("link-shows-the-folder-whole", [=](Session& session, std::string& reason) {
+            HWND window = session.WaitForWindow(kMain);
+            HWND link = window ? FindByText(window, "黄道吉日：按十二值神推算的每月黄道日*") : nullptr;
+            const std::wstring page = place->folder + L"\\pages\\huangdao.htm";
+            if (!link || WholeWindowText(link).find(page) == std::wstring::npos) {
+                reason = "the link shows \"" + (link ? WindowText(link) : std::string()) + "\"";
+                return false;
+            }
+            return true;
+        }, {kMain}),
+        ClickOn(kMain, UnitWithText("黄道吉日：按十二值神推算的每月黄道日*"), "click-link").LeavesBox(),
+        MessageShowsWhole([=](Session&) { return place->folder + L"\\pages\\huangdao.htm"; }, "page-file-named-whole"),
+        AnswerBox("打不开“黄道吉日”的网页", "link-not-opened"),
         TypeInto(kMain, UnitRightOf("姓氏："), "欧阳", "type-surname"),
         ClickOn(kMain, NavItem("组合模式"), "open-combination"),
         TypeInto(kMain, UnitBelow("请输入备选汉字*"), "浩,然", "type-pool"),
@@ -343,6 +361,8 @@ std::vector<Step> FolderSteps(const std::wstring& folderName, size_t length, con
         steps.push_back(std::move(step));
     steps.push_back(ClickOn(kMain, UnitWithText("导出自选"), "export").LeavesBox().AnswersWithin(10000));
     steps.push_back(SaveAs([=](Session&) { return place->folder + L"\\" + exportName; }, "save-in-program-folder"));
+    steps.push_back(MessageShowsWhole([=](Session&) { return WideOfGbk("已导出到：") + place->folder + L"\\" + exportName; },
+                                      "export-path-shown-whole"));
     steps.push_back(AnswerBox("已导出到", "exported"));
     steps.push_back(CloseWindow(kMain, CloseWay::CloseButton, "close-main"));
     steps.push_back(ExpectExit(0, 10000, "process-ends"));
