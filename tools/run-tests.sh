@@ -143,14 +143,17 @@ prepare_wine_prefixes() (  # prepare_wine_prefixes <prefix> <lanes>: the test pr
   export DISPLAY="$bn_display"
   tools/wine/wine-exec.sh cmd /c exit </dev/null || exit 1
   "$bn_wineserver" -w
-  # A few copies at once: a copy waits on the disk more than it computes.
+  # A few copies at once: a copy waits on the disk more than it computes. Only the copies are waited
+  # for: the display started above is a child of this shell too and never ends by itself.
+  copies=()
   for ((lane = 1; lane < lanes; lane++)); do
     bn_wine_copy_prefix "$prefix-lane$lane" &
-    (( lane % 4 != 0 )) || wait
+    copies+=($!)
+    (( lane % 4 != 0 )) || { wait "${copies[@]}"; copies=(); }
   done
   # The run command's own, so that it runs beside the Windows tests.
   bn_wine_copy_prefix "$prefix-run" || rm -rf "$prefix-run"
-  wait
+  [ "${#copies[@]}" = 0 ] || wait "${copies[@]}"
   tools/wine/without-songti.sh cmd /c exit </dev/null
   tools/wine/own-session.sh cmd /c exit </dev/null
   echo "== Wine prefixes ready in $(took "$t0")"
