@@ -73,8 +73,9 @@ own=$(grep -aE '^[0-9]+: ' "$log" | grep -avE '^[0-9]+: (Test command|Working Di
 text=$(sed 's/^[0-9]*: //' <<<"$own")
 [ "$build" = win64 ] && text=$(iconv -f GBK -t UTF-8 -c <<<"$text")
 
-# Each line is read with bash's own patterns and each comparison asks awk once: a line costs few processes,
-# which on a busy machine take most of the time.
+# Each line is read and compared with bash's own patterns and arithmetic: a process started for every
+# line or figure, which on a busy machine takes most of the time (a fork costs tens of milliseconds of CPU
+# at the native lane's priority), would make the check cost seconds.
 # Sets margin to the margin of a comparison line, or to nothing when the line is none of the build's.
 margin_of() {
   local name
@@ -89,6 +90,30 @@ margin_of() {
 
 # Whether a number (digits and a point) is above 0.
 above_zero() { [[ "$1" =~ ^[0-9]+(\.[0-9]+)?$ && "$1" =~ [1-9] ]]; }
+
+# Sets micro to a number (digits and a point) in millionths, as an integer; the digits past the sixth
+# after the point are dropped.
+to_micro() {
+  local whole=${1%%.*} fraction=
+  [[ "$1" == *.* ]] && fraction=${1#*.}
+  fraction="${fraction}000000"
+  micro=$(( 10#${whole:-0} * 1000000 + 10#${fraction:0:6} ))
+}
+
+# Whether a figure lies beyond its limit by more than the margin (percent): below the limit less the
+# margin (`below`) or above the limit and the margin (`above`).
+beyond() {  # beyond <below|above> <figure> <limit> <margin>
+  local figure limit
+  to_micro "$2"
+  figure=$micro
+  to_micro "$3"
+  limit=$micro
+  if [ "$1" = below ]; then
+    (( figure * 100 < limit * (100 - $4) ))
+  else
+    (( figure * 100 > limit * (100 + $4) ))
+  fi
+}
 
 # Whether the line misses its target by more than its margin; sets why to the reason.
 misses_target() {
@@ -121,11 +146,9 @@ misses_target() {
       limit="${limit%% *}"
       [[ "$limit" =~ ^[0-9]+(\.[0-9]+)?$ ]] || { why="no target a number: $target"; return 0; }
       if [[ "$target" == ">="* ]]; then
-        awk -v v="$value" -v t="$limit" -v m="$margin" 'BEGIN { exit !(v < t * (1 - m / 100)) }' &&
-          why="$value $unit is below $limit by more than $margin %" && return 0
+        beyond below "$value" "$limit" "$margin" && why="$value $unit is below $limit by more than $margin %" && return 0
       else
-        awk -v v="$value" -v t="$limit" -v m="$margin" 'BEGIN { exit !(v > t * (1 + m / 100)) }' &&
-          why="$value $unit is above $limit by more than $margin %" && return 0
+        beyond above "$value" "$limit" "$margin" && why="$value $unit is above $limit by more than $margin %" && return 0
       fi
       return 1 ;;
   esac
@@ -137,11 +160,9 @@ misses_target() {
   limit="${target#>=}"
   [[ "$limit" =~ ^[0-9]+(\.[0-9]+)?$ ]] || { why="no target a number: $target"; return 0; }
   if [[ "$target" == ">="* ]]; then
-    awk -v r="$ratio" -v t="$limit" -v m="$margin" 'BEGIN { exit !(r < t * (1 - m / 100)) }' &&
-      why="ratio $ratio is below $limit by more than $margin %" && return 0
+    beyond below "$ratio" "$limit" "$margin" && why="ratio $ratio is below $limit by more than $margin %" && return 0
   else
-    awk -v r="$ratio" -v t="$limit" -v m="$margin" 'BEGIN { exit !(r > t * (1 + m / 100)) }' &&
-      why="ratio $ratio is above $limit by more than $margin %" && return 0
+    beyond above "$ratio" "$limit" "$margin" && why="ratio $ratio is above $limit by more than $margin %" && return 0
   fi
   return 1
 }
@@ -162,15 +183,29 @@ problems=()
 # Every benchmark ran to its end and said something.
 results=$(grep -aE '^ *[0-9]+/[0-9]+ Test +#[0-9]+: ' "$log" || true)
 [ -n "$results" ] || problems+=("no benchmark ran")
+# The tests that printed a line of their own, and the figures' lines.
+declare -A printed
+while IFS= read -r line; do
+  [[ "$line" =~ ^([0-9]+):\ . ]] && printed[${BASH_REMATCH[1]}]=1
+done <<<"$own"
+bench_lines=()
+while IFS= read -r line; do
+  [[ "$line" == "bench "* ]] && bench_lines+=("$line")
+done <<<"$text"
 while read -r number name state; do
   [ -n "$number" ] || continue
   [ "$state" = Passed ] || problems+=("$name: ${state}")
-  grep -aqE "^$number: ." <<<"$own" || problems+=("$name printed nothing")
+  [ -n "${printed[$number]:-}" ] || problems+=("$name printed nothing")
 done < <(sed -E 's/^ *[0-9]+\/[0-9]+ Test +#([0-9]+): ([^ ]+) [. ]*(\*\*\*)?([A-Za-z]+).*/\1 \2 \4/' <<<"$results")
 for name in "${!margins[@]}"; do
-  grep -aqE "^bench ${name}:" <<<"$text" || problems+=("no line \"bench $name: ...\"")
+  found=
+  for line in "${bench_lines[@]}"; do
+    [[ "$line" =~ ^bench\ ${name}: ]] && found=1 && break
+  done
+  [ -n "$found" ] || problems+=("no line \"bench $name: ...\"")
 done
 while IFS= read -r line; do
+  [ -n "$line" ] || continue
   margin_of "$line"
   if [ -z "$margin" ]; then
     problems+=("a figure with no noise margin measured (tools/check-benchmarks.sh): $line")
@@ -179,7 +214,7 @@ while IFS= read -r line; do
   elif misses_target "$line" "$margin"; then
     problems+=("$why: $line")
   fi
-done < <(grep -a '^bench ' <<<"$text" || true)
+done < <(printf '%s\n' "${bench_lines[@]}")
 if [ "${#problems[@]}" -gt 0 ]; then
   echo "== the benchmarks of $build fall short:" >&2
   printf '   %s\n' "${problems[@]}" >&2

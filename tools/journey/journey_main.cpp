@@ -1,7 +1,8 @@
 // The journey runner: bn_journeys.exe [--send-input] [--part=K/N | --without-songti | --own-session]
 // [journey names...] runs the named journeys (all when none is named) against the laid-out BabyName.exe and
 // exits with the number of failed journeys. Under Wine the input goes through the display unless
-// --send-input asks for SendInput (tools/journey/real_input.h).
+// --send-input asks for SendInput (tools/journey/real_input.h). bn_journeys.exe --list names every journey
+// of the parts with its steps and its seconds in journey_seconds.txt ("unmeasured" when it has none).
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -17,11 +18,47 @@ FixtureFile SurnameSettings(const char* surname)
     return {"data\\setsoft.ini", std::string("[编辑框]\r\n编辑框_姓1=") + surname + "\r\n"};
 }
 
+namespace {
+
+std::string JourneySecondsPath()
+{
+    std::string table = "Z:" BN_JOURNEY_SECONDS;
+    for (char& c : table)
+        if (c == '/')
+            c = '\\';
+    return table;
+}
+
+// The journeys of the parts, a line each: their steps, their seconds in the table and their names.
+int ListJourneys()
+{
+    std::vector<Journey> journeys;
+    std::string reason;
+    JourneySeconds seconds;
+    if (!RegisteredJourneys(JourneyFile::Run::Usual, journeys, reason) ||
+        !ReadJourneySeconds(JourneySecondsPath(), seconds, reason)) {
+        std::printf("%s\n", reason.c_str());
+        return 2;
+    }
+    for (const Journey& j : journeys) {
+        const auto found = seconds.find(j.name);
+        if (found != seconds.end())
+            std::printf("%zu %.1f %s\n", j.steps.size(), found->second, j.name.c_str());
+        else
+            std::printf("%zu unmeasured %s\n", j.steps.size(), j.name.c_str());
+    }
+    return 0;
+}
+
+}  // namespace
+
 }  // namespace journey
 
 int main(int argc, char** argv)
 {
     using namespace journey;
+    if (argc == 2 && std::string(argv[1]) == "--list")
+        return ListJourneys();
     Session session;
     std::string exe = "Z:" BN_PROGRAM_EXE;
     for (char& c : exe)
@@ -85,16 +122,17 @@ int main(int argc, char** argv)
         return 2;
     }
     if (parts > 1) {
-        std::string table = "Z:" BN_JOURNEY_SECONDS;
-        for (char& c : table)
-            if (c == '/')
-                c = '\\';
         JourneySeconds seconds;
-        if (!ReadJourneySeconds(table, seconds, reason)) {
+        if (!ReadJourneySeconds(JourneySecondsPath(), seconds, reason)) {
             std::printf("%s\n", reason.c_str());
             return 2;
         }
         journeys = PartOf(std::move(journeys), part, parts, seconds);
+        // Measured again by journey_seconds.py once they have run.
+        for (const Journey& j : journeys)
+            if (!seconds.count(j.name))
+                std::printf("[%s] not in journey_seconds.txt: dealt as its %zu steps at the table's mean seconds a step\n",
+                            j.name.c_str(), j.steps.size());
     }
     std::vector<std::string> only(argv + 1, argv + argc);
     const int failed = RunJourneys(session, journeys, only);
