@@ -5,7 +5,7 @@
 #   own-session.sh program.exe [arguments...]
 # Under Wine 8 a shutdown a program asks for (ExitWindowsEx) ends every program of the Wine session: a
 # program that does so here ends only what runs here, itself among them. The tests run through this
-# script take one resource lock (wineprefix_own_session, tools/journey/CMakeLists.txt), so they never
+# script take one resource lock (wineprefix_own_session, tools/journey/journeys/CMakeLists.txt), so they never
 # share that server. The copy is made once, and again when the test prefix takes other settings.
 set -u
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
