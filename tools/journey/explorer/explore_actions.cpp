@@ -66,8 +66,7 @@ bool PasteInput(int input, std::string& reason)
         reason = "no input " + std::to_string(input);
         return false;
     }
-    PressKey(VK_END, VK_CONTROL);
-    PressKey(VK_HOME, VK_CONTROL, VK_SHIFT);
+    SelectAllByKeys();
     if (inputs[static_cast<size_t>(input)].empty()) {
         PressKey(VK_DELETE);
         return true;

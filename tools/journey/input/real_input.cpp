@@ -298,6 +298,12 @@ bool SetClipboardText(const std::wstring& text)
     return false;
 }
 
+void SelectAllByKeys()
+{
+    PressKey(VK_END, VK_CONTROL);
+    PressKey(VK_HOME, VK_CONTROL, VK_SHIFT);
+}
+
 bool SetClipboardGbk(const std::string& gbk)
 {
     return SetClipboardText(GbkToWide(gbk));

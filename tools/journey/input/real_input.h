@@ -44,6 +44,9 @@ void WheelAt(POINT screen, int notches);
 // Presses a key with the given modifiers held (VK_SHIFT, VK_CONTROL, VK_MENU; 0 for none), the whole
 // chord given at once (see PressKey in real_input.cpp).
 void PressKey(WORD key, WORD modifier = 0, WORD secondModifier = 0);
+// Selects all the focused box holds by the keys (Ctrl+End, then Ctrl+Shift+Home), as a person does
+// before typing over it.
+void SelectAllByKeys();
 // Puts GBK text on the clipboard as Unicode text; false when the clipboard could not be set.
 bool SetClipboardGbk(const std::string& gbk);
 // The same for text that GBK may not hold (a character outside it).

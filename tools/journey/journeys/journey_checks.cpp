@@ -97,10 +97,50 @@ std::string TextsOfClass(Session& session, const std::string& caption, const std
     HWND window = session.WaitForWindow(caption, 3000);
     if (!window)
         return texts;
-    for (HWND unit : VisibleDescendants(window))
-        if (WindowClass(unit) == className)
-            texts += WindowText(unit) + "\n";
+    for (HWND unit : ShownOfClass(window, className))
+        texts += WindowText(unit) + "\n";
     return texts;
+}
+
+HWND PaintedWindow(Session& session, const std::string& caption, std::string& reason)
+{
+    HWND window = session.WaitForWindow(caption);
+    if (!window) {
+        reason = "no window \"" + caption + "\"";
+        return nullptr;
+    }
+    WaitForPaints({window}, 1000);
+    return window;
+}
+
+Step EachShownControl(const std::string& caption, ControlPick picked, const std::string& what, ControlCheck check,
+                      const std::string& name, int fewest)
+{
+    return Verify(name, [=](Session& session, std::string& reason) {
+        HWND window = PaintedWindow(session, caption, reason);
+        if (!window)
+            return false;
+        int checked = 0;
+        for (HWND control : VisibleDescendants(window)) {
+            if (!picked(control))
+                continue;
+            if (!check(control, reason))
+                return false;
+            ++checked;
+        }
+        if (checked < fewest) {
+            reason = checked == 0 ? "no " + what + " in \"" + caption + "\""
+                                  : "only " + std::to_string(checked) + " of the " + std::to_string(fewest) + " " + what +
+                                        " wanted in \"" + caption + "\"";
+            return false;
+        }
+        return true;
+    }, {caption});
+}
+
+ControlPick OfWindowClass(const std::string& className)
+{
+    return [className](HWND control) { return WindowClass(control) == className; };
 }
 
 bool HoldsBrokenCharacter(const std::string& gbk)
@@ -183,10 +223,35 @@ HWND CollectedNamesBox(Session& session)
 {
     HWND window = session.WaitForWindow("宝宝取名");
     HWND group = window ? FindByText(window, "自选列表") : nullptr;
-    for (HWND unit : group ? VisibleDescendants(group) : std::vector<HWND>{})
-        if (WindowClass(unit) == "Edit" && GetParent(unit) == group)
+    for (HWND unit : group ? ShownOfClass(group, "Edit") : std::vector<HWND>{})
+        if (GetParent(unit) == group)
             return unit;
     return nullptr;
+}
+
+HWND ClickIntoCollectedNames(Session& session, std::string& reason)
+{
+    HWND box = CollectedNamesBox(session);
+    RECT r = {};
+    if (!box || !GetWindowRect(box, &r)) {
+        reason = "no box in 自选列表";
+        return nullptr;
+    }
+    ClickAt(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    return box;
+}
+
+Step PasteIntoCollectedNames(const std::string& text, const std::string& name)
+{
+    return Verify(name, [text](Session& session, std::string& reason) {
+        if (!ClickIntoCollectedNames(session, reason))
+            return false;
+        if (!PasteText(text)) {
+            reason = "the clipboard could not be set";
+            return false;
+        }
+        return true;
+    }, {kMain});
 }
 
 BoxLines LinesOf(HWND box)

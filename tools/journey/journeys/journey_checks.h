@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -44,6 +45,17 @@ bool WaitForRows(Session& session, const std::string& caption, int list, int cou
 int ScoreIn(const std::string& text);
 // The text of every visible window of the given class in a window, joined by new lines.
 std::string TextsOfClass(Session& session, const std::string& caption, const std::string& className);
+// The window, once it has painted; null (with the reason) when it does not show.
+HWND PaintedWindow(Session& session, const std::string& caption, std::string& reason);
+// A step that checks each shown control of the window that `picked` takes, once the window has painted:
+// it fails on the first control `check` refuses (with the reason `check` gives), and when the window
+// shows fewer than `fewest` of them, naming them by `what` ("drop-down list").
+using ControlPick = std::function<bool(HWND control)>;
+using ControlCheck = std::function<bool(HWND control, std::string& reason)>;
+Step EachShownControl(const std::string& caption, ControlPick picked, const std::string& what, ControlCheck check,
+                      const std::string& name, int fewest = 1);
+// The pick of the controls of one window class.
+ControlPick OfWindowClass(const std::string& className);
 // True when the text holds the byte pair of a half GBK character or a '?' in place of one.
 bool HoldsBrokenCharacter(const std::string& gbk);
 // Waits until a button shows this caption.
@@ -58,6 +70,10 @@ Step SelectedRowShowsBand(const std::string& caption, int list, bool unfocused, 
 // The box of page 0's 自选列表 group on the main window, where picked names are collected; null when
 // there is none.
 HWND CollectedNamesBox(Session& session);
+// Clicks into the middle of the collected names' box; the box, or null with the reason.
+HWND ClickIntoCollectedNames(Session& session, std::string& reason);
+// Clicks into the collected names' box and pastes the text where the click put the caret.
+Step PasteIntoCollectedNames(const std::string& text, const std::string& name);
 // The lines an edit box holds and the whole lines it has room to show.
 struct BoxLines {
     int held = 0;

@@ -50,15 +50,10 @@ constexpr unsigned long kPasteAnswerMilliseconds = 1000;
 // or null with a reason.
 HWND EmptyCollectedNames(Session& session, std::string& reason)
 {
-    HWND box = CollectedNamesBox(session);
-    RECT r = {};
-    if (!box || !GetWindowRect(box, &r)) {
-        reason = "no box in 自选列表";
+    HWND box = ClickIntoCollectedNames(session, reason);
+    if (!box)
         return nullptr;
-    }
-    ClickAt(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-    PressKey(VK_END, VK_CONTROL);
-    PressKey(VK_HOME, VK_CONTROL, VK_SHIFT);
+    SelectAllByKeys();
     PressKey(VK_DELETE);
     return box;
 }
@@ -102,7 +97,7 @@ void PasteInto(HWND box, PasteWay way)
 
 // Pastes the text over whatever the box of collected names holds and notes how long the program took
 // until the box answered with its new text.
-Step PasteIntoCollectedNames(const std::string& text, const std::string& name, PasteWay way = PasteWay::CtrlV)
+Step PasteOverCollectedNames(const std::string& text, const std::string& name, PasteWay way = PasteWay::CtrlV)
 {
     return Verify(name, [=](Session& session, std::string& reason) {
         HWND box = EmptyCollectedNames(session, reason);
@@ -373,7 +368,7 @@ std::vector<Journey> BadInputJourneys()
     std::vector<Step> pasting = {LayOut({}), Launch()};
     for (const auto& paste : bigPastes) {
         const std::string tag = paste.tag;
-        pasting.push_back(PasteIntoCollectedNames(paste.text, "paste-" + tag));
+        pasting.push_back(PasteOverCollectedNames(paste.text, "paste-" + tag));
         // The bar shows while the word about the cut is open, and after it closed.
         pasting.push_back(CollectedNamesBarFollowsLines("bar-under-word-" + tag, true));
         pasting.push_back(AnswerBox("输入的文字太长", "cut-word-" + tag));
@@ -407,7 +402,7 @@ std::vector<Journey> BadInputJourneys()
     } ways[] = {{PasteWay::CtrlV, "ctrl-v"}, {PasteWay::ShiftInsert, "shift-insert"}, {PasteWay::BoxMenu, "box-menu"}};
     for (const auto& way : ways) {
         const std::string tag = way.tag;
-        everyWay.push_back(PasteIntoCollectedNames(line, "paste-" + tag, way.way));
+        everyWay.push_back(PasteOverCollectedNames(line, "paste-" + tag, way.way));
         everyWay.push_back(AnswerBox("输入的文字太长", "cut-word-" + tag));
         everyWay.push_back(Verify("kept-1024-" + tag, [](Session& session, std::string& reason) {
             HWND box = CollectedNamesBox(session);

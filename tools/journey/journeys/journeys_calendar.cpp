@@ -88,9 +88,9 @@ bool TextFits(HWND label, int points, std::string& reason)
 // The visible static whose text reads like a clock, hh:mm:ss.
 HWND BoardClock(HWND window)
 {
-    for (HWND unit : VisibleDescendants(window)) {
+    for (HWND unit : ShownOfClass(window, "Static")) {
         const std::string text = WindowText(unit);
-        if (WindowClass(unit) == "Static" && text.size() == 8 && text[2] == ':' && text[5] == ':')
+        if (text.size() == 8 && text[2] == ':' && text[5] == ':')
             return unit;
     }
     return nullptr;
@@ -208,9 +208,8 @@ Step TermListReadable()
     return Verify("terms-readable", [](Session& session, std::string& reason) {
         HWND window = CalendarWindow(session, reason);
         HWND list = nullptr;
-        for (HWND unit : window ? VisibleDescendants(window) : std::vector<HWND>())
-            if (WindowClass(unit) == "ListBox")
-                list = unit;
+        for (HWND unit : window ? ShownOfClass(window, "ListBox") : std::vector<HWND>())
+            list = unit;
         if (!list) {
             reason = "no solar-term list shows";
             return false;
@@ -361,9 +360,9 @@ Step LunarPageShows(bool essay, const std::string& name)
             return false;
         const bool month = FindByClass(window, "BnLunarCalendar", 0) != nullptr;
         bool essayShown = false;
-        for (HWND unit : VisibleDescendants(window))
-            essayShown = essayShown || (WindowClass(unit) == "Edit" &&
-                                        FindWholeText(WindowText(unit), "中国是世界上最古老的文明国家之一") != std::string::npos);
+        for (HWND unit : ShownOfClass(window, "Edit"))
+            essayShown = essayShown ||
+                         FindWholeText(WindowText(unit), "中国是世界上最古老的文明国家之一") != std::string::npos;
         if (essayShown != essay || month == essay) {
             reason = std::string("the page shows ") + (month ? "the month" : "no month") + " and " +
                      (essayShown ? "the essay" : "no essay");
@@ -397,10 +396,7 @@ Step SolarCalculatorShowsHourZi()
 // The time the 时间 page shows in its three boxes, as seconds of the day; -1 when they hold none.
 int ShownSecondOfDay(HWND window)
 {
-    std::vector<HWND> boxes;
-    for (HWND unit : VisibleDescendants(window))
-        if (WindowClass(unit) == "Edit")
-            boxes.push_back(unit);
+    const std::vector<HWND> boxes = ShownOfClass(window, "Edit");
     if (boxes.size() != 3)
         return -1;
     int parts[3] = {};

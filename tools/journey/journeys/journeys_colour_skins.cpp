@@ -27,41 +27,27 @@ constexpr char kAbout[] = "联系我们";
 // The caption strip of every visible group box with a caption in the window.
 Step GroupTitlesReadable(const std::string& caption, const std::string& name)
 {
-    return Verify(name, [caption](Session& session, std::string& reason) {
-        HWND window = session.WaitForWindow(caption);
-        if (!window) {
-            reason = "no window \"" + caption + "\"";
-            return false;
-        }
-        WaitForPaints({window}, 1000);
-        int checked = 0;
-        for (HWND unit : VisibleDescendants(window)) {
-            if (WindowClass(unit) != "Button" || (GetWindowLongPtrA(unit, GWL_STYLE) & BS_TYPEMASK) != BS_GROUPBOX ||
-                WindowText(unit).empty())
-                continue;
-            RECT r;
-            GetWindowRect(unit, &r);
-            // The caption's line, its frame lines (rows 4 to 7) left out.
-            const RECT strip = {r.left + 8, r.top + 1, r.right - 8, r.top + 16};
-            const std::vector<COLORREF> pixels = ScreenPixels(strip);
-            const size_t width = static_cast<size_t>(strip.right - strip.left);
-            std::vector<COLORREF> text;
-            for (size_t i = 0; width > 0 && i < pixels.size(); ++i)
-                if (i / width < 3 || i / width >= 7)
-                    text.push_back(pixels[i]);
-            const InkReading reading = ReadInkOf(text);
-            if (reading.contrast < kReadableContrast) {
-                reason = "group title \"" + WindowText(unit) + "\" shows " + DescribeInk(reading);
-                return false;
-            }
-            ++checked;
-        }
-        if (checked == 0) {
-            reason = "no group title in \"" + caption + "\"";
-            return false;
-        }
-        return true;
-    }, {caption});
+    const ControlPick titledGroups = [](HWND unit) {
+        return WindowClass(unit) == "Button" && (GetWindowLongPtrA(unit, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX &&
+               !WindowText(unit).empty();
+    };
+    return EachShownControl(caption, titledGroups, "group title", [](HWND unit, std::string& reason) {
+        RECT r;
+        GetWindowRect(unit, &r);
+        // The caption's line, its frame lines (rows 4 to 7) left out.
+        const RECT strip = {r.left + 8, r.top + 1, r.right - 8, r.top + 16};
+        const std::vector<COLORREF> pixels = ScreenPixels(strip);
+        const size_t width = static_cast<size_t>(strip.right - strip.left);
+        std::vector<COLORREF> text;
+        for (size_t i = 0; width > 0 && i < pixels.size(); ++i)
+            if (i / width < 3 || i / width >= 7)
+                text.push_back(pixels[i]);
+        const InkReading reading = ReadInkOf(text);
+        if (reading.contrast >= kReadableContrast)
+            return true;
+        reason = "group title \"" + WindowText(unit) + "\" shows " + DescribeInk(reading);
+        return false;
+    }, name);
 }
 
 // The calendar's disabled buttons show the skin's disabled look: a silver face.
@@ -304,16 +290,7 @@ std::vector<Journey> WindowLookJourneys()
                  Launch(),
                  InputGroupUncrowded("input-group-uncrowded"),
                  CollectedNamesBarFollowsLines("empty-box-no-bar"),
-                 Verify("fill-box", [](Session& session, std::string& reason) {
-                     HWND box = CollectedNamesBox(session);
-                     RECT r = {};
-                     if (!box || !GetWindowRect(box, &r)) {
-                         reason = "no box in 自选列表";
-                         return false;
-                     }
-                     ClickAt(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-                     return PasteText(HundredAndTenNames());
-                 }, {kMain}),
+                 PasteIntoCollectedNames(HundredAndTenNames(), "fill-box"),
                  CollectedNamesBarFollowsLines("full-box-has-bar"),
                  ClickOn(kMain, TabHeader("趣味工具"), "fun-tools"),
                  // The feature headers scrolled by three: the picture shows their strip's left end.

@@ -70,8 +70,8 @@ Step BoxShowsLines(int lines, const std::string& name)
             return false;
         }
         HWND text = nullptr;
-        for (HWND child : VisibleDescendants(box))
-            if (WindowClass(child) == "Static" && !WindowText(child).empty())
+        for (HWND child : ShownOfClass(box, "Static"))
+            if (!WindowText(child).empty())
                 text = child;
         RECT area = {};
         if (!text || !GetWindowRect(text, &area)) {

@@ -422,16 +422,7 @@ std::vector<Journey> LookJourneys()
     std::vector<Step> steps = {
         LayOut({SurnameSettings("王")}),
         Launch(),
-        Verify("collect-three-names", [](Session& session, std::string& reason) {
-            HWND box = CollectedNamesBox(session);
-            RECT r = {};
-            if (!box || !GetWindowRect(box, &r)) {
-                reason = "no box in 自选列表";
-                return false;
-            }
-            ClickAt(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-            return PasteText("王思远【 98分】\r\n王子涵【 96分】\r\n王嘉懿【 95分】");
-        }, {kMain}),
+        PasteIntoCollectedNames("王思远【 98分】\r\n王子涵【 96分】\r\n王嘉懿【 95分】", "collect-three-names"),
         CollectedNamesBarFollowsLines("three-names-no-bar"),
     };
     Append(steps, MinimiseAndRestore("names"));

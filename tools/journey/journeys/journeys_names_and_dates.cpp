@@ -87,13 +87,8 @@ Step ReportHolds(const std::string& part, const std::string& name)
 Step PasteWide(const std::string& caption, const Target& field, const std::wstring& text, const std::string& name)
 {
     return Verify(name, [=](Session& session, std::string& reason) {
-        POINT at = {};
-        HWND unit = nullptr;
-        if (!session.Resolve(caption, field, at, unit, reason))
+        if (!ClickAndSelectAll(session, caption, field, reason))
             return false;
-        ClickAt(at);
-        PressKey(VK_END, VK_CONTROL);
-        PressKey(VK_HOME, VK_CONTROL, VK_SHIFT);
         if (!SetClipboardText(text)) {
             reason = "the clipboard could not be set";
             return false;
@@ -217,24 +212,23 @@ Step FavouriteShowsRememberedGrids(const std::string& name)
     }, {kMain});
 }
 
+// The first `count` characters of GB2312's first level (each with an element), in order.
+std::string FirstLevelPool(int count)
+{
+    std::string pool;
+    for (int i = 0; i < count; ++i) {
+        pool += static_cast<char>(0xB0 + i / 94);
+        pool += static_cast<char>(0xA1 + i % 94);
+    }
+    return pool;
+}
+
 // Types the first two characters of the remembered name into the surname box: a surname the name
 // starts with, which is not the one it was made with.
 Step TypeRememberedPrefixAsSurname(const std::string& name)
 {
-    return Verify(name, [=](Session& session, std::string& reason) {
-        POINT at = {};
-        HWND box = nullptr;
-        if (!session.Resolve(kMain, UnitRightOf("姓氏："), at, box, reason))
-            return false;
-        ClickAt(at);
-        PressKey(VK_END, VK_CONTROL);
-        PressKey(VK_HOME, VK_CONTROL, VK_SHIFT);
-        if (!PasteText(session.lastText.substr(0, 4))) {
-            reason = "the clipboard could not be set";
-            return false;
-        }
-        return true;
-    }, {kMain});
+    return TypeInto(kMain, UnitRightOf("姓氏："), [](Session& session) { return session.lastText.substr(0, 4); },
+                    name);
 }
 
 Step SurnameBoxHolds(const std::string& expected, const std::string& name)
@@ -372,22 +366,7 @@ std::vector<Journey> NameAndDateJourneys()
                 }
                 return true;
             }, {kMain}),
-            Verify("paste-512-characters", [](Session& session, std::string& reason) {
-                // 512 characters of GB2312's first level, each with an element.
-                std::string pool;
-                for (int i = 0; i < 512; ++i) {
-                    pool += static_cast<char>(0xB0 + i / 94);
-                    pool += static_cast<char>(0xA1 + i % 94);
-                }
-                POINT at = {};
-                HWND box = nullptr;
-                if (!session.Resolve(kMain, UnitBelow("10.金"), at, box, reason))
-                    return false;
-                ClickAt(at);
-                PressKey(VK_END, VK_CONTROL);
-                PressKey(VK_HOME, VK_CONTROL, VK_SHIFT);
-                return PasteText(pool) || (reason = "the clipboard could not be set", false);
-            }, {kMain}),
+            TypeInto(kMain, UnitBelow("10.金"), FirstLevelPool(512), "paste-512-characters"),
             ClickOn(kMain, UnitWithText("生成"), "generate-512").LeavesBox(),
             AnswerBox("超过 256 个", "told-of-the-bound"),
             ClickOn(kMain, UnitWithText("停止"), "stop-512"),
@@ -430,13 +409,8 @@ std::vector<Journey> NameAndDateJourneys()
                             ClickOn(kScoring, UnitWithText("开始评分"), "score-three").LeavesBox(),
                             AnswerBox(needs, "three-refused"),
                             Verify("clear-the-box", [](Session& session, std::string& reason) {
-                                POINT at = {};
-                                HWND box = nullptr;
-                                if (!session.Resolve(kScoring, NthOfClass("Edit", 0), at, box, reason))
+                                if (!ClickAndSelectAll(session, kScoring, NthOfClass("Edit", 0), reason))
                                     return false;
-                                ClickAt(at);
-                                PressKey(VK_END, VK_CONTROL);
-                                PressKey(VK_HOME, VK_CONTROL, VK_SHIFT);
                                 PressKey(VK_DELETE);
                                 return true;
                             }, {kScoring}),

@@ -61,8 +61,8 @@ bool IsNavBar(HWND focus, HWND)
 std::string NoPoemsWord(Session& session)
 {
     HWND window = session.WaitForWindow(kMain);
-    for (HWND unit : VisibleDescendants(window))
-        if (WindowClass(unit) == "Static" && FindWholeText(WindowText(unit), "没有") != std::string::npos &&
+    for (HWND unit : ShownOfClass(window, "Static"))
+        if (FindWholeText(WindowText(unit), "没有") != std::string::npos &&
             FindWholeText(WindowText(unit), "朝代") != std::string::npos)
             return WindowText(unit);
     return "";

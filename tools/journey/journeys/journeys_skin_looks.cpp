@@ -55,33 +55,21 @@ Step FrameShows(const std::string& caption, const Target& box, const std::string
 // The down arrows of the window's drop-down lists stand out from their buttons as text does.
 Step ListArrowsStandOut(const std::string& caption, const std::string& name)
 {
-    return Verify(name, [=](Session& session, std::string& reason) {
-        HWND window = session.WaitForWindow(caption);
-        if (!window) {
-            reason = "no window \"" + caption + "\"";
-            return false;
-        }
-        WaitForPaints({window}, 1000);
-        int checked = 0;
-        for (HWND combo : VisibleDescendants(window)) {
-            // The button lies at the box's right end, as wide as a scroll bar.
-            if (WindowClass(combo) != "ComboBox" || !(GetWindowLongPtrA(combo, GWL_STYLE) & CBS_DROPDOWN))
-                continue;
-            RECT button = {};
-            GetWindowRect(combo, &button);
-            button.left = button.right - GetSystemMetrics(SM_CXVSCROLL);
-            InflateRect(&button, -3, -3);
-            const InkReading reading = ReadInk(button);
-            if (reading.contrast < kReadableContrast) {
-                reason = "the arrow of the list showing \"" + WindowText(combo) + "\" shows " + DescribeInk(reading);
-                return false;
-            }
-            ++checked;
-        }
-        if (checked == 0)
-            reason = "no drop-down list in \"" + caption + "\"";
-        return checked > 0;
-    }, {caption});
+    const ControlPick dropDowns = [](HWND combo) {
+        return WindowClass(combo) == "ComboBox" && (GetWindowLongPtrA(combo, GWL_STYLE) & CBS_DROPDOWN);
+    };
+    return EachShownControl(caption, dropDowns, "drop-down list", [](HWND combo, std::string& reason) {
+        // The button lies at the box's right end, as wide as a scroll bar.
+        RECT button = {};
+        GetWindowRect(combo, &button);
+        button.left = button.right - GetSystemMetrics(SM_CXVSCROLL);
+        InflateRect(&button, -3, -3);
+        const InkReading reading = ReadInk(button);
+        if (reading.contrast >= kReadableContrast)
+            return true;
+        reason = "the arrow of the list showing \"" + WindowText(combo) + "\" shows " + DescribeInk(reading);
+        return false;
+    }, name);
 }
 
 // Text whose colour had to move to stand out stands clear of the edge of readable, not just at 4.5:
@@ -89,31 +77,19 @@ Step ListArrowsStandOut(const std::string& caption, const std::string& name)
 Step ClearOfTheEdge(const std::string& caption, const std::string& className, const std::vector<std::string>& texts,
                     const std::string& name)
 {
-    return Verify(name, [=](Session& session, std::string& reason) {
-        HWND window = session.WaitForWindow(caption);
-        if (!window) {
-            reason = "no window \"" + caption + "\"";
-            return false;
-        }
-        WaitForPaints({window}, 1000);
-        int checked = 0;
-        for (HWND unit : VisibleDescendants(window)) {
-            const bool named = std::find(texts.begin(), texts.end(), WindowText(unit)) != texts.end();
-            if (!(className.empty() ? named : WindowClass(unit) == className))
-                continue;
-            RECT r = {};
-            GetWindowRect(unit, &r);
-            const InkReading reading = ReadInk(r);
-            if (reading.contrast < 4.75) {
-                reason = "\"" + WindowText(unit) + "\" shows " + DescribeInk(reading);
-                return false;
-            }
-            ++checked;
-        }
-        if (checked == 0)
-            reason = "nothing to read in \"" + caption + "\"";
-        return checked > 0;
-    }, {caption});
+    const ControlPick named = [texts](HWND unit) {
+        return std::find(texts.begin(), texts.end(), WindowText(unit)) != texts.end();
+    };
+    return EachShownControl(caption, className.empty() ? named : OfWindowClass(className), "text to read",
+                            [](HWND unit, std::string& reason) {
+        RECT r = {};
+        GetWindowRect(unit, &r);
+        const InkReading reading = ReadInk(r);
+        if (reading.contrast >= 4.75)
+            return true;
+        reason = "\"" + WindowText(unit) + "\" shows " + DescribeInk(reading);
+        return false;
+    }, name);
 }
 
 // The mean colour of the 6 x 6 pixels where a radio button's indicator shows its dot when chosen.
@@ -138,12 +114,9 @@ COLORREF IndicatorMiddle(HWND radio)
 Step ChosenRadioStandsOut(const std::string& caption, const std::string& name)
 {
     return Verify(name, [=](Session& session, std::string& reason) {
-        HWND window = session.WaitForWindow(caption);
-        if (!window) {
-            reason = "no window \"" + caption + "\"";
+        HWND window = PaintedWindow(session, caption, reason);
+        if (!window)
             return false;
-        }
-        WaitForPaints({window}, 1000);
         std::vector<HWND> chosen, others;
         for (HWND unit : VisibleDescendants(window))
             if (WindowClass(unit) == "Button" && (GetWindowLongPtrA(unit, GWL_STYLE) & BS_TYPEMASK) == BS_AUTORADIOBUTTON &&
@@ -171,45 +144,31 @@ Step ChosenRadioStandsOut(const std::string& caption, const std::string& name)
 // colour of its row, as a picture's glint would be (their text is dark on these skins).
 Step TextBoxesCalm(const std::string& caption, const std::string& name)
 {
-    return Verify(name, [=](Session& session, std::string& reason) {
-        HWND window = session.WaitForWindow(caption);
-        if (!window) {
-            reason = "no window \"" + caption + "\"";
-            return false;
+    return EachShownControl(caption, OfWindowClass("Edit"), "text box", [](HWND box, std::string& reason) {
+        RECT r = {};
+        GetClientRect(box, &r);
+        MapWindowPoints(box, nullptr, reinterpret_cast<POINT*>(&r), 2);
+        InflateRect(&r, -3, -3);
+        const std::vector<COLORREF> pixels = ScreenPixels(r);
+        const size_t width = static_cast<size_t>(std::max<LONG>(r.right - r.left, 0));
+        const auto lightness = [](COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c); };
+        for (size_t y = 0; width > 0 && y < pixels.size() / width; ++y) {
+            std::vector<int> row;
+            for (size_t x = 0; x < width; ++x)
+                row.push_back(lightness(pixels[y * width + x]));
+            std::vector<int> sorted = row;
+            std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(width / 2), sorted.end());
+            const int middle = sorted[width / 2];
+            for (size_t x = 0; x < width; ++x)
+                if (row[x] > middle + 120) {
+                    reason = "the box at " + std::to_string(r.left) + "," + std::to_string(r.top) + " shows a speck " +
+                             HexColour(pixels[y * width + x]) + " at " + std::to_string(r.left + static_cast<LONG>(x)) +
+                             "," + std::to_string(r.top + static_cast<LONG>(y));
+                    return false;
+                }
         }
-        WaitForPaints({window}, 1000);
-        int checked = 0;
-        for (HWND box : VisibleDescendants(window)) {
-            if (WindowClass(box) != "Edit")
-                continue;
-            RECT r = {};
-            GetClientRect(box, &r);
-            MapWindowPoints(box, nullptr, reinterpret_cast<POINT*>(&r), 2);
-            InflateRect(&r, -3, -3);
-            const std::vector<COLORREF> pixels = ScreenPixels(r);
-            const size_t width = static_cast<size_t>(std::max<LONG>(r.right - r.left, 0));
-            const auto lightness = [](COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c); };
-            for (size_t y = 0; width > 0 && y < pixels.size() / width; ++y) {
-                std::vector<int> row;
-                for (size_t x = 0; x < width; ++x)
-                    row.push_back(lightness(pixels[y * width + x]));
-                std::vector<int> sorted = row;
-                std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(width / 2), sorted.end());
-                const int middle = sorted[width / 2];
-                for (size_t x = 0; x < width; ++x)
-                    if (row[x] > middle + 120) {
-                        reason = "the box at " + std::to_string(r.left) + "," + std::to_string(r.top) + " shows a speck " +
-                                 HexColour(pixels[y * width + x]) + " at " + std::to_string(r.left + static_cast<LONG>(x)) +
-                                 "," + std::to_string(r.top + static_cast<LONG>(y));
-                        return false;
-                    }
-            }
-            ++checked;
-        }
-        if (checked == 0)
-            reason = "no text box in \"" + caption + "\"";
-        return checked > 0;
-    }, {caption});
+        return true;
+    }, name);
 }
 
 // The commonest colour of a window's client area on the screen.
@@ -304,68 +263,44 @@ Step MonthListShowsTheMonth(const std::string& name)
 // from the card's own colour just inside.
 Step CardsFramed(const std::string& caption, const std::vector<std::string>& classes, const std::string& name)
 {
-    return Verify(name, [=](Session& session, std::string& reason) {
-        HWND window = session.WaitForWindow(caption);
-        if (!window) {
-            reason = "no window \"" + caption + "\"";
-            return false;
-        }
-        WaitForPaints({window}, 1000);
-        int checked = 0;
-        for (HWND card : VisibleDescendants(window)) {
-            if (std::find(classes.begin(), classes.end(), WindowClass(card)) == classes.end())
-                continue;
-            RECT r = {};
-            GetWindowRect(card, &r);
-            const LONG y = (r.top + r.bottom) / 2, x = (r.left + r.right) / 2;
-            const std::pair<POINT, POINT> sides[] = {{{r.left, y}, {r.left + 3, y}}, {{r.right - 1, y}, {r.right - 4, y}},
-                                                     {{x, r.bottom - 1}, {x, r.bottom - 4}}};
-            for (const auto& [edge, inside] : sides) {
-                const double contrast = ContrastRatio(ScreenPixel(edge), ScreenPixel(inside));
-                if (contrast < 1.3) {
-                    reason = WindowClass(card) + " shows no frame: " + HexColour(ScreenPixel(edge)) + " at its edge, " +
-                             HexColour(ScreenPixel(inside)) + " inside";
-                    return false;
-                }
+    const ControlPick cards = [classes](HWND card) {
+        return std::find(classes.begin(), classes.end(), WindowClass(card)) != classes.end();
+    };
+    return EachShownControl(caption, cards, "card", [](HWND card, std::string& reason) {
+        RECT r = {};
+        GetWindowRect(card, &r);
+        const LONG y = (r.top + r.bottom) / 2, x = (r.left + r.right) / 2;
+        const std::pair<POINT, POINT> sides[] = {{{r.left, y}, {r.left + 3, y}}, {{r.right - 1, y}, {r.right - 4, y}},
+                                                 {{x, r.bottom - 1}, {x, r.bottom - 4}}};
+        for (const auto& [edge, inside] : sides) {
+            const double contrast = ContrastRatio(ScreenPixel(edge), ScreenPixel(inside));
+            if (contrast < 1.3) {
+                reason = WindowClass(card) + " shows no frame: " + HexColour(ScreenPixel(edge)) + " at its edge, " +
+                         HexColour(ScreenPixel(inside)) + " inside";
+                return false;
             }
-            ++checked;
         }
-        if (checked == 0)
-            reason = "no card in \"" + caption + "\"";
-        return checked > 0;
-    }, {caption});
+        return true;
+    }, name);
 }
 
 // The progress bars of the window stand as no light bars on the page: the middle of an idle bar is no
 // lighter than the page just above it.
 Step IdleBarsNoLightBars(const std::string& caption, const std::string& name)
 {
-    return Verify(name, [=](Session& session, std::string& reason) {
-        HWND window = session.WaitForWindow(caption);
-        if (!window) {
-            reason = "no window \"" + caption + "\"";
+    return EachShownControl(caption, OfWindowClass("msctls_progress32"), "progress bar",
+                            [](HWND bar, std::string& reason) {
+        RECT r = {};
+        GetWindowRect(bar, &r);
+        const LONG y = (r.top + r.bottom) / 2;
+        const COLORREF face = ReadInkOf(ScreenPixels(RECT{r.left + 6, y, r.right - 6, y + 1})).background;
+        const COLORREF page = ReadInkOf(ScreenPixels(RECT{r.left + 6, r.top - 3, r.right - 6, r.top - 2})).background;
+        if (Luminance(face) > Luminance(page) && ContrastRatio(face, page) >= 1.3) {
+            reason = "an idle bar shows " + HexColour(face) + " on the page's " + HexColour(page);
             return false;
         }
-        WaitForPaints({window}, 1000);
-        int checked = 0;
-        for (HWND bar : VisibleDescendants(window)) {
-            if (WindowClass(bar) != "msctls_progress32")
-                continue;
-            RECT r = {};
-            GetWindowRect(bar, &r);
-            const LONG y = (r.top + r.bottom) / 2;
-            const COLORREF face = ReadInkOf(ScreenPixels(RECT{r.left + 6, y, r.right - 6, y + 1})).background;
-            const COLORREF page = ReadInkOf(ScreenPixels(RECT{r.left + 6, r.top - 3, r.right - 6, r.top - 2})).background;
-            if (Luminance(face) > Luminance(page) && ContrastRatio(face, page) >= 1.3) {
-                reason = "an idle bar shows " + HexColour(face) + " on the page's " + HexColour(page);
-                return false;
-            }
-            ++checked;
-        }
-        if (checked == 0)
-            reason = "no progress bar in \"" + caption + "\"";
-        return checked > 0;
-    }, {caption});
+        return true;
+    }, name);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/journey/journeys/journey_checks.h"
 #include "tools/journey/journeys/journeys.h"
 #include "tools/journey/shared/remote_controls.h"
 #include "tools/journey/shared/screen_ink.h"
@@ -116,32 +117,17 @@ Step NavigationLabelsShow(const std::string& name)
 
 Step BirthListFacesShow(const std::string& name)
 {
-    return Verify(name, [](Session& session, std::string& reason) {
-        HWND window = session.WaitForWindow(kMain);
-        if (!window) {
-            reason = "no main window";
-            return false;
-        }
-        WaitForPaints({window}, 1000);
-        int faces = 0;
-        for (HWND unit : VisibleDescendants(window)) {
-            if (WindowClass(unit) != "ComboBox" || (GetWindowLongPtrA(unit, GWL_STYLE) & 3) != CBS_DROPDOWNLIST ||
-                WindowText(unit).empty())
-                continue;
-            RECT r;
-            GetWindowRect(unit, &r);
-            // The face's text from x 2, left of the drop-down button.
-            if (!TextShows(RECT{r.left + 2, r.top + 2, r.right - 18, r.bottom - 2},
-                           "the drop-down list showing \"" + WindowText(unit) + "\"", reason))
-                return false;
-            ++faces;
-        }
-        if (faces < 5) {
-            reason = "only " + std::to_string(faces) + " drop-down lists with a text";
-            return false;
-        }
-        return true;
-    }, {kMain});
+    const ControlPick listsWithText = [](HWND unit) {
+        return WindowClass(unit) == "ComboBox" && (GetWindowLongPtrA(unit, GWL_STYLE) & 3) == CBS_DROPDOWNLIST &&
+               !WindowText(unit).empty();
+    };
+    return EachShownControl(kMain, listsWithText, "drop-down lists with a text", [](HWND unit, std::string& reason) {
+        RECT r;
+        GetWindowRect(unit, &r);
+        // The face's text from x 2, left of the drop-down button.
+        return TextShows(RECT{r.left + 2, r.top + 2, r.right - 18, r.bottom - 2},
+                         "the drop-down list showing \"" + WindowText(unit) + "\"", reason);
+    }, name, 5);
 }
 
 }  // namespace

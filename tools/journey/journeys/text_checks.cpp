@@ -18,18 +18,6 @@ constexpr char kHelpLabel[] = "使用帮助";
 constexpr char kInputGroupCaption[] = "请设置宝宝相关信息：";
 const char* const kNavCaptions[] = {"宝宝取名", "姓名评测", "自选列表", "组合模式", "诗词模式", "取英文名", "取小名", "生辰八字"};
 
-// The window, painted; null (with the reason) when it is not shown.
-HWND PaintedWindow(Session& session, const std::string& caption, std::string& reason)
-{
-    HWND window = session.WaitForWindow(caption);
-    if (!window) {
-        reason = "no window \"" + caption + "\"";
-        return nullptr;
-    }
-    WaitForPaints({window}, 1000);
-    return window;
-}
-
 // False, with the reason, when the area's text does not stand out.
 bool Readable(const RECT& area, const std::string& what, std::string& reason)
 {
@@ -236,26 +224,11 @@ Step ListsShareGround(const std::string& caption, int list, int other, const std
 
 Step LinksReadable(const std::string& caption, const std::string& name)
 {
-    return Verify(name, [caption](Session& session, std::string& reason) {
-        HWND window = PaintedWindow(session, caption, reason);
-        if (!window)
-            return false;
-        int checked = 0;
-        for (HWND unit : VisibleDescendants(window)) {
-            if (WindowClass(unit) != "BnHyperlink")
-                continue;
-            RECT r = {};
-            GetWindowRect(unit, &r);
-            if (!Readable(r, "the link \"" + WindowText(unit) + "\"", reason))
-                return false;
-            ++checked;
-        }
-        if (checked == 0) {
-            reason = "no link shows in \"" + caption + "\"";
-            return false;
-        }
-        return true;
-    }, {caption});
+    return EachShownControl(caption, OfWindowClass("BnHyperlink"), "link", [](HWND unit, std::string& reason) {
+        RECT r = {};
+        GetWindowRect(unit, &r);
+        return Readable(r, "the link \"" + WindowText(unit) + "\"", reason);
+    }, name);
 }
 
 Step SideListArrowsReadable(const std::string& name)

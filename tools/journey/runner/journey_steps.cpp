@@ -127,29 +127,40 @@ Step DoubleClickOn(const std::string& caption, const Target& target, const std::
     return PointerStep(caption, target, name, MouseButton::Left, 2);
 }
 
-Step TypeInto(const std::string& caption, const Target& field, const std::string& text, const std::string& name)
+bool ClickAndSelectAll(Session& session, const std::string& caption, const Target& field, std::string& reason)
+{
+    POINT at;
+    HWND unit = nullptr;
+    if (!session.Aim(caption, field, at, unit, reason))
+        return false;
+    ClickAt(at);
+    std::string ignored;
+    WaitUntilIdle(*session.program, kAnswerMilliseconds, ignored);
+    SelectAllByKeys();
+    return true;
+}
+
+Step TypeInto(const std::string& caption, const Target& field, std::function<std::string(Session&)> text,
+              const std::string& name)
 {
     Step step;
     step.name = name;
     step.pictured = {caption};
     step.act = [=](Session& session, std::string& reason) {
-        POINT at;
-        HWND unit = nullptr;
-        if (!session.Aim(caption, field, at, unit, reason))
+        if (!ClickAndSelectAll(session, caption, field, reason))
             return false;
-        ClickAt(at);
-        std::string ignored;
-        WaitUntilIdle(*session.program, kAnswerMilliseconds, ignored);
-        // Select what the field holds, as a person does before typing over it.
-        PressKey(VK_END, VK_CONTROL);
-        PressKey(VK_HOME, VK_CONTROL, VK_SHIFT);
-        if (!PasteText(text)) {
+        if (!PasteText(text(session))) {
             reason = "the clipboard could not be set";
             return false;
         }
         return true;
     };
     return step;
+}
+
+Step TypeInto(const std::string& caption, const Target& field, const std::string& text, const std::string& name)
+{
+    return TypeInto(caption, field, [text](Session&) { return text; }, name);
 }
 
 Step Press(WORD key, WORD modifier, const std::string& name)

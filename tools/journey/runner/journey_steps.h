@@ -24,6 +24,12 @@ Step WheelOn(const std::string& caption, const Target& target, int notches, cons
 Step DoubleClickOn(const std::string& caption, const Target& target, const std::string& name);
 // Clicks into a field, selects what it holds and pastes the text over it.
 Step TypeInto(const std::string& caption, const Target& field, const std::string& text, const std::string& name);
+// The same with the text the journey makes at the step (from what it remembered).
+Step TypeInto(const std::string& caption, const Target& field, std::function<std::string(Session&)> text,
+              const std::string& name);
+// Clicks into a field and, once the program has taken the click, selects all it holds by the keys, as a
+// person does before typing over it; false with the reason when the field takes no click.
+bool ClickAndSelectAll(Session& session, const std::string& caption, const Target& field, std::string& reason);
 Step Press(WORD key, WORD modifier, const std::string& name);
 // Opens a drop-down list with a click and chooses its item `index` (0-based) with the keys.
 Step ChooseComboItem(const std::string& caption, const Target& combo, int index, const std::string& name);

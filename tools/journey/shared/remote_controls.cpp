@@ -135,12 +135,19 @@ HWND FindRightOf(HWND top, const std::string& labelText)
     return best;
 }
 
+std::vector<HWND> ShownOfClass(HWND top, const std::string& className)
+{
+    std::vector<HWND> ofClass;
+    for (HWND window : VisibleDescendants(top))
+        if (WindowClass(window) == className)
+            ofClass.push_back(window);
+    return ofClass;
+}
+
 HWND FindByClass(HWND top, const std::string& className, int n)
 {
-    for (HWND window : VisibleDescendants(top))
-        if (WindowClass(window) == className && n-- == 0)
-            return window;
-    return nullptr;
+    const std::vector<HWND> ofClass = ShownOfClass(top, className);
+    return n >= 0 && static_cast<size_t>(n) < ofClass.size() ? ofClass[static_cast<size_t>(n)] : nullptr;
 }
 
 HWND FindGridCell(HWND top, const std::string& className, SIZE cell, int row, int column)

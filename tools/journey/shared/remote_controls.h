@@ -18,6 +18,8 @@ HWND FindByText(HWND top, const std::string& text);
 HWND FindBelow(HWND top, const std::string& labelText);
 // The nearest visible descendant to the right of the unit with this text, on the same line.
 HWND FindRightOf(HWND top, const std::string& labelText);
+// The visible descendants of this class, parents before their children.
+std::vector<HWND> ShownOfClass(HWND top, const std::string& className);
 // The n-th (0-based) visible descendant of this class, or null.
 HWND FindByClass(HWND top, const std::string& className, int n);
 // The visible descendants of this class and size seen as the cells of a grid, rows by their tops and
