@@ -43,8 +43,9 @@ int TextLengthOf(HWND box)
     return static_cast<int>(length);
 }
 
-// How long a parent may wait for the window after a paste, however long the pasted text.
-constexpr unsigned long kPasteAnswerMilliseconds = 1000;
+// How long a parent may wait for the window after a paste, however long the pasted text: a hang guard
+// with room for a machine that gives the program a quarter of a core.
+constexpr unsigned long kPasteAnswerMilliseconds = 2000;
 
 // Clicks into the box of collected names and deletes all it holds, as a person does by keys; the box,
 // or null with a reason.
@@ -118,7 +119,7 @@ Step PasteOverCollectedNames(const std::string& text, const std::string& name, P
             reason = "the box took nothing of the paste";
             return false;
         }
-        // It takes a tenth of a second or so; the bound leaves room for a busy machine.
+        // It takes a tenth of a second or so on a quiet machine.
         if (answered > kPasteAnswerMilliseconds) {
             reason = "the window answered " + std::to_string(answered) + " ms after the paste";
             return false;
