@@ -1,12 +1,13 @@
 #pragma once
-// What a row of 宝宝取名's random names 超级列表框1 does (its text is the name followed by its score tag):
-// the menu's 名字评分, 复制此名 and 加入列表, and the double-click.
+// What a row of 宝宝取名's random names 超级列表框1 does (its text is the name followed by its score tag; it
+// keeps the name as it was scored, scored_rows.h): the menu's 名字评分, 复制此名 and 加入列表, and the
+// double-click.
 namespace forms {
 class Form;
 struct Event;
 }  // namespace forms
 
-// The report of the selected row's name, split where the row's surname ends.
+// The report of the name the selected row keeps, split where its surname ends.
 void OpenRandomNameReport(forms::Form& window);
 // The selected row's name (without its tag) onto the clipboard, with "复制成功" under the caption "复制".
 void CopyRandomName(forms::Form& window);

@@ -73,7 +73,7 @@ void OnGenerateButtonClick(forms::Event& event)
     const bool present = !surname.empty();
     const int page = form.Get(kMainTabs).CurrentPage();
     // A run of poem mode goes on: 生成 on its page pauses it or lets it go on, and starts nothing elsewhere.
-    if (PoemModeRunCaption()) {
+    if (PoemModeRunCaption(form)) {
         SaveSurnameSetting(surname);
         if (page == kPoemPage)
             TogglePoemModePause(form);
@@ -129,5 +129,5 @@ void OnStopButton(forms::Event& event)
 {
     StopRandomNames(event.form);
     event.form.Get(kGenerateButton).SetText("生成");
-    StopPoemModeNaming();
+    StopPoemModeNaming(event.form);
 }

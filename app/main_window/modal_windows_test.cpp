@@ -39,7 +39,7 @@ TEST_F(ModalWindowsTest, NoModalWindowCanBeMinimised)
     } windows[] = {
         {"姓名评测", [&] { OpenNameScoringWindow(*window_); }},
         {"生辰八字", [&] { OpenBirthChartWindow(*window_); }},
-        {"联系我们", [] { OpenAboutWindow(); }},
+        {"联系我们", [&] { OpenAboutWindow(*window_); }},
         {"换皮肤", [] { OpenSkinSettingsWindow(); }},
     };
     for (const auto& w : windows) {

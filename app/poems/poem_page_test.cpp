@@ -476,7 +476,7 @@ TEST_F(PoemPageTest, PoemModeNamesEveryPairOnceForTheRun)
     const Texts names = {"张" + a + a, "张" + a + b, "张" + b + a, "张" + b + b};
     ASSERT_EQ(names, Column(kPoemNamesList, 1));
     for (int row = 0; row < 4; ++row) {
-        const ScoredNameRow expected = MakeScoredNameRow(MainWindowTalents(), IntToText(row + 1), names[row]);
+        const ScoredNameRow expected = MakeScoredNameRow(MainWindowTalents(*window_), IntToText(row + 1), names[row]);
         EXPECT_EQ(ScoredNameRowCells(expected), Row(kPoemNamesList, row));
     }
     EXPECT_TRUE(Unit(kGenerateButton).Enabled());
@@ -538,7 +538,9 @@ TEST_F(PoemPageTest, APoolOfMoreThan256CharactersIsBoundAndTheRestComesNext)
     Unit(kPickedCharsBox).SetText(picked);
     MessageBoxAnswerer boxes;
     // Stops the run once the list has its first rows, from the run's own handling of messages.
-    UINT_PTR timer = SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR, DWORD) { StopPoemModeNaming(); });
+    static forms::Form* running = nullptr;
+    running = window_;
+    UINT_PTR timer = SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR, DWORD) { StopPoemModeNaming(*running); });
     Click(kGenerateButton);
     KillTimer(nullptr, timer);
     EXPECT_EQ(Texts{kPoolBoundWord}, boxes.Texts());
@@ -628,7 +630,7 @@ PoemPageTest* g_test = nullptr;
 // meanwhile with its ticks, which the next 生成 takes. The picked characters, used by the run, go.
 TEST_F(PoemPageTest, StopMidwayKeepsTheRowsThePoemListsAndTheTicks)
 {
-    StopPoemModeNaming();  // a stop pressed earlier, on another page, is not meant for this run
+    StopPoemModeNaming(*window_);  // a stop pressed earlier, on another page, is not meant for this run
     PressOn(kTangDynastyLabel);
     ChoosePoem("李商隐", "锦瑟");
     const int poets = Unit(kPoetList).RowCount();
@@ -747,13 +749,14 @@ TEST_F(PoemPageTest, ClosingTheWindowMidwayEndsTheRunCleanly)
 {
     Unit(kPickedCharsBox).SetText("锦瑟无端五十弦");
     g_window = window_;
+    const std::shared_ptr<forms::Form> closed = window_->shared_from_this();
     g_step = RunningStep{3, [] { g_window->Close(); }, Unit(kPoemNamesList).Window()};
     StepWatch watch;
     ASSERT_TRUE(watch.Watching());
     Click(kGenerateButton);
     ASSERT_TRUE(g_step.done);
     EXPECT_EQ(0, forms::OpenFormCount());
-    EXPECT_EQ(nullptr, PoemModeRunCaption());
+    EXPECT_EQ(nullptr, PoemModeRunCaption(*closed)) << "the run ended with its window";
     window_ = nullptr;
 }
 
@@ -763,12 +766,13 @@ TEST_F(PoemPageTest, ClosingTheWindowWhileARunIsPausedEndsTheRunCleanly)
     g_window = window_;
     g_step = RunningStep{3, [] { SendMessageA(g_window->Get(kGenerateButton).Window(), BM_CLICK, 0, 0); },
                          Unit(kPoemNamesList).Window(), false, [] { g_window->Close(); }};
+    const std::shared_ptr<forms::Form> closed = window_->shared_from_this();
     StepWatch watch;
     ASSERT_TRUE(watch.Watching());
     Click(kGenerateButton);
     ASSERT_TRUE(g_step.done);
     EXPECT_EQ(0, forms::OpenFormCount());
-    EXPECT_EQ(nullptr, PoemModeRunCaption());
+    EXPECT_EQ(nullptr, PoemModeRunCaption(*closed)) << "the run ended with its window";
     window_ = nullptr;
 }
 
