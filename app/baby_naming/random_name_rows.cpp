@@ -8,22 +8,11 @@
 #include "runtime/forms/form.h"
 #include "skin/forms/message_box.h"
 
-void OpenRandomNameReport(forms::Form& window)
-{
-    OpenSelectedRowReport(window, kRandomNamesList);
-}
-
-void CopyRandomName(forms::Form& window)
-{
-    // The name alone, as 组合模式 and 诗词模式 copy theirs.
-    CopySelectedName(window, kRandomNamesList, "复制");
-}
-
-void CollectRandomName(forms::Form& window)
+void CollectRandomName(forms::Form& window, forms::UnitName list)
 {
     // The collected names take each row as it shows (the name and its tag), once for the whole run.
-    const ScoredName* name = SelectedScoredName(window, kRandomNamesList);
-    const std::string text = window.Get(kRandomNamesList).SelectedCell(0);
+    const ScoredName* name = SelectedScoredName(window, list);
+    const std::string text = window.Get(list).SelectedCell(0);
     if (!name || text.empty())
         return;
     if (!g_seenTexts.Add(text)) {
@@ -40,5 +29,5 @@ void CollectRandomName(forms::Form& window)
 
 void OnRandomNamesDoubleClick(forms::Event& event)
 {
-    OpenRandomNameReport(event.form);
+    OpenSelectedRowReport(event.form, kRandomNamesList);
 }

@@ -124,6 +124,25 @@ void StartRandomNames(forms::Form& form)
     ToggleNameGeneration(form, surname);
 }
 
+bool RandomNamesRunGoesOn(forms::Form& form)
+{
+    return form.Get(kGenerateButton).Text() != "生成";
+}
+
+bool RefuseRandomNamesPress(forms::Form& form)
+{
+    // A start or a resume with a minimum no name can pass would list nothing without end.
+    const std::string caption = form.Get(kGenerateButton).Text();
+    if ((caption == "生成" || caption == "继续") && form.Get(kMinimumScoreCheck).Checked() &&
+        !SomeNameCanPassMinimum(form.Get(kMinimumScoreBox).Text())) {
+        ShowMessageBox(form.Window(), kMinimumNoNamePassesWord, MB_OK);
+        if (HWND box = form.Get(kMinimumScoreBox).Window())
+            SetFocus(box);
+        return true;
+    }
+    return false;
+}
+
 void ToggleNameGeneration(forms::Form& form, const std::string& surname)
 {
     NameTimer timer;

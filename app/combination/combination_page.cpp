@@ -96,21 +96,6 @@ void StartCombinationNaming(forms::Form& form)
     });
 }
 
-void OpenCombinationNameReport(forms::Form& window)
-{
-    OpenSelectedRowReport(window, kCombinationList);
-}
-
-void CopyCombinationName(forms::Form& window)
-{
-    CopySelectedName(window, kCombinationList);
-}
-
-void AddCombinationNameToFavourites(forms::Form& window)
-{
-    AddSelectedNameToFavourites(window, kCombinationList);
-}
-
 void OpenComboModeRowReport(forms::Form& window)
 {
     OpenSelectedRowReportScoredAfresh(window, kCombinationList);

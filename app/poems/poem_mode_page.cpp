@@ -184,22 +184,7 @@ void GeneratePoemModeNames(forms::Form& window)
         button.SetText("生成");
 }
 
-void OpenPoemNameReport(forms::Form& window)
-{
-    OpenSelectedRowReport(window, kPoemNamesList);
-}
-
 void OnPoemNamesDoubleClick(forms::Event& event)
 {
-    OpenPoemNameReport(event.form);
-}
-
-void CopyPoemModeRowName(forms::Form& window)
-{
-    CopySelectedName(window, kPoemNamesList);
-}
-
-void AddPoemModeNameToFavourites(forms::Form& window)
-{
-    AddSelectedNameToFavourites(window, kPoemNamesList);
+    OpenSelectedRowReport(event.form, kPoemNamesList);
 }

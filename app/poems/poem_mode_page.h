@@ -28,9 +28,6 @@ void TogglePoemModePause(forms::Form& form);
 // run goes on is not meant for the next one.
 void StopPoemModeNaming(forms::Form& window);
 
-// What a row of 超级列表框诗词模式 does: the menu's 名字评分 (the name with the tag of its score column),
-// which a double-click or Enter on the row opens too, 复制此名 and 加入列表 (into the favourites).
-void OpenPoemNameReport(forms::Form& window);
+// A double-click or Enter on a row of 超级列表框诗词模式: the report of the name the row keeps, as its menu's
+// 名字评分 opens it (result_list_menus.h).
 void OnPoemNamesDoubleClick(forms::Event& event);
-void CopyPoemModeRowName(forms::Form& window);
-void AddPoemModeNameToFavourites(forms::Form& window);

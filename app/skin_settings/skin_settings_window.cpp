@@ -455,9 +455,9 @@ const forms::FormDef& SkinSettingsWindowDef()
     return def;
 }
 
-void OpenSkinSettingsWindow()
+void OpenSkinSettingsWindow(forms::Form* owner)
 {
-    forms::OpenModal(SkinSettingsWindowDef(), forms::FindForm("MainWindow"));
+    forms::OpenModal(SkinSettingsWindowDef(), owner);
 }
 
 void OnSkinWindowCreated(forms::Event& event)

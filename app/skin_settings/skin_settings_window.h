@@ -25,8 +25,9 @@ const forms::FormDef& SkinSettingsWindowDef();
 
 // The main window's caption button that opens the window, by its tip.
 inline constexpr char kSkinSettingsTip[] = "换皮肤";
-// The main window's caption button 换皮肤: opens the window modal and returns once it has closed.
-void OpenSkinSettingsWindow();
+// The main window's caption button 换皮肤: opens the window modal, owned by the owner (the main window;
+// none: a window of its own), and returns once it has closed.
+void OpenSkinSettingsWindow(forms::Form* owner);
 
 // The value of a key of an INI file; empty when the file, section or key is missing.
 std::string ReadIniText(const std::string& file, const std::string& section, const std::string& key);
