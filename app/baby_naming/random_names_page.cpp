@@ -19,7 +19,7 @@
 
 RandomNamesRun* RandomNamesRunOf(forms::Form& window)
 {
-    return PageRecordOf<RandomNamesRun>(window, kBabyNamingPage);
+    return PageRecordOf<RandomNamesRun>(window);
 }
 
 namespace {

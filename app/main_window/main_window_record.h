@@ -25,26 +25,25 @@ struct MainWindowRecord {
     // last ended (the index of its last row) or where a run of 诗词模式 last stood (the byte position of
     // its first character in its pool), whichever came last; 0 until one of them has run.
     int rowKeptInView = 0;
-    // Each page's own record, by the page's place among the tabs, made at its first use.
+    // The pages' own records, one of each type, made at their first use.
     std::vector<std::any> pages;
 };
 
 // The record of the window opened by OpenMainWindow; null for any other window.
 MainWindowRecord* MainWindowRecordOf(forms::Form& window);
 
-// A page's record on the main window, of the page's own type, made at its first use; null on a window
-// that is no main window.
+// A page's record on the main window, of a type of the page's own (one record of each type), made at
+// its first use; null on a window that is no main window.
 template <typename T>
-T* PageRecordOf(forms::Form& window, int page)
+T* PageRecordOf(forms::Form& window)
 {
     MainWindowRecord* record = MainWindowRecordOf(window);
-    if (!record || page < 0)
+    if (!record)
         return nullptr;
-    if (record->pages.size() <= static_cast<size_t>(page))
-        record->pages.resize(static_cast<size_t>(page) + 1);
-    std::any& slot = record->pages[static_cast<size_t>(page)];
-    if (!slot.has_value())
-        slot = std::make_shared<T>();
-    auto* held = std::any_cast<std::shared_ptr<T>>(&slot);
-    return held ? held->get() : nullptr;
+    for (std::any& slot : record->pages)
+        if (auto* held = std::any_cast<std::shared_ptr<T>>(&slot))
+            return held->get();
+    auto made = std::make_shared<T>();
+    record->pages.emplace_back(made);
+    return made.get();
 }

@@ -41,7 +41,7 @@ struct PoemModeRun {
 
 PoemModeRun* PoemModeRunOf(forms::Form& window)
 {
-    return PageRecordOf<PoemModeRun>(window, kPoemPage);
+    return PageRecordOf<PoemModeRun>(window);
 }
 
 const char* CaptionOf(const PoemModeRun& run)

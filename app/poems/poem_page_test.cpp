@@ -50,13 +50,7 @@ public:
         ASSERT_NE(t, titles.end()) << title;
         Unit(kPoemTitleList).SelectRow(static_cast<int>(t - titles.begin()));
     }
-    std::vector<forms::Unit*> Boxes()
-    {
-        std::vector<forms::Unit*> boxes;
-        for (const PickerBoxRef& ref : g_pickerCheckBoxes)
-            boxes.push_back(window_->Find(ref.unit));
-        return boxes;
-    }
+    std::vector<forms::Unit*> Boxes() { return PickerBoxes(*window_); }
     Texts Captions()
     {
         Texts captions;
@@ -222,7 +216,7 @@ TEST_F(PoemPageTest, ATitleLaysItsPoemOutAsUncheckedBoxesAtTheirPlaces)
     EXPECT_FALSE(PickerShown());
     // A double-click on the titles tries the second connection, whose file is not there.
     SendMessageA(Unit(kPoemTitleList).Window(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(10, 30));
-    EXPECT_FALSE(PoemSecondConnectionOpen());
+    EXPECT_FALSE(PoemSecondConnectionOpen(*window_));
 }
 
 // A click on a row of a list view, as the mouse gives it.
@@ -446,11 +440,10 @@ TEST_F(PoemPageTest, BoxesFollowTheirTagsAndOkTakesTheCheckedCharactersInPoemOrd
     EXPECT_FALSE(PickerShown());
     EXPECT_EQ("山把青", Unit(kPickedCharsBox).Text());
 
-    // The window's destruction takes the boxes with it.
-    ASSERT_FALSE(g_pickerCheckBoxes.empty());
+    // The window's destruction takes the boxes with it, and its record of them.
+    ASSERT_FALSE(Boxes().empty());
     window_->Close();
     window_ = nullptr;
-    EXPECT_TRUE(g_pickerCheckBoxes.empty());
 }
 
 // Two characters of different elements, in the order of the element boxes (金 木 水 火 土).
