@@ -10,14 +10,20 @@
 #include "app/skin_settings/skin_settings_rules.h"
 #include "runtime/forms/form_definition.h"
 
-// The window's state while it is open: the thumbnail page shown (from 1), the ids of the thumbnails
-// and name labels of the page's slots (row-major; paging gives them the next page's skins), the ids of
-// the colour grid's cells (row-major) and the skin folders Dskin.xml lists.
-extern int g_skinPageNo;
-extern std::vector<int> g_skinThumbnails;
-extern std::vector<int> g_skinNameLabels;
-extern std::array<std::array<int, kColourGridSide>, kColourGridSide> g_colourSwatches;
-extern std::vector<std::string> g_skinListXml;
+// The window's record, the subject it is opened with: the thumbnail page shown (from 1), the ids of the
+// thumbnails and name labels of the page's slots (row-major; paging gives them the next page's skins),
+// the ids of the colour grid's cells (row-major) and of the scheme's swatches, and the skin folders
+// Dskin.xml lists.
+struct SkinWindowRecord {
+    int pageNo = 1;
+    std::vector<int> thumbnails;
+    std::vector<int> nameLabels;
+    std::array<std::array<int, kColourGridSide>, kColourGridSide> colourSwatches{};
+    std::vector<int> schemeSwatches;
+    std::vector<std::string> skinList;
+};
+// The record of a window opened with one; null for any other window, which the handlers leave alone.
+SkinWindowRecord* SkinWindowRecordOf(forms::Form& window);
 // The skin configuration the window reads and writes; the main window sets it as it builds its skin.
 extern std::string g_configPath;
 
