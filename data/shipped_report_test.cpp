@@ -32,18 +32,18 @@ TEST(ShippedReport, ThreeTalentsTitleAndLuckStandAboveTheExplanation)
     ASSERT_TRUE(n81.Attach(&db));
     const BirthTexts birth = {"2012", "05", "12", "12", "12"};
     const struct {
-        const char* input;
+        ScoredName name;
         const char* readings;
         const char* titleLine;
         const char* firstExplanation;
     } cases[] = {
-        {"张三丰【 95分】", "张(zhāng)  三(sān) 丰(fēng)", "木火木吉", "天格木生人格火，上下相生。"},
-        {"王子涵【 90分】", "王(wáng)  子(zǐ) 涵(hán)", "土金土吉", "天格土生人格金，上下相生。"},
+        {{"张三丰", "张", "95"}, "张(zhāng)  三(sān) 丰(fēng)", "木火木吉", "天格木生人格火，上下相生。"},
+        {{"王子涵", "王", "90"}, "王(wáng)  子(zǐ) 涵(hán)", "土金土吉", "天格土生人格金，上下相生。"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.input);
+        SCOPED_TRACE(c.name.name);
         const std::vector<ReportLine> lines =
-            ComposeNameReport(TextSplit(c.input, "【"), birth, SplitStemBranchElementTable(), talents, n81);
+            ComposeNameReport(c.name, birth, SplitStemBranchElementTable(), talents, n81);
         const std::vector<std::string> readings = RowTexts(lines, 3);
         ASSERT_EQ(readings.size(), 1u);
         EXPECT_EQ(readings[0], c.readings);

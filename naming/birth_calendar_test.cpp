@@ -81,7 +81,7 @@ protected:
     {
         std::map<int, std::string> rows;
         for (const ReportLine& line :
-             ComposeNameReport({"张三", " 80分】"}, birth, SplitStemBranchElementTable(), talents_, n81_))
+             ComposeNameReport({"张三", "张", "80"}, birth, SplitStemBranchElementTable(), talents_, n81_))
             rows.emplace(line.row, line.text);
         return rows;
     }

@@ -28,12 +28,14 @@ std::string LunarLineOfBirth(const BirthTexts& birth)
     return "农历： " + LunarDateDigits(lunar.year, lunar.month, lunar.day, lunar.isLeapMonth) + birth.hour + "时";
 }
 
-// The score as the title shows it: the score part up to its "分" (" 95", "100").
-std::string ScoreText(const std::vector<std::string>& inputParts)
+// The score as the title shows it, as its tag writes it between "【" and "分" (" 95", "100"); nothing for a
+// name not scored.
+std::string TitleScore(const std::string& score)
 {
-    if (inputParts.size() < 2)
+    if (score.empty())
         return std::string();
-    const std::string& part = inputParts[1];
+    const std::vector<std::string> parts = TextSplit(ScoreTag(score), "【");
+    const std::string part = parts.size() < 2 ? score : parts[1];
     const int unit = TextFind(part, "分");
     return unit > 0 ? TextLeft(part, unit - 1) : part;
 }
@@ -102,16 +104,15 @@ std::string LookupN81Field4(DbRecordSet& records, const std::string& number)
     return LookupN81Field(records, number, 4, "");
 }
 
-std::vector<ReportLine> ComposeNameReport(const std::vector<std::string>& inputParts, const BirthTexts& birth,
+std::vector<ReportLine> ComposeNameReport(const ScoredName& scored, const BirthTexts& birth,
                                           const std::vector<std::string>& stemBranchElements,
-                                          ThreeTalentsTable& talents, DbRecordSet& n81Records,
-                                          const std::string& surname)
+                                          ThreeTalentsTable& talents, DbRecordSet& n81Records)
 {
     std::vector<ReportLine> lines;
-    if (inputParts.empty())
+    if (scored.name.empty())
         return lines;
     ReportWriter out(lines);
-    const std::string& name = inputParts[0];
+    const std::string& name = scored.name;
 
     const FourPillars pillars = BirthPillars(birth);
     const PillarAnalysis analysis = AnalysePillars(pillars, stemBranchElements);
@@ -119,12 +120,12 @@ std::vector<ReportLine> ComposeNameReport(const std::vector<std::string>& inputP
     for (const std::string& element : analysis.missing)
         missing += element + "  ";
 
-    const FiveGrids grids = ComputeFiveGrids(name, SurnameCharsOfName(name, surname));
+    const FiveGrids grids = ComputeFiveGrids(name, SurnameCharsOfName(name, scored.surname));
     const GridDigits digits = ReduceGridsToDigits(grids.heaven, grids.earth, grids.outer, grids.total, grids.person);
     const ThreeTalentsResult talentsText =
         LookupThreeTalents(talents, ElementOf(digits.heaven), ElementOf(digits.person), ElementOf(digits.earth));
 
-    out.Add(1, name + "     总分：" + ScoreText(inputParts), kReportTitleColour);
+    out.Add(1, name + "     总分：" + TitleScore(scored.score), kReportTitleColour);
     out.Add(2, "----------------------基本信息--------------------------------", kReportHeadingColour);
     const std::vector<std::string> characters = CharactersOfName(name);
     if (!characters.empty()) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "naming/birth_texts.h"
+#include "naming/scored_name.h"
 
 class DbRecordSet;
 class ThreeTalentsTable;
@@ -35,12 +36,10 @@ std::string LookupN81Field2(DbRecordSet& records, const std::string& number);
 std::string LookupN81Field3(DbRecordSet& records, const std::string& number);
 std::string LookupN81Field4(DbRecordSet& records, const std::string& number);
 
-// The report on the full name and score of the report line split at "【" (the full name, then the score
-// part: " 95分】", "100分】") and on the birth: its lunar date,
-// its zodiac animal and pillars at the birth minute (naming/birth_moment.h), grids, three talents (through talents)
-// and the N81 texts (through n81Records, attached to the database). The grids split the name where
-// SurnameCharsOfName puts the surname's end. No lines for an empty input.
-std::vector<ReportLine> ComposeNameReport(const std::vector<std::string>& inputParts, const BirthTexts& birth,
+// The report on the scored name and on the birth: the name and its score as its tag writes it, the birth's
+// lunar date, its zodiac animal and pillars at the birth minute (naming/birth_moment.h), grids, three
+// talents (through talents) and the N81 texts (through n81Records, attached to the database). The grids
+// split the name where SurnameCharsOfName puts the end of the name's surname. No lines for an empty name.
+std::vector<ReportLine> ComposeNameReport(const ScoredName& name, const BirthTexts& birth,
                                           const std::vector<std::string>& stemBranchElements,
-                                          ThreeTalentsTable& talents, DbRecordSet& n81Records,
-                                          const std::string& surname = std::string());
+                                          ThreeTalentsTable& talents, DbRecordSet& n81Records);

@@ -36,9 +36,9 @@ protected:
         ASSERT_TRUE(n81_.Attach(&db));
     }
 
-    std::vector<ReportLine> Compose(const std::string& input, const BirthTexts& birth = kBirth2012)
+    std::vector<ReportLine> Compose(const ScoredName& name, const BirthTexts& birth = kBirth2012)
     {
-        return ComposeNameReport(TextSplit(input, "【"), birth, SplitStemBranchElementTable(), talents_, n81_);
+        return ComposeNameReport(name, birth, SplitStemBranchElementTable(), talents_, n81_);
     }
 
     // The first line of a row; an empty line (row 0) when the report has none.
@@ -71,11 +71,12 @@ std::string FiveGridsText(const FiveGrids& g)
     return g.heaven + "," + g.person + "," + g.earth + "," + g.outer + "," + g.total;
 }
 
-TEST_F(NameReportTest, TypedNameAlwaysMakesTheInputLineAndOpensOnlyForANameTheScorerReads)
+TEST_F(NameReportTest, TypedNameIsAlwaysScoredAndOpensOnlyForANameTheScorerReads)
 {
     TypedNameScore typed = ScoreTypedName(talents_, "张", "三丰");
-    EXPECT_EQ(typed.reportLine, "张三丰" + ScoreTag(ScoreName(talents_, "张三丰")));
-    EXPECT_EQ(TextSplit(typed.reportLine, "【").size(), 2u);
+    EXPECT_EQ(typed.name.name, "张三丰");
+    EXPECT_EQ(typed.name.surname, "张");
+    EXPECT_EQ(typed.name.score, ScoreName(talents_, "张三丰"));
     EXPECT_TRUE(typed.opensReport);
     EXPECT_EQ("", typed.refusal);
     for (const auto& [surname, given] : std::vector<std::pair<const char*, const char*>>{
@@ -83,7 +84,8 @@ TEST_F(NameReportTest, TypedNameAlwaysMakesTheInputLineAndOpensOnlyForANameTheSc
         EXPECT_TRUE(ScoreTypedName(talents_, surname, given).opensReport) << surname << given;
 
     typed = ScoreTypedName(talents_, "张", "");
-    EXPECT_EQ(typed.reportLine, "张" + ScoreTag(ScoreName(talents_, "张")));
+    EXPECT_EQ(typed.name.name, "张");
+    EXPECT_EQ(typed.name.score, ScoreName(talents_, "张"));
     EXPECT_FALSE(typed.opensReport);
     EXPECT_EQ(kScorableNameWord, typed.refusal);
     // Letters, digits, blanks, a '?' left of a character outside GBK, five characters, no surname, a
@@ -101,14 +103,14 @@ TEST_F(NameReportTest, TypedNameAlwaysMakesTheInputLineAndOpensOnlyForANameTheSc
     for (int i = 0; i < 50000; ++i)
         huge += "三丰";
     typed = ScoreTypedName(talents_, "张", huge);
-    EXPECT_EQ(TextSplit(typed.reportLine, "【")[0], "张三丰三丰");
+    EXPECT_EQ(typed.name.name, "张三丰三丰");
     EXPECT_FALSE(typed.opensReport);
-    EXPECT_EQ(TextSplit(ScoreTypedName(talents_, "张", "a三丰丰丰").reportLine, "【")[0], "张a三丰丰");
+    EXPECT_EQ(ScoreTypedName(talents_, "张", "a三丰丰丰").name.name, "张a三丰丰");
 }
 
 TEST_F(NameReportTest, ThreeCharacterNameReportLineByLine)
 {
-    const std::vector<ReportLine> lines = Compose("张三丰【 95分】");
+    const std::vector<ReportLine> lines = Compose({"张三丰", "张", "95"});
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0].row, 1);
     EXPECT_EQ(lines[0].text, "张三丰     总分： 95");
@@ -164,25 +166,27 @@ TEST_F(NameReportTest, ThreeCharacterNameReportLineByLine)
 
 TEST_F(NameReportTest, ScoreOfOneHundredAndTheNameLengths)
 {
-    EXPECT_EQ(Compose("张家豪【100分】")[0].text, "张家豪     总分：100");
+    EXPECT_EQ(Compose({"张家豪", "张", "100"})[0].text, "张家豪     总分：100");
 
-    std::vector<ReportLine> lines = Compose("张三【 80分】");
+    std::vector<ReportLine> lines = Compose({"张三", "张", "80"});
     EXPECT_EQ(Row(lines, 3).text, "张(zhāng) 三(sān)");
     EXPECT_EQ(Row(lines, 13).text, "名字五行属性：张(金)  三(金)");
 
-    lines = Compose("欧阳明月【 90分】");
+    lines = Compose({"欧阳明月", "欧阳", "90"});
     EXPECT_EQ(Row(lines, 3).text, "欧(ōu)  阳(yáng) 明(míng) 月(yuè)");
     EXPECT_EQ(Row(lines, 13).text, "名字五行属性：欧(土)  阳(土)  明(火)  月(土)");
 
     // A compound surname with one given character: the surname's grid is its two characters.
-    lines = ComposeNameReport({"司马霞", " 80分】"}, kBirth2012, SplitStemBranchElementTable(), talents_, n81_, "司马");
+    lines = Compose({"司马霞", "司马", "80"});
     EXPECT_EQ(Row(lines, 11).text.substr(0, 14), "五格： 天格15(");
     EXPECT_EQ(FiveGridsText(ComputeFiveGrids("司马霞", 2)), "15,27,18,6,32");
-    EXPECT_EQ(ScoreTypedName(talents_, "司马", "霞").reportLine,
-              "司马霞" + ScoreTag(ScoreNameFromTexts(talents_, "司马霞", 2)));
+    const ScoredName typed = ScoreTypedName(talents_, "司马", "霞").name;
+    EXPECT_EQ(typed.name, "司马霞");
+    EXPECT_EQ(typed.surname, "司马");
+    EXPECT_EQ(typed.score, ScoreNameFromTexts(talents_, "司马霞", 2));
 
     // Five characters: no reading and element lines, no grids.
-    lines = Compose("欧阳明月星【 70分】");
+    lines = Compose({"欧阳明月星", "欧阳", "70"});
     EXPECT_EQ(Row(lines, 3).row, 0);
     EXPECT_EQ(Row(lines, 13).row, 0);
     EXPECT_EQ(Row(lines, 11).text, "五格： 天格()   人格()   地格()   总格()   外格 ()");
@@ -195,18 +199,19 @@ TEST_F(NameReportTest, TraditionalAndRareCharactersShowTheirElements)
 {
     const struct {
         const char* name;
+        const char* surname;
         const char* line;
         const char* column;
     } cases[] = {
-        {"張三", "名字五行属性：張(金)  三(金)", "金-金"},
-        {"陳明", "名字五行属性：陳(土)  明(火)", "土-火"},
-        {"歐陽明月", "名字五行属性：歐(土)  陽(土)  明(火)  月(土)", "土-土-火-土"},
-        {"王喆", "名字五行属性：王(金)  喆(金)", "金-金"},
-        {"王玥", "名字五行属性：王(金)  玥(金)", "金-金"},
-        {"王堃", "名字五行属性：王(金)  堃(土)", "金-土"},
+        {"張三", "張", "名字五行属性：張(金)  三(金)", "金-金"},
+        {"陳明", "陳", "名字五行属性：陳(土)  明(火)", "土-火"},
+        {"歐陽明月", "歐陽", "名字五行属性：歐(土)  陽(土)  明(火)  月(土)", "土-土-火-土"},
+        {"王喆", "王", "名字五行属性：王(金)  喆(金)", "金-金"},
+        {"王玥", "王", "名字五行属性：王(金)  玥(金)", "金-金"},
+        {"王堃", "王", "名字五行属性：王(金)  堃(土)", "金-土"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(c.line, Row(Compose(std::string(c.name) + "【 80分】"), 13).text) << c.name;
+        EXPECT_EQ(c.line, Row(Compose({c.name, c.surname, "80"}), 13).text) << c.name;
         EXPECT_EQ(c.column, MakeScoredNameRow(talents_, "1", c.name).elements) << c.name;
     }
     EXPECT_EQ("土-土-火-土", MakeScoredNameRow(talents_, "1", "欧阳明月").elements);
@@ -214,7 +219,7 @@ TEST_F(NameReportTest, TraditionalAndRareCharactersShowTheirElements)
 
 TEST_F(NameReportTest, GridAboveEightyOneShowsOnlyTheFixedParts)
 {
-    const std::vector<ReportLine> lines = Compose("鑫鑫鑫鑫【 60分】");  // 天人地外 48, 总 96
+    const std::vector<ReportLine> lines = Compose({"鑫鑫鑫鑫", "鑫", "60"});  // 天人地外 48, 总 96
     EXPECT_EQ(RowTexts(lines, 20)[2], "第96数理: ()");
     EXPECT_EQ(RowTexts(lines, 20)[3], "基业：");
     EXPECT_EQ(RowTexts(lines, 20)[4], "含意：");
@@ -228,7 +233,7 @@ TEST_F(NameReportTest, UnusableBirthGivesEmptyPillarsAndEveryElementFavourable)
 {
     for (const BirthTexts& birth : {BirthTexts{"1900", "05", "12", "12", "12"}, BirthTexts{"", "", "", "", ""},
                                     BirthTexts{"2012", "13", "12", "12", "12"}}) {
-        const std::vector<ReportLine> lines = Compose("张三丰【 95分】", birth);
+        const std::vector<ReportLine> lines = Compose({"张三丰", "张", "95"}, birth);
         EXPECT_EQ(Row(lines, 6).text, "四柱： 年，月，日，时") << birth.year;
         EXPECT_EQ(Row(lines, 7).text, "八字： ，，，");
         EXPECT_EQ(Row(lines, 8).text, "五行： ");
@@ -238,25 +243,45 @@ TEST_F(NameReportTest, UnusableBirthGivesEmptyPillarsAndEveryElementFavourable)
         EXPECT_EQ(Row(lines, 26).text, "此八字喜用神为:金  木  水  火  土  ");
     }
     // No day the calendar can read: the lunar line keeps only its label.
-    EXPECT_EQ(Row(Compose("张三丰【 95分】", {"", "", "", "", ""}), 4).text, "农历： ");
+    EXPECT_EQ(Row(Compose({"张三丰", "张", "95"}, {"", "", "", "", ""}), 4).text, "农历： ");
 }
 
 TEST_F(NameReportTest, MissingElementsNameTheFavourableOnes)
 {
     // 2003-02-08 04:00: 癸未 甲寅 壬子 壬寅, without 金 and 火.
-    const std::vector<ReportLine> lines = Compose("张三丰【 95分】", {"2003", "02", "08", "04", "00"});
+    const std::vector<ReportLine> lines = Compose({"张三丰", "张", "95"}, {"2003", "02", "08", "04", "00"});
     EXPECT_EQ(Row(lines, 9).text,
               "五行个数： 金：0个  木：3个  水：4个  火：0个  土：1个            五行缺：金  火  ");
     EXPECT_EQ(Row(lines, 26).text, "此八字喜用神为:金  火  ");
     // The minutes count for the pillars: 23:30 is already the next day's 子 hour.
-    EXPECT_EQ(Row(Compose("张三【 80分】", {"2023", "01", "21", "23", "30"}), 6).text, "四柱： 壬寅年，癸丑月，己卯日，丙子时");
+    EXPECT_EQ(Row(Compose({"张三", "张", "80"}, {"2023", "01", "21", "23", "30"}), 6).text, "四柱： 壬寅年，癸丑月，己卯日，丙子时");
 }
 
-TEST_F(NameReportTest, EmptyInputGivesNoReportAndAMissingScoreAnEmptyOne)
+TEST_F(NameReportTest, NoNameGivesNoReportAndAMissingScoreAnEmptyOne)
 {
-    EXPECT_TRUE(Compose("").empty());
-    EXPECT_EQ(Compose("张三丰")[0].text, "张三丰     总分：");
-    EXPECT_EQ(Compose("【 95分】")[0].text, "     总分： 95");
+    EXPECT_TRUE(Compose({}).empty());
+    EXPECT_TRUE(Compose({"", "张", "95"}).empty());
+    EXPECT_EQ(Compose({"张三丰", "张", ""})[0].text, "张三丰     总分：");
+}
+
+// The grids split the name where its surname ends, whatever its length says: a compound surname with
+// one given character, a single surname with three; a name that does not start with its surname, or
+// comes without one, is split by its length.
+TEST_F(NameReportTest, TheGridsSplitTheNameAtItsSurname)
+{
+    const struct {
+        ScoredName name;
+        int surnameChars;
+    } cases[] = {
+        {{"司马霞", "司马", "80"}, 2}, {{"司马霞", "司", "80"}, 1},    {{"欧阳明", "欧阳", "90"}, 2},
+        {{"欧阳明", "欧", "90"}, 1},   {{"张三丰", "王", "95"}, 1}, {{"欧阳明月", "", "90"}, 2},
+    };
+    for (const auto& c : cases) {
+        const std::string heaven = "五格： 天格" + ComputeFiveGrids(c.name.name, c.surnameChars).heaven + "(";
+        EXPECT_EQ(Row(Compose(c.name), 11).text.substr(0, heaven.size()), heaven) << c.name.name << " " << c.name.surname;
+    }
+    EXPECT_NE(ComputeFiveGrids("司马霞", 2).heaven, ComputeFiveGrids("司马霞", 1).heaven);
+    EXPECT_NE(ComputeFiveGrids("欧阳明", 2).heaven, ComputeFiveGrids("欧阳明", 1).heaven);
 }
 
 TEST_F(NameReportTest, N81LookupsBindTheNumber)

@@ -1,8 +1,8 @@
 #pragma once
-// Tests and the benchmark: the score worked out the straightforward way, on texts step by step (the name
-// split into its surname and given name, their grids as texts from the stroke counts of their
-// characters, the grids' luck searched by text, the digits read back from texts, the talents looked up
-// by title), as ScoreName did before it moved to numbers.
+// The reference of the tests and the benchmark: the score worked out the straightforward way, on texts
+// step by step (the name split into its surname and given name, their grids as texts from the stroke
+// counts of their characters, the grids' luck searched by text, the digits read back from texts, the
+// talents looked up by title), against which ScoreName's work on numbers is checked and timed.
 #include <string>
 
 class ThreeTalentsTable;

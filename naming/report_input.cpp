@@ -26,8 +26,7 @@ TypedNameScore ScoreTypedName(ThreeTalentsTable& talents, const std::string& sur
     const std::string givenName = typedName.substr(0, end);
     const std::string fullName = surname + givenName;
     TypedNameScore result;
-    result.reportLine = fullName + ScoreTag(ScoreName(talents, fullName, SurnameCharsOfName(fullName, surname)));
-    result.surname = surname;
+    result.name = {fullName, surname, ScoreName(talents, fullName, SurnameCharsOfName(fullName, surname))};
     result.opensReport = IsOneOrTwoHanzi(surname) && IsOneOrTwoHanzi(givenName);
     if (!result.opensReport)
         result.refusal = kScorableNameWord;

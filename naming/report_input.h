@@ -1,10 +1,10 @@
 #pragma once
-// The line in which every window hands a name to the name report: the full name followed directly by
-// its score tag ("张三丰【 95分】"), which the report splits at "【"; and what the scorer reads as names.
-// Texts are GBK.
+// A name typed into the scoring window, scored for its report, and what the scorer reads as names. Texts
+// are GBK.
 #include <string>
 
 #include "naming/name_chars.h"
+#include "naming/scored_name.h"
 
 class ThreeTalentsTable;
 
@@ -23,13 +23,12 @@ extern const char kMissingSurnameWord[];
 // take the window minutes to lay out.
 inline constexpr int kMostGivenNameChars = 4;
 
-// A given name typed into the scoring window: the report line of surname + given name and whether a report opens for it, which needs a surname and a given
-// name the scorer can read (IsOneOrTwoHanzi each); else refusal says what it needs. Neither text is
-// trimmed; the given name is read to its first kMostGivenNameChars characters (a lone lead byte counts
-// as one).
+// A given name typed into the scoring window: surname + given name scored with that surname, and whether a
+// report opens for it, which needs a surname and a given name the scorer can read (IsOneOrTwoHanzi each);
+// else refusal says what it needs. Neither text is trimmed; the given name is read to its first
+// kMostGivenNameChars characters (a lone lead byte counts as one).
 struct TypedNameScore {
-    std::string reportLine;
-    std::string surname;  // the surname the report splits the name at
+    ScoredName name;
     bool opensReport = false;
     std::string refusal;
 };

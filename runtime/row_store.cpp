@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -36,7 +37,7 @@ bool RowStore::Insert(int row, const std::vector<std::string>& cells)
 {
     if (row < 0 || row > Count() || rows_.size() >= static_cast<size_t>(std::numeric_limits<int>::max()))
         return false;
-    Row record = {0, 0, 0};
+    Row record = {0, 0, {}};
     if (!AppendCells(cells, record))
         return false;
     rows_.insert(rows_.begin() + row, record);
@@ -91,26 +92,27 @@ bool RowStore::SetCell(int row, int column, const std::string& text)
     cells[static_cast<size_t>(column)] = text;
     // The changed row goes to the end of the block; its old cells wait to be reclaimed.
     const size_t oldBytes = RowBytes(record);
-    Row moved = record;
+    Row moved = {record.offset, record.cells, {}};
     if (!AppendCells(cells, moved))
         return false;
-    record = moved;
+    record.offset = moved.offset;
+    record.cells = moved.cells;
     unused_ += oldBytes;
     Reclaim();
     return true;
 }
 
-bool RowStore::SetData(int row, intptr_t value)
+bool RowStore::SetSubject(int row, std::any subject)
 {
     if (!Has(row))
         return false;
-    rows_[static_cast<size_t>(row)].data = value;
+    rows_[static_cast<size_t>(row)].subject = std::move(subject);
     return true;
 }
 
-intptr_t RowStore::Data(int row) const
+const std::any* RowStore::Subject(int row) const
 {
-    return Has(row) ? rows_[static_cast<size_t>(row)].data : 0;
+    return Has(row) ? &rows_[static_cast<size_t>(row)].subject : nullptr;
 }
 
 size_t RowStore::RowBytes(const Row& record) const

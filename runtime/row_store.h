@@ -1,7 +1,8 @@
 #pragma once
 // The rows of a list kept once, compactly: every row's cells lie end to end in one byte block, each
 // ending with a zero byte, beside a small record per row (where its cells start, how many there
-// are, a number kept with the row). A list that shows the rows asks for the cells it paints.
+// are, what the row stands for). A list that shows the rows asks for the cells it paints.
+#include <any>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,8 +23,10 @@ public:
     bool SetCell(int row, int column, const std::string& text);
     int CellCount(int row) const;
 
-    bool SetData(int row, intptr_t value);
-    intptr_t Data(int row) const;  // 0 for a row outside the store
+    // What the row stands for, a record of its owner's kind, kept with it: it moves with its row and goes
+    // with it. Empty until set; null for a row outside the store.
+    bool SetSubject(int row, std::any subject);
+    const std::any* Subject(int row) const;
 
     // Bytes held for the cells, also those of cells replaced and not yet reclaimed.
     size_t ByteSize() const { return bytes_.size(); }
@@ -32,7 +35,7 @@ private:
     struct Row {
         uint32_t offset;
         uint32_t cells;
-        intptr_t data;
+        std::any subject;
     };
     bool Has(int row) const { return row >= 0 && row < Count(); }
     bool AppendCells(const std::vector<std::string>& cells, Row& row);

@@ -15,7 +15,19 @@ std::vector<std::string> RowOf(const RowStore& store, int row)
     return cells;
 }
 
-TEST(RowStoreTest, RowsInsertEraseAndKeepTheirCellsAndData)
+// What a row stands for in a test: a record of more than a number, as the program's lists keep.
+struct NameRecord {
+    std::string name;
+    int score = 0;
+};
+
+const NameRecord* RecordOf(const RowStore& store, int row)
+{
+    const std::any* subject = store.Subject(row);
+    return subject ? std::any_cast<NameRecord>(subject) : nullptr;
+}
+
+TEST(RowStoreTest, RowsInsertEraseAndKeepTheirCellsAndSubjects)
 {
     RowStore store;
     ASSERT_TRUE(store.Append({"1", "张三丰", "zhang san feng", "95"}));
@@ -33,13 +45,21 @@ TEST(RowStoreTest, RowsInsertEraseAndKeepTheirCellsAndData)
     EXPECT_EQ(store.Cell(4, 0), nullptr);
     EXPECT_EQ(store.Cell(-1, 0), nullptr);
 
-    ASSERT_TRUE(store.SetData(2, 42));
-    EXPECT_FALSE(store.SetData(4, 1));
+    ASSERT_TRUE(store.SetSubject(2, NameRecord{"李四", 42}));
+    EXPECT_FALSE(store.SetSubject(4, NameRecord{"past the end", 1}));
     ASSERT_TRUE(store.Erase(0));
     EXPECT_FALSE(store.Erase(3));
-    EXPECT_EQ(store.Data(1), 42) << "the number moves with its row";
+    ASSERT_NE(RecordOf(store, 1), nullptr) << "the record moves with its row";
+    EXPECT_EQ(RecordOf(store, 1)->name, "李四");
+    EXPECT_EQ(RecordOf(store, 1)->score, 42);
     EXPECT_STREQ(store.Cell(1, 1), "李四");
-    EXPECT_EQ(store.Data(7), 0);
+    EXPECT_EQ(RecordOf(store, 0), nullptr) << "a row without one";
+    EXPECT_FALSE(store.Subject(0)->has_value());
+    EXPECT_EQ(store.Subject(7), nullptr);
+    ASSERT_TRUE(store.Insert(0, {"new"}));
+    EXPECT_EQ(RecordOf(store, 2)->name, "李四") << "a row inserted above moves it down with its record";
+    ASSERT_TRUE(store.Erase(2));
+    EXPECT_EQ(RecordOf(store, 2), nullptr) << "the record goes with its row";
     store.Clear();
     EXPECT_EQ(store.Count(), 0);
     EXPECT_EQ(store.ByteSize(), 0u);
@@ -58,12 +78,13 @@ TEST(RowStoreTest, SetCellChangesOneCellAndGrowsShortRows)
     RowStore store;
     ASSERT_TRUE(store.Append({"1", "张三"}));
     ASSERT_TRUE(store.Append({"2", "李四", "88"}));
-    ASSERT_TRUE(store.SetData(0, 7));
+    ASSERT_TRUE(store.SetSubject(0, NameRecord{"张三", 7}));
     ASSERT_TRUE(store.SetCell(0, 3, "95"));
     EXPECT_EQ(RowOf(store, 0), (std::vector<std::string>{"1", "张三", "", "95"}));
     ASSERT_TRUE(store.SetCell(1, 0, "a longer serial than before"));
     EXPECT_EQ(RowOf(store, 1), (std::vector<std::string>{"a longer serial than before", "李四", "88"}));
-    EXPECT_EQ(store.Data(0), 7);
+    ASSERT_NE(RecordOf(store, 0), nullptr);
+    EXPECT_EQ(RecordOf(store, 0)->score, 7) << "a changed cell keeps the row's record";
     EXPECT_FALSE(store.SetCell(2, 0, "no row"));
     EXPECT_FALSE(store.SetCell(0, -1, "no column"));
 }

@@ -2,7 +2,8 @@
 
 #include "app/about/about_window_units.h"
 #include "app/common/main_window_stand_in.h"
-#include "app/scoring/report_window_main_units.h"
+#include <memory>
+
 #include "runtime/forms/form.h"
 #include "runtime/forms/form_runtime.h"
 #include "runtime/forms/platform_actions.h"
@@ -17,6 +18,17 @@ namespace {
 
 using forms::Define;
 using forms::UnitKind;
+
+// The window's record: the main window it stands in for.
+struct AboutWindowRecord {
+    std::weak_ptr<forms::Form> main;
+};
+
+forms::Form* MainOf(forms::Form& about)
+{
+    const AboutWindowRecord* record = about.Subject<AboutWindowRecord>();
+    return record ? record->main.lock().get() : nullptr;
+}
 
 enum AboutUnit {
     kCreditsLabel = 1,
@@ -75,15 +87,15 @@ const forms::FormDef& AboutWindowDef()
     return def;
 }
 
-bool OpenAboutWindow()
+bool OpenAboutWindow(forms::Form& main)
 {
     // Owned by the main window, which takes the activation back when it closes.
-    return forms::OpenModal(AboutWindowDef(), FindMainWindow());
+    return forms::OpenModal(AboutWindowDef(), &main, AboutWindowRecord{main.shared_from_this()});
 }
 
-void OnMenuContactUs(forms::Event&)
+void OnMenuContactUs(forms::Event& event)
 {
-    OpenAboutWindow();
+    OpenAboutWindow(event.form);
 }
 
 void OnAboutWindowCreated(forms::Event& event)
@@ -96,18 +108,18 @@ void OnAboutWindowCreated(forms::Event& event)
     SkinForm(event.form.Window(), options);
     SetFormCloseEffect(event.form.Window(), 1);  // shrink and fade
     SetSkinOptions(true, 0);
-    StandInForMainWindow(event.form);
+    StandInForMainWindow(event.form, MainOf(event.form));
 }
 
-void OnAboutWindowMayClose(forms::Event&)
+void OnAboutWindowMayClose(forms::Event& event)
 {
-    GiveWayToMainWindow();
+    GiveWayToMainWindow(MainOf(event.form));
 }
 
-void OnAboutWindowDestroy(forms::Event&)
+void OnAboutWindowDestroy(forms::Event& event)
 {
     // Every way of closing ends here; the main window has come back before the window hid.
-    SetMainWindowVisible(true);
+    GiveWayToMainWindow(MainOf(event.form));
 }
 
 void OpenDownloadPage(forms::Event& event)
@@ -117,6 +129,6 @@ void OpenDownloadPage(forms::Event& event)
 
 void CloseAboutWindow(forms::Event& event)
 {
-    GiveWayToMainWindow();
+    GiveWayToMainWindow(MainOf(event.form));
     event.form.Destroy();
 }

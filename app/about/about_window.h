@@ -2,6 +2,7 @@
 // The about window (联系我们): the credits line, where to find the program and a close button. It is
 // opened modal; while it is open the main window is hidden, and however it closes the main window
 // shows again.
+#include "runtime/forms/form.h"
 #include "runtime/forms/form_definition.h"
 
 // The addresses the window shows and opens.
@@ -10,9 +11,9 @@ extern const char kDownloadUrl[];
 
 const forms::FormDef& AboutWindowDef();
 
-// Opens the window modal, owned by the main window; returns once it has closed. False when it could
-// not be made.
-bool OpenAboutWindow();
+// Opens the window modal, owned by the main window, in whose place it shows; returns once it has
+// closed. False when it could not be made.
+bool OpenAboutWindow(forms::Form& main);
 
 // Item 联系我们 of the main window's menu 使用帮助.
 void OnMenuContactUs(forms::Event& event);

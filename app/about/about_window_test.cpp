@@ -65,7 +65,7 @@ TEST_F(AboutWindowTest, ShowsSkinnedAndModalWhileTheMainWindowHides)
         EXPECT_TRUE(about->Close());
         checked = true;
     });
-    EXPECT_TRUE(OpenAboutWindow());
+    EXPECT_TRUE(OpenAboutWindow(*window_));
     EXPECT_TRUE(checked);
     EXPECT_TRUE(MainVisible());
     EXPECT_TRUE(IsWindowEnabled(window_->Window())) << "the modal window gave the main window back";

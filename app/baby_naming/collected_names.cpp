@@ -4,6 +4,7 @@
 
 #include "app/common/gbk_input_guard.h"
 #include "app/common/path_in_lines.h"
+#include "app/main_window/main_window_record.h"
 #include "app/main_window/main_window_units.h"
 #include "codepage/codepage.h"
 #include "runtime/files.h"
@@ -18,8 +19,10 @@ const char kUnexportedNamesText[] =
     "要先把它们导出成文本文件吗？\n\n"
     "是：导出　　否：不导出，直接关闭　　取消：不关闭";
 
-// The side box's text as it was last written to a file.
-std::string g_exportedNames;
+// The side box's record on the main window: its text as it was last written to a file.
+struct CollectedNamesRecord {
+    std::string exported;
+};
 
 // Why a file could not be written, as UTF-8: a parent's words for the usual reasons, and the system's
 // own with its code.
@@ -95,7 +98,8 @@ bool ExportCollectedNames(forms::Form& window, HWND owner)
         ShowMessageBoxUtf8(owner, GbkToUtf8("导出失败，名字没有写进这个文件：\n") + path + "\n" + WriteFailureReason(error), 0);
         return false;
     }
-    g_exportedNames = names;
+    if (CollectedNamesRecord* record = PageRecordOf<CollectedNamesRecord>(window))
+        record->exported = names;
     ShowMessageBoxUtf8(owner, GbkToUtf8("已导出到：") + path, 0);
     return true;
 }
@@ -115,7 +119,8 @@ bool MayCloseWithCollectedNames(forms::Form& window, HWND owner)
     if (!owner)
         owner = window.Window();
     const std::string names = window.Get(kCollectedNamesBox).Text();
-    if (NothingCollected(names) || names == g_exportedNames)
+    const CollectedNamesRecord* record = PageRecordOf<CollectedNamesRecord>(window);
+    if (NothingCollected(names) || (record && names == record->exported))
         return true;
     // 是 is the default: a stray Return asks where to save them rather than losing them.
     switch (ShowMessageBox(owner, kUnexportedNamesText, MB_YESNOCANCEL | MB_ICONQUESTION)) {

@@ -1,16 +1,16 @@
 #pragma once
-// What a row of 宝宝取名's random names 超级列表框1 does (its text is the name followed by its score tag):
-// the menu's 名字评分, 复制此名 and 加入列表, and the double-click.
+// What a row of 宝宝取名's random names 超级列表框1 does of its own (its text is the name followed by its
+// score tag; it keeps the name as it was scored, scored_rows.h): the menu's 加入列表, and the double-click
+// (the report of the name the row keeps). The menu's other items are the result lists'
+// (result_list_menus.h).
+#include "runtime/forms/unit_name.h"
+
 namespace forms {
 class Form;
 struct Event;
 }  // namespace forms
 
-// The report of the selected row's name, split where the row's surname ends.
-void OpenRandomNameReport(forms::Form& window);
-// The selected row's name (without its tag) onto the clipboard, with "复制成功" under the caption "复制".
-void CopyRandomName(forms::Form& window);
-// The selected row's text into the collected names 超级编辑框1, one line, once for the run (through
-// g_seenTexts): a row collected before says so.
-void CollectRandomName(forms::Form& window);
+// The selected row's text of the list into the collected names 超级编辑框1, one line, once for the run
+// (through g_seenTexts): a row collected before says so.
+void CollectRandomName(forms::Form& window, forms::UnitName list);
 void OnRandomNamesDoubleClick(forms::Event& event);

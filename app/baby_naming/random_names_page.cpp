@@ -5,6 +5,8 @@
 #include <iterator>
 
 #include "app/baby_naming/random_names_run.h"
+#include "app/main_window/main_window_pages.h"
+#include "app/main_window/main_window_record.h"
 #include "app/main_window/main_window_run.h"
 #include "app/main_window/main_window_scoring.h"
 #include "app/main_window/main_window_units.h"
@@ -15,10 +17,9 @@
 #include "runtime/forms/form_runtime.h"
 #include "skin/forms/message_box.h"
 
-RandomNamesRun& TheRandomNamesRun()
+RandomNamesRun* RandomNamesRunOf(forms::Form& window)
 {
-    static RandomNamesRun run;
-    return run;
+    return PageRecordOf<RandomNamesRun>(window);
 }
 
 namespace {
@@ -77,8 +78,12 @@ void SortNameListIntoPools(forms::Form& form, const char* list)
 void RunNameTimerTick(forms::Event& event, NameTimer timer)
 {
     forms::Form& form = event.form;
+    MainWindowRecord* window = MainWindowRecordOf(form);
+    RandomNamesRun* kept = RandomNamesRunOf(form);
+    if (!window || !kept)
+        return;
+    RandomNamesRun& run = *kept;
     const bool threeChars = timer == NameTimer::Boy3 || timer == NameTimer::Girl3;
-    RandomNamesRun& run = TheRandomNamesRun();
     NameTickInputs inputs;
     inputs.surname = run.surname;
     inputs.limits.second = form.Get(kSecondCharCheck).Checked();
@@ -93,17 +98,18 @@ void RunNameTimerTick(forms::Event& event, NameTimer timer)
     inputs.minimumOn = form.Get(kMinimumScoreCheck).Checked();
     inputs.minimum = form.Get(kMinimumScoreBox).Text();
 
-    const NameTickResult result = RunNameTick(timer, inputs, run.lastCheckedPool, MainWindowTalents(), g_seenTexts);
+    const NameTickResult result = RunNameTick(timer, inputs, run.lastCheckedPool, MainWindowTalents(form), g_seenTexts);
     run.lastFullName = result.fullName;
     run.lastScoreTag = result.tag;
     if (result.fixedApplied)
         run.fixedNameChar = inputs.fixedChar;
     forms::Unit& list = form.Get(kRandomNamesList);
+    // The row shows the name with its score's tag, and keeps the name as it was made and scored.
     if (result.listed)
-        KeepRowSurname(list, list.AppendRow({result.fullName + result.tag}), result.surnameChars);
-    // The row the favourites list or a run of 诗词模式 left the shared counter at.
+        AppendScoredRow(list, {result.fullName + result.tag}, {result.fullName, run.surname, result.score});
+    // The row the favourites list or a run of 诗词模式 left the window at.
     if (timer == NameTimer::Boy2)
-        list.EnsureRowVisible(g_loopIndex);
+        list.EnsureRowVisible(window->rowKeptInView);
     forms::ProcessPendingMessages();
 }
 
@@ -118,6 +124,25 @@ void StartRandomNames(forms::Form& form)
     ToggleNameGeneration(form, surname);
 }
 
+bool RandomNamesRunGoesOn(forms::Form& form)
+{
+    return form.Get(kGenerateButton).Text() != "生成";
+}
+
+bool RefuseRandomNamesPress(forms::Form& form)
+{
+    // A start or a resume with a minimum no name can pass would list nothing without end.
+    const std::string caption = form.Get(kGenerateButton).Text();
+    if ((caption == "生成" || caption == "继续") && form.Get(kMinimumScoreCheck).Checked() &&
+        !SomeNameCanPassMinimum(form.Get(kMinimumScoreBox).Text())) {
+        ShowMessageBox(form.Window(), kMinimumNoNamePassesWord, MB_OK);
+        if (HWND box = form.Get(kMinimumScoreBox).Window())
+            SetFocus(box);
+        return true;
+    }
+    return false;
+}
+
 void ToggleNameGeneration(forms::Form& form, const std::string& surname)
 {
     NameTimer timer;
@@ -130,8 +155,10 @@ void ToggleNameGeneration(forms::Form& form, const std::string& surname)
         return;
     if (toggle.clearsList) {
         form.Get(kRandomNamesList).DeleteAllRows();
-        TheRandomNamesRun().surname = surname;
-        g_generatorSurname = surname;
+        if (RandomNamesRun* run = RandomNamesRunOf(form))
+            run->surname = surname;
+        if (MainWindowRecord* window = MainWindowRecordOf(form))
+            window->generatorSurname = surname;
     }
     form.Get(TimerUnit(timer)).SetInterval(toggle.interval);
     button.SetText(toggle.caption);

@@ -8,6 +8,7 @@
 #include "app/baby_naming/random_names_page.h"
 #include "app/baby_naming/random_names_run.h"
 #include "app/main_window/main_window_pages.h"
+#include "app/main_window/main_window_record.h"
 #include "app/main_window/main_window_run.h"
 #include "app/main_window/main_window_scoring.h"
 #include "app/main_window/testing/main_window_test_support.h"
@@ -40,7 +41,7 @@ TEST_F(RandomNamesPageTest, ThreePressesStartPauseAndResumeAndStopEndsTheRun)
     Click(kGenerateButton);
     EXPECT_EQ("暂停", Unit(kGenerateButton).Text());
     EXPECT_EQ(0, Unit(kRandomNamesList).RowCount());  // the start clears the list
-    EXPECT_EQ("张", TheRandomNamesRun().surname);
+    EXPECT_EQ("张", RandomNamesRunOf(*window_)->surname);
     ASSERT_TRUE(forms_test::PumpUntil([&] { return Unit(kRandomNamesList).RowCount() >= 6; }));
 
     Click(kGenerateButton);
@@ -68,7 +69,7 @@ TEST_F(RandomNamesPageTest, ThreePressesStartPauseAndResumeAndStopEndsTheRun)
         ASSERT_EQ(7, tag) << row;
         const std::string name = row.substr(0, 6);
         EXPECT_EQ("张", name.substr(0, 2));
-        EXPECT_EQ(ScoreTag(ScoreName(MainWindowTalents(), name)), row.substr(6));
+        EXPECT_EQ(ScoreTag(ScoreName(MainWindowTalents(*window_), name)), row.substr(6));
         EXPECT_TRUE(names.insert(name).second) << name;
     }
 }
@@ -83,7 +84,7 @@ TEST_F(RandomNamesPageTest, AnEmptiedSurnameBoxLeavesTheRunItsSurname)
     Unit(kSurnameBox).SetText("");
     Click(kGenerateButton);
     EXPECT_EQ("继续", Unit(kGenerateButton).Text());
-    EXPECT_EQ("张", TheRandomNamesRun().surname);
+    EXPECT_EQ("张", RandomNamesRunOf(*window_)->surname);
     const int paused = Unit(kRandomNamesList).RowCount();
     Click(kGenerateButton);
     EXPECT_EQ("暂停", Unit(kGenerateButton).Text());
@@ -125,7 +126,7 @@ TEST_F(RandomNamesPageTest, ARunKeepsTheSurnameItStartedWith)
     ASSERT_FALSE(rows.empty());
     for (const std::string& row : rows)
         EXPECT_EQ("张", row.substr(0, 2)) << row;
-    EXPECT_EQ("欧阳", g_generatorSurname) << "the surname 取小名 counts is the last one taken";
+    EXPECT_EQ("欧阳", MainWindowRecordOf(*window_)->generatorSurname) << "the surname 取小名 counts is the last one taken";
     Click(kStopButton);
 }
 
@@ -158,7 +159,7 @@ TEST_F(RandomNamesPageTest, TicksListNamesAboveTheMinimumOnceEach)
     std::set<std::string> scores;
     NameTickResult result;
     for (int i = 0; i < kTicks; ++i) {
-        result = RunNameTick(NameTimer::Boy3, inputs, previous, MainWindowTalents(), seen);
+        result = RunNameTick(NameTimer::Boy3, inputs, previous, MainWindowTalents(*window_), seen);
         scores.insert(result.score);
         if (result.listed)
             expected.push_back(result.fullName + result.tag);
@@ -168,8 +169,8 @@ TEST_F(RandomNamesPageTest, TicksListNamesAboveTheMinimumOnceEach)
     EXPECT_EQ(expected, Column(kRandomNamesList, 0));
     for (const std::string& row : expected)
         EXPECT_GT(TextToInt(row.substr(TextFind(row, "【") + 1)), 80) << row;
-    EXPECT_EQ(result.fullName, TheRandomNamesRun().lastFullName);  // the latest candidate, listed or not
-    EXPECT_EQ(result.tag, TheRandomNamesRun().lastScoreTag);
+    EXPECT_EQ(result.fullName, RandomNamesRunOf(*window_)->lastFullName);  // the latest candidate, listed or not
+    EXPECT_EQ(result.tag, RandomNamesRunOf(*window_)->lastScoreTag);
 }
 
 TEST_F(RandomNamesPageTest, OptionBoxesEnableTheirUnits)
@@ -375,7 +376,7 @@ TEST_F(RandomNamesPageTest, FixedCharacterAndSurnamesThatStartNothing)
         forms::Event tick{*window_, timer, forms::EventKind::TimerTick};
         OnBoyName3Timer(tick);
     }
-    EXPECT_EQ("明", TheRandomNamesRun().fixedNameChar);
+    EXPECT_EQ("明", RandomNamesRunOf(*window_)->fixedNameChar);
     const std::vector<std::string> rows = Column(kRandomNamesList, 0);
     ASSERT_FALSE(rows.empty());
     for (const std::string& row : rows) {

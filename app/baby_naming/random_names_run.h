@@ -4,6 +4,10 @@
 // or another page holds meanwhile; and what its latest tick left.
 #include <string>
 
+namespace forms {
+class Form;
+}  // namespace forms
+
 struct RandomNamesRun {
     std::string surname;
     std::string lastFullName;     // the candidate of the latest tick, listed or not
@@ -12,5 +16,5 @@ struct RandomNamesRun {
     std::string lastCheckedPool;  // what the latest element-pool choice gave (element_pools.h)
 };
 
-// The run of the main window's 宝宝取名 page.
-RandomNamesRun& TheRandomNamesRun();
+// The run of the main window's 宝宝取名 page, kept in the window's record; null on another window.
+RandomNamesRun* RandomNamesRunOf(forms::Form& window);

@@ -37,5 +37,5 @@ void OnCancelTasksClicked(forms::Event& e);
 // follow the current time. No task runs until kStartTasksButton starts it in this opening.
 void SetUpClockTools(forms::Form& form);
 // Run when the window closes: the tasks started in it end with it.
-void EndClockTools();
+void EndClockTools(forms::Form& form);
 void DrawAnalogClock(forms::Form& form);

@@ -7,9 +7,11 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "app/calendar/calendar_essays.h"
 #include "app/calendar/calendar_handlers.h"
+#include "app/calendar/calendar_record.h"
 #include "app/calendar/calendar_texts.h"
 #include "app/calendar/calendar_units.h"
 #include "app/common/main_window_stand_in.h"
@@ -222,7 +224,13 @@ void ShowCalendarMonthInList(forms::Form& form)
 
 }  // namespace
 
-forms::Form* OpenPerpetualCalendar(forms::Form* owner)
+CalendarWindowRecord* CalendarRecordOf(forms::Form& window)
+{
+    auto* held = window.Subject<std::shared_ptr<CalendarWindowRecord>>();
+    return held ? held->get() : nullptr;
+}
+
+forms::Form* OpenPerpetualCalendar(forms::Form* main)
 {
     const forms::FormDef& def = PerpetualCalendarWindowDef();
     if (forms::Form* open = forms::FindForm(def.name)) {
@@ -230,8 +238,21 @@ forms::Form* OpenPerpetualCalendar(forms::Form* owner)
         SetForegroundWindow(open->Window());
         return open;
     }
-    return forms::OpenModeless(def, owner);
+    auto record = std::make_shared<CalendarWindowRecord>();
+    if (main)
+        record->standsFor = main->shared_from_this();
+    return forms::OpenModeless(def, nullptr, record);
 }
+
+namespace {
+
+forms::Form* StandsFor(forms::Form& calendar)
+{
+    const CalendarWindowRecord* record = CalendarRecordOf(calendar);
+    return record ? record->standsFor.lock().get() : nullptr;
+}
+
+}  // namespace
 
 void OnCalendarWindowCreated(forms::Event& e)
 {
@@ -265,13 +286,13 @@ void OnCalendarWindowCreated(forms::Event& e)
     RefreshTodayPanel(e);
     SetUpClockTools(form);
     WidenZoneList(form.Get(kZoneCombo));  // the computer's own zone among them
-    StandInForMainWindow(form);
+    StandInForMainWindow(form, StandsFor(form));
 }
 
 void OnCalendarWindowQueryClose(forms::Event& e)
 {
-    EndClockTools();
-    GiveWayToMainWindow();
+    EndClockTools(e.form);
+    GiveWayToMainWindow(StandsFor(e.form));
 }
 
 void LayoutCalendarTabs(forms::Event& e)

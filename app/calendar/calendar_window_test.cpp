@@ -38,10 +38,10 @@ TEST_F(CalendarWindowTest, OpensModelessInPlaceOfTheMainWindow)
     forms::Form* main = forms::OpenModeless(StandInMainWindow());
     ASSERT_NE(main, nullptr);
     ASSERT_TRUE(main->Self().Visible());
-    forms::Form& calendar = Open();
+    forms::Form& calendar = Open(main);
     EXPECT_FALSE(calendar.IsModal());
     EXPECT_FALSE(main->Self().Visible());
-    EXPECT_EQ(OpenPerpetualCalendar(), &calendar) << "one calendar window at a time";
+    EXPECT_EQ(OpenPerpetualCalendar(main), &calendar) << "one calendar window at a time";
     EXPECT_EQ(U(kTabs).CurrentPage(), kLunarPage);
     EXPECT_EQ(calendar.Self().Width(), 394);
     EXPECT_EQ(calendar.Self().Height(), 364);
@@ -83,7 +83,7 @@ TEST_F(CalendarWindowTest, OpeningsLeaveNoGdiObjectBehind)
     forms::Form* main = forms::OpenModeless(StandInMainWindow());
     ASSERT_NE(main, nullptr);
     for (int page : {kLunarPage, kSolarPage}) {  // first use: classes, the shared fonts and the system's own caches
-        Open();
+        Open(main);
         U(kTabs).SetCurrentPage(page);
         forms_test::PumpUntilPainted(form_->Window());
         ASSERT_TRUE(form_->Close());
@@ -93,7 +93,7 @@ TEST_F(CalendarWindowTest, OpeningsLeaveNoGdiObjectBehind)
     constexpr int kOpenings = 8;
     std::string counts;  // after each opening
     for (int i = 0; i < kOpenings; ++i) {
-        Open();  // on the lunar month's page
+        Open(main);  // on the lunar month's page
         ASSERT_TRUE(forms_test::PumpUntilPainted(form_->Window())) << i;
         U(kTabs).SetCurrentPage(kSolarPage);  // the month calendar's page
         ASSERT_TRUE(forms_test::PumpUntilPainted(form_->Window())) << i;
@@ -377,7 +377,7 @@ TEST_F(CalendarWindowTest, OpeningAndClosingLeavesNothingBehind)
     const int openForms = forms::OpenFormCount();
     // Each of the five pages once: the counts are compared exactly, so one left behind shows.
     for (int page : {kLunarPage, kSolarPage, kBoardPage, kTimePage, kTasksPage}) {
-        forms::Form& calendar = Open();
+        forms::Form& calendar = Open(main);
         ASSERT_EQ(SkinFormCount(), skinnedForms + 1) << "the window is a skinned form";
         U(kTabs).SetCurrentPage(page);
         ClockTick(PlusSeconds(g_testNow, 1));

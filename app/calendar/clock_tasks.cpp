@@ -5,11 +5,6 @@
 
 #include "runtime/datetime.h"
 
-int g_clockFollowsNow = 1;
-int g_clockHour = 0, g_clockMinute = 0, g_clockSecond = 0;
-int g_restReminderOn = 0, g_memoReminderOn = 0, g_timedShutdownOn = 0, g_timeFreezeOn = 0;
-int g_restReminderCount = 0;
-
 namespace {
 
 // Reminder moments of the rest reminder at or before t seconds after its start: one every period
@@ -40,37 +35,38 @@ double ClampDateValue(double dateValue)
     return std::clamp(dateValue, -657434.0, 2958465.0);
 }
 
-void StartClockTasks(bool rest, bool memo, bool shutdown, bool freeze, double now, ClockTaskTicks& ticks)
+void StartClockTasks(ClockTasks& tasks, bool rest, bool memo, bool shutdown, bool freeze, double now)
 {
-    g_restReminderOn = rest ? 1 : 0;
-    g_memoReminderOn = memo ? 1 : 0;
-    g_timedShutdownOn = shutdown ? 1 : 0;
-    g_timeFreezeOn = freeze ? 1 : 0;
-    ResumeClockTasks(now, ticks);
+    tasks.restReminderOn = rest;
+    tasks.memoReminderOn = memo;
+    tasks.timedShutdownOn = shutdown;
+    tasks.timeFreezeOn = freeze;
+    ResumeClockTasks(tasks, now);
 }
 
-void CancelClockTasks()
+void CancelClockTasks(ClockTasks& tasks)
 {
-    g_restReminderOn = 0;
-    g_memoReminderOn = 0;
-    g_timedShutdownOn = 0;
-    g_timeFreezeOn = 0;
+    tasks.restReminderOn = false;
+    tasks.memoReminderOn = false;
+    tasks.timedShutdownOn = false;
+    tasks.timeFreezeOn = false;
 }
 
-void ResumeClockTasks(double now, ClockTaskTicks& ticks)
+void ResumeClockTasks(ClockTasks& tasks, double now)
 {
-    ticks.previous = now;
-    ticks.known = true;
+    tasks.ticks.previous = now;
+    tasks.ticks.known = true;
 }
 
-ClockTaskActions RunClockTasks(double now, const ClockTaskInputs& in, ClockTaskTicks& ticks)
+ClockTaskActions RunClockTasks(ClockTasks& tasks, double now, const ClockTaskInputs& in)
 {
+    ClockTaskTicks& ticks = tasks.ticks;
     const double previous = ticks.known ? ticks.previous : now;
     ticks.previous = now;
     ticks.known = true;
     ClockTaskActions act;
 
-    if (g_restReminderOn && in.hasRestStart) {
+    if (tasks.restReminderOn && in.hasRestStart) {
         const long long period = std::max(0LL, in.restIntervalMinutes) * 60;
         const double start = ClampDateValue(in.restStart);
         const long long elapsed = SecondsBetween(start, now);
@@ -78,26 +74,26 @@ ClockTaskActions RunClockTasks(double now, const ClockTaskInputs& in, ClockTaskT
         act.updateRestProgress = true;
         act.restProgress = static_cast<int>(std::max(0LL, period > 0 ? elapsed - moments * period : 0LL));
         if (moments > MomentsUpTo(SecondsBetween(start, previous), period)) {
-            ++g_restReminderCount;
+            ++tasks.restReminderCount;
             act.showRestReminder = true;
         }
     }
-    if (g_memoReminderOn && in.hasMemoTime) {
+    if (tasks.memoReminderOn && in.hasMemoTime) {
         const double moment = ClampDateValue(in.memoTime);
         act.updateMemoProgress = true;
         act.memoProgress = ProgressOf(in.memoMaximum, now, moment);
         if (Crossed(moment, previous, now)) {
-            g_memoReminderOn = 0;
+            tasks.memoReminderOn = false;
             act.showMemo = true;
         }
     }
-    if (g_timedShutdownOn && in.hasShutdownTime) {
+    if (tasks.timedShutdownOn && in.hasShutdownTime) {
         const double moment = ClampDateValue(in.shutdownTime);
         act.updateShutdownProgress = true;
         act.shutdownProgress = ProgressOf(in.shutdownMaximum, now, moment);
         act.shutDown = Crossed(moment, previous, now);
     }
-    if (g_timeFreezeOn && in.hasFreezeTime) {
+    if (tasks.timeFreezeOn && in.hasFreezeTime) {
         act.setClock = true;
         act.clockTime = ClampDateValue(in.freezeTime);
     }

@@ -7,15 +7,7 @@
 // (previous tick, now]: a late or skipped tick never loses a moment, a moment already past when the
 // tasks start (or the window opens) never fires, and each moment fires once. A task's flag is
 // cleared before its message box shows, so the ticks that run while the box is open cannot fire it
-// again.
-
-// Whole-run state of the clock tools.
-extern int g_clockFollowsNow;  // 1 while the time boxes and the clock follow the current time
-extern int g_clockHour, g_clockMinute, g_clockSecond;  // the time the analog clock shows
-// Set by 按钮3 and cleared by 按钮6 and by the window's opening and closing: a task lives only in
-// the window that started it, where its ticked box shows it.
-extern int g_restReminderOn, g_memoReminderOn, g_timedShutdownOn, g_timeFreezeOn;
-extern int g_restReminderCount;  // rest reminders shown in this run, never reset
+// again. The tasks are the window's own (ClockTasks, kept in its record).
 
 // Limits a date-time to the years 100 to 9999 (-657434 to 2958465 days).
 double ClampDateValue(double dateValue);
@@ -24,6 +16,17 @@ double ClampDateValue(double dateValue);
 struct ClockTaskTicks {
     double previous = 0;
     bool known = false;
+};
+
+// The tasks of one calendar window. The flags are set by 按钮3 and cleared by 按钮6 and by the window's
+// opening and closing: a task lives only in the window that started it, where its ticked box shows it.
+struct ClockTasks {
+    bool restReminderOn = false;
+    bool memoReminderOn = false;
+    bool timedShutdownOn = false;
+    bool timeFreezeOn = false;
+    int restReminderCount = 0;  // rest reminders shown, never reset
+    ClockTaskTicks ticks;
 };
 
 // What the boxes of the task page hold at a tick; a box whose text is no date-time gives no moment.
@@ -57,13 +60,13 @@ struct ClockTaskActions {
 };
 
 // 按钮3: each flag from its check box; the ticks count from now.
-void StartClockTasks(bool rest, bool memo, bool shutdown, bool freeze, double now, ClockTaskTicks& ticks);
+void StartClockTasks(ClockTasks& tasks, bool rest, bool memo, bool shutdown, bool freeze, double now);
 // 按钮6: every task stops (the flags are cleared).
-void CancelClockTasks();
+void CancelClockTasks(ClockTasks& tasks);
 // The ticks count from now (the tasks start, or the window opens).
-void ResumeClockTasks(double now, ClockTaskTicks& ticks);
+void ResumeClockTasks(ClockTasks& tasks, double now);
 // One tick at now: moves the ticks on, updates the flags and the count, and says what to do.
-ClockTaskActions RunClockTasks(double now, const ClockTaskInputs& inputs, ClockTaskTicks& ticks);
+ClockTaskActions RunClockTasks(ClockTasks& tasks, double now, const ClockTaskInputs& inputs);
 
 // The analog clock on a width x height panel: every hand is a line from the centre.
 struct ClockLine {

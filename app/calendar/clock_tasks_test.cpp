@@ -19,8 +19,6 @@ class ClockTasksTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        CancelClockTasks();
-        g_restReminderCount = 0;
         start_ = At(9, 0, 0);
     }
     // Ticks at the given seconds after the start; the seconds at which each kind of action came.
@@ -31,7 +29,7 @@ protected:
     {
         Fired fired;
         for (long long s : seconds) {
-            const ClockTaskActions act = RunClockTasks(PlusSeconds(start_, s), inputs_, ticks_);
+            const ClockTaskActions act = RunClockTasks(tasks_, PlusSeconds(start_, s), inputs_);
             if (act.showRestReminder)
                 fired.rest.push_back(s);
             if (act.showMemo)
@@ -43,7 +41,7 @@ protected:
     }
     double start_ = 0;
     ClockTaskInputs inputs_;
-    ClockTaskTicks ticks_;
+    ClockTasks tasks_;
 };
 
 TEST_F(ClockTasksTest, RestReminderEveryIntervalFromItsStart)
@@ -51,15 +49,15 @@ TEST_F(ClockTasksTest, RestReminderEveryIntervalFromItsStart)
     inputs_.hasRestStart = true;
     inputs_.restStart = start_;
     inputs_.restIntervalMinutes = 1;
-    StartClockTasks(true, false, false, false, start_, ticks_);
-    const ClockTaskActions half = RunClockTasks(PlusSeconds(start_, 30), inputs_, ticks_);
+    StartClockTasks(tasks_, true, false, false, false, start_);
+    const ClockTaskActions half = RunClockTasks(tasks_, PlusSeconds(start_, 30), inputs_);
     EXPECT_TRUE(half.updateRestProgress);
     EXPECT_EQ(half.restProgress, 30);
     const Fired fired = Tick(SecondsFromTo(31, 130));
     EXPECT_EQ(fired.rest, (std::vector<long long>{60, 120}));
-    EXPECT_EQ(g_restReminderCount, 2);
-    EXPECT_EQ(RunClockTasks(PlusSeconds(start_, 135), inputs_, ticks_).restProgress, 15);
-    EXPECT_EQ(g_restReminderOn, 1) << "the rest reminder keeps running";
+    EXPECT_EQ(tasks_.restReminderCount, 2);
+    EXPECT_EQ(RunClockTasks(tasks_, PlusSeconds(start_, 135), inputs_).restProgress, 15);
+    EXPECT_TRUE(tasks_.restReminderOn) << "the rest reminder keeps running";
 }
 
 TEST_F(ClockTasksTest, LateTicksLoseNoMomentAndFireEachOnce)
@@ -71,15 +69,15 @@ TEST_F(ClockTasksTest, LateTicksLoseNoMomentAndFireEachOnce)
     inputs_.memoTime = PlusSeconds(start_, 10);
     inputs_.hasShutdownTime = true;
     inputs_.shutdownTime = PlusSeconds(start_, 20);
-    StartClockTasks(true, true, true, false, start_, ticks_);
+    StartClockTasks(tasks_, true, true, true, false, start_);
     // No tick falls on a moment (memo 10, shutdown 20, rest 60, 120, 180 ...); the jump from 121 to 250
     // passes two rest moments and reminds once.
     const Fired fired = Tick({9, 11, 12, 19, 21, 59, 61, 62, 121, 250, 299, 301});
     EXPECT_EQ(fired.memo, (std::vector<long long>{11}));
     EXPECT_EQ(fired.shutdown, (std::vector<long long>{21}));
     EXPECT_EQ(fired.rest, (std::vector<long long>{61, 121, 250, 301}));
-    EXPECT_EQ(g_memoReminderOn, 0) << "cleared before the box shows";
-    EXPECT_EQ(g_restReminderCount, 4);
+    EXPECT_FALSE(tasks_.memoReminderOn) << "cleared before the box shows";
+    EXPECT_EQ(tasks_.restReminderCount, 4);
 }
 
 TEST_F(ClockTasksTest, MomentsPastAtTheStartNeverFire)
@@ -91,16 +89,16 @@ TEST_F(ClockTasksTest, MomentsPastAtTheStartNeverFire)
     inputs_.hasRestStart = true;
     inputs_.restStart = PlusSeconds(start_, -150);  // moments at -90 and -30 are gone; +30 is to come
     inputs_.restIntervalMinutes = 1;
-    StartClockTasks(true, true, true, false, start_, ticks_);
+    StartClockTasks(tasks_, true, true, true, false, start_);
     const Fired fired = Tick(SecondsFromTo(0, 40));
     EXPECT_TRUE(fired.memo.empty());
     EXPECT_TRUE(fired.shutdown.empty());
     EXPECT_EQ(fired.rest, (std::vector<long long>{30}));
-    EXPECT_EQ(g_memoReminderOn, 1);
+    EXPECT_TRUE(tasks_.memoReminderOn);
 
     // Ticks that resume later: a moment passed between them is gone.
     inputs_.memoTime = PlusSeconds(start_, 50);
-    ResumeClockTasks(PlusSeconds(start_, 60), ticks_);
+    ResumeClockTasks(tasks_, PlusSeconds(start_, 60));
     EXPECT_TRUE(Tick(SecondsFromTo(61, 70)).memo.empty());
 }
 
@@ -112,12 +110,12 @@ TEST_F(ClockTasksTest, CancelStopsEveryStartedTask)
     inputs_.memoTime = PlusSeconds(start_, 10);
     inputs_.hasFreezeTime = true;
     inputs_.freezeTime = start_;
-    StartClockTasks(true, true, true, true, start_, ticks_);
+    StartClockTasks(tasks_, true, true, true, true, start_);
     Tick({1, 2});
-    CancelClockTasks();
-    EXPECT_EQ(g_restReminderOn + g_memoReminderOn + g_timedShutdownOn + g_timeFreezeOn, 0);
+    CancelClockTasks(tasks_);
+    EXPECT_FALSE(tasks_.restReminderOn || tasks_.memoReminderOn || tasks_.timedShutdownOn || tasks_.timeFreezeOn);
     for (long long s : SecondsFromTo(3, 20)) {
-        const ClockTaskActions act = RunClockTasks(PlusSeconds(start_, s), inputs_, ticks_);
+        const ClockTaskActions act = RunClockTasks(tasks_, PlusSeconds(start_, s), inputs_);
         EXPECT_FALSE(act.shutDown || act.showMemo || act.setClock || act.updateShutdownProgress) << s;
     }
 }
@@ -129,22 +127,22 @@ TEST_F(ClockTasksTest, TimeFreezeSetsTheClockEveryTickAndStopsNothingElse)
     inputs_.freezeTime = frozen;
     inputs_.hasMemoTime = true;
     inputs_.memoTime = PlusSeconds(start_, 2);
-    StartClockTasks(false, true, false, true, start_, ticks_);
+    StartClockTasks(tasks_, false, true, false, true, start_);
     for (long long s : {1, 2, 3}) {
-        const ClockTaskActions act = RunClockTasks(PlusSeconds(start_, s), inputs_, ticks_);
+        const ClockTaskActions act = RunClockTasks(tasks_, PlusSeconds(start_, s), inputs_);
         EXPECT_TRUE(act.setClock);
         EXPECT_EQ(act.clockTime, frozen);
         EXPECT_EQ(act.showMemo, s == 2);
     }
     // The clock went back: nothing lies between the previous tick and now, so nothing fires.
     inputs_.memoTime = PlusSeconds(frozen, 1);
-    g_memoReminderOn = 1;
-    EXPECT_FALSE(RunClockTasks(frozen, inputs_, ticks_).showMemo);
-    EXPECT_TRUE(RunClockTasks(PlusSeconds(frozen, 1), inputs_, ticks_).showMemo);
+    tasks_.memoReminderOn = true;
+    EXPECT_FALSE(RunClockTasks(tasks_, frozen, inputs_).showMemo);
+    EXPECT_TRUE(RunClockTasks(tasks_, PlusSeconds(frozen, 1), inputs_).showMemo);
 
     // A freeze box that holds no date-time sets nothing.
     inputs_.hasFreezeTime = false;
-    EXPECT_FALSE(RunClockTasks(PlusSeconds(frozen, 2), inputs_, ticks_).setClock);
+    EXPECT_FALSE(RunClockTasks(tasks_, PlusSeconds(frozen, 2), inputs_).setClock);
 }
 
 TEST_F(ClockTasksTest, ProgressAndOddIntervals)
@@ -155,16 +153,16 @@ TEST_F(ClockTasksTest, ProgressAndOddIntervals)
     inputs_.hasRestStart = true;
     inputs_.restStart = PlusSeconds(start_, 5);  // a start still to come
     inputs_.restIntervalMinutes = 0;
-    StartClockTasks(true, true, false, false, start_, ticks_);
-    const ClockTaskActions first = RunClockTasks(PlusSeconds(start_, 1), inputs_, ticks_);
+    StartClockTasks(tasks_, true, true, false, false, start_);
+    const ClockTaskActions first = RunClockTasks(tasks_, PlusSeconds(start_, 1), inputs_);
     EXPECT_EQ(first.memoProgress, 1);
     EXPECT_EQ(first.restProgress, 0);
-    EXPECT_EQ(RunClockTasks(PlusSeconds(start_, 2), inputs_, ticks_).memoProgress, 2);
+    EXPECT_EQ(RunClockTasks(tasks_, PlusSeconds(start_, 2), inputs_).memoProgress, 2);
     // With no interval the start itself is the one reminder moment.
     EXPECT_EQ(Tick(SecondsFromTo(3, 400)).rest, (std::vector<long long>{5}));
 
     inputs_.restIntervalMinutes = -3;  // counts as none
-    StartClockTasks(true, false, false, false, PlusSeconds(start_, 400), ticks_);
+    StartClockTasks(tasks_, true, false, false, false, PlusSeconds(start_, 400));
     EXPECT_TRUE(Tick(SecondsFromTo(401, 700)).rest.empty());
 
     EXPECT_EQ(ClampDateValue(-700000.0), -657434.0);

@@ -10,6 +10,7 @@
 
 #include "app/calendar/calendar_clock.h"
 #include "app/calendar/calendar_handlers.h"
+#include "app/calendar/calendar_record.h"
 #include "app/calendar/calendar_texts.h"
 #include "app/calendar/calendar_units.h"
 #include "app/calendar/clock_tasks.h"
@@ -42,9 +43,6 @@ struct WorldClock {
     int hoursFromUtc;
 };
 constexpr WorldClock kWorldClocks[] = {{kBeijing, 8}, {kLondon, 0}, {kSeattle, -8}, {kNewYork, -5}};
-
-// The ticks of the open window (there is at most one).
-ClockTaskTicks g_calendarTicks;
 
 double Plus(double dateTime, DateTimeUnit unit, long long amount)
 {
@@ -208,15 +206,16 @@ void ChooseComputerZone(forms::Form& form)
 void ShowClockTime(forms::Form& form, double now)
 {
     const DateTimeParts parts = SplitDateTime(now);
-    if (g_clockFollowsNow == 1) {
+    CalendarWindowRecord* record = CalendarRecordOf(form);
+    if (record && record->clockFollowsNow) {
         const double shown = Plus(now, DateTimeUnit::Minute, ShownZoneMinutes(form) - ComputerZoneMinutes());
         const DateTimeParts zoned = SplitDateTime(shown);
-        g_clockHour = zoned.hour;
-        g_clockMinute = zoned.minute;
-        g_clockSecond = zoned.second;
-        form.Get(kSetHour).SetText(IntToText(g_clockHour));
-        form.Get(kSetMinute).SetText(IntToText(g_clockMinute));
-        form.Get(kSetSecond).SetText(IntToText(g_clockSecond));
+        record->clockHour = zoned.hour;
+        record->clockMinute = zoned.minute;
+        record->clockSecond = zoned.second;
+        form.Get(kSetHour).SetText(IntToText(record->clockHour));
+        form.Get(kSetMinute).SetText(IntToText(record->clockMinute));
+        form.Get(kSetSecond).SetText(IntToText(record->clockSecond));
         forms::Unit& date = form.Get(kSetDate);
         const DateTimeParts day = SplitDateTime(date.Date());
         if (day.year != zoned.year || day.month != zoned.month || day.day != zoned.day)
@@ -247,7 +246,8 @@ void ClockFollowsNowAgain(forms::Form& form)
     form.Get(kModifyButton).SetEnabled(true);
     for (forms::UnitName name : {kCancelChangeButton, kConfirmButton, kSetDate})
         form.Get(name).SetEnabled(false);
-    g_clockFollowsNow = 1;
+    if (CalendarWindowRecord* record = CalendarRecordOf(form))
+        record->clockFollowsNow = true;
 }
 
 }  // namespace
@@ -266,17 +266,20 @@ void SetUpClockTools(forms::Form& form)
     PlaceInSentence(form.Get(kMemoSentence), {&form.Get(kMemoTime)});
     PlaceInSentence(form.Get(kShutdownSentence), {&form.Get(kShutdownTime)});
     PlaceInSentence(form.Get(kFreezeSentence), {&form.Get(kFreezeTime)});
-    // Tasks started in an earlier opening ended with it: the boxes here are new and unticked, and
-    // nothing may act that the page does not show.
-    CancelClockTasks();
-    ResumeClockTasks(now, g_calendarTicks);
-    g_clockFollowsNow = 1;
+    // The window's record is new: no task runs until this opening starts one, the ticks count from now
+    // and the clock follows the current time.
+    if (CalendarWindowRecord* record = CalendarRecordOf(form)) {
+        CancelClockTasks(record->tasks);
+        ResumeClockTasks(record->tasks, now);
+        record->clockFollowsNow = true;
+    }
     ShowClockTime(form, now);
 }
 
-void EndClockTools()
+void EndClockTools(forms::Form& form)
 {
-    CancelClockTasks();
+    if (CalendarWindowRecord* record = CalendarRecordOf(form))
+        CancelClockTasks(record->tasks);
 }
 
 void DrawAnalogClock(forms::Form& form)
@@ -284,7 +287,10 @@ void DrawAnalogClock(forms::Form& form)
     forms::Unit& panel = form.Get(kClockPanel);
     const int width = panel.Width();
     const int height = panel.Height();
-    const AnalogClockFace face = ComputeAnalogClock(width, height, g_clockHour, g_clockMinute, g_clockSecond);
+    const CalendarWindowRecord* record = CalendarRecordOf(form);
+    const AnalogClockFace face = record ? ComputeAnalogClock(width, height, record->clockHour, record->clockMinute,
+                                                             record->clockSecond)
+                                        : ComputeAnalogClock(width, height, 0, 0, 0);
     panel.Clear();
     DrawDial(panel, width, height);
     auto line = [&](const ClockLine& l) { panel.DrawLine(l.x1, l.y1, l.x2, l.y2); };
@@ -303,9 +309,12 @@ void DrawAnalogClock(forms::Form& form)
 void OnCalendarClockTimer(forms::Event& e)
 {
     forms::Form& form = e.form;
+    CalendarWindowRecord* record = CalendarRecordOf(form);
+    if (!record)
+        return;
     const double now = CalendarNow();
     ShowClockTime(form, now);
-    const ClockTaskActions act = RunClockTasks(now, ReadTaskBoxes(form), g_calendarTicks);
+    const ClockTaskActions act = RunClockTasks(record->tasks, now, ReadTaskBoxes(form));
     if (act.updateRestProgress)
         form.Get(kRestProgress).SetPosition(act.restProgress);
     if (act.updateMemoProgress)
@@ -330,7 +339,7 @@ void OnCalendarClockTimer(forms::Event& e)
     // computer on. A shutdown kept off or refused by the system ends the task, its box unticked: the page
     // shows only what goes on. The flag is cleared before a box shows, as the timer keeps ticking inside.
     if (act.shutDown) {
-        g_timedShutdownOn = 0;
+        record->tasks.timedShutdownOn = false;
         const bool asked = AskFormsBeforeSessionEnds();
         const bool refused = asked && !forms::ShutDownWindows();
         if (!asked || refused) {
@@ -342,8 +351,10 @@ void OnCalendarClockTimer(forms::Event& e)
                 ShowMessageBox(form.Window(), kShutdownRefusedText, MB_OK | MB_ICONWARNING);
         }
     }
-    if (act.setClock && !forms::SetSystemClock(act.clockTime) && g_timeFreezeOn) {
-        g_timeFreezeOn = 0;
+    // The record goes with the window, which a shutdown refused may have closed meanwhile.
+    record = CalendarRecordOf(form);
+    if (act.setClock && !forms::SetSystemClock(act.clockTime) && record && record->tasks.timeFreezeOn) {
+        record->tasks.timeFreezeOn = false;
         form.Get(kFreezeCheck).SetChecked(false);
         ShowMessageBox(form.Window(), kFreezeRefusedText, MB_OK | MB_ICONWARNING);
     }
@@ -352,7 +363,8 @@ void OnCalendarClockTimer(forms::Event& e)
 void OnModifyTimeClicked(forms::Event& e)
 {
     forms::Form& form = e.form;
-    g_clockFollowsNow = 0;
+    if (CalendarWindowRecord* record = CalendarRecordOf(form))
+        record->clockFollowsNow = false;
     form.Get(kCancelChangeButton).SetEnabled(true);
     form.Get(kConfirmButton).SetEnabled(true);
     form.Get(kModifyButton).SetEnabled(false);
@@ -397,22 +409,28 @@ void OnZoneChosen(forms::Event& e)
 
 void TrackTypedClockTime(forms::Event& e)
 {
+    CalendarWindowRecord* record = CalendarRecordOf(e.form);
+    if (!record)
+        return;
     const int value = static_cast<int>(TextToInt(TextToHalfWidth(e.sender.Text())));
     const std::string& name = e.sender.Name();
     if (name == kSetHour.Text())
-        g_clockHour = value;
+        record->clockHour = value;
     else if (name == kSetMinute.Text())
-        g_clockMinute = value;
+        record->clockMinute = value;
     else if (name == kSetSecond.Text())
-        g_clockSecond = value;
+        record->clockSecond = value;
 }
 
 void OnStartRemindersClicked(forms::Event& e)
 {
     forms::Form& form = e.form;
+    CalendarWindowRecord* record = CalendarRecordOf(form);
+    if (!record)
+        return;
     const double now = CalendarNow();
-    StartClockTasks(form.Get(kRestCheck).Checked(), form.Get(kMemoCheck).Checked(), form.Get(kShutdownCheck).Checked(),
-                    form.Get(kFreezeCheck).Checked(), now, g_calendarTicks);
+    StartClockTasks(record->tasks, form.Get(kRestCheck).Checked(), form.Get(kMemoCheck).Checked(),
+                    form.Get(kShutdownCheck).Checked(), form.Get(kFreezeCheck).Checked(), now);
     const long long interval = std::clamp(TextToInt(form.Get(kRestInterval).Text()), 0LL, 0x7FFFFFFFLL / 60);
     form.Get(kRestProgress).SetRange(0, static_cast<int>(interval * 60));
     form.Get(kMemoProgress).SetRange(0, SecondsUntil(now, form.Get(kMemoTime)));
@@ -424,7 +442,8 @@ void OnCancelTasksClicked(forms::Event& e)
     forms::Form& form = e.form;
     for (forms::UnitName name : {kRestCheck, kMemoCheck, kShutdownCheck, kFreezeCheck})
         form.Get(name).SetChecked(false);
-    CancelClockTasks();
+    if (CalendarWindowRecord* record = CalendarRecordOf(form))
+        CancelClockTasks(record->tasks);
     for (forms::UnitName name : {kRestProgress, kMemoProgress, kShutdownProgress})
         form.Get(name).SetPosition(0);
 }

@@ -347,7 +347,7 @@ TEST_F(ClockToolsTest, RestReminderEveryMinute)
     EXPECT_EQ(Log().messages[0],
               "休息一会吧！|你已经在电脑前面连续工作1分钟了，为了保护眼睛\r\n和你的身体，请注意休息！");
     EXPECT_EQ(U(kRestProgress).Position(), 10);
-    EXPECT_EQ(g_restReminderCount, 2);
+    EXPECT_EQ(Tasks().restReminderCount, 2);
 }
 
 TEST_F(ClockToolsTest, MemoFiresOnceThoughItsSecondWasSkipped)
@@ -361,7 +361,7 @@ TEST_F(ClockToolsTest, MemoFiresOnceThoughItsSecondWasSkipped)
     EXPECT_EQ(TickAt({11, 12, 13, 20}), std::vector<long long>{11});
     ASSERT_EQ(Log().messages.size(), 1u);
     EXPECT_EQ(Log().messages[0], "别忘了！|现在有一件重要的事情要办!");
-    EXPECT_EQ(g_memoReminderOn, 0);
+    EXPECT_FALSE(Tasks().memoReminderOn);
     EXPECT_EQ(U(kMemoProgress).Position(), 0);
 }
 
@@ -374,7 +374,7 @@ TEST_F(ClockToolsTest, ShutdownComesAtItsMomentUnlessCancelled)
     TickAt({1, 2});
     Click(kCancelTasksButton);
     EXPECT_FALSE(U(kShutdownCheck).Checked());
-    EXPECT_EQ(g_timedShutdownOn, 0);
+    EXPECT_FALSE(Tasks().timedShutdownOn);
     EXPECT_EQ(U(kShutdownProgress).Position(), 0);
     TickAt(SecondsFromTo(3, 10));
     EXPECT_EQ(Log().shutdowns, 0) << "a cancelled shutdown never happens";
@@ -425,7 +425,7 @@ TEST_F(ClockToolsTest, ShutdownAsksTheCloseQuestionFirst)
         EXPECT_EQ(0, g_shutdownQuestion.shutdownsWhenAsked) << "asked before the system";
         EXPECT_EQ(answer ? 1 : 0, Log().shutdowns);
         EXPECT_EQ(answer, U(kShutdownCheck).Checked());
-        EXPECT_EQ(0, g_timedShutdownOn);
+        EXPECT_FALSE(Tasks().timedShutdownOn);
         EXPECT_TRUE(boxes.Boxes().empty());
         start_ = PlusSeconds(start_, 10);
     }
@@ -449,8 +449,8 @@ TEST_F(ClockToolsTest, TasksTheSystemRefusesEndWithAWord)
                                  "电脑没有关机：系统不让本程序关机。\n（以管理员身份运行本程序才能关机。）"}));
     EXPECT_FALSE(U(kShutdownCheck).Checked());
     EXPECT_FALSE(U(kFreezeCheck).Checked());
-    EXPECT_EQ(g_timedShutdownOn, 0);
-    EXPECT_EQ(g_timeFreezeOn, 0);
+    EXPECT_FALSE(Tasks().timedShutdownOn);
+    EXPECT_FALSE(Tasks().timeFreezeOn);
 }
 
 TEST_F(ClockToolsTest, TimeFreezeSetsTheClockEveryTick)

@@ -86,14 +86,15 @@ std::string PoolOf(int characters)
 }
 
 // The worker's own part: the same names made and scored on a thread, the rows dropped.
-double WorkerAloneMs(const std::string& surname, const std::string& pool, std::vector<TextRow>& kept)
+double WorkerAloneMs(ThreeTalentsTable& talents, const std::string& surname, const std::string& pool,
+                     std::vector<TextRow>& kept)
 {
     double elapsed = 0;
     std::thread worker([&] {
         const double start = bench::ProcessCpuMs();
         const std::atomic<bool> stop{false};
         ProduceCombinationRows(SplitCandidateLines(BuildCombinationLines(surname, CleanCombinationPool(pool))),
-                               MainWindowTalents(), stop, [&](std::vector<TextRow>& rows) {
+                               talents, stop, [&](std::vector<TextRow>& rows) {
                                    kept.insert(kept.end(), rows.begin(), rows.end());
                                    return true;
                                });
@@ -153,7 +154,7 @@ int main()
         std::printf("combination_fill_benchmark: the runtime or the database did not start\n");
         return 1;
     }
-    forms::Form* window = forms::OpenModeless(MainWindowDefinition());
+    forms::Form* window = OpenMainWindow();
     if (!window || !window->Get(kDatabaseConnection).Connection()->Open(database.db.Path())) {
         std::printf("combination_fill_benchmark: the main window could not be made\n");
         return 1;
@@ -192,7 +193,7 @@ int main()
     for (int i = 0; i < kRuns; ++i) {
         listedMs.push_back(run(pool10k));
         std::vector<TextRow> made;
-        workerMs.push_back(WorkerAloneMs(surname, pool10k, made));
+        workerMs.push_back(WorkerAloneMs(MainWindowTalents(*window), surname, pool10k, made));
         paintMs.push_back(PlainListPaintMs(made));
     }
     const double listed = Median(listedMs), alone = Median(workerMs) + Median(paintMs);

@@ -6,9 +6,10 @@
 
 #include "app/favourites/favourites_page.h"
 #include "app/generators/generator_workers.h"
-#include "app/main_window/main_window_run.h"
+#include "app/main_window/main_window_record.h"
 #include "app/main_window/main_window_scoring.h"
 #include "app/main_window/main_window_units.h"
+#include "app/main_window/scored_name_columns.h"
 #include "app/main_window/scored_rows.h"
 #include "naming/combinations.h"
 #include "naming/name_chars.h"
@@ -21,15 +22,16 @@ namespace {
 
 constexpr size_t kRowsPerCall = 2000;
 
-// Lists rows [first, end) of a batch, each keeping its surname as it was scored; the part that ends the batch also
-// gives the work box the batch's candidate lines. The list view learns the batch's count once, after its last part.
+// Lists rows [first, end) of a batch, each keeping its name as it was scored, with the run's surname; the part
+// that ends the batch also gives the work box the batch's candidate lines. The list view learns the batch's count
+// once, after its last part.
 void ListBatchPart(forms::Form& form, const std::vector<TextRow>& rows, size_t first, size_t end,
-                   const std::string& lines)
+                   const std::string& surname, const std::string& lines)
 {
     forms::Unit& list = form.Get(kCombinationList);
     list.HoldRowCount(true);
     for (size_t i = first; i < end; ++i)
-        KeepRowSurname(list, list.AppendRow(rows[i]), SurnameCharsBeforeTwoGivenChars(rows[i][1]));
+        AppendScoredRow(list, rows[i], {rows[i][kScoredNameColumn], surname, rows[i][kScoreColumn]});
     if (end == rows.size()) {
         list.HoldRowCount(false);
         form.Get(kCombinationWorkBox).AppendText(lines);
@@ -50,7 +52,7 @@ void FillCombinationList(const forms::FormRef& window, const std::string& surnam
         // whatever else waits.
         for (size_t first = 0; first < rows.size(); first += kRowsPerCall) {
             const size_t end = std::min(rows.size(), first + kRowsPerCall);
-            if (!window.Call([&](forms::Form& form) { ListBatchPart(form, rows, first, end, lines); }))
+            if (!window.Call([&](forms::Form& form) { ListBatchPart(form, rows, first, end, surname, lines); }))
                 return false;
         }
         return true;
@@ -78,7 +80,8 @@ void StartCombinationNaming(forms::Form& form)
     }
     // The worker gets the cleaned pool and the surname as they are now; it makes the lines itself.
     const std::string surname = CleanSurname(form.Get(kSurnameBox).Text());
-    g_generatorSurname = surname;
+    if (MainWindowRecord* record = MainWindowRecordOf(form))
+        record->generatorSurname = surname;
     form.Get(kCombinationList).DeleteAllRows();
     form.Get(kCombinationWorkBox).SetText("");
     bool cut = false;
@@ -87,32 +90,15 @@ void StartCombinationNaming(forms::Form& form)
         ShowMessageBox(form.Window(), kPoolBoundWord, MB_OK);
     const forms::FormRef window(form);
     // The table lives until the window's workers have ended.
-    ThreeTalentsTable* talents = &MainWindowTalents();
+    ThreeTalentsTable* talents = &MainWindowTalents(form);
     StartListWorker(form, [window, surname, pool, talents](const std::atomic<bool>& stop) {
         CombinationListThread(window, surname, pool, *talents, stop);
     });
 }
 
-void OpenCombinationNameReport(forms::Form& window)
-{
-    OpenSelectedRowReport(window, kCombinationList);
-}
-
-void CopyCombinationName(forms::Form& window)
-{
-    CopySelectedName(window, kCombinationList);
-}
-
-void AddCombinationNameToFavourites(forms::Form& window)
-{
-    AddSelectedNameToFavourites(window, kCombinationList);
-}
-
 void OpenComboModeRowReport(forms::Form& window)
 {
-    forms::Unit& rows = window.Get(kCombinationList);
-    const std::string name = rows.SelectedCell(1);
-    OpenFreshlyScoredReport(window, name, RowSurname(window, rows, rows.SelectedRow(), name));
+    OpenSelectedRowReportScoredAfresh(window, kCombinationList);
 }
 
 void OnCombinationListDoubleClick(forms::Event& event)

@@ -10,11 +10,7 @@ struct Event;
 // says so.
 void StartCombinationNaming(forms::Form& form);
 
-// What a row of 组合模式_超级列表框 does: the menu's 名字评分 (the name with the tag of its score column),
-// 复制此名 and 加入列表 (into the favourites), and the double-click (the report of the name scored afresh
-// with the row's surname).
-void OpenCombinationNameReport(forms::Form& window);
-void CopyCombinationName(forms::Form& window);
-void AddCombinationNameToFavourites(forms::Form& window);
+// The double-click on a row of 组合模式_超级列表框: the report of the name scored afresh with the row's
+// surname (its menu is the result lists', result_list_menus.h).
 void OpenComboModeRowReport(forms::Form& window);
 void OnCombinationListDoubleClick(forms::Event& event);

@@ -2,14 +2,7 @@
 
 #include <windows.h>
 
-#include "runtime/forms/form_runtime.h"
-
 namespace {
-
-forms::Form* MainWindow()
-{
-    return forms::FindForm("MainWindow");
-}
 
 // The stand-in took the activation and its first control the focus while it was still hidden, as every
 // window does when it is made. Under Wine the display's keyboard focus follows the activation, and the
@@ -28,16 +21,16 @@ void HandKeyboardTo(HWND standIn)
 
 }  // namespace
 
-void StandInForMainWindow(forms::Form& standIn)
+void StandInForMainWindow(forms::Form& standIn, forms::Form* main)
 {
     standIn.Self().SetVisible(true);
     HandKeyboardTo(standIn.Window());
-    if (forms::Form* main = MainWindow(); main && main != &standIn)
+    if (main && main != &standIn && main->IsAlive())
         main->Self().SetVisible(false);
 }
 
-void GiveWayToMainWindow()
+void GiveWayToMainWindow(forms::Form* main)
 {
-    if (forms::Form* main = MainWindow())
+    if (main && main->IsAlive())
         main->Self().SetVisible(true);
 }

@@ -9,7 +9,7 @@
 #include "app/favourites/favourites_listing.h"
 #include "app/favourites/favourites_store.h"
 #include "app/main_window/main_window_pages.h"
-#include "app/main_window/main_window_run.h"
+#include "app/main_window/main_window_record.h"
 #include "app/main_window/main_window_scoring.h"
 #include "app/main_window/main_window_units.h"
 #include "app/main_window/scored_rows.h"
@@ -52,10 +52,12 @@ constexpr auto kReadingTime = std::chrono::milliseconds(40);
 constexpr int kNextPartMilliseconds = 1;
 constexpr int kBusyAgainMilliseconds = 500;
 
-// The favourites list's rows: the names as listed, each row's cells worked out when the list shows it
-// (the scored cells of the names shown lately kept).
+// The favourites list's rows: the names as listed, each row's cells worked out with the window's table
+// when the list shows it (the scored cells of the names shown lately kept).
 class FavouriteRows : public forms::RowSource {
 public:
+    explicit FavouriteRows(ThreeTalentsTable& talents) : talents_(talents) {}
+
     int RowCount() const override { return listing.Count(); }
     std::string Cell(int row, int column) const override
     {
@@ -70,7 +72,7 @@ public:
                 scored_.clear();
             // A favourite comes from a row of 组合模式 or 诗词模式: its surname is what comes before its
             // two-character given name, whatever the surname box holds now.
-            const ScoredNameRow cells = MakeScoredNameRow(MainWindowTalents(), SerialOfRow(row), name,
+            const ScoredNameRow cells = MakeScoredNameRow(talents_, SerialOfRow(row), name,
                                                           SurnameCharsBeforeTwoGivenChars(name));
             scored = scored_.emplace(name, ScoredNameRowCells(cells)).first;
         }
@@ -82,15 +84,17 @@ public:
 
 private:
     static constexpr size_t kScoredNamesKept = 512;
+    ThreeTalentsTable& talents_;
     mutable std::unordered_map<std::string, std::vector<std::string>> scored_;
 };
 
-// The rows the favourites list shows, given it at its first use; null when the list is gone.
-FavouriteRows* RowsOf(forms::Unit& list)
+// The rows the window's favourites list shows, given it at its first use; null when the list is gone.
+FavouriteRows* RowsOf(forms::Form& window)
 {
+    forms::Unit& list = window.Get(kFavouritesList);
     if (auto* rows = dynamic_cast<FavouriteRows*>(list.ShownRowSource()))
         return rows;
-    auto rows = std::make_shared<FavouriteRows>();
+    auto rows = std::make_shared<FavouriteRows>(MainWindowTalents(window));
     return list.ShowRowsOf(rows) ? rows.get() : nullptr;
 }
 
@@ -115,8 +119,8 @@ FavouritesListed ReadOn(forms::Form& window, FavouriteRows& rows)
     }
     forms::Unit& list = window.Get(kFavouritesList);
     list.SourceRowsAppended();
-    if (rows.RowCount() > 0)
-        g_loopIndex = rows.RowCount() - 1;
+    if (MainWindowRecord* record = MainWindowRecordOf(window); record && rows.RowCount() > 0)
+        record->rowKeptInView = rows.RowCount() - 1;
     // A table that cannot be read leaves the list as far as it came; the next refresh starts again.
     const bool more = !rows.listing.ReadToEnd() && listed != FavouritesListed::Failed;
     window.Get(kFavouritesReadTimer)
@@ -209,7 +213,7 @@ void AddSelectedNameToFavourites(forms::Form& window, forms::UnitName list)
 FavouritesListed RefreshFavouritesList(forms::Form& window)
 {
     forms::Unit& list = window.Get(kFavouritesList);
-    FavouriteRows* rows = RowsOf(list);
+    FavouriteRows* rows = RowsOf(window);
     if (!rows)
         return FavouritesListed::Failed;
     // The list is the table as it is now: a name deleted and stored again, or produced by a generator
@@ -227,7 +231,7 @@ FavouritesListed RefreshFavouritesList(forms::Form& window)
 
 void OnFavouritesReadTick(forms::Event& event)
 {
-    if (FavouriteRows* rows = RowsOf(event.form.Get(kFavouritesList)))
+    if (FavouriteRows* rows = RowsOf(event.form))
         ReadOn(event.form, *rows);
 }
 
@@ -241,7 +245,7 @@ void OnMenuDeleteSavedName(forms::Form& window)
 {
     forms::Unit& list = window.Get(kFavouritesList);
     const int row = list.SelectedRow();
-    FavouriteRows* rows = RowsOf(list);
+    FavouriteRows* rows = RowsOf(window);
     if (row < 0 || !rows)
         return;
     bool busy = false;
@@ -276,8 +280,12 @@ void OnMenuDeleteAllSaved(forms::Form& window)
 
 void ShowFavouriteDetails(forms::Form& window)
 {
+    // A favourite comes from a row of 组合模式 or 诗词模式: its surname is what comes before its
+    // two-character given name, and it is scored afresh.
     const std::string name = window.Get(kFavouritesList).SelectedCell(1);
-    OpenFreshlyScoredReport(window, name, LeadingChars(name, SurnameCharsBeforeTwoGivenChars(name)));
+    const std::string surname = LeadingChars(name, SurnameCharsBeforeTwoGivenChars(name));
+    OpenScoredNameReport(window,
+                         {name, surname, ScoreName(MainWindowTalents(window), name, SurnameCharsOfName(name, surname))});
 }
 
 void OnSavedListDoubleClicked(forms::Event& event)

@@ -27,8 +27,8 @@ void AddSelectedNameToFavourites(forms::Form& window, forms::UnitName list);
 
 // Lists the stored names again: per row column 0 its serial (the row's index + 1), then the cells of
 // its ScoredNameRow. The first part of the table is listed at once (a table of a few thousand names
-// whole), the rest as 时钟读取自选列表 ticks (OnFavouritesReadTick). g_loopIndex is left at the last
-// row's index. When the table cannot be read the list stays as it was; Busy when another program holds
+// whole), the rest as 时钟读取自选列表 ticks (OnFavouritesReadTick). The window's row kept in view
+// (main_window_record.h) is left at the last row's index. When the table cannot be read the list stays as it was; Busy when another program holds
 // the database (a later refresh tries again; a later part is tried again a while later).
 enum class FavouritesListed { Listed, Busy, Failed };
 FavouritesListed RefreshFavouritesList(forms::Form& window);

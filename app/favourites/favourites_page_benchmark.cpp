@@ -47,7 +47,7 @@ int main()
         std::printf("favourites_page_benchmark: the runtime or the database did not start\n");
         return 1;
     }
-    forms::Form* window = forms::OpenModeless(MainWindowDefinition());
+    forms::Form* window = OpenMainWindow();
     if (!window || !window->Get(kDatabaseConnection).Connection()->Open(database.db.Path())) {
         std::printf("favourites_page_benchmark: the main window could not be made\n");
         return 1;

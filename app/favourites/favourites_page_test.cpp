@@ -16,6 +16,7 @@
 #include "app/common/gbk_input_guard.h"
 #include "app/common/text_cut_word.h"
 #include "app/main_window/main_window_navigation.h"
+#include "app/main_window/main_window_record.h"
 #include "app/main_window/main_window_run.h"
 #include "app/main_window/main_window_scoring.h"
 #include "app/testing/page_test_support.h"
@@ -41,7 +42,7 @@ using Texts = std::vector<std::string>;
 
 class FavouritesPageTest : public PageTest {
 protected:
-    std::string FreshTag(const std::string& name) { return ScoreTag(ScoreName(MainWindowTalents(), name)); }
+    std::string FreshTag(const std::string& name) { return ScoreTag(ScoreName(MainWindowTalents(*window_), name)); }
     // The texts of the skin's message boxes shown meanwhile (each answered at once).
     Texts Messages() { return boxes_.Texts(); }
     // Every box so far went through the skin with the main window as owner; the last one's title.
@@ -111,10 +112,10 @@ TEST_F(FavouritesPageTest, ListShowsTheStoredNamesOnceAndDeletesANameWithAllItsR
     const Texts names = {"张三丰", "王五", "李四", "赵六"};
     ASSERT_EQ(4, list.RowCount());
     for (int row = 0; row < 4; ++row) {
-        const ScoredNameRow expected = MakeScoredNameRow(MainWindowTalents(), IntToText(row + 1), names[row]);
+        const ScoredNameRow expected = MakeScoredNameRow(MainWindowTalents(*window_), IntToText(row + 1), names[row]);
         EXPECT_EQ(ScoredNameRowCells(expected), Row(kFavouritesList, row));
     }
-    EXPECT_EQ(3, g_loopIndex);
+    EXPECT_EQ(3, MainWindowRecordOf(*window_)->rowKeptInView);
     RefreshFavouritesList(*window_);  // lists nothing twice
     EXPECT_EQ(4, list.RowCount());
     list.SelectRow(0);
@@ -182,13 +183,13 @@ TEST_F(FavouritesPageTest, AHugeTableIsListedAPartAtATime)
     EXPECT_GT(list.RowCount(), 0);
     EXPECT_LT(list.RowCount(), kStored) << "the rest comes a part at a time";
     ASSERT_TRUE(forms_test::PumpUntil([&] { return list.RowCount() == kStored && !Unit(kFavouritesReadTimer).Interval(); }));
-    EXPECT_EQ(kStored - 1, g_loopIndex);
+    EXPECT_EQ(kStored - 1, MainWindowRecordOf(*window_)->rowKeptInView);
 
     const int farDown = kStored - 100;
     ASSERT_TRUE(list.EnsureRowVisible(kStored - 1));
     ASSERT_TRUE(list.SelectRow(farDown));
     const std::string name = ManyFavouritesName(farDown);
-    EXPECT_EQ(ScoredNameRowCells(MakeScoredNameRow(MainWindowTalents(), IntToText(farDown + 1), name)), Row(kFavouritesList, farDown));
+    EXPECT_EQ(ScoredNameRowCells(MakeScoredNameRow(MainWindowTalents(*window_), IntToText(farDown + 1), name)), Row(kFavouritesList, farDown));
     Choose("右键菜单1删除此名");
     EXPECT_EQ(kStored - 1, list.RowCount());
     EXPECT_EQ(farDown, list.SelectedRow());
@@ -208,8 +209,8 @@ TEST_F(FavouritesPageTest, AHugeTableIsListedAPartAtATime)
 TEST_F(FavouritesPageTest, PageZeroMenuCopiesTheNameAndCollectsTheRowWithItsTag)
 {
     forms::Unit& list = Unit(kRandomNamesList);
-    list.AppendRow({"张三丰【 95分】"});
-    list.AppendRow({"张晨曦【100分】"});
+    AppendRandomNameRow("张三丰", "张", "95");
+    AppendRandomNameRow("张晨曦", "张", "100");
     ASSERT_TRUE(SetClipboardText(window_->Window(), "旧"));
     list.SelectRow(-1);
     for (const char* item : {"右键菜单名字评分", "右键菜单复制此名", "右键菜单加入列表"})
@@ -237,7 +238,7 @@ TEST_F(FavouritesPageTest, PageZeroMenuCopiesTheNameAndCollectsTheRowWithItsTag)
     EXPECT_EQ("张三丰【 95分】\r\n张晨曦【100分】\r\n", Unit(kCollectedNamesBox).Text());
     // After a line the parent typed and did not end, a name still takes a line of its own.
     Unit(kCollectedNamesBox).SetText("张三丰【 95分】\r\n备注");
-    list.AppendRow({"张晓光【 88分】"});
+    AppendRandomNameRow("张晓光", "张", "88");
     list.SelectRow(2);
     Choose("右键菜单加入列表");
     EXPECT_EQ("张三丰【 95分】\r\n备注\r\n张晓光【 88分】\r\n", Unit(kCollectedNamesBox).Text());
@@ -248,9 +249,10 @@ TEST_F(FavouritesPageTest, PageZeroMenuCopiesTheNameAndCollectsTheRowWithItsTag)
     // The report is opened with the row's surname and the birth the window's combos show.
     const forms::Form* report = forms::FindForm("NameReportWindow");
     ASSERT_NE(nullptr, report);
-    const NameReportRequest* request = report->Subject<NameReportRequest>();
-    ASSERT_NE(nullptr, request);
-    EXPECT_EQ("张", request->surname);
+    const NameReportRecord* record = report->Subject<NameReportRecord>();
+    ASSERT_NE(nullptr, record);
+    const NameReportRequest* request = &record->request;
+    EXPECT_EQ("张", request->name.surname);
     EXPECT_EQ(Unit(kYearCombo).Text(), request->birth.year);
     EXPECT_EQ(Unit(kHourCombo).Text(), request->birth.hour);
     EXPECT_EQ(Unit(kMinuteCombo).Text(), request->birth.minute);
@@ -320,7 +322,7 @@ void DoubleClickRow(HWND list, int row)
 TEST_F(FavouritesPageTest, DoubleClicksOpenTheReportOfTheRowAndNoneWithoutARow)
 {
     forms::Unit& random = Unit(kRandomNamesList);
-    random.AppendRow({"张三丰【 95分】"});
+    AppendRandomNameRow("张三丰", "张", "95");
     DoubleClickRow(random.Window(), 0);
     EXPECT_EQ("张三丰【 95分】", OpenedReportLine());
     EXPECT_TRUE(CloseOpenedReport());
@@ -385,8 +387,8 @@ ShownMenu RightPressRow(HWND list, int row, const std::string& screenshot = "")
 TEST_F(FavouritesPageTest, RightPressesPopUpTheListsSkinMenus)
 {
     const Texts resultItems = {"名字评分", "复制此名", "加入列表", "查看自选"};
-    Unit(kRandomNamesList).AppendRow({"张三丰【 95分】"});
-    Unit(kRandomNamesList).AppendRow({"张晨曦【 90分】"});
+    AppendRandomNameRow("张三丰", "张", "95");
+    AppendRandomNameRow("张晨曦", "张", "90");
     ShownMenu menu = RightPressRow(Unit(kRandomNamesList).Window(), 1, "result-list-menu.png");
     EXPECT_TRUE(menu.shown);
     EXPECT_TRUE(menu.saved);

@@ -13,7 +13,6 @@
 #include "app/main_window/start_database.h"
 #include "app/nicknames/nickname_page.h"
 #include "app/poems/poem_mode_page.h"
-#include "naming/random_names.h"
 #include "naming/report_input.h"
 #include "naming/surname_text.h"
 #include "runtime/forms/form.h"
@@ -42,18 +41,23 @@ std::string NoNamesHereWord(int page)
 // surname of names it scores, which the scorer must read.
 enum class SurnameUse { None, Needed, Scored };
 
-// What 生成 does on each page that makes names; the other pages make none.
+// What 生成 does on each page that makes names; the other pages make none. A page's own rules: whether
+// a run of its own goes on, which a press pauses or lets go on whatever the surname box holds (so the
+// box is not checked); and a press it refuses after the surname's checks, saying why itself. None: the
+// page has no such rule.
 struct PageStart {
     int page;
     SurnameUse surname;
     void (*start)(forms::Form& form);
+    bool (*runGoesOn)(forms::Form& form);
+    bool (*refuses)(forms::Form& form);
 };
 const PageStart kPageStarts[] = {
-    {kBabyNamingPage, SurnameUse::Scored, StartRandomNames},
-    {kCombinationPage, SurnameUse::Scored, StartCombinationNaming},
-    {kEnglishNamesPage, SurnameUse::Needed, ShowEnglishNames},
-    {kPoemPage, SurnameUse::Scored, StartPoemModeNaming},
-    {kNicknamesPage, SurnameUse::None, StartNicknameGeneration},
+    {kBabyNamingPage, SurnameUse::Scored, StartRandomNames, RandomNamesRunGoesOn, RefuseRandomNamesPress},
+    {kCombinationPage, SurnameUse::Scored, StartCombinationNaming, nullptr, nullptr},
+    {kEnglishNamesPage, SurnameUse::Needed, ShowEnglishNames, nullptr, nullptr},
+    {kPoemPage, SurnameUse::Scored, StartPoemModeNaming, nullptr, nullptr},
+    {kNicknamesPage, SurnameUse::None, StartNicknameGeneration, nullptr, nullptr},
 };
 
 const PageStart* PageStartOf(int page)
@@ -73,7 +77,7 @@ void OnGenerateButtonClick(forms::Event& event)
     const bool present = !surname.empty();
     const int page = form.Get(kMainTabs).CurrentPage();
     // A run of poem mode goes on: 生成 on its page pauses it or lets it go on, and starts nothing elsewhere.
-    if (PoemModeRunCaption()) {
+    if (PoemModeRunCaption(form)) {
         SaveSurnameSetting(surname);
         if (page == kPoemPage)
             TogglePoemModePause(form);
@@ -87,8 +91,7 @@ void OnGenerateButtonClick(forms::Event& event)
         SaveSurnameSetting(surname);
         return;
     }
-    // A run of 宝宝取名 going on pauses and goes on whatever the box holds: that starts nothing.
-    const bool goesOn = page == kBabyNamingPage && form.Get(kGenerateButton).Text() != "生成";
+    const bool goesOn = pageStart->runGoesOn && pageStart->runGoesOn(form);
     const bool scored = pageStart->surname == SurnameUse::Scored && !goesOn;
     // A page that makes names of the surname goes nowhere without one: it says so.
     if (!present && (scored || pageStart->surname == SurnameUse::Needed)) {
@@ -104,15 +107,8 @@ void OnGenerateButtonClick(forms::Event& event)
         FocusSurname(form);
         return;
     }
-    // A start or a resume with a minimum no name can pass would list nothing without end.
-    const std::string caption = form.Get(kGenerateButton).Text();
-    if (page == kBabyNamingPage && (caption == "生成" || caption == "继续") && form.Get(kMinimumScoreCheck).Checked() &&
-        !SomeNameCanPassMinimum(form.Get(kMinimumScoreBox).Text())) {
-        ShowMessageBox(form.Window(), kMinimumNoNamePassesWord, MB_OK);
-        if (HWND box = form.Get(kMinimumScoreBox).Window())
-            SetFocus(box);
+    if (pageStart->refuses && pageStart->refuses(form))
         return;
-    }
     // The score reads the three talents from the database: opened now when another program held it
     // at the start.
     if (scored)
@@ -129,5 +125,5 @@ void OnStopButton(forms::Event& event)
 {
     StopRandomNames(event.form);
     event.form.Get(kGenerateButton).SetText("生成");
-    StopPoemModeNaming();
+    StopPoemModeNaming(event.form);
 }

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "app/main_window/main_window_pages.h"
+#include "app/main_window/main_window_record.h"
 #include "app/main_window/main_window_run.h"
 #include "runtime/forms/clipboard_text.h"
 #include "app/combination/combination_page.h"
@@ -84,7 +85,7 @@ TEST_F(GeneratorListsTest, PoolOfThreeGivesNineScoredRowsThenEnablesTheButton)
     EXPECT_EQ((std::vector<std::string>{"张子子", "张子轩", "张子浩", "张轩子", "张轩轩", "张轩浩", "张浩子", "张浩轩", "张浩浩"}),
               names);
     for (int row = 0; row < 9; ++row) {
-        const ScoredNameRow expected = MakeScoredNameRow(MainWindowTalents(), IntToText(row + 1), names[row]);
+        const ScoredNameRow expected = MakeScoredNameRow(MainWindowTalents(*window_), IntToText(row + 1), names[row]);
         EXPECT_EQ(ScoredNameRowCells(expected)[0], Unit(kCombinationList).Cell(row, 0));
         EXPECT_EQ(expected.score, Unit(kCombinationList).Cell(row, 7));
         EXPECT_EQ(expected.grids, Unit(kCombinationList).Cell(row, 6));
@@ -302,7 +303,7 @@ TEST_F(GeneratorListsTest, VowelInitialsListTheirLetterAndALetterWithoutNamesIsT
 TEST_F(GeneratorListsTest, NicknamesAAListAllRowsThenEnableTheButton)
 {
     SelectPage(kNicknamesPage);
-    g_generatorSurname = "张";
+    MainWindowRecordOf(*window_)->generatorSurname = "张";
     Watch(kNicknameList);
     Click(kGenerateButton);
     ASSERT_TRUE(forms_test::PumpUntil([&] { return Unit(kNicknameList).RowCount() == 360 && Finished(); }));
@@ -373,7 +374,7 @@ LRESULT CALLBACK RecordEnableWithWorkers(HWND window, UINT message, WPARAM wPara
 TEST_F(GeneratorListsTest, TheButtonStaysDisabledUntilTheLastOfOverlappingRunsEnds)
 {
     Unit(kSurnameBox).SetText("张");
-    g_generatorSurname = "张";
+    MainWindowRecordOf(*window_)->generatorSurname = "张";
     OverlapLog log;
     HWND button = Unit(kGenerateButton).Window();
     SetWindowSubclass(button, RecordEnableWithWorkers, 2, reinterpret_cast<DWORD_PTR>(&log));
@@ -414,7 +415,7 @@ TEST_F(GeneratorListsTest, CustomTestShowsItsBoxThenScoresTheText)
     ASSERT_EQ(1, Unit(kNicknameList).RowCount());
     EXPECT_EQ("3+5+7=15", Unit(kNicknameList).Cell(0, 4));
     EXPECT_EQ(GetNumberMeaningText(26), Unit(kNicknameList).Cell(0, 5));
-    EXPECT_EQ("张", g_generatorSurname);
+    EXPECT_EQ("张", MainWindowRecordOf(*window_)->generatorSurname);
 
     // Enter in the box tests the nickname typed there (with the A儿 pattern chosen, as a parent had it),
     // its punctuation and blanks only parting its characters.
@@ -448,7 +449,7 @@ TEST_F(GeneratorListsTest, CustomTestShowsItsBoxThenScoresTheText)
 TEST_F(GeneratorListsTest, NicknameVerdictsCountTheWholeSurnameAndAnEmptyTestKeepsTheList)
 {
     SelectPage(kNicknamesPage);
-    g_generatorSurname = "司马";
+    MainWindowRecordOf(*window_)->generatorSurname = "司马";
     Click(kGenerateButton);
     ASSERT_TRUE(forms_test::PumpUntil([&] { return Unit(kNicknameList).RowCount() == 360 && Finished(); }));
     for (int row = 0; row < 360; ++row) {
@@ -482,7 +483,7 @@ TEST_F(GeneratorListsTest, NicknameVerdictsCountTheWholeSurnameAndAnEmptyTestKee
 TEST_F(GeneratorListsTest, AnotherPatternEmptiesTheListOfTheFormerPatternsNames)
 {
     SelectPage(kNicknamesPage);
-    g_generatorSurname = "张";
+    MainWindowRecordOf(*window_)->generatorSurname = "张";
     Click(kGenerateButton);
     ASSERT_TRUE(forms_test::PumpUntil([&] { return Unit(kNicknameList).RowCount() == 360 && Finished(); }));
     Click(kNicknameAARadio);
@@ -515,7 +516,7 @@ TEST_F(GeneratorListsTest, ClosingWhileBothWorkersRunEndsCleanly)
             ASSERT_NE(window_, nullptr);
         }
         Unit(kSurnameBox).SetText("张");
-        g_generatorSurname = "张";
+        MainWindowRecordOf(*window_)->generatorSurname = "张";
         SelectPage(kNicknamesPage);
         Click(kGenerateButton);  // the nickname dispatcher starts
         SelectPage(kCombinationPage);

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <iterator>
+#include <memory>
 
 #include "app/about/about_window.h"
 #include "app/baby_naming/baby_naming_page_definition.h"
@@ -18,6 +19,7 @@
 #include "app/main_window/main_window_layout.h"
 #include "app/main_window/main_window_navigation.h"
 #include "app/main_window/main_window_pages.h"
+#include "app/main_window/main_window_record.h"
 #include "app/main_window/main_window_unit_ids.h"
 #include "app/main_window/main_window_units.h"
 #include "app/main_window/persisted_inputs.h"
@@ -26,6 +28,7 @@
 #include "app/remote/main_window_remote.h"
 #include "app/scoring/scoring_page_definition.h"
 #include "naming/surname_text.h"
+#include "runtime/forms/form_runtime.h"
 
 namespace {
 
@@ -244,4 +247,9 @@ const forms::FormDef& MainWindowDefinition()
 {
     static const forms::FormDef def = MakeMainWindow();
     return def;
+}
+
+forms::Form* OpenMainWindow()
+{
+    return forms::OpenModeless(MainWindowDefinition(), nullptr, std::make_shared<MainWindowRecord>());
 }

@@ -10,3 +10,11 @@
 constexpr int kMainWindowId = 1;
 
 const forms::FormDef& MainWindowDefinition();
+
+namespace forms {
+class Form;
+}  // namespace forms
+
+// Opens the main window modeless with a record of its own (main_window_record.h); null when it could
+// not be made.
+forms::Form* OpenMainWindow();

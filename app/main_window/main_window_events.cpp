@@ -5,7 +5,7 @@
 #include "app/favourites/favourites_page.h"
 #include "app/generators/generator_workers.h"
 #include "app/main_window/main_window_pages.h"
-#include "app/main_window/main_window_run.h"
+#include "app/main_window/main_window_record.h"
 #include "app/main_window/main_window_units.h"
 #include "app/remote/main_window_remote.h"
 #include "app/main_window/main_window_navigation.h"
@@ -36,7 +36,7 @@ const char kSettingsTooLargeText[] =
 // word now; false when the file is missing or damaged.
 bool OpenMainWindowDatabase(forms::Form& window)
 {
-    AttachMainWindowTalents(window.Get(kDatabaseConnection).Connection());
+    AttachMainWindowTalents(window);
     return EnsureMainDatabase(window) != MainDatabaseState::Unusable;
 }
 
@@ -50,9 +50,10 @@ void OnMainWindowCreated(forms::Event& event)
     FitDayListToMonth(window);
     PlaceClearOfOtherCopies(window);
     window.Self().SetVisible(true);
-    forms::Unit& surnameBox = window.Get(kSurnameBox);
-    g_generatorSurname = ReadSurnameSetting();
-    surnameBox.SetText(g_generatorSurname);
+    const std::string surname = ReadSurnameSetting();
+    if (MainWindowRecord* record = MainWindowRecordOf(window))
+        record->generatorSurname = surname;
+    window.Get(kSurnameBox).SetText(surname);
     const bool settingsTooLarge = IniTooLarge(SettingsFilePath());
     // The database before the server: the favourites work while a slow server is still asked.
     const bool databaseOpen = OpenMainWindowDatabase(window);
@@ -81,7 +82,7 @@ void OnMainTabChanged(forms::Event& event)
 {
     ShowNavItemOfPage(event.form);
     // Back on the poem page while its run goes on, 生成 says what it does to the run.
-    const char* poemRun = PoemModeRunCaption();
+    const char* poemRun = PoemModeRunCaption(event.form);
     const bool poemPage = event.form.Get(kMainTabs).CurrentPage() == kPoemPage;
     event.form.Get(kGenerateButton).SetText(poemRun && poemPage ? poemRun : "生成");
     if (poemPage)
@@ -113,7 +114,6 @@ void OnMainWindowDestroy(forms::Event& event)
     // Also when the window goes without being asked (the runtime's shutdown): no worker may outlive
     // the units and the connection it uses.
     StopGeneratorWorkers();
-    ReleaseMainWindowTalents();
     DestroyPickerCheckBoxes(event.form);
     // The window's own destruction is under way; asking for it again does nothing.
     event.form.Destroy();

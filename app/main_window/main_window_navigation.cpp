@@ -115,7 +115,7 @@ void OnSideListClicked(int row, int)
     const int page = FeaturePageOfSideRow(row);
     main->Get(kFeatureTabs).SetCurrentPage(page);
     if (page == kPerpetualCalendarPage)
-        OpenPerpetualCalendar();
+        OpenPerpetualCalendar(main);
 }
 
 bool IsHelpMenuItemChecked(int item)
@@ -129,8 +129,8 @@ void OnHelpMenuItem(int item)
         return;
     SetSkinMenuItemChecked(g_helpMenu, item, !IsSkinMenuItemChecked(g_helpMenu, item));
     forms::Form* main = FindMainWindow();
-    if (item == 1)
-        OpenAboutWindow();
+    if (item == 1 && main)
+        OpenAboutWindow(*main);
     else if (item == 2 && main)
         OnMenuSoftwareUpgrade(main->Window());
 }

@@ -2,24 +2,21 @@
 
 #include <memory>
 
+#include "app/main_window/main_window_record.h"
+#include "app/main_window/main_window_units.h"
 #include "naming/three_talents.h"
+#include "runtime/forms/form.h"
 
-namespace {
-std::unique_ptr<ThreeTalentsTable> g_mainWindowTalents;
-}  // namespace
-
-void AttachMainWindowTalents(DbConnection* connection)
+void AttachMainWindowTalents(forms::Form& main)
 {
-    g_mainWindowTalents = std::make_unique<ThreeTalentsTable>(connection);
+    if (MainWindowRecord* record = MainWindowRecordOf(main))
+        record->talents = std::make_unique<ThreeTalentsTable>(main.Get(kDatabaseConnection).Connection());
 }
 
-void ReleaseMainWindowTalents()
+ThreeTalentsTable& MainWindowTalents(forms::Form& main)
 {
-    g_mainWindowTalents.reset();
-}
-
-ThreeTalentsTable& MainWindowTalents()
-{
+    // Holds nothing and finds nothing, so every window may share it.
     static ThreeTalentsTable none(nullptr);
-    return g_mainWindowTalents ? *g_mainWindowTalents : none;
+    const MainWindowRecord* record = MainWindowRecordOf(main);
+    return record && record->talents ? *record->talents : none;
 }

@@ -13,6 +13,7 @@
 #include "app/main_window/main_window_events.h"
 #include "app/remote/main_window_remote.h"
 #include "app/main_window/main_window_pictures.h"
+#include "app/main_window/main_window_record.h"
 #include "app/main_window/main_window_run.h"
 #include "app/main_window/main_window_ui.h"
 #include "app/main_window/settings_file.h"
@@ -54,7 +55,7 @@ TEST_F(MainWindowStartTest, OpensSkinnedOnPageZeroWithTheSavedSurnameAndTheDatab
     EXPECT_TRUE(startBoxes_.empty());
     EXPECT_EQ(kBabyNamingPage, MainPage());
     EXPECT_EQ("欧阳", Unit(kSurnameBox).Text());
-    EXPECT_EQ("欧阳", g_generatorSurname);
+    EXPECT_EQ("欧阳", MainWindowRecordOf(*window_)->generatorSurname);
     EXPECT_TRUE(Unit(kDatabaseConnection).Connection()->IsOpen());
     EXPECT_TRUE(Attached(Unit(kFavouriteRecords)));
     EXPECT_FALSE(Attached(Unit(kSpareRecords))) << "the other record sets are attached by their users";
@@ -162,13 +163,12 @@ TEST_F(MainWindowStartTest, EveryStartShowsTheBuiltInSkinWhateverTheSkinSettings
 TEST_F(MainWindowStartTest, WithoutSettingsOrDatabaseItStillWorks)
 {
     LayOutDataFolder(nullptr, false);
-    g_generatorSurname = "旧";
     ASSERT_TRUE(OpenMainWindow());
     EXPECT_EQ(1u, startBoxes_.size()) << "the missing database is said";
     EXPECT_TRUE(IsWindowVisible(window_->Window()));
     EXPECT_EQ(kBabyNamingPage, MainPage());
     EXPECT_EQ("", Unit(kSurnameBox).Text());
-    EXPECT_EQ("", g_generatorSurname);
+    EXPECT_EQ("", MainWindowRecordOf(*window_)->generatorSurname);
     EXPECT_FALSE(Unit(kDatabaseConnection).Connection()->IsOpen());
     EXPECT_FALSE(Attached(Unit(kFavouriteRecords)));
 
@@ -291,7 +291,7 @@ TEST_F(MainWindowStartTest, TheSurnameIsTrimmedAndCutWhereverItComesFrom)
     endless.clear();
     ASSERT_TRUE(OpenMainWindow());
     EXPECT_EQ("张张张张张张", Unit(kSurnameBox).Text());
-    EXPECT_EQ("张张张张张张", g_generatorSurname);
+    EXPECT_EQ("张张张张张张", MainWindowRecordOf(*window_)->generatorSurname);
     ASSERT_TRUE(window_->Close());
     window_ = nullptr;
 
@@ -299,7 +299,7 @@ TEST_F(MainWindowStartTest, TheSurnameIsTrimmedAndCutWhereverItComesFrom)
     ASSERT_TRUE(IniWrite(SettingsPath(), "编辑框", "编辑框_姓1", "\xA1\xA1司马 "));
     ASSERT_TRUE(OpenMainWindow());
     EXPECT_EQ("司马", Unit(kSurnameBox).Text());
-    EXPECT_EQ("司马", g_generatorSurname);
+    EXPECT_EQ("司马", MainWindowRecordOf(*window_)->generatorSurname);
 
     // 100,000 characters put into the box keep six, and so does the file; the box says it cut them.
     HWND box = Unit(kSurnameBox).Window();
@@ -321,7 +321,7 @@ TEST_F(MainWindowStartTest, TheSurnameIsTrimmedAndCutWhereverItComesFrom)
     SendMessageA(Unit(kGenerateButton).Window(), BM_CLICK, 0, 0);
     ASSERT_TRUE(forms_test::PumpUntil([&] { return Unit(kRandomNamesList).RowCount() >= 3; }));
     SendMessageA(Unit(kStopButton).Window(), BM_CLICK, 0, 0);
-    EXPECT_EQ("司马", g_generatorSurname);
+    EXPECT_EQ("司马", MainWindowRecordOf(*window_)->generatorSurname);
     for (int row = 0; row < 3; ++row) {
         const std::string name = Unit(kRandomNamesList).Cell(row, 0);
         ASSERT_GT(name.size(), 5u);

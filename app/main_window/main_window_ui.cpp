@@ -133,7 +133,8 @@ void DressLateUnit(forms::Unit& unit)
 
 int OpenSkinSettingsFromCaption(const int*, int)
 {
-    OpenSkinSettingsWindow();
+    // The skin calls back without a window: the caption button is the main window's.
+    OpenSkinSettingsWindow(FindMainWindow());
     return 0;
 }
 

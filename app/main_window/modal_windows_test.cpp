@@ -39,8 +39,8 @@ TEST_F(ModalWindowsTest, NoModalWindowCanBeMinimised)
     } windows[] = {
         {"姓名评测", [&] { OpenNameScoringWindow(*window_); }},
         {"生辰八字", [&] { OpenBirthChartWindow(*window_); }},
-        {"联系我们", [] { OpenAboutWindow(); }},
-        {"换皮肤", [] { OpenSkinSettingsWindow(); }},
+        {"联系我们", [&] { OpenAboutWindow(*window_); }},
+        {"换皮肤", [&] { OpenSkinSettingsWindow(window_); }},
     };
     for (const auto& w : windows) {
         SCOPED_TRACE(w.name);

@@ -1,11 +1,10 @@
 #include "app/main_window/result_list_menus.h"
 
 #include "app/baby_naming/random_name_rows.h"
-#include "app/combination/combination_page.h"
 #include "app/favourites/favourites_page.h"
 #include "app/main_window/main_window_pages.h"
 #include "app/main_window/main_window_units.h"
-#include "app/poems/poem_mode_page.h"
+#include "app/main_window/scored_rows.h"
 #include "app/scoring/report_window_main_units.h"
 #include "runtime/forms/form.h"
 #include "skin/forms/skin_menus.h"
@@ -53,17 +52,19 @@ void PopupAtPress(int menu, forms::Event& event)
     PopupSkinMenuAtCursor(menu, event.form.Window(), at.x, at.y, event.byKeys);
 }
 
-// What 名字评分, 复制此名 and 加入列表 do with the selected row of each page's list.
+// The list of each page whose rows the menu acts on: 名字评分 opens the report of the name the selected
+// row keeps and 复制此名 copies that name (the name alone on every page; 宝宝取名's word of it under the
+// caption "复制"); 加入列表 adds the row where the page keeps the names it gathers.
 struct RowActions {
     int page;
-    void (*report)(forms::Form& window);
-    void (*copy)(forms::Form& window);
-    void (*add)(forms::Form& window);
+    forms::UnitName list;
+    const char* copiedCaption;
+    void (*add)(forms::Form& window, forms::UnitName list);
 };
 const RowActions kRowActions[] = {
-    {kBabyNamingPage, OpenRandomNameReport, CopyRandomName, CollectRandomName},
-    {kCombinationPage, OpenCombinationNameReport, CopyCombinationName, AddCombinationNameToFavourites},
-    {kPoemPage, OpenPoemNameReport, CopyPoemModeRowName, AddPoemModeNameToFavourites},
+    {kBabyNamingPage, kRandomNamesList, "复制", CollectRandomName},
+    {kCombinationPage, kCombinationList, nullptr, AddSelectedNameToFavourites},
+    {kPoemPage, kPoemNamesList, nullptr, AddSelectedNameToFavourites},
 };
 
 // The actions of the current page's list; null on a page without one.
@@ -89,13 +90,13 @@ void OnResultListMenuItem(forms::Form& window, int item)
         return;
     switch (item) {
     case kScoreName:
-        actions->report(window);
+        OpenSelectedRowReport(window, actions->list);
         break;
     case kCopyName:
-        actions->copy(window);
+        CopySelectedName(window, actions->list, actions->copiedCaption);
         break;
     case kAddToList:
-        actions->add(window);
+        actions->add(window, actions->list);
         break;
     default:
         break;

@@ -6,6 +6,9 @@
 #include "runtime/forms/form_definition.h"
 
 std::vector<forms::ColumnDef> ScoredNameColumns();
+// The places of the name and of its score among them (ScoredNameRowCells' order).
+inline constexpr int kScoredNameColumn = 1;
+inline constexpr int kScoreColumn = 7;
 // The same columns narrowed to show whole, with a scroll bar beside them, in the poem page's names list,
 // which lies beside the poet and title lists (588 pixels inside at the window's designed size).
 std::vector<forms::ColumnDef> NarrowScoredNameColumns();

@@ -1,52 +1,56 @@
 #include "app/main_window/scored_rows.h"
 
-#include "app/scoring/report_window.h"
-#include "app/scoring/report_window_main_units.h"
+#include <optional>
+
+#include "app/main_window/birth_combos.h"
 #include "app/main_window/main_window_scoring.h"
 #include "app/main_window/main_window_units.h"
+#include "app/scoring/report_window_main_units.h"
 #include "naming/name_score.h"
 #include "naming/surname_text.h"
 #include "runtime/forms/clipboard_text.h"
 #include "runtime/forms/form.h"
 #include "skin/forms/message_box.h"
 
-void KeepRowSurname(forms::Unit& list, int row, int surnameChars)
+int AppendScoredRow(forms::Unit& list, const std::vector<std::string>& cells, const ScoredName& name)
 {
+    const int row = list.AppendRow(cells);
     if (row >= 0)
-        list.SetRowData(row, surnameChars);
+        list.SetRowSubject(row, name);
+    return row;
 }
 
-std::string RowSurname(forms::Form& window, const forms::Unit& list, int row, const std::string& name)
+const ScoredName* SelectedScoredName(forms::Form& window, forms::UnitName list)
 {
-    const intptr_t kept = row >= 0 ? list.RowData(row) : 0;
-    if (kept == 1 || kept == 2)
-        return LeadingChars(name, static_cast<int>(kept));
-    return LeadingChars(name, SurnameCharsOfName(name, CleanSurname(window.Get(kSurnameBox).Text())));
+    const forms::Unit& rows = window.Get(list);
+    const int row = rows.SelectedRow();
+    return row >= 0 ? rows.RowSubject<ScoredName>(row) : nullptr;
 }
 
-void OpenRowReport(forms::Form& window, const std::string& name, const std::string& reportLine,
-                   const std::string& surname)
+void OpenScoredNameReport(forms::Form& main, const ScoredName& name)
 {
-    if (!name.empty())
-        OpenNameReportWindow({reportLine, surname, ReadBirthCombos(window)});
+    OpenMainWindowNameReport(main, name, ReadBirthCombos(main));
 }
 
-void OpenFreshlyScoredReport(forms::Form& window, const std::string& name, const std::string& surname)
+void OpenSelectedRowReport(forms::Form& main, forms::UnitName list)
 {
-    const int surnameChars = SurnameCharsOfName(name, surname);
-    OpenRowReport(window, name, name + ScoreTag(ScoreName(MainWindowTalents(), name, surnameChars)), surname);
+    if (const ScoredName* name = SelectedScoredName(main, list))
+        OpenScoredNameReport(main, *name);
 }
 
-void OpenSelectedRowReport(forms::Form& window, forms::UnitName list)
+void OpenSelectedRowReportScoredAfresh(forms::Form& main, forms::UnitName list)
 {
-    forms::Unit& rows = window.Get(list);
-    const std::string name = rows.SelectedCell(1);
-    OpenRowReport(window, name, name + ScoreTag(rows.SelectedCell(7)), RowSurname(window, rows, rows.SelectedRow(), name));
+    const ScoredName* kept = SelectedScoredName(main, list);
+    if (!kept)
+        return;
+    ScoredName name = *kept;
+    name.score = ScoreName(MainWindowTalents(main), name.name, SurnameCharsOfName(name.name, name.surname));
+    OpenScoredNameReport(main, name);
 }
 
-void CopySelectedName(forms::Form& window, forms::UnitName list)
+void CopySelectedName(forms::Form& main, forms::UnitName list, const char* caption)
 {
-    const std::string name = window.Get(list).SelectedCell(1);
-    if (!name.empty() && SetClipboardText(window.Window(), name))
-        ShowMessageBox(window.Window(), "复制成功", 0);
+    const ScoredName* name = SelectedScoredName(main, list);
+    if (name && !name->name.empty() && SetClipboardText(main.Window(), name->name))
+        ShowMessageBox(main.Window(), "复制成功", 0, caption ? std::optional<std::string>(caption) : std::nullopt);
 }

@@ -4,7 +4,7 @@
 
 #include "runtime/forms/clipboard_text.h"
 #include "app/generators/generator_workers.h"
-#include "app/main_window/main_window_run.h"
+#include "app/main_window/main_window_record.h"
 #include "app/main_window/main_window_units.h"
 #include "naming/name_chars.h"
 #include "naming/nicknames.h"
@@ -117,16 +117,19 @@ void RunCustomNameTest(forms::Form& form)
     forms::Unit& list = form.Get(kNicknameList);
     list.DeleteAllRows();
     list.SetTag("");
-    g_generatorSurname = CleanSurname(form.Get(kSurnameBox).Text());
-    list.AppendRow(NicknameRowCells(CustomTestRow(typed.chars, SurnameStrokes(g_generatorSurname))));
+    const std::string surname = CleanSurname(form.Get(kSurnameBox).Text());
+    if (MainWindowRecord* record = MainWindowRecordOf(form))
+        record->generatorSurname = surname;
+    list.AppendRow(NicknameRowCells(CustomTestRow(typed.chars, SurnameStrokes(surname))));
 }
 
 }  // namespace
 
 void StartNicknameGeneration(forms::Form& form)
 {
-    // The surname as a generator last took it, counted here on the user-interface thread.
-    const int surnameStrokes = SurnameStrokes(g_generatorSurname);
+    // The surname as a generator of the window last took it, counted here on the user-interface thread.
+    const MainWindowRecord* record = MainWindowRecordOf(form);
+    const int surnameStrokes = SurnameStrokes(record ? record->generatorSurname : std::string());
     const forms::FormRef window(form);
     StartListWorker(form, [window, surnameStrokes](const std::atomic<bool>& stop) {
         NicknameDispatchThread(window, surnameStrokes, stop);

@@ -6,9 +6,11 @@
 
 #include "app/favourites/favourites_page.h"
 #include "app/main_window/main_window_pages.h"
+#include "app/main_window/main_window_record.h"
 #include "app/main_window/main_window_run.h"
 #include "app/main_window/main_window_scoring.h"
 #include "app/main_window/main_window_units.h"
+#include "app/main_window/scored_name_columns.h"
 #include "app/main_window/scored_rows.h"
 #include "app/poems/poem_mode.h"
 #include "app/poems/poem_page.h"
@@ -29,13 +31,30 @@ const char kNoNewPoemCharsWord[] = "选的字这次都已用过（或查不到�
 
 static_assert(std::size(kElementPoolBoxes) == std::tuple_size_v<ElementPools>);
 
-// The page's run: listing, paused or none, and whether 停止 was pressed since the run started.
+// The page's run, kept in the window's record: listing, paused or none, and whether 停止 was pressed since
+// the run started.
 enum class PoemRunState { Idle, Listing, Paused };
 struct PoemModeRun {
     PoemRunState state = PoemRunState::Idle;
     bool stopAsked = false;
 };
-PoemModeRun g_poemRun;
+
+PoemModeRun* PoemModeRunOf(forms::Form& window)
+{
+    return PageRecordOf<PoemModeRun>(window);
+}
+
+const char* CaptionOf(const PoemModeRun& run)
+{
+    switch (run.state) {
+    case PoemRunState::Listing:
+        return "暂停";
+    case PoemRunState::Paused:
+        return "继续";
+    default:
+        return nullptr;
+    }
+}
 
 // A stop empties the work box and the picked characters, which the run has used; the poem lists and
 // the poem shown with its ticks stay for the next run.
@@ -47,9 +66,9 @@ void StopPoemMode(forms::Form& window)
 
 // Handles the window's messages while the run is paused, until it goes on, is stopped or the window
 // is gone.
-void WaitWhilePaused(const forms::Form& window)
+void WaitWhilePaused(const forms::Form& window, const PoemModeRun& run)
 {
-    while (g_poemRun.state == PoemRunState::Paused && !g_poemRun.stopAsked && window.IsAlive()) {
+    while (run.state == PoemRunState::Paused && !run.stopAsked && window.IsAlive()) {
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
         forms::ProcessPendingMessages();
     }
@@ -79,29 +98,25 @@ void StartPoemModeNaming(forms::Form& form)
     GeneratePoemModeNames(form);
 }
 
-const char* PoemModeRunCaption()
+const char* PoemModeRunCaption(forms::Form& window)
 {
-    switch (g_poemRun.state) {
-    case PoemRunState::Listing:
-        return "暂停";
-    case PoemRunState::Paused:
-        return "继续";
-    default:
-        return nullptr;
-    }
+    const PoemModeRun* run = PoemModeRunOf(window);
+    return run ? CaptionOf(*run) : nullptr;
 }
 
-void StopPoemModeNaming()
+void StopPoemModeNaming(forms::Form& window)
 {
-    g_poemRun.stopAsked = true;
+    if (PoemModeRun* run = PoemModeRunOf(window))
+        run->stopAsked = true;
 }
 
 void TogglePoemModePause(forms::Form& form)
 {
-    if (g_poemRun.state == PoemRunState::Idle)
+    PoemModeRun* run = PoemModeRunOf(form);
+    if (!run || run->state == PoemRunState::Idle)
         return;
-    g_poemRun.state = g_poemRun.state == PoemRunState::Listing ? PoemRunState::Paused : PoemRunState::Listing;
-    form.Get(kGenerateButton).SetText(PoemModeRunCaption());
+    run->state = run->state == PoemRunState::Listing ? PoemRunState::Paused : PoemRunState::Listing;
+    form.Get(kGenerateButton).SetText(CaptionOf(*run));
 }
 
 void GeneratePoemModeNames(forms::Form& window)
@@ -109,6 +124,11 @@ void GeneratePoemModeNames(forms::Form& window)
     // Handlers run while the rows come, and one of them may close the window: once it is gone the loop
     // ends without touching a unit.
     const std::shared_ptr<forms::Form> keep = window.shared_from_this();
+    MainWindowRecord* record = MainWindowRecordOf(window);
+    PoemModeRun* kept = PoemModeRunOf(window);
+    if (!record || !kept)
+        return;
+    PoemModeRun& run = *kept;
     forms::Unit& button = window.Get(kGenerateButton);
     ElementPools pools;
     const bool allTaken = SortPoemCharsByElement(ReadNameChars(window.Get(kPickedCharsBox).Text()).chars,
@@ -130,56 +150,41 @@ void GeneratePoemModeNames(forms::Form& window)
     std::string cleanedPool;
     ExtractChineseChars(pool, cleanedPool);
     const std::vector<std::string> givenNames = PoemModeGivenNames(pool, cleanedPool, g_seenTexts);
+    // The run makes its names of the surname as 生成 found it, whatever the box holds meanwhile.
+    const std::string surname = CleanSurname(window.Get(kSurnameBox).Text());
 
     // A stop pressed before this run (on another page) is not meant for it.
-    g_poemRun.stopAsked = false;
-    g_poemRun.state = PoemRunState::Listing;
-    button.SetText(PoemModeRunCaption());
+    run.stopAsked = false;
+    run.state = PoemRunState::Listing;
+    button.SetText(CaptionOf(run));
     forms::Unit& list = window.Get(kPoemNamesList);
+    ThreeTalentsTable& talents = MainWindowTalents(window);
     const size_t perFirst = static_cast<size_t>(std::sqrt(static_cast<double>(givenNames.size())) + 0.5);
-    for (size_t k = 0; k < givenNames.size() && !g_poemRun.stopAsked; ++k) {
-        g_loopIndex = static_cast<int>(2 * (k / perFirst) + 1);  // the first character's byte position
-        const std::string surname = CleanSurname(window.Get(kSurnameBox).Text());
+    for (size_t k = 0; k < givenNames.size() && !run.stopAsked; ++k) {
+        record->rowKeptInView = static_cast<int>(2 * (k / perFirst) + 1);  // the first character's byte position
         const std::string fullName = surname + givenNames[k];
-        const int surnameChars = SurnameCharsOfName(fullName, surname);
-        KeepRowSurname(list,
-                       list.AppendRow(ScoredNameRowCells(
-                           MakeScoredNameRow(MainWindowTalents(), IntToText(k + 1), fullName, surnameChars))),
-                       surnameChars);
+        const ScoredNameRow row =
+            MakeScoredNameRow(talents, IntToText(k + 1), fullName, SurnameCharsOfName(fullName, surname));
+        AppendScoredRow(list, ScoredNameRowCells(row), {fullName, surname, row.score});
         forms::ProcessPendingMessages();
         if (keep->IsAlive())
-            WaitWhilePaused(*keep);
+            WaitWhilePaused(*keep, run);
         if (!keep->IsAlive()) {
-            g_poemRun.state = PoemRunState::Idle;
-            g_poemRun.stopAsked = false;
+            run.state = PoemRunState::Idle;
+            run.stopAsked = false;
             return;
         }
     }
-    if (g_poemRun.stopAsked)
+    if (run.stopAsked)
         StopPoemMode(window);
-    g_poemRun.state = PoemRunState::Idle;
-    g_poemRun.stopAsked = false;
+    run.state = PoemRunState::Idle;
+    run.stopAsked = false;
     // The caption is the poem page's: on another page it is that page's already.
     if (window.Get(kMainTabs).CurrentPage() == kPoemPage)
         button.SetText("生成");
 }
 
-void OpenPoemNameReport(forms::Form& window)
-{
-    OpenSelectedRowReport(window, kPoemNamesList);
-}
-
 void OnPoemNamesDoubleClick(forms::Event& event)
 {
-    OpenPoemNameReport(event.form);
-}
-
-void CopyPoemModeRowName(forms::Form& window)
-{
-    CopySelectedName(window, kPoemNamesList);
-}
-
-void AddPoemModeNameToFavourites(forms::Form& window)
-{
-    AddSelectedNameToFavourites(window, kPoemNamesList);
+    OpenSelectedRowReport(event.form, kPoemNamesList);
 }

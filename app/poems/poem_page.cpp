@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "app/main_window/main_window_record.h"
 #include "app/main_window/main_window_units.h"
 #include "app/main_window/start_database.h"
 #include "app/poems/poem_picker_layout.h"
@@ -15,26 +16,35 @@
 #include "runtime/text.h"
 #include "skin/custom/scroll_bar.h"
 
-std::vector<PickerBoxRef> g_pickerCheckBoxes;
-
 namespace {
 
 const long kChosenColour = 0xFF;  // red
 const long kPlainColour = 0;
 
-// The second connection (外部数据库1) opened on its file: a later double-click on the titles leaves it.
-bool g_poemSecondConnectionOpen = false;
-// Where each box of g_pickerCheckBoxes stands when the picker shows the poem from its first line, in
-// the same order; the first line in view and how many lines show.
-std::vector<PickerBox> g_pickerPlaces;
-int g_pickerFirstLine = 1;
-int g_pickerLinesInView = 1;
-int g_pickerWindowId = 0;
-// The picker's scroll bar on 画板诗词滚动条, made with the first poem that needs it.
-SkinScrollBar g_pickerScrollBar;
-// A click on a title changes the list's item before the list takes the focus: the poem that change
-// showed stays when the focus then arrives.
-bool g_pickerShownBeforeFocus = false;
+// The picker's record, kept on the main window (PageRecordOf).
+struct PoemPickerRecord {
+    // The picker's check boxes made at run time, in poem order (their units' ids); they live until the
+    // next title is chosen or the window is destroyed.
+    std::vector<int> boxes;
+    // Where each box stands when the picker shows the poem from its first line, in the same order; the
+    // first line in view and how many lines show.
+    std::vector<PickerBox> places;
+    int firstLine = 1;
+    int linesInView = 1;
+    // The picker's scroll bar on 画板诗词滚动条, made with the first poem that needs it.
+    SkinScrollBar scrollBar;
+    // A click on a title changes the list's item before the list takes the focus: the poem that change
+    // showed stays when the focus then arrives.
+    bool shownBeforeFocus = false;
+    // The second connection (外部数据库1) opened on its file: a later double-click on the titles leaves it.
+    bool secondConnectionOpen = false;
+};
+
+// Null on a window that is no main window, which has no picker.
+PoemPickerRecord* PickerOf(forms::Form& window)
+{
+    return PageRecordOf<PoemPickerRecord>(window);
+}
 
 // 记录集_诗词 attached to the window's connection (opened again when it could not be at the start);
 // null when the window has no such record set.
@@ -82,17 +92,6 @@ void ListPoetsOf(forms::Form& window, const std::string& dynasty)
     window.Get(kNoPoemsWord).SetVisible(poets.RowCount() == 0);
 }
 
-// The picker boxes of the window that still exist, in poem order.
-std::vector<forms::Unit*> PickerBoxes(forms::Form& window)
-{
-    std::vector<forms::Unit*> boxes;
-    for (const PickerBoxRef& ref : g_pickerCheckBoxes)
-        if (ref.window == window.Id())
-            if (forms::Unit* box = window.Find(ref.unit))
-                boxes.push_back(box);
-    return boxes;
-}
-
 void SetBoxState(forms::Unit& box, bool checked)
 {
     box.SetChecked(checked);
@@ -125,28 +124,39 @@ void HidePicker(forms::Form& window)
 // view keeps no room (zero in size): it stays in the Tab order, and its focus brings its line into view.
 void ShowPickerLines(forms::Form& window)
 {
+    PoemPickerRecord* kept = PickerOf(window);
+    if (!kept)
+        return;
+    PoemPickerRecord& picker = *kept;
     forms::Unit& sample = window.Get(kCharCheckTemplate);
-    for (size_t i = 0; i < g_pickerCheckBoxes.size() && i < g_pickerPlaces.size(); ++i) {
-        if (g_pickerCheckBoxes[i].window != window.Id())
-            continue;
-        forms::Unit* box = window.Find(g_pickerCheckBoxes[i].unit);
+    for (size_t i = 0; i < picker.boxes.size() && i < picker.places.size(); ++i) {
+        forms::Unit* box = window.Find(picker.boxes[i]);
         if (!box)
             continue;
-        const PickerBox& place = g_pickerPlaces[i];
+        const PickerBox& place = picker.places[i];
         int top = place.top;
-        if (PlaceInView(place, g_pickerFirstLine, g_pickerLinesInView, top))
+        if (PlaceInView(place, picker.firstLine, picker.linesInView, top))
             box->Move(place.left, top, sample.Width(), sample.Height());
         else
             box->Move(place.left, sample.Top(), 0, 0);
     }
 }
 
+// The bar calls back with its window and position: the form is the one the bar lies on.
 int OnPickerScrolled(const int* arguments, int count)
 {
-    forms::Form* window = forms::FindForm(g_pickerWindowId);
-    if (!window || count < 2)
+    if (count < 2)
         return 0;
-    g_pickerFirstLine = std::max(arguments[1], 1);
+    HWND bar = reinterpret_cast<HWND>(static_cast<LONG_PTR>(arguments[0]));
+    HWND top = bar ? GetAncestor(bar, GA_ROOT) : nullptr;
+    forms::Form* window = nullptr;
+    for (forms::Form* open : forms::OpenForms())
+        if (top && open->Window() == top)
+            window = open;
+    PoemPickerRecord* picker = window ? PickerOf(*window) : nullptr;
+    if (!picker)
+        return 0;
+    picker->firstLine = std::max(arguments[1], 1);
     ShowPickerLines(*window);
     return 0;
 }
@@ -155,23 +165,29 @@ int OnPickerScrolled(const int* arguments, int count)
 // the view can start at.
 void SetUpPickerScrollBar(forms::Form& window, int lines)
 {
+    PoemPickerRecord* kept = PickerOf(window);
     forms::Unit& panel = window.Get(kCharPickerScrollBar);
-    const int lastFirstLine = lines - g_pickerLinesInView + 1;
+    if (!kept) {
+        panel.SetVisible(false);
+        return;
+    }
+    PoemPickerRecord& picker = *kept;
+    const int lastFirstLine = lines - picker.linesInView + 1;
     if (lastFirstLine <= 1 || !panel.Window()) {
         panel.SetVisible(false);
         return;
     }
-    if (g_pickerScrollBar.window != panel.Window() || !g_pickerScrollBar.Refresh()) {
+    if (picker.scrollBar.window != panel.Window() || !picker.scrollBar.Refresh()) {
         ScrollBarOptions options;
         options.backColour = 0;  // the picker's ground shows around the bar's parts
-        if (g_pickerScrollBar.Create(panel.Window(), true, options) <= 0) {
+        if (picker.scrollBar.Create(panel.Window(), true, options) <= 0) {
             panel.SetVisible(false);
             return;
         }
-        g_pickerScrollBar.SetScrollCallback(OnPickerScrolled);
+        picker.scrollBar.SetScrollCallback(OnPickerScrolled);
     }
-    g_pickerScrollBar.SetRange(1, lastFirstLine, 1, g_pickerLinesInView, 1);
-    g_pickerScrollBar.Position(1);
+    picker.scrollBar.SetRange(1, lastFirstLine, 1, picker.linesInView, 1);
+    picker.scrollBar.Position(1);
     panel.SetVisible(true);
 }
 
@@ -180,23 +196,26 @@ void LayOutPoem(forms::Form& window, const std::string& poemText)
     forms::Unit& sample = window.Get(kCharCheckTemplate);
     const forms::Unit& bar = window.Get(kCharPickerScrollBar);
     const std::vector<std::string> lines = SplitPoemIntoLines(poemText);
-    g_pickerPlaces = LayoutPickerBoxes(lines, sample.Left(), sample.Top());
-    g_pickerFirstLine = 1;
-    g_pickerWindowId = window.Id();
-    g_pickerLinesInView = PickerLinesInView(sample.Top(), sample.Height(), bar.Top() + bar.Height());
-    for (const PickerBox& place : g_pickerPlaces) {
+    PoemPickerRecord* kept = PickerOf(window);
+    if (!kept)
+        return;
+    PoemPickerRecord& picker = *kept;
+    picker.places = LayoutPickerBoxes(lines, sample.Left(), sample.Top());
+    picker.firstLine = 1;
+    picker.linesInView = PickerLinesInView(sample.Top(), sample.Height(), bar.Top() + bar.Height());
+    for (const PickerBox& place : picker.places) {
         forms::Unit* box = window.CloneUnit(sample);
         if (!box)
             continue;
-        g_pickerCheckBoxes.push_back({window.Id(), box->Id()});
+        picker.boxes.push_back(box->Id());
         box->SetTag("假");
         box->SetText(place.character);
         box->Move(place.left, place.top, sample.Width(), sample.Height());
         box->SetVisible(true);
     }
     // A box that could not be made leaves the places out of step with the boxes: all of them show then.
-    if (g_pickerCheckBoxes.size() != g_pickerPlaces.size()) {
-        g_pickerLinesInView = static_cast<int>(lines.size());
+    if (picker.boxes.size() != picker.places.size()) {
+        picker.linesInView = static_cast<int>(lines.size());
         SetUpPickerScrollBar(window, 0);
         return;
     }
@@ -206,12 +225,26 @@ void LayOutPoem(forms::Form& window, const std::string& poemText)
 
 }  // namespace
 
+std::vector<forms::Unit*> PickerBoxes(forms::Form& window)
+{
+    std::vector<forms::Unit*> boxes;
+    const PoemPickerRecord* picker = PickerOf(window);
+    if (!picker)
+        return boxes;
+    for (int id : picker->boxes)
+        if (forms::Unit* box = window.Find(id))
+            boxes.push_back(box);
+    return boxes;
+}
+
 void DestroyPickerCheckBoxes(forms::Form& window)
 {
     for (forms::Unit* box : PickerBoxes(window))
         window.DestroyUnit(*box);
-    g_pickerCheckBoxes.clear();
-    g_pickerPlaces.clear();
+    if (PoemPickerRecord* picker = PickerOf(window)) {
+        picker->boxes.clear();
+        picker->places.clear();
+    }
     if (forms::Unit* bar = window.Find(kCharPickerScrollBar))
         bar->SetVisible(false);
 }
@@ -254,7 +287,8 @@ void OnPoemTitleChosen(forms::Event& event)
     const bool found = QueryPoems(window, "", poet, title);
     ShowPicker(window);
     HWND titles = window.Get(kPoemTitleList).Window();
-    g_pickerShownBeforeFocus = titles && GetFocus() != titles;
+    if (PoemPickerRecord* picker = PickerOf(event.form))
+        picker->shownBeforeFocus = titles && GetFocus() != titles;
     DbRecordSet* records = window.Get(kPoemRecords).RecordSet();
     if (found && records && records->MoveFirst())
         LayOutPoem(window, records->Field("诗句"));
@@ -276,10 +310,11 @@ void OnPoemTitleClicked(forms::Event& event)
 void OnPoemTitleDoubleClicked(forms::Event& event)
 {
     OnPoemTitleClicked(event);
-    if (g_poemSecondConnectionOpen)
+    PoemPickerRecord* picker = PickerOf(event.form);
+    if (!picker || picker->secondConnectionOpen)
         return;
     DbConnection* connection = event.form.Get(kPoemSecondConnection).Connection();
-    g_poemSecondConnectionOpen = connection && connection->Open("\\redadi\\data\\data.dll");
+    picker->secondConnectionOpen = connection && connection->Open("\\redadi\\data\\data.dll");
 }
 
 void OnCharCheckBoxClicked(forms::Event& event)
@@ -294,13 +329,17 @@ void OnCharCheckBoxClicked(forms::Event& event)
 
 void OnCharCheckBoxFocused(forms::Event& event)
 {
-    for (size_t i = 0; i < g_pickerCheckBoxes.size() && i < g_pickerPlaces.size(); ++i) {
-        if (g_pickerCheckBoxes[i].window != event.form.Id() || g_pickerCheckBoxes[i].unit != event.sender.Id())
+    PoemPickerRecord* kept = PickerOf(event.form);
+    if (!kept)
+        return;
+    PoemPickerRecord& picker = *kept;
+    for (size_t i = 0; i < picker.boxes.size() && i < picker.places.size(); ++i) {
+        if (picker.boxes[i] != event.sender.Id())
             continue;
-        const int first = FirstLineShowing(g_pickerPlaces[i].line, g_pickerFirstLine, g_pickerLinesInView);
-        if (first != g_pickerFirstLine) {
-            g_pickerFirstLine = first;
-            g_pickerScrollBar.Position(first);
+        const int first = FirstLineShowing(picker.places[i].line, picker.firstLine, picker.linesInView);
+        if (first != picker.firstLine) {
+            picker.firstLine = first;
+            picker.scrollBar.Position(first);
             ShowPickerLines(event.form);
         }
         return;
@@ -355,20 +394,23 @@ bool AnyPickerCharChecked(forms::Form& window)
 
 void OnPoetListFocus(forms::Event& event)
 {
-    g_pickerShownBeforeFocus = false;
+    if (PoemPickerRecord* picker = PickerOf(event.form))
+        picker->shownBeforeFocus = false;
     HidePicker(event.form);
 }
 
 void OnPoemTitleListFocus(forms::Event& event)
 {
-    if (g_pickerShownBeforeFocus) {
-        g_pickerShownBeforeFocus = false;
+    PoemPickerRecord* picker = PickerOf(event.form);
+    if (picker && picker->shownBeforeFocus) {
+        picker->shownBeforeFocus = false;
         return;
     }
     HidePicker(event.form);
 }
 
-bool PoemSecondConnectionOpen()
+bool PoemSecondConnectionOpen(forms::Form& window)
 {
-    return g_poemSecondConnectionOpen;
+    const PoemPickerRecord* picker = PickerOf(window);
+    return picker && picker->secondConnectionOpen;
 }

@@ -9,17 +9,14 @@
 
 namespace forms {
 class Form;
+class Unit;
 struct Event;
 }  // namespace forms
 
-// The picker's check boxes made at run time, in poem order: (window id, unit id) of each. They live
-// until the next title is chosen or the window is destroyed.
-struct PickerBoxRef {
-    int window;
-    int unit;
-};
-extern std::vector<PickerBoxRef> g_pickerCheckBoxes;
-// Destroys the boxes of g_pickerCheckBoxes that belong to the window and empties the array.
+// The picker's check boxes the window made at run time that still exist, in poem order. They live
+// until the next title is chosen or the window is destroyed; the window's record keeps which they are.
+std::vector<forms::Unit*> PickerBoxes(forms::Form& window);
+// Destroys them.
 void DestroyPickerCheckBoxes(forms::Form& window);
 
 // A dynasty label (透明标签_先秦 ... 透明标签_不详), by a click or by Enter or Space: both lists emptied
@@ -58,4 +55,4 @@ void OnPoemTitleListFocus(forms::Event& event);
 // A double-click (or Enter) on the title list also opens the second connection 外部数据库1 on
 // "\redadi\data\data.dll" (below the root of the current drive) unless it opened before; nothing reads
 // from it.
-bool PoemSecondConnectionOpen();
+bool PoemSecondConnectionOpen(forms::Form& window);

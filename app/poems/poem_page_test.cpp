@@ -50,13 +50,7 @@ public:
         ASSERT_NE(t, titles.end()) << title;
         Unit(kPoemTitleList).SelectRow(static_cast<int>(t - titles.begin()));
     }
-    std::vector<forms::Unit*> Boxes()
-    {
-        std::vector<forms::Unit*> boxes;
-        for (const PickerBoxRef& ref : g_pickerCheckBoxes)
-            boxes.push_back(window_->Find(ref.unit));
-        return boxes;
-    }
+    std::vector<forms::Unit*> Boxes() { return PickerBoxes(*window_); }
     Texts Captions()
     {
         Texts captions;
@@ -222,7 +216,7 @@ TEST_F(PoemPageTest, ATitleLaysItsPoemOutAsUncheckedBoxesAtTheirPlaces)
     EXPECT_FALSE(PickerShown());
     // A double-click on the titles tries the second connection, whose file is not there.
     SendMessageA(Unit(kPoemTitleList).Window(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(10, 30));
-    EXPECT_FALSE(PoemSecondConnectionOpen());
+    EXPECT_FALSE(PoemSecondConnectionOpen(*window_));
 }
 
 // A click on a row of a list view, as the mouse gives it.
@@ -446,11 +440,10 @@ TEST_F(PoemPageTest, BoxesFollowTheirTagsAndOkTakesTheCheckedCharactersInPoemOrd
     EXPECT_FALSE(PickerShown());
     EXPECT_EQ("山把青", Unit(kPickedCharsBox).Text());
 
-    // The window's destruction takes the boxes with it.
-    ASSERT_FALSE(g_pickerCheckBoxes.empty());
+    // The window's destruction takes the boxes with it, and its record of them.
+    ASSERT_FALSE(Boxes().empty());
     window_->Close();
     window_ = nullptr;
-    EXPECT_TRUE(g_pickerCheckBoxes.empty());
 }
 
 // Two characters of different elements, in the order of the element boxes (金 木 水 火 土).
@@ -476,7 +469,7 @@ TEST_F(PoemPageTest, PoemModeNamesEveryPairOnceForTheRun)
     const Texts names = {"张" + a + a, "张" + a + b, "张" + b + a, "张" + b + b};
     ASSERT_EQ(names, Column(kPoemNamesList, 1));
     for (int row = 0; row < 4; ++row) {
-        const ScoredNameRow expected = MakeScoredNameRow(MainWindowTalents(), IntToText(row + 1), names[row]);
+        const ScoredNameRow expected = MakeScoredNameRow(MainWindowTalents(*window_), IntToText(row + 1), names[row]);
         EXPECT_EQ(ScoredNameRowCells(expected), Row(kPoemNamesList, row));
     }
     EXPECT_TRUE(Unit(kGenerateButton).Enabled());
@@ -538,7 +531,9 @@ TEST_F(PoemPageTest, APoolOfMoreThan256CharactersIsBoundAndTheRestComesNext)
     Unit(kPickedCharsBox).SetText(picked);
     MessageBoxAnswerer boxes;
     // Stops the run once the list has its first rows, from the run's own handling of messages.
-    UINT_PTR timer = SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR, DWORD) { StopPoemModeNaming(); });
+    static forms::Form* running = nullptr;
+    running = window_;
+    UINT_PTR timer = SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR, DWORD) { StopPoemModeNaming(*running); });
     Click(kGenerateButton);
     KillTimer(nullptr, timer);
     EXPECT_EQ(Texts{kPoolBoundWord}, boxes.Texts());
@@ -628,7 +623,7 @@ PoemPageTest* g_test = nullptr;
 // meanwhile with its ticks, which the next 生成 takes. The picked characters, used by the run, go.
 TEST_F(PoemPageTest, StopMidwayKeepsTheRowsThePoemListsAndTheTicks)
 {
-    StopPoemModeNaming();  // a stop pressed earlier, on another page, is not meant for this run
+    StopPoemModeNaming(*window_);  // a stop pressed earlier, on another page, is not meant for this run
     PressOn(kTangDynastyLabel);
     ChoosePoem("李商隐", "锦瑟");
     const int poets = Unit(kPoetList).RowCount();
@@ -747,13 +742,14 @@ TEST_F(PoemPageTest, ClosingTheWindowMidwayEndsTheRunCleanly)
 {
     Unit(kPickedCharsBox).SetText("锦瑟无端五十弦");
     g_window = window_;
+    const std::shared_ptr<forms::Form> closed = window_->shared_from_this();
     g_step = RunningStep{3, [] { g_window->Close(); }, Unit(kPoemNamesList).Window()};
     StepWatch watch;
     ASSERT_TRUE(watch.Watching());
     Click(kGenerateButton);
     ASSERT_TRUE(g_step.done);
     EXPECT_EQ(0, forms::OpenFormCount());
-    EXPECT_EQ(nullptr, PoemModeRunCaption());
+    EXPECT_EQ(nullptr, PoemModeRunCaption(*closed)) << "the run ended with its window";
     window_ = nullptr;
 }
 
@@ -763,12 +759,13 @@ TEST_F(PoemPageTest, ClosingTheWindowWhileARunIsPausedEndsTheRunCleanly)
     g_window = window_;
     g_step = RunningStep{3, [] { SendMessageA(g_window->Get(kGenerateButton).Window(), BM_CLICK, 0, 0); },
                          Unit(kPoemNamesList).Window(), false, [] { g_window->Close(); }};
+    const std::shared_ptr<forms::Form> closed = window_->shared_from_this();
     StepWatch watch;
     ASSERT_TRUE(watch.Watching());
     Click(kGenerateButton);
     ASSERT_TRUE(g_step.done);
     EXPECT_EQ(0, forms::OpenFormCount());
-    EXPECT_EQ(nullptr, PoemModeRunCaption());
+    EXPECT_EQ(nullptr, PoemModeRunCaption(*closed)) << "the run ended with its window";
     window_ = nullptr;
 }
 

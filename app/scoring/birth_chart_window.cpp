@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/scoring/birth_chart_window_units.h"
-#include "app/scoring/report_window_main_units.h"
+#include "app/main_window/birth_combos.h"
 #include "app/common/tinted_window_skin.h"
 #include "naming/birth_chart_analysis.h"
 #include "naming/pillars.h"

@@ -4,7 +4,7 @@
 #include "app/scoring/birth_chart_window.h"
 
 #include "app/scoring/birth_chart_window_units.h"
-#include "app/scoring/report_window_main_units.h"
+#include "app/main_window/birth_combos.h"
 #include "app/scoring/testing/report_window_test_support.h"
 #include "naming/birth_texts.h"
 #include "runtime/forms/form_runtime.h"

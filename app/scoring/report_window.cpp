@@ -2,19 +2,14 @@
 
 #include <memory>
 
-#include "app/main_window/main_window_scoring.h"
-#include "app/main_window/main_window_units.h"
-#include "app/scoring/report_window_main_units.h"
-#include "app/scoring/report_window_rich_text.h"
 #include "app/common/main_window_stand_in.h"
-#include "app/main_window/start_database.h"
 #include "app/common/tinted_window_skin.h"
+#include "app/scoring/report_window_rich_text.h"
 #include "app/scoring/report_window_units.h"
-#include "runtime/db/database.h"
 #include "naming/name_report.h"
 #include "naming/pillars.h"
+#include "runtime/db/database.h"
 #include "runtime/forms/form_runtime.h"
-#include "runtime/text.h"
 
 namespace {
 
@@ -26,26 +21,18 @@ void FitReportBox(forms::Form& report)
     box.Move(box.Left(), box.Top(), report.Self().Width() - 5, report.Self().Height() - 35);
 }
 
-// Builds the report into the box; the box stays empty when there is no input or no database.
-void WriteReport(forms::Form& report, const NameReportRequest& request)
+// Builds the report into the box; the box stays empty when there is no name, no database or no table.
+void WriteReport(forms::Form& report, const NameReportRequest& request, const NameReportSources& sources)
 {
-    const std::vector<std::string> parts = TextSplit(request.line, "【");
-    if (parts.empty())
-        return;
-    forms::Form* main = FindMainWindow();
-    if (!main)
-        return;
-    // The main window's connection, opened again now when it could not be at the start.
-    forms::Unit& connectionUnit = main->Get(kDatabaseConnection);
-    if (EnsureMainDatabase(*main) != MainDatabaseState::Open)
+    if (request.name.name.empty() || !sources.connection || !sources.talents || !sources.connection->Connection() ||
+        !sources.connection->Connection()->IsOpen())
         return;
     forms::Unit& records = report.Get(kReportRecords);
-    if (!records.AttachTo(connectionUnit))
+    if (!records.AttachTo(*sources.connection))
         return;
 
-    const std::vector<ReportLine> lines =
-        ComposeNameReport(parts, request.birth, SplitStemBranchElementTable(), MainWindowTalents(),
-                          *records.RecordSet(), request.surname);
+    const std::vector<ReportLine> lines = ComposeNameReport(request.name, request.birth, SplitStemBranchElementTable(),
+                                                            *sources.talents, *records.RecordSet());
 
     forms::Unit& box = report.Get(kReportBox);
     bool first = true;
@@ -93,16 +80,19 @@ const forms::FormDef& NameReportWindowDef()
     return def;
 }
 
-forms::Form* OpenNameReportWindow(const NameReportRequest& request)
+forms::Form* OpenNameReportWindow(const NameReportRequest& request, const NameReportSources& sources)
 {
-    // The window keeps what it shows as its subject.
-    forms::Form* report = forms::OpenModeless(NameReportWindowDef(), nullptr, request);
+    // The window keeps what it shows, and the window it stands in for, as its subject.
+    NameReportRecord record{request, {}};
+    if (sources.standsFor)
+        record.standsFor = sources.standsFor->shared_from_this();
+    forms::Form* report = forms::OpenModeless(NameReportWindowDef(), nullptr, record);
     if (!report)
         return nullptr;
     const std::shared_ptr<forms::Form> keep = report->shared_from_this();
-    WriteReport(*report, request);
+    WriteReport(*report, request, sources);
     ShowFromFirstLine(report->Get(kReportBox));
-    StandInForMainWindow(*report);
+    StandInForMainWindow(*report, sources.standsFor);
     // Events queued while the report was built (clicks, the generators' ticks) run now; one of them may
     // close it.
     forms::ProcessPendingMessages();
@@ -123,7 +113,8 @@ void OnReportWindowResized(forms::Event& event)
     FitReportBox(event.form);
 }
 
-void OnReportWindowQueryClose(forms::Event&)
+void OnReportWindowQueryClose(forms::Event& event)
 {
-    GiveWayToMainWindow();
+    const NameReportRecord* record = event.form.Subject<NameReportRecord>();
+    GiveWayToMainWindow(record ? record->standsFor.lock().get() : nullptr);
 }

@@ -9,7 +9,7 @@ namespace {
 TEST_F(ReportWindowsTest, MissingDatabaseLeavesTheBoxEmpty)
 {
     ASSERT_FALSE(main_->Get(kDatabaseConnection).Connection()->IsOpen());
-    ExpectEmptyReport("张三丰【 95分】");
+    ExpectEmptyReport(Request("张三丰", "95"), Sources());
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "app/scoring/scoring_window.h"
 #include "app/main_window/settings_file.h"
 #include "app/testing/tinted_window_skin_test_support.h"
-#include "app/main_window/main_window_run.h"
+#include "app/main_window/main_window_record.h"
 #include "runtime/db/database.h"
 #include "naming/name_report.h"
 #include "naming/name_score.h"
@@ -64,15 +64,15 @@ protected:
 
 TEST_F(ReportWindowTest, BoxHoldsTheComposedLinesWithTheirFormats)
 {
-    forms::Form* report = OpenNameReportWindow(Request("张三丰【 95分】"));
+    forms::Form* report = OpenNameReportWindow(Request("张三丰", "95"), Sources());
     ASSERT_NE(report, nullptr);
     forms::Unit& box = report->Get(kReportTextBox);
 
     DbRecordSet n81;
     ASSERT_TRUE(n81.Attach(Connection()));
     ThreeTalentsTable talents(Connection());
-    const std::vector<ReportLine> lines = ComposeNameReport({"张三丰", " 95分】"}, {"2012", "05", "12", "12", "12"},
-                                                            SplitStemBranchElementTable(), talents, n81, "张");
+    const std::vector<ReportLine> lines = ComposeNameReport({"张三丰", "张", "95"}, {"2012", "05", "12", "12", "12"},
+                                                            SplitStemBranchElementTable(), talents, n81);
     ASSERT_EQ(lines.size(), 51u);
     // The program's N81 and SC rows reached the report.
     EXPECT_GT(lines[30].text.size(), std::string("第21数理: ()").size()) << lines[30].text;
@@ -115,7 +115,7 @@ bool IsTitleRed(COLORREF c)
 
 TEST_F(ReportWindowTest, TheReportOpensAtItsFirstLineWithTheNameAndScore)
 {
-    forms::Form* report = OpenNameReportWindow(Request("张三丰【 95分】"));
+    forms::Form* report = OpenNameReportWindow(Request("张三丰", "95"), Sources());
     ASSERT_NE(report, nullptr);
     forms::Unit& box = report->Get(kReportTextBox);
     forms::ProcessPendingMessages();
@@ -131,12 +131,23 @@ TEST_F(ReportWindowTest, TheReportOpensAtItsFirstLineWithTheNameAndScore)
 
 TEST_F(ReportWindowTest, EmptyInputLeavesTheBoxEmptyAndStillHidesTheMainWindow)
 {
-    ExpectEmptyReport("");
+    ExpectEmptyReport(Request("", ""), Sources());
+}
+
+// A report handed no database, or a connection that is not open, writes nothing and still stands in
+// for the main window.
+TEST_F(ReportWindowTest, AReportHandedNoDatabaseIsEmpty)
+{
+    NameReportSources sources = Sources();
+    sources.connection = nullptr;
+    ExpectEmptyReport(Request("张三丰", "95"), sources);
+    Connection()->Close();
+    ExpectEmptyReport(Request("张三丰", "95"), Sources());
 }
 
 TEST_F(ReportWindowTest, BoxFollowsTheWindowSize)
 {
-    forms::Form* report = OpenNameReportWindow(Request("张三【 80分】"));
+    forms::Form* report = OpenNameReportWindow(Request("张三", "80"), Sources());
     ASSERT_NE(report, nullptr);
     forms::Unit& box = report->Get(kReportTextBox);
     EXPECT_EQ(box.Width(), 628 - 5);
@@ -150,8 +161,8 @@ TEST_F(ReportWindowTest, BoxFollowsTheWindowSize)
 
 TEST_F(ReportWindowTest, EveryReportHidesTheMainWindowAndItsCloseShowsItAgain)
 {
-    forms::Form* first = OpenNameReportWindow(Request("张三丰【 95分】"));
-    forms::Form* second = OpenNameReportWindow(Request("张三丰【 95分】"));
+    forms::Form* first = OpenNameReportWindow(Request("张三丰", "95"), Sources());
+    forms::Form* second = OpenNameReportWindow(Request("张三丰", "95"), Sources());
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     EXPECT_FALSE(IsWindowVisible(main_->Window()));
@@ -170,7 +181,7 @@ TEST_F(ReportWindowTest, MainWindowConnectionStillScoresAfterAReport)
     const std::string score = ScoreName(talents, "张三丰");
     ASSERT_FALSE(LookupThreeTalents(talents, "木", "火", "木").luck.empty());
 
-    forms::Form* report = OpenNameReportWindow(Request("张三丰" + ScoreTag(score)));
+    forms::Form* report = OpenNameReportWindow(Request("张三丰", score), Sources());
     ASSERT_NE(report, nullptr);
     EXPECT_GT(report->Get(kReportTextBox).TextLength(), 0);
     EXPECT_TRUE(report->Close());
@@ -190,19 +201,19 @@ TEST_F(ReportWindowTest, MainWindowConnectionStillScoresAfterAReport)
 TEST_F(ReportWindowTest, TheReportIsOnTheSurnameAndBirthOfItsRequest)
 {
     ASSERT_TRUE(IniWrite(SettingsFilePath(), "编辑框", "编辑框_姓1", "欧阳"));
-    g_generatorSurname = "李";
+    MainWindowRecordOf(*main_)->generatorSurname = "李";
     main_->Get(kSurnameBox).SetText("王");
-    NameReportRequest request = Request("司马霞【 80分】");
-    request.surname = "司马";
+    NameReportRequest request = Request("司马霞", "80");
+    request.name.surname = "司马";
     request.birth = {"1984", "05", "12", "12", "59"};
-    forms::Form* report = OpenNameReportWindow(request);
+    forms::Form* report = OpenNameReportWindow(request, Sources());
     ASSERT_NE(report, nullptr);
     const std::string text = RichBoxText(report->Get(kReportTextBox));
     EXPECT_NE(0, TextFind(text, "天格15(")) << "司 5 and 马 10 strokes: the surname's grid";
     EXPECT_NE(0, TextFind(text, "甲子")) << "the pillars of 1984";
     EXPECT_EQ(0, TextFind(text, "壬辰")) << "not those of the combos' 2012";
     EXPECT_TRUE(report->Close());
-    EXPECT_EQ("李", g_generatorSurname);
+    EXPECT_EQ("李", MainWindowRecordOf(*main_)->generatorSurname);
     EXPECT_EQ("欧阳", IniRead(SettingsFilePath(), "编辑框", "编辑框_姓1", ""));
     DeleteFileA(SettingsFilePath().Gbk().c_str());
 }
@@ -233,7 +244,7 @@ TEST_F(ReportWindowTest, EveryWindowHereIsATintedSkinnedForm)
 
 TEST_F(ReportWindowTest, OpeningAndClosingLeavesNothingBehind)
 {
-    ExpectOpenCloseCyclesLeaveNothing([&] { return OpenNameReportWindow(Request("张三丰【 95分】")); });
+    ExpectOpenCloseCyclesLeaveNothing([&] { return OpenNameReportWindow(Request("张三丰", "95"), Sources()); });
 }
 
 TEST_F(ReportWindowTest, AppendRichTextSetsTheParagraphOnlyForANewLineOrAnEmptyBox)

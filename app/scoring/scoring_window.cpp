@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "app/main_window/birth_combos.h"
 #include "app/main_window/main_window_pages.h"
 #include "app/main_window/main_window_scoring.h"
 #include "app/main_window/main_window_units.h"
-#include "app/scoring/report_window.h"
-#include "app/scoring/report_window_main_units.h"
 #include "app/common/gbk_input_guard.h"
+#include "app/scoring/report_window_main_units.h"
 #include "app/common/text_cut_word.h"
 #include "app/common/tinted_window_skin.h"
 #include "app/scoring/scoring_window_units.h"
@@ -52,20 +52,30 @@ const forms::FormDef& NameScoringWindowDef()
     return def;
 }
 
+ScoringWindowRecord ScoringWindowRecordFor(forms::Form& main)
+{
+    return {main.shared_from_this(), CleanSurname(main.Get(kSurnameBox).Text()), ReadBirthCombos(main)};
+}
+
 bool OpenNameScoringWindow(forms::Form& main)
 {
     main.Get(kMainTabs).SetCurrentPage(kNameScoringPage);
-    return forms::OpenModal(NameScoringWindowDef(), &main);
+    return forms::OpenModal(NameScoringWindowDef(), &main, ScoringWindowRecordFor(main));
 }
 
 namespace {
 
+forms::Form* MainOf(forms::Form& scoring)
+{
+    const ScoringWindowRecord* record = scoring.Subject<ScoringWindowRecord>();
+    return record ? record->main.lock().get() : nullptr;
+}
+
 // The window opens over the page it belongs to (名字评分, which the main window shows meanwhile), below
 // that page's note and across from the navigation bar: over the bar, on a skin of the bar's own
 // colours, it would read as a part of it and hide its first items.
-void PlaceOverScoringPage(HWND window)
+void PlaceOverScoringPage(HWND window, forms::Form* main)
 {
-    forms::Form* main = FindMainWindow();
     const forms::Unit* tabs = main ? main->Find(kMainTabs) : nullptr;
     const forms::Unit* group = main ? main->Find(kScoringPageGroup) : nullptr;
     HWND page = tabs ? tabs->Window() : nullptr;
@@ -93,7 +103,7 @@ void PlaceOverScoringPage(HWND window)
 
 void OnScoringWindowCreated(forms::Event& event)
 {
-    PlaceOverScoringPage(event.form.Window());
+    PlaceOverScoringPage(event.form.Window(), MainOf(event.form));
     SkinForm(event.form.Window(), TintedWindowSkin(100));
     SetFormCloseEffect(event.form.Window(), kCloseEffectShrinkFade);
     SetSkinOptions(true, 0);
@@ -109,14 +119,15 @@ void OnGivenNameBoxChanged(forms::Event& event)
 
 void OnScoreNameButtonClicked(forms::Event& event)
 {
-    // The main window, which owns this one, keeps its surname and birth while it is open.
-    const forms::Form* main = FindMainWindow();
+    const ScoringWindowRecord* record = event.form.Subject<ScoringWindowRecord>();
+    forms::Form* main = MainOf(event.form);
+    if (!record || !main)
+        return;
     // Blanks before or after the name are no part of it (a pasted " 玥 " is 玥).
     const std::string givenName = TextTrim(event.form.Get(kGivenNameBox).Text());
-    const std::string surname = CleanSurname(main ? main->Get(kSurnameBox).Text() : std::string());
-    const TypedNameScore typed = ScoreTypedName(MainWindowTalents(), surname, givenName);
+    const TypedNameScore typed = ScoreTypedName(MainWindowTalents(*main), record->surname, givenName);
     if (typed.opensReport)
-        OpenNameReportWindow({typed.reportLine, typed.surname, main ? ReadBirthCombos(*main) : BirthTexts()});
+        OpenMainWindowNameReport(*main, typed.name, record->birth);
     else
         ShowMessageBox(event.form.Window(), typed.refusal, MB_OK);
 }

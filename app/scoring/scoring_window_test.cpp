@@ -27,8 +27,15 @@ void TypeAndScore(forms::Form& scoring, const std::string& givenName)
 NameReportRequest OpenedReport()
 {
     const forms::Form* report = forms::FindForm("NameReportWindow");
-    const NameReportRequest* request = report ? report->Subject<NameReportRequest>() : nullptr;
-    return request ? *request : NameReportRequest();
+    const NameReportRecord* record = report ? report->Subject<NameReportRecord>() : nullptr;
+    return record ? record->request : NameReportRequest();
+}
+
+// The name and score tag the open report was opened with; empty when no report is open.
+std::string OpenedLine()
+{
+    const NameReportRequest request = OpenedReport();
+    return request.name.name.empty() ? std::string() : request.name.name + ScoreTag(request.name.score);
 }
 
 class ScoringWindowTest : public ReportWindowsTest {
@@ -37,6 +44,12 @@ protected:
     {
         ThreeTalentsTable talents(main_->Get(kDatabaseConnection).Connection());
         return fullName + ScoreTag(ScoreName(talents, fullName, surnameChars));
+    }
+    // The window opened modeless, with what the navigation opens it with: the main window's surname and
+    // birth as they stand now.
+    forms::Form* OpenScoring()
+    {
+        return forms::OpenModeless(NameScoringWindowDef(), nullptr, ScoringWindowRecordFor(*main_));
     }
 };
 
@@ -82,9 +95,9 @@ TEST_F(ScoringWindowTest, NavigationOpensItModalAndVisibleAndItsReportStaysUsabl
     EXPECT_TRUE(seen.mainDisabled);
     EXPECT_EQ(seen.page, 2);
     EXPECT_TRUE(seen.screenshot);
-    EXPECT_EQ(seen.request.line, ExpectedInput("张三丰"));
-    EXPECT_EQ(seen.request.line.substr(0, 8), "张三丰【");
-    EXPECT_EQ(seen.request.surname, "张");
+    EXPECT_EQ(seen.request.name.name + ScoreTag(seen.request.name.score), ExpectedInput("张三丰"));
+    EXPECT_EQ(seen.request.name.name, "张三丰");
+    EXPECT_EQ(seen.request.name.surname, "张");
     EXPECT_EQ(seen.request.birth.year, "1984");
     EXPECT_EQ(seen.request.birth.minute, "59");
     EXPECT_TRUE(seen.reportVisible);
@@ -105,7 +118,7 @@ TEST_F(ScoringWindowTest, TypedNamesOpenAReportOnlyForANameTheScorerReads)
     ThreeTalentsTable talents(main_->Get(kDatabaseConnection).Connection());
     ASSERT_FALSE(LookupThreeTalents(talents, "木", "火", "木").luck.empty());
 
-    forms::Form* scoring = forms::OpenModeless(NameScoringWindowDef());
+    forms::Form* scoring = OpenScoring();
     ASSERT_NE(scoring, nullptr);
     struct Case {
         const char* given;
@@ -130,7 +143,7 @@ TEST_F(ScoringWindowTest, TypedNamesOpenAReportOnlyForANameTheScorerReads)
         const int formsBefore = forms::OpenFormCount();
         TypeAndScore(*scoring, c.given);
         const std::string expected = *c.input ? std::string(c.input) : ExpectedInput("张" + TextTrim(c.given));
-        EXPECT_EQ(OpenedReport().line, c.opens ? expected : std::string()) << c.given;
+        EXPECT_EQ(OpenedLine(), c.opens ? expected : std::string()) << c.given;
         EXPECT_EQ(forms::OpenFormCount(), formsBefore + (c.opens ? 1 : 0)) << c.given;
         EXPECT_EQ(boxes.Texts(), c.opens ? std::vector<std::string>{} : std::vector<std::string>{kScorableNameWord})
             << c.given;
@@ -143,17 +156,37 @@ TEST_F(ScoringWindowTest, TypedNamesOpenAReportOnlyForANameTheScorerReads)
 
 TEST_F(ScoringWindowTest, BlanksAroundTheSurnameAreNotPartOfTheName)
 {
-    forms::Form* scoring = forms::OpenModeless(NameScoringWindowDef());
-    ASSERT_NE(scoring, nullptr);
     for (const char* surname : {"司马 ", " 司马", "\xA1\xA1司马\xA1\xA1"}) {
         main_->Get(kSurnameBox).SetText(surname);
+        forms::Form* scoring = OpenScoring();
+        ASSERT_NE(scoring, nullptr);
         TypeAndScore(*scoring, "懿");
         // The given name starts after the whole surname: 天格 is 司 and 马 together.
-        EXPECT_EQ(OpenedReport().line, ExpectedInput("司马懿", 2)) << surname;
-        EXPECT_EQ(OpenedReport().surname, "司马") << surname;
+        EXPECT_EQ(OpenedLine(), ExpectedInput("司马懿", 2)) << surname;
+        EXPECT_EQ(OpenedReport().name.surname, "司马") << surname;
         if (forms::Form* report = forms::FindForm("NameReportWindow"))
             report->Close();
+        scoring->Close();
     }
+}
+
+// The window scores with the surname and birth it was opened with: the main window, disabled behind it,
+// keeps them, and a box changed behind its back changes nothing.
+TEST_F(ScoringWindowTest, ItScoresWithTheSurnameAndBirthItWasOpenedWith)
+{
+    main_->Get(kSurnameBox).SetText("司马");
+    SetBirth({"1984", "05", "12", "12", "59"});
+    forms::Form* scoring = OpenScoring();
+    ASSERT_NE(scoring, nullptr);
+    main_->Get(kSurnameBox).SetText("王");
+    SetBirth({"2012", "05", "12", "12", "12"});
+    TypeAndScore(*scoring, "懿");
+    EXPECT_EQ(OpenedLine(), ExpectedInput("司马懿", 2));
+    EXPECT_EQ(OpenedReport().name.surname, "司马");
+    EXPECT_EQ(OpenedReport().birth.year, "1984");
+    if (forms::Form* report = forms::FindForm("NameReportWindow"))
+        report->Close();
+    scoring->Close();
 }
 
 TEST_F(ScoringWindowTest, OpeningAndClosingLeavesNothingBehind)

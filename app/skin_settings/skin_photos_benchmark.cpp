@@ -210,7 +210,7 @@ double OpenMs(const std::string& folder, forms::Form*& window)
 {
     SetCurrentDirectoryA(folder.c_str());
     const double start = bench::ThreadCpuMs();
-    window = forms::OpenModeless(SkinSettingsWindowDef());
+    window = forms::OpenModeless(SkinSettingsWindowDef(), nullptr, SkinWindowRecord{});
     if (window)
         forms_test::PumpUntilPainted(window->Window());
     return bench::ThreadCpuMs() - start;
@@ -253,7 +253,7 @@ int main()
         {
             // A shipped skin chosen: prepared and shown at once, the window's whole repaint with it.
             Watch watch(window->Window());
-            HWND thumbnail = window->Get(g_skinThumbnails.at(0)).Window();
+            HWND thumbnail = window->Get(SkinWindowRecordOf(*window)->thumbnails.at(0)).Window();
             SendMessageA(thumbnail, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
             SendMessageA(thumbnail, WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
             forms_test::PumpUntilPainted(window->Window());
@@ -276,7 +276,7 @@ int main()
         {
             Watch watch(window->Window());
             const std::string before = g_skinImage;
-            HWND thumbnail = window->Get(g_skinThumbnails.at(0)).Window();
+            HWND thumbnail = window->Get(SkinWindowRecordOf(*window)->thumbnails.at(0)).Window();
             SendMessageA(thumbnail, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
             SendMessageA(thumbnail, WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
             PumpUntilPicturesDone();

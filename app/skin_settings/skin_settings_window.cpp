@@ -23,11 +23,6 @@
 #include "skin/forms/skinned_labels.h"
 #include "skin/custom/tab_strip.h"
 
-int g_skinPageNo = 1;
-std::vector<int> g_skinThumbnails;
-std::vector<int> g_skinNameLabels;
-std::array<std::array<int, kColourGridSide>, kColourGridSide> g_colourSwatches{};
-std::vector<std::string> g_skinListXml;
 std::string g_configPath;
 
 namespace {
@@ -85,7 +80,6 @@ constexpr long kPageWhite = 0xFFFFFF;
 enum KeyGroups { kThumbnailKeys = 1, kSwatchKeys, kGridKeys };
 
 // The scheme swatches cloned from 标签7, in order.
-std::vector<int> g_schemeSwatches;
 
 forms::FormDef MakeSkinSettingsWindow()
 {
@@ -251,9 +245,12 @@ void PlaceUnit(forms::Unit& unit, const SkinCell& cell)
 
 void HideMarkerAndPlace(forms::Form& form, const std::string& folder)
 {
+    SkinWindowRecord* w = SkinWindowRecordOf(form);
+    if (!w)
+        return;
     forms::Unit& marker = form.Get(kMarker);
     marker.SetVisible(false);
-    for (int id : g_skinThumbnails) {
+    for (int id : w->thumbnails) {
         forms::Unit& thumbnail = form.Get(id);
         if (thumbnail.Tag() != folder || !thumbnail.Visible())
             continue;
@@ -279,17 +276,17 @@ void SayPassedOver(forms::Form& form, const std::vector<std::string>& files)
 
 // The skin folders Dskin.xml lists, read once per opening of the window: a list of thousands of
 // skins is paged through without reading it again. False when the list is too large to be read.
-bool ReadSkinList()
+bool ReadSkinList(std::vector<std::string>& list)
 {
     std::string document;
-    std::vector<std::string>().swap(g_skinListXml);
+    std::vector<std::string>().swap(list);
     const bool tooLarge = !ReadFileBytesAtMost(kSkinListFile, kSkinListMostBytes, document) && FileExists(kSkinListFile);
-    if (tooLarge || !ReadXmlRootChildTexts(document, g_skinListXml))
-        g_skinListXml.clear();
+    if (tooLarge || !ReadXmlRootChildTexts(document, list))
+        list.clear();
     // An entry that leads out of Dskin is no skin: choosing it would write its conf.ini out there.
-    g_skinListXml.erase(std::remove_if(g_skinListXml.begin(), g_skinListXml.end(),
-                                       [](const std::string& folder) { return !SkinFolderInsideDskin(folder); }),
-                        g_skinListXml.end());
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [](const std::string& folder) { return !SkinFolderInsideDskin(folder); }),
+               list.end());
     return !tooLarge;
 }
 
@@ -297,7 +294,10 @@ bool ReadSkinList()
 // needs it; false when no window could be made.
 bool EnsureSlot(forms::Form& form, size_t slot)
 {
-    while (g_skinThumbnails.size() <= slot) {
+    SkinWindowRecord* w = SkinWindowRecordOf(form);
+    if (!w)
+        return false;
+    while (w->thumbnails.size() <= slot) {
         forms::Unit* thumbnail = form.CloneUnit(form.Get(kThumbnailTemplate));
         forms::Unit* name = thumbnail ? form.CloneUnit(form.Get(kNameLabelTemplate)) : nullptr;
         if (!name) {
@@ -311,8 +311,8 @@ bool EnsureSlot(forms::Form& form, size_t slot)
             HWND window = unit->Window();
             SetWindowLongPtrA(window, GWL_STYLE, GetWindowLongPtrA(window, GWL_STYLE) | WS_CLIPSIBLINGS);
         }
-        g_skinThumbnails.push_back(thumbnail->Id());
-        g_skinNameLabels.push_back(name->Id());
+        w->thumbnails.push_back(thumbnail->Id());
+        w->nameLabels.push_back(name->Id());
     }
     return true;
 }
@@ -322,18 +322,21 @@ bool EnsureSlot(forms::Form& form, size_t slot)
 // does not fill are hidden and forget their skin.
 void ShowSkinPage(forms::Form& form)
 {
+    SkinWindowRecord* w = SkinWindowRecordOf(form);
+    if (!w)
+        return;
     form.Get(kMarker).SetVisible(false);
-    form.Get(kPageTextLabel).SetText(SkinPageText(g_skinPageNo, SkinPageCount(static_cast<int>(g_skinListXml.size()))));
+    form.Get(kPageTextLabel).SetText(SkinPageText(w->pageNo, SkinPageCount(static_cast<int>(w->skinList.size()))));
 
     size_t slot = 0;
-    const size_t first = static_cast<size_t>(g_skinPageNo - 1) * kSkinsPerPage;
-    for (size_t i = first; i < g_skinListXml.size() && i < first + kSkinsPerPage; ++i) {
-        const std::string& folder = g_skinListXml[i];
+    const size_t first = static_cast<size_t>(w->pageNo - 1) * kSkinsPerPage;
+    for (size_t i = first; i < w->skinList.size() && i < first + kSkinsPerPage; ++i) {
+        const std::string& folder = w->skinList[i];
         SkinCell cell{};
-        if (folder.empty() || !ThumbnailCell(static_cast<int>(i), g_skinPageNo, cell) || !EnsureSlot(form, slot))
+        if (folder.empty() || !ThumbnailCell(static_cast<int>(i), w->pageNo, cell) || !EnsureSlot(form, slot))
             continue;
-        forms::Unit& thumbnail = form.Get(g_skinThumbnails[slot]);
-        forms::Unit& name = form.Get(g_skinNameLabels[slot]);
+        forms::Unit& thumbnail = form.Get(w->thumbnails[slot]);
+        forms::Unit& name = form.Get(w->nameLabels[slot]);
         ++slot;
         // Placed first: the thumbnail keeps its picture at the size it shows it (a photo is read and
         // decoded off this thread and shows when it is ready; none, damaged or too large: a blank
@@ -347,14 +350,14 @@ void ShowSkinPage(forms::Form& form)
         thumbnail.SetVisible(true);
         name.SetVisible(true);
     }
-    for (; slot < g_skinThumbnails.size(); ++slot) {
-        for (int id : {g_skinThumbnails[slot], g_skinNameLabels[slot]}) {
+    for (; slot < w->thumbnails.size(); ++slot) {
+        for (int id : {w->thumbnails[slot], w->nameLabels[slot]}) {
             forms::Unit& unit = form.Get(id);
             unit.SetVisible(false);
             unit.SetTag("");
         }
-        form.Get(g_skinThumbnails[slot]).SetPictureFile(FilePath());
-        form.Get(g_skinNameLabels[slot]).SetText("");
+        form.Get(w->thumbnails[slot]).SetPictureFile(FilePath());
+        form.Get(w->nameLabels[slot]).SetText("");
     }
     if (ReadIniText(g_configPath, kSoftwareSection, "SkinLx") == "0")
         HideMarkerAndPlace(form, CurrentSkinId());
@@ -362,9 +365,12 @@ void ShowSkinPage(forms::Form& form)
 
 void GoToSkinPage(forms::Form& form, int page)
 {
-    if (page == g_skinPageNo)
+    SkinWindowRecord* w = SkinWindowRecordOf(form);
+    if (!w)
         return;
-    g_skinPageNo = page;
+    if (page == w->pageNo)
+        return;
+    w->pageNo = page;
     ShowSkinPage(form);
 }
 
@@ -377,6 +383,9 @@ int ShownPageCount(forms::Form& form)
 
 void BuildColourSwatches(forms::Form& form)
 {
+    SkinWindowRecord* w = SkinWindowRecordOf(form);
+    if (!w)
+        return;
     forms::Unit& cellTemplate = form.Get(kGridCellTemplate);
     const int left = cellTemplate.Left();
     const int top = cellTemplate.Top();
@@ -388,7 +397,7 @@ void BuildColourSwatches(forms::Form& form)
                    cellTemplate.Width(), cellTemplate.Height());
         cell->SetTag(std::to_string(k));
         cell->SetVisible(true);
-        g_colourSwatches[(k - 1) / kColourGridSide][(k - 1) % kColourGridSide] = cell->Id();
+        w->colourSwatches[(k - 1) / kColourGridSide][(k - 1) % kColourGridSide] = cell->Id();
     }
 
     forms::Unit& swatchTemplate = form.Get(kSwatchTemplate);
@@ -403,7 +412,7 @@ void BuildColourSwatches(forms::Form& form)
         swatch->SetPicture("");
         swatch->SetText("");
         swatch->SetVisible(true);
-        g_schemeSwatches.push_back(swatch->Id());
+        w->schemeSwatches.push_back(swatch->Id());
     }
 }
 
@@ -415,7 +424,10 @@ ColourScheme SelectedScheme(forms::Form& form)
 
 void FillColourGrid(forms::Form& form, ColourScheme scheme, int fixed)
 {
-    for (const auto& row : g_colourSwatches)
+    SkinWindowRecord* w = SkinWindowRecordOf(form);
+    if (!w)
+        return;
+    for (const auto& row : w->colourSwatches)
         for (int id : row) {
             forms::Unit& cell = form.Get(id);
             const int tag = static_cast<int>(TextToInt(cell.Tag()));
@@ -455,17 +467,25 @@ const forms::FormDef& SkinSettingsWindowDef()
     return def;
 }
 
-void OpenSkinSettingsWindow()
+SkinWindowRecord* SkinWindowRecordOf(forms::Form& window)
 {
-    forms::OpenModal(SkinSettingsWindowDef(), forms::FindForm("MainWindow"));
+    return window.Subject<SkinWindowRecord>();
+}
+
+void OpenSkinSettingsWindow(forms::Form* owner)
+{
+    forms::OpenModal(SkinSettingsWindowDef(), owner, SkinWindowRecord{});
 }
 
 void OnSkinWindowCreated(forms::Event& event)
 {
     forms::Form& form = event.form;
+    SkinWindowRecord* w = SkinWindowRecordOf(form);
+    if (!w)
+        return;
     // The random generator keeps the seed start-up gave it: a seed from the day would make the name
     // generators repeat their draws after every opening of this window.
-    g_skinPageNo = 1;
+    w->pageNo = 1;
 
     SkinFormOptions options;
     options.captionHeight = 60;
@@ -523,12 +543,12 @@ void OnSkinWindowCreated(forms::Event& event)
     for (int id : {kNextPageLabel, kPrevPageLabel, kPageTextLabel, kTimeColourLabel, kPartColourLabel})
         CreateSkinnedChildControl(form.Get(id).Window());
 
-    g_skinThumbnails.clear();
-    g_skinNameLabels.clear();
-    g_colourSwatches = {};
-    g_schemeSwatches.clear();
+    w->thumbnails.clear();
+    w->nameLabels.clear();
+    w->colourSwatches = {};
+    w->schemeSwatches.clear();
     std::vector<std::string> passedOver;
-    if (!ReadSkinList())
+    if (!ReadSkinList(w->skinList))
         passedOver.push_back(kSkinListFile);
     for (const std::string& settings : {g_configPath, SkinConfPath(CurrentSkinId())})
         if (IniTooLarge(settings))
@@ -546,15 +566,18 @@ void OnSkinWindowCreated(forms::Event& event)
     SayPassedOver(form, passedOver);
 }
 
-void OnSkinWindowDestroy(forms::Event&)
+void OnSkinWindowDestroy(forms::Event& event)
 {
+    SkinWindowRecord* w = SkinWindowRecordOf(event.form);
+    if (!w)
+        return;
     // The clones go with the window; what names them goes too.
-    g_skinThumbnails.clear();
-    g_skinNameLabels.clear();
-    g_colourSwatches = {};
-    g_schemeSwatches.clear();
+    w->thumbnails.clear();
+    w->nameLabels.clear();
+    w->colourSwatches = {};
+    w->schemeSwatches.clear();
     // A list of millions of skins would keep its memory after clear().
-    std::vector<std::string>().swap(g_skinListXml);
+    std::vector<std::string>().swap(w->skinList);
 }
 
 namespace {
@@ -641,12 +664,18 @@ void OnSkinNameLabelDown(forms::Event& event)
 
 void OnNextSkinPageClicked(forms::Event& event)
 {
-    GoToSkinPage(event.form, NextSkinPage(g_skinPageNo, ShownPageCount(event.form)));
+    SkinWindowRecord* w = SkinWindowRecordOf(event.form);
+    if (!w)
+        return;
+    GoToSkinPage(event.form, NextSkinPage(w->pageNo, ShownPageCount(event.form)));
 }
 
 void OnPrevSkinPageClicked(forms::Event& event)
 {
-    GoToSkinPage(event.form, PrevSkinPage(g_skinPageNo));
+    SkinWindowRecord* w = SkinWindowRecordOf(event.form);
+    if (!w)
+        return;
+    GoToSkinPage(event.form, PrevSkinPage(w->pageNo));
 }
 
 void OnTitleColourChanged(forms::Event& event)
@@ -681,9 +710,12 @@ void OnSliderMoved(forms::Event& event)
 void OnSchemeComboChanged(forms::Event& event)
 {
     forms::Form& form = event.form;
+    SkinWindowRecord* w = SkinWindowRecordOf(form);
+    if (!w)
+        return;
     const ColourScheme scheme = SelectedScheme(form);
-    for (int k = 1; k <= static_cast<int>(g_schemeSwatches.size()); ++k)
-        form.Get(g_schemeSwatches[k - 1]).SetBackColour(static_cast<long>(SwatchColour(scheme, k)));
+    for (int k = 1; k <= static_cast<int>(w->schemeSwatches.size()); ++k)
+        form.Get(w->schemeSwatches[k - 1]).SetBackColour(static_cast<long>(SwatchColour(scheme, k)));
     FillColourGrid(form, scheme, 0);
 }
 

@@ -10,14 +10,20 @@
 #include "app/skin_settings/skin_settings_rules.h"
 #include "runtime/forms/form_definition.h"
 
-// The window's state while it is open: the thumbnail page shown (from 1), the ids of the thumbnails
-// and name labels of the page's slots (row-major; paging gives them the next page's skins), the ids of
-// the colour grid's cells (row-major) and the skin folders Dskin.xml lists.
-extern int g_skinPageNo;
-extern std::vector<int> g_skinThumbnails;
-extern std::vector<int> g_skinNameLabels;
-extern std::array<std::array<int, kColourGridSide>, kColourGridSide> g_colourSwatches;
-extern std::vector<std::string> g_skinListXml;
+// The window's record, the subject it is opened with: the thumbnail page shown (from 1), the ids of the
+// thumbnails and name labels of the page's slots (row-major; paging gives them the next page's skins),
+// the ids of the colour grid's cells (row-major) and of the scheme's swatches, and the skin folders
+// Dskin.xml lists.
+struct SkinWindowRecord {
+    int pageNo = 1;
+    std::vector<int> thumbnails;
+    std::vector<int> nameLabels;
+    std::array<std::array<int, kColourGridSide>, kColourGridSide> colourSwatches{};
+    std::vector<int> schemeSwatches;
+    std::vector<std::string> skinList;
+};
+// The record of a window opened with one; null for any other window, which the handlers leave alone.
+SkinWindowRecord* SkinWindowRecordOf(forms::Form& window);
 // The skin configuration the window reads and writes; the main window sets it as it builds its skin.
 extern std::string g_configPath;
 
@@ -25,8 +31,9 @@ const forms::FormDef& SkinSettingsWindowDef();
 
 // The main window's caption button that opens the window, by its tip.
 inline constexpr char kSkinSettingsTip[] = "换皮肤";
-// The main window's caption button 换皮肤: opens the window modal and returns once it has closed.
-void OpenSkinSettingsWindow();
+// The main window's caption button 换皮肤: opens the window modal, owned by the owner (the main window;
+// none: a window of its own), and returns once it has closed.
+void OpenSkinSettingsWindow(forms::Form* owner);
 
 // The value of a key of an INI file; empty when the file, section or key is missing.
 std::string ReadIniText(const std::string& file, const std::string& section, const std::string& key);

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -95,12 +96,20 @@ protected:
 
     forms::Form& Open()
     {
-        form_ = forms::OpenModeless(SkinSettingsWindowDef());
+        form_ = forms::OpenModeless(SkinSettingsWindowDef(), nullptr, SkinWindowRecord{});
         EXPECT_NE(form_, nullptr);
         return *form_;
     }
     forms::Unit& U(forms::UnitName name) { return form_->Get(name); }
-    forms::Unit& Thumbnail(int i) { return form_->Get(g_skinThumbnails.at(i)); }
+    // The open window's record (the test fails at once without one).
+    SkinWindowRecord& Record()
+    {
+        SkinWindowRecord* record = form_ ? SkinWindowRecordOf(*form_) : nullptr;
+        if (!record)
+            throw std::runtime_error("the skin window has no record");
+        return *record;
+    }
+    forms::Unit& Thumbnail(int i) { return form_->Get(Record().thumbnails.at(i)); }
     void ClickLabel(forms::UnitName name)
     {
         HWND label = U(name).Window();
@@ -111,7 +120,7 @@ protected:
     std::vector<std::string> VisibleThumbnailTags()
     {
         std::vector<std::string> tags;
-        for (int id : g_skinThumbnails)
+        for (int id : Record().thumbnails)
             if (form_->Get(id).Visible())
                 tags.push_back(form_->Get(id).Tag());
         return tags;
@@ -181,7 +190,7 @@ TEST_F(SkinSettingsWindowTest, NineteenSkinsFillTwoPagesAndPagingStopsAtTheLast)
     InstallSkins(19);
     Open();
     EXPECT_EQ(U(kSkinPageTextLabel).Text(), "1/2");
-    ASSERT_EQ(g_skinThumbnails.size(), 18u) << "the windows of one page";
+    ASSERT_EQ(Record().thumbnails.size(), 18u) << "the windows of one page";
     std::vector<std::string> firstPage;
     for (int i = 1; i <= 18; ++i)
         firstPage.push_back(Folder(i));
@@ -192,7 +201,7 @@ TEST_F(SkinSettingsWindowTest, NineteenSkinsFillTwoPagesAndPagingStopsAtTheLast)
         EXPECT_EQ(Thumbnail(i).Top(), (i / 6) * 84);
         EXPECT_EQ(Thumbnail(i).Width(), 95);
         EXPECT_EQ(Thumbnail(i).Height(), 60);
-        forms::Unit& name = form_->Get(g_skinNameLabels.at(i));
+        forms::Unit& name = form_->Get(Record().nameLabels.at(i));
         EXPECT_EQ(name.Text(), "皮肤" + std::to_string(i + 1));
         EXPECT_EQ(name.Top(), Thumbnail(i).Top() + 62);
         EXPECT_FALSE(Thumbnail(i).Picture().empty());
@@ -200,19 +209,19 @@ TEST_F(SkinSettingsWindowTest, NineteenSkinsFillTwoPagesAndPagingStopsAtTheLast)
     ASSERT_TRUE(forms_test::SaveScreenshot(form_->Window(), "skin-settings.png"));
 
     ClickLabel(kSkinNextPageLabel);
-    EXPECT_EQ(g_skinPageNo, 2);
+    EXPECT_EQ(Record().pageNo, 2);
     EXPECT_EQ(U(kSkinPageTextLabel).Text(), "2/2");
     EXPECT_EQ(VisibleThumbnailTags(), std::vector<std::string>{Folder(19)});
     EXPECT_EQ(Thumbnail(0).Left(), 0);
     EXPECT_EQ(Thumbnail(0).Top(), 0);
-    EXPECT_EQ(form_->Get(g_skinNameLabels.at(0)).Text(), "皮肤19");
-    EXPECT_EQ(g_skinThumbnails.size(), 18u) << "the page's windows are used again";
+    EXPECT_EQ(form_->Get(Record().nameLabels.at(0)).Text(), "皮肤19");
+    EXPECT_EQ(Record().thumbnails.size(), 18u) << "the page's windows are used again";
 
-    const std::vector<int> clones = g_skinThumbnails;
+    const std::vector<int> clones = Record().thumbnails;
     ClickLabel(kSkinNextPageLabel);
-    EXPECT_EQ(g_skinPageNo, 2);
+    EXPECT_EQ(Record().pageNo, 2);
     EXPECT_EQ(U(kSkinPageTextLabel).Text(), "2/2");
-    EXPECT_EQ(g_skinThumbnails, clones) << "the last page is not built again";
+    EXPECT_EQ(Record().thumbnails, clones) << "the last page is not built again";
 
     ClickLabel(kSkinPrevPageLabel);
     EXPECT_EQ(U(kSkinPageTextLabel).Text(), "1/2");
@@ -233,8 +242,8 @@ TEST_F(SkinSettingsWindowTest, DamagedPicturesShowAsNone)
         ASSERT_TRUE(WriteFileBytes("Dskin\\" + Folder(i) + "\\bk.jpg", damaged));
     }
     Open();
-    ASSERT_FALSE(g_skinThumbnails.empty());
-    for (int id : g_skinThumbnails)
+    ASSERT_FALSE(Record().thumbnails.empty());
+    for (int id : Record().thumbnails)
         EXPECT_TRUE(form_->Get(id).Picture().empty());
     ClickLabel(kSkinNextPageLabel);
     EXPECT_EQ(U(kSkinPageTextLabel).Text(), "2/2");
@@ -336,13 +345,13 @@ TEST_F(SkinSettingsWindowTest, NextPageShowsOnlyItsOwnSkins)
         ReleaseDC(nullptr, screen);
         return dark;
     };
-    HWND sixthName = form_->Get(g_skinNameLabels.at(5)).Window();
+    HWND sixthName = form_->Get(Record().nameLabels.at(5)).Window();
     RECT sixthNameRect;
     GetWindowRect(sixthName, &sixthNameRect);
     forms::Unit& sixth = Thumbnail(5);
     ASSERT_FALSE(nearWhite(ScreenColourOf(sixth))) << "page 1 shows a thumbnail there";
     ASSERT_GT(darkPixelsOn(sixthName), 0) << "and its name";
-    const int firstNameInk = darkPixelsOn(form_->Get(g_skinNameLabels.at(0)).Window());
+    const int firstNameInk = darkPixelsOn(form_->Get(Record().nameLabels.at(0)).Window());
 
     ClickLabel(kSkinNextPageLabel);
     Settle();
@@ -365,7 +374,7 @@ TEST_F(SkinSettingsWindowTest, NextPageShowsOnlyItsOwnSkins)
     }
     EXPECT_EQ(ink, 0) << "page 1's name is still on the screen";
     // "皮肤19" over "皮肤1": the new name alone has about as much ink as the old one.
-    const int newNameInk = darkPixelsOn(form_->Get(g_skinNameLabels.at(0)).Window());
+    const int newNameInk = darkPixelsOn(form_->Get(Record().nameLabels.at(0)).Window());
     EXPECT_LT(newNameInk, firstNameInk * 3 / 2) << "the new name is drawn over the old one";
     ASSERT_TRUE(forms_test::SaveScreenshot(form_->Window(), "skin-settings-page-2.png"));
 }
@@ -419,15 +428,15 @@ TEST_F(SkinSettingsWindowTest, TwentyThousandSkinsOpenAtOnceAndPageToTheLast)
     ASSERT_TRUE(WriteFileBytes("Dskin\\Dskin.xml", xml));
     Open();
     EXPECT_EQ(U(kSkinPageTextLabel).Text(), "1/1112");
-    EXPECT_EQ(g_skinThumbnails.size(), 18u);
+    EXPECT_EQ(Record().thumbnails.size(), 18u);
     for (int page = 2; page <= 4; ++page)
         ClickLabel(kSkinNextPageLabel);
     EXPECT_EQ(U(kSkinPageTextLabel).Text(), "4/1112");
-    g_skinPageNo = 1111;  // a thousand clicks on 下一页 more
+    Record().pageNo = 1111;  // a thousand clicks on 下一页 more
     ClickLabel(kSkinNextPageLabel);
     EXPECT_EQ(U(kSkinPageTextLabel).Text(), "1112/1112");
     EXPECT_EQ(VisibleThumbnailTags(), (std::vector<std::string>{"s19999", "s20000"}));
-    EXPECT_EQ(g_skinThumbnails.size(), 18u);
+    EXPECT_EQ(Record().thumbnails.size(), 18u);
     int windows = 0;
     EnumChildWindows(
         form_->Window(), [](HWND, LPARAM count) -> BOOL { return ++*reinterpret_cast<int*>(count) > 0; },
@@ -463,14 +472,13 @@ TEST_F(SkinSettingsWindowTest, ClosingGivesTheSkinListsMemoryBack)
     }
     const size_t before = PrivateBytes();
     Open();
-    ASSERT_EQ(g_skinListXml.size(), static_cast<size_t>(kSkins));
+    ASSERT_EQ(Record().skinList.size(), static_cast<size_t>(kSkins));
     const size_t open = PrivateBytes();
     ASSERT_TRUE(form_->Close());
     forms::ProcessPendingMessages();
     const size_t after = PrivateBytes();
     std::printf("skin list of %d skins: private bytes %zu MB before opening, %zu MB open, %zu MB after closing\n",
                 kSkins, before >> 20, open >> 20, after >> 20);
-    EXPECT_EQ(g_skinListXml.capacity(), 0u);
     EXPECT_LT(after, before + (open - before) / 4);
 }
 
@@ -514,9 +522,9 @@ TEST_F(SkinSettingsWindowTest, WithoutSkinsThePageStaysOneOfNone)
 {
     Open();
     EXPECT_EQ(U(kSkinPageTextLabel).Text(), "1/0");
-    EXPECT_TRUE(g_skinThumbnails.empty());
+    EXPECT_TRUE(Record().thumbnails.empty());
     ClickLabel(kSkinNextPageLabel);
-    EXPECT_EQ(g_skinPageNo, 1);
+    EXPECT_EQ(Record().pageNo, 1);
     EXPECT_EQ(U(kSkinPageTextLabel).Text(), "1/0");
     ClickLabel(kSkinPrevPageLabel);
     EXPECT_EQ(U(kSkinPageTextLabel).Text(), "1/0");
@@ -567,7 +575,7 @@ TEST_F(SkinSettingsWindowTest, ChoosingAThumbnailSavesAndAppliesItsPicture)
     EXPECT_EQ(U(kSkinMarker).Left(), Thumbnail(1).Left() + 79);
 
     // A name label chooses its skin as well.
-    SendMessageA(form_->Get(g_skinNameLabels.at(3)).Window(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+    SendMessageA(form_->Get(Record().nameLabels.at(3)).Window(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
     forms::ProcessPendingMessages();
     EXPECT_EQ(IniRead(kConfig, "Software", "SkinID"), Folder(4));
 }
@@ -700,7 +708,7 @@ TEST_F(SkinSettingsWindowTest, GreenSchemeGridShowsItsColoursOnTheSkinnedWindow)
     } cells[] = {{0, 0, RGB(0, 255, 0)}, {0, 1, RGB(17, 255, 0)}, {1, 0, RGB(0, 255, 17)}, {15, 15, RGB(255, 255, 255)}};
     for (const auto& c : cells) {
         SCOPED_TRACE(c.row * 16 + c.column + 1);
-        forms::Unit& cell = form_->Get(g_colourSwatches[c.row][c.column]);
+        forms::Unit& cell = form_->Get(Record().colourSwatches[c.row][c.column]);
         EXPECT_EQ(static_cast<COLORREF>(cell.BackColour()), c.colour);
         EXPECT_EQ(ShownColourOf(cell), c.colour);
     }
@@ -708,8 +716,8 @@ TEST_F(SkinSettingsWindowTest, GreenSchemeGridShowsItsColoursOnTheSkinnedWindow)
     // The grey scheme: cell 1 black, cell 256 white, whatever swatch was chosen.
     ASSERT_TRUE(combo.SetCurrentIndex(3));
     Raise(OnSchemeComboChanged, combo, forms::EventKind::SelectionChanged);
-    EXPECT_EQ(ShownColourOf(form_->Get(g_colourSwatches[0][0])), RGB(0, 0, 0));
-    EXPECT_EQ(ShownColourOf(form_->Get(g_colourSwatches[15][15])), RGB(255, 255, 255));
+    EXPECT_EQ(ShownColourOf(form_->Get(Record().colourSwatches[0][0])), RGB(0, 0, 0));
+    EXPECT_EQ(ShownColourOf(form_->Get(Record().colourSwatches[15][15])), RGB(255, 255, 255));
     ASSERT_TRUE(forms_test::SaveScreenshot(form_->Window(), "skin-settings-colours.png"));
 }
 
@@ -729,7 +737,7 @@ TEST_F(SkinSettingsWindowTest, ColourPageReachedByAClickShowsGridSwatchesAndPrev
     } cells[] = {{0, 0}, {0, 15}, {7, 3}, {15, 0}, {15, 15}};
     for (const auto& c : cells) {
         SCOPED_TRACE(c.row * 16 + c.column + 1);
-        EXPECT_EQ(ScreenColourOf(form_->Get(g_colourSwatches[c.row][c.column])), RGB(0, c.column * 17, c.row * 17));
+        EXPECT_EQ(ScreenColourOf(form_->Get(Record().colourSwatches[c.row][c.column])), RGB(0, c.column * 17, c.row * 17));
     }
     forms::Unit* swatch9 = nullptr;
     for (const auto& unit : form_->Units())
@@ -743,7 +751,7 @@ TEST_F(SkinSettingsWindowTest, ColourPageReachedByAClickShowsGridSwatchesAndPrev
     // Back and forth: the grid is painted again each time the page shows.
     ClickStripItem(1);
     ClickStripItem(2);
-    EXPECT_EQ(ScreenColourOf(form_->Get(g_colourSwatches[15][15])), RGB(0, 255, 255));
+    EXPECT_EQ(ScreenColourOf(form_->Get(Record().colourSwatches[15][15])), RGB(0, 255, 255));
 }
 
 // The channel labels show their text over the white of the fine tuning's group, with no grey box, and
@@ -791,7 +799,7 @@ TEST_F(SkinSettingsWindowTest, ApplyingAColourSkinKeepsTheColourPageShown)
     Settle();
     EXPECT_EQ(g_skinBaseColour, RGB(200, 40, 90));
     EXPECT_EQ(ScreenColourOf(U(kSkinPreview)), RGB(200, 40, 90)) << "the preview is gone";
-    EXPECT_EQ(ScreenColourOf(form_->Get(g_colourSwatches[15][15])), RGB(0, 255, 255));
+    EXPECT_EQ(ScreenColourOf(form_->Get(Record().colourSwatches[15][15])), RGB(0, 255, 255));
     ASSERT_TRUE(forms_test::SaveScreenshot(form_->Window(), "skin-settings-colour-applied.png"));
 }
 
@@ -803,7 +811,7 @@ TEST_F(SkinSettingsWindowTest, ColourSkinFromGridAndSlidersIsAppliedAndSaved)
     EXPECT_EQ(U(kSkinGreenLabel).Text(), "G通道：20");
     EXPECT_EQ(static_cast<COLORREF>(U(kSkinPreview).BackColour()), RGB(10, 20, 30));
 
-    forms::Unit& cell = form_->Get(g_colourSwatches[2][3]);  // red scheme, fixed 0: (0, 51, 34)
+    forms::Unit& cell = form_->Get(Record().colourSwatches[2][3]);  // red scheme, fixed 0: (0, 51, 34)
     SendMessageA(cell.Window(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
     SendMessageA(cell.Window(), WM_LBUTTONUP, 0, MAKELPARAM(3, 3));
     forms::ProcessPendingMessages();

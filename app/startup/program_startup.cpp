@@ -5,9 +5,7 @@
 #include "app/main_window/main_window_definition.h"
 #include "app/main_window/main_window_pictures.h"
 #include "app/main_window/main_window_run.h"
-#include "app/main_window/main_window_scoring.h"
 #include "app/main_window/start_database.h"
-#include "app/scoring/report_window_main_units.h"
 #include "gdiplus/installed_families.h"
 #include "runtime/forms/form_runtime.h"
 #include "runtime/random.h"
@@ -49,7 +47,7 @@ int ProgramStartup()
     // GDI+ lists the installed font families at its first font, loading every family of the system
     // once; done before the windows are made, the memory that takes is reused by their making.
     ListInstalledFamilies();
-    forms::OpenModeless(mainWindow);
+    OpenMainWindow();
     // A timer comes once no paint is waiting: the first paint is over, and what it took to draw it is
     // kept for the next start.
     SetTimer(nullptr, 0, 0, KeepStartPictures);
@@ -74,7 +72,6 @@ void ReleaseGlobals()
     StopGeneratorWorkers();
     WaitForBirthChartWorkers(kBirthChartWorkerWaitMs);
     FinishPreparingMainWindowPictures();
-    ReleaseMainWindowTalents();
     ResetMainWindowRun();
     // A picture still being decoded when the program ends is left to end with the process, and GDI+
     // with it.

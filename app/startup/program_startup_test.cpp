@@ -8,8 +8,8 @@
 #include <windows.h>
 
 #include "app/calendar/calendar_window.h"
+#include "app/main_window/main_window_record.h"
 #include "app/main_window/main_window_run.h"
-#include "app/main_window/main_window_scoring.h"
 #include "app/startup/program_startup.h"
 #include "runtime/forms/form_runtime.h"
 #include "skin/core/skin_options.h"
@@ -18,7 +18,6 @@
 namespace {
 
 struct Run {
-    const ThreeTalentsTable* noTalents = nullptr;  // what MainWindowTalents gives before the creation ends
     int step = 0;
     std::string currentDirectory;
     bool mainVisibleAndSkinned = false;
@@ -41,13 +40,14 @@ void CALLBACK DriveProgram(HWND, UINT, UINT_PTR timer, DWORD)
     forms::Form* calendar = forms::FindForm("PerpetualCalendarWindow");
     switch (g_run.step) {
     case 0:
-        // The creation handler handles pending messages itself: wait until it has ended.
-        if (!main || &MainWindowTalents() == g_run.noTalents)
+        // The creation handler handles pending messages itself: wait until it has ended (its table made
+        // first).
+        if (!main || !MainWindowRecordOf(*main) || !MainWindowRecordOf(*main)->talents)
             return;
         g_run.currentDirectory = CurrentDirectory();
         g_run.mainVisibleAndSkinned = IsWindowVisible(main->Window()) && FindSkinnedWindow(main->Window()) == 1;
         g_seenTexts.Add("张三丰");
-        OpenPerpetualCalendar();
+        OpenPerpetualCalendar(main);
         main->Close();
         g_run.mainGone = forms::FindForm("MainWindow") == nullptr;
         g_run.step = 1;
@@ -70,7 +70,6 @@ TEST(ProgramStartupTest, RunsFromAnotherFolderUntilTheLastWindowCloses)
     char windows[MAX_PATH] = {};
     GetWindowsDirectoryA(windows, sizeof windows);
     ASSERT_TRUE(SetCurrentDirectoryA(windows));
-    g_run.noTalents = &MainWindowTalents();
     ASSERT_NE(0u, SetTimer(nullptr, 0, 50, DriveProgram));
 
     EXPECT_EQ(0, ProgramStartup());

@@ -3,9 +3,12 @@
 #include "app/testing/list_view_cells.h"
 #include "app/main_window/main_window_scoring.h"
 #include "app/main_window/result_list_menus.h"
+#include "app/main_window/scored_name_columns.h"
+#include "app/main_window/scored_rows.h"
 #include "app/scoring/report_window.h"
 #include "app/testing/skin_modal_test_support.h"
 #include "naming/name_score.h"
+#include "naming/surname_text.h"
 #include "runtime/forms/form_runtime.h"
 #include "runtime/text.h"
 #include "skin/forms/skin_menus.h"
@@ -89,8 +92,8 @@ void PageTest::PressOn(forms::UnitName unit)
 std::string PageTest::OpenedReportLine()
 {
     const forms::Form* report = forms::FindForm("NameReportWindow");
-    const NameReportRequest* request = report ? report->Subject<NameReportRequest>() : nullptr;
-    return request ? request->line : std::string();
+    const NameReportRecord* record = report ? report->Subject<NameReportRecord>() : nullptr;
+    return record ? record->request.name.name + ScoreTag(record->request.name.score) : std::string();
 }
 
 bool PageTest::CloseOpenedReport()
@@ -106,11 +109,17 @@ void PageTest::AppendScoredRows(forms::UnitName list, const std::vector<std::str
 {
     int serial = 0;
     for (const std::string& name : names) {
-        ScoredNameRow row = MakeScoredNameRow(MainWindowTalents(), IntToText(++serial), name);
+        ScoredNameRow row = MakeScoredNameRow(MainWindowTalents(*window_), IntToText(++serial), name);
         if (scoreText)
             row.score = scoreText;
-        Unit(list).AppendRow(ScoredNameRowCells(row));
+        const std::string surname = LeadingChars(name, SurnameCharsBeforeTwoGivenChars(name));
+        AppendScoredRow(Unit(list), ScoredNameRowCells(row), {name, surname, row.score});
     }
+}
+
+void PageTest::AppendRandomNameRow(const std::string& name, const std::string& surname, const std::string& score)
+{
+    AppendScoredRow(Unit(kRandomNamesList), {name + ScoreTag(score)}, {name, surname, score});
 }
 
 }  // namespace app_test

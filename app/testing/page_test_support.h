@@ -23,13 +23,18 @@ protected:
     void Click(forms::UnitName unit);
     // A press of the left button on a label (or any unit window), as a mouse click gives it.
     void PressOn(forms::UnitName unit);
-    // The line of the report window opened meanwhile, as it was opened with it; empty when none is open.
+    // The name and score tag of the report window opened meanwhile, as it was opened with them; empty when
+    // none is open.
     std::string OpenedReportLine();
     // The report window opened meanwhile (closed here); false when none is open.
     bool CloseOpenedReport();
     // Scored rows of names appended to a list, serials from 1, with the score column replaced when
-    // scoreText is given.
+    // scoreText is given; each keeps its name as scored, its surname what comes before its two given
+    // characters, as a run of the page lists them.
     void AppendScoredRows(forms::UnitName list, const std::vector<std::string>& names, const char* scoreText = nullptr);
+    // A row of 宝宝取名's random names: the name followed by its score's tag, keeping its name as scored
+    // with the surname, as its run lists it.
+    void AppendRandomNameRow(const std::string& name, const std::string& surname, const std::string& score);
 };
 
 }  // namespace app_test

@@ -63,7 +63,7 @@ void ShellTest::LayOutDataFolder(const char* surname, bool database)
 bool ShellTest::OpenMainWindow()
 {
     MessageBoxAnswerer answerer(IDOK);
-    window_ = forms::OpenModeless(MainWindowDefinition());
+    window_ = ::OpenMainWindow();
     startBoxes_ = answerer.Boxes();
     return window_ != nullptr;
 }

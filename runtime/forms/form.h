@@ -29,9 +29,15 @@ public:
     bool IsAlive() const { return alive_; }
     bool IsModal() const { return modal_; }
     // What the window was opened to show (OpenModeless, OpenModal), for its handlers; null when it was
-    // opened with nothing of that type.
+    // opened with nothing of that type. It is the window's own record, which its handlers may change: it
+    // lives as long as the window's Form.
     template <typename T>
     const T* Subject() const
+    {
+        return std::any_cast<T>(&subject_);
+    }
+    template <typename T>
+    T* Subject()
     {
         return std::any_cast<T>(&subject_);
     }

@@ -345,6 +345,10 @@ TEST_F(FormsTest, AWindowShowsWhatItWasOpenedWith)
     ASSERT_NE(first->Subject<ShownName>(), nullptr);
     EXPECT_EQ("张三丰", first->Subject<ShownName>()->name);
     EXPECT_EQ(nullptr, first->Subject<std::string>());
+    // Each window's record is its own: one changed leaves the other's as it was.
+    first->Subject<ShownName>()->name = "张三";
+    EXPECT_EQ("张三", first->Subject<ShownName>()->name);
+    EXPECT_EQ("欧阳词", second->Subject<ShownName>()->name);
     forms::Form* bare = forms::OpenModeless(def);
     ASSERT_NE(bare, nullptr);
     EXPECT_EQ("(none)", g_seenAtCreation);

@@ -69,10 +69,14 @@ TEST_F(ListViewTest, RowsAppendAtTheEndAndCellsReadBack)
     ASSERT_TRUE(list.SetCell(0, 2, longText));
     EXPECT_EQ(list.Cell(0, 2), longText);
 
-    ASSERT_TRUE(list.SetRowData(1, 42));
-    EXPECT_EQ(list.RowData(1), 42);
+    ASSERT_TRUE(list.SetRowSubject(1, std::string("李四")));
+    ASSERT_NE(list.RowSubject<std::string>(1), nullptr);
+    EXPECT_EQ(*list.RowSubject<std::string>(1), "李四");
+    EXPECT_EQ(list.RowSubject<int>(1), nullptr) << "a record of another type";
+    EXPECT_EQ(list.RowSubject<std::string>(0), nullptr) << "a row without one";
     ASSERT_TRUE(list.DeleteRow(0));
-    EXPECT_EQ(list.RowData(0), 42) << "row data moves with its row";
+    ASSERT_NE(list.RowSubject<std::string>(0), nullptr) << "the record moves with its row";
+    EXPECT_EQ(*list.RowSubject<std::string>(0), "李四");
     ASSERT_TRUE(list.DeleteAllRows());
     EXPECT_EQ(list.RowCount(), 0);
 }
@@ -277,20 +281,21 @@ TEST_F(ListViewTest, PaintedRowsShowTheirTexts)
     EXPECT_EQ(CountPixels(list.Window(), IsInkPixel), empty);
 }
 
-// Rows deleted or inserted above the selected row move it, as the user sees it; the row data stays with
-// its row.
+// Rows deleted or inserted above the selected row move it, as the user sees it; a row's subject stays
+// with its row.
 TEST_F(ListViewTest, TheSelectionFollowsItsRowWhenRowsAboveComeAndGo)
 {
     forms::Unit& list = List();
     for (int i = 0; i < 5; ++i) {
         list.AppendRow({std::to_string(i), "名字" + std::to_string(i)});
-        list.SetRowData(i, 100 + i);
+        list.SetRowSubject(i, 100 + i);
     }
     ASSERT_TRUE(list.SelectRow(3));
     ASSERT_TRUE(list.DeleteRow(0));
     EXPECT_EQ(list.SelectedRow(), 2);
     EXPECT_EQ(list.SelectedCell(1), "名字3");
-    EXPECT_EQ(list.RowData(2), 103);
+    ASSERT_NE(list.RowSubject<int>(2), nullptr);
+    EXPECT_EQ(*list.RowSubject<int>(2), 103);
     EXPECT_EQ(list.InsertRow(1, {"x", "王五"}), 1);
     EXPECT_EQ(list.SelectedCell(1), "名字3");
     EXPECT_EQ(SendMessageA(list.Window(), LVM_GETITEMCOUNT, 0, 0), 5);

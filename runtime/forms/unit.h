@@ -5,6 +5,7 @@
 // that does not exist, getters give empty values and setters return false.
 #include <windows.h>
 
+#include <any>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -143,11 +144,23 @@ public:
     bool DeleteRow(int row);
     bool DeleteAllRows();
     bool EnsureRowVisible(int row);
-    bool SetRowData(int row, intptr_t value);        // a number kept with the row
-    intptr_t RowData(int row) const;
+    // What a row stands for, kept with the row as a record of the caller's type (as a window keeps its
+    // subject): it moves with its row and goes with it. RowSubject is null for a row without a record of
+    // that type.
+    template <typename T>
+    bool SetRowSubject(int row, T subject)
+    {
+        return SetRowRecord(row, std::any(std::move(subject)));
+    }
+    template <typename T>
+    const T* RowSubject(int row) const
+    {
+        const std::any* record = RowRecord(row);
+        return record ? std::any_cast<T>(record) : nullptr;
+    }
     // A list view may show the rows of a source in place of its own, which are dropped: the list view
     // asks the source for the cells it paints, so a list of millions of rows costs the cells in sight.
-    // Rows are then neither appended, inserted, changed nor deleted here (RowData is 0): the owner of
+    // Rows are then neither appended, inserted, changed nor deleted here (none has a subject): the owner of
     // the source changes them and says how below. DeleteAllRows ends the showing. Null: the unit's own
     // rows again, none.
     bool ShowRowsOf(std::shared_ptr<RowSource> source);
@@ -237,6 +250,8 @@ private:
     friend struct UnitAccess;
 
     bool Usable() const;
+    bool SetRowRecord(int row, std::any record);
+    const std::any* RowRecord(int row) const;
     // False while the window still waits: only the window's own thread makes it.
     bool MakeWindowIfPending() const;
     bool KeepsTextWithoutWindow() const;

@@ -35,7 +35,6 @@ public:
         held = source_->Cell(row, column);
         return held.c_str();
     }
-    intptr_t Data(int row) const { return source_ ? 0 : store_->Data(row); }
 
 private:
     const RowStore* store_;
@@ -87,8 +86,9 @@ void AnswerDisplayInfo(const ShownRows& rows, Display& display)
         return;
     if (item.mask & LVIF_TEXT)
         CopyCell(cell, item.pszText, item.cchTextMax);
+    // A row's subject is a record of the program's, no number: a list view asking for one gets none.
     if (item.mask & LVIF_PARAM)
-        item.lParam = static_cast<LPARAM>(rows.Data(item.iItem));
+        item.lParam = 0;
 }
 
 bool StartsWith(const char* text, const std::string& start, bool partial)
@@ -479,14 +479,14 @@ bool Unit::EnsureRowVisible(int row)
     return SendMessageA(hwnd_, LVM_ENSUREVISIBLE, row, FALSE) != FALSE;
 }
 
-bool Unit::SetRowData(int row, intptr_t value)
+bool Unit::SetRowRecord(int row, std::any record)
 {
-    return Usable() && rows_ && !rowSource_ && rows_->SetData(row, value);
+    return Usable() && rows_ && !rowSource_ && rows_->SetSubject(row, std::move(record));
 }
 
-intptr_t Unit::RowData(int row) const
+const std::any* Unit::RowRecord(int row) const
 {
-    return Usable() && rows_ && !rowSource_ ? rows_->Data(row) : 0;
+    return Usable() && rows_ && !rowSource_ ? rows_->Subject(row) : nullptr;
 }
 
 }  // namespace forms

@@ -5,6 +5,7 @@
 #include "runtime/forms/testing/forms_test_support.h"
 
 #include "app/calendar/calendar_handlers.h"
+#include "app/calendar/calendar_record.h"
 #include "app/calendar/calendar_units.h"
 #include "app/calendar/calendar_window.h"
 #include "app/calendar/clock_tasks.h"
@@ -24,8 +25,6 @@ protected:
     void SetUp() override
     {
         FormsTest::SetUp();
-        CancelClockTasks();
-        g_restReminderCount = 0;
         previousClock_ = SetCalendarClock(TestNow);
         previousUtcClock_ = SetCalendarUtcClock(TestUtcNow);
         g_testNow = TestDateTime(2012, 12, 4, 15, 0, 0);
@@ -37,16 +36,19 @@ protected:
         SetCalendarUtcClock(previousUtcClock_);
         FormsTest::TearDown();
     }
-    // Opens the window at g_testNow with its timers stopped.
-    forms::Form& Open()
+    // Opens the window at g_testNow with its timers stopped, in the place of the main window when one is
+    // given.
+    forms::Form& Open(forms::Form* main = nullptr)
     {
-        form_ = OpenPerpetualCalendar();
+        form_ = OpenPerpetualCalendar(main);
         EXPECT_NE(form_, nullptr);
         form_->Get(calendar_units::kClockTimer).SetInterval(0);
         form_->Get(calendar_units::kBoardTimer).SetInterval(0);
         return *form_;
     }
     forms::Unit& U(forms::UnitName name) { return form_->Get(name); }
+    // The tasks of the open window, from its record.
+    ClockTasks& Tasks() { return CalendarRecordOf(*form_)->tasks; }
     void Click(forms::UnitName name) { SendMessageA(U(name).Window(), BM_CLICK, 0, 0); }
     // One tick of a timer at the given moment.
     void Tick(forms::UnitName timer, void (*handler)(forms::Event&), double now)

@@ -35,7 +35,7 @@ forms::Form* MainWindowTest::OpenMainWindow()
 {
     // The program folder of the test may hold no database: the start-up's word on that is answered.
     MessageBoxAnswerer answerer(IDOK);
-    forms::Form* form = forms::OpenModeless(MainWindowDefinition());
+    forms::Form* form = ::OpenMainWindow();
     DbConnection* connection = form ? form->Get(kDatabaseConnection).Connection() : nullptr;
     if (!connection || !connection->Open(databasePath_))
         return nullptr;

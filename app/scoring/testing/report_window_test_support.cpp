@@ -1,9 +1,12 @@
 #include "app/scoring/testing/report_window_test_support.h"
 
+#include <memory>
+
 #include "app/scoring/birth_chart_window.h"
+#include "app/main_window/birth_combos.h"
+#include "app/main_window/main_window_record.h"
 #include "app/main_window/main_window_scoring.h"
 #include "app/scoring/report_window.h"
-#include "app/scoring/report_window_main_units.h"
 #include "app/scoring/report_window_units.h"
 #include "app/main_window/start_database.h"
 #include "runtime/db/database.h"
@@ -48,20 +51,19 @@ const forms::FormDef& StandInMainWindow()
 void ReportWindowsTest::SetUp()
 {
     FormsTest::SetUp();
-    main_ = forms::OpenModeless(StandInMainWindow());
+    main_ = forms::OpenModeless(StandInMainWindow(), nullptr, std::make_shared<MainWindowRecord>());
     ASSERT_NE(main_, nullptr);
     main_->Get(kSurnameBox).SetText("张");
     SetBirth({"2012", "05", "12", "12", "12"});
     main_->Get(kDatabaseConnection).Connection()->Open(ProgramDatabasePath());
     // The scorers of these windows read the main window's three-talents table.
-    AttachMainWindowTalents(main_->Get(kDatabaseConnection).Connection());
+    AttachMainWindowTalents(*main_);
 }
 
 void ReportWindowsTest::TearDown()
 {
     EXPECT_TRUE(WaitForBirthChartWorkers(5000));
     FormsTest::TearDown();
-    ReleaseMainWindowTalents();
 }
 
 void ReportWindowsTest::SetBirth(const BirthTexts& birth)
@@ -73,14 +75,19 @@ void ReportWindowsTest::SetBirth(const BirthTexts& birth)
     main_->Get(kMinuteCombo).SetText(birth.minute);
 }
 
-NameReportRequest ReportWindowsTest::Request(const std::string& line)
+NameReportRequest ReportWindowsTest::Request(const std::string& name, const std::string& score)
 {
-    return {line, "张", ReadBirthCombos(*main_)};
+    return {{name, "张", score}, ReadBirthCombos(*main_)};
 }
 
-void ReportWindowsTest::ExpectEmptyReport(const std::string& line)
+NameReportSources ReportWindowsTest::Sources()
 {
-    forms::Form* report = OpenNameReportWindow(Request(line));
+    return {&main_->Get(kDatabaseConnection), &MainWindowTalents(*main_), main_};
+}
+
+void ReportWindowsTest::ExpectEmptyReport(const NameReportRequest& request, const NameReportSources& sources)
+{
+    forms::Form* report = OpenNameReportWindow(request, sources);
     ASSERT_NE(report, nullptr);
     EXPECT_EQ(report->Get(kReportTextBox).TextLength(), 0);
     EXPECT_FALSE(IsWindowVisible(main_->Window()));

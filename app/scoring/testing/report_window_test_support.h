@@ -1,7 +1,8 @@
 #pragma once
 // Shared by the tests of the scoring, report and birth chart windows: a stand-in main window that
-// carries only the units these windows read (named as on the real one, main_window_units.h), a fixture that opens it on
-// the program database, screenshots, and a way to act inside a modal window's loop.
+// carries only the units these windows read (named as on the real one, main_window_units.h) and a
+// record of its own (its three-talents table), a fixture that opens it on the program database,
+// screenshots, and a way to act inside a modal window's loop.
 #include <windows.h>
 
 #include <functional>
@@ -26,11 +27,13 @@ protected:
     void SetUp() override;
     void TearDown() override;
     void SetBirth(const BirthTexts& birth);
-    // A report on the line, with the surname 张 and the stand-in's birth.
-    NameReportRequest Request(const std::string& line);
-    // A report on the line opens with an empty box, hides the main window while it is open and shows it
-    // again when it closes.
-    void ExpectEmptyReport(const std::string& line);
+    // A report on the name and score, with the surname 张 and the stand-in's birth.
+    NameReportRequest Request(const std::string& name, const std::string& score);
+    // What the main window hands a report: its connection and table, and itself.
+    NameReportSources Sources();
+    // A report on the request with the sources opens with an empty box, hides the main window while it is
+    // open and shows it again when it closes.
+    void ExpectEmptyReport(const NameReportRequest& request, const NameReportSources& sources);
     // Six windows opened and closed at once leave no window, worker, skinned form or memory context
     // behind. The counts are compared exactly, so one left behind by any window shows.
     void ExpectOpenCloseCyclesLeaveNothing(const std::function<forms::Form*()>& open);
