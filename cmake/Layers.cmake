@@ -54,6 +54,13 @@ bn_define_layer(skin_custom FOLDERS skin/custom ON skin_controls)
 bn_define_layer(skin_forms FOLDERS skin/forms ON skin_custom)
 bn_define_layer(app FOLDERS app ON skin_forms naming data)
 bn_define_layer(tools FOLDERS tools ON app)
+# The rooms of the journeys and the explorer inside tools/: the journeys run on the runner; they and
+# the explorer stand on what both share and on the real input.
+bn_define_layer(journey_input FOLDERS tools/journey/input ON app)
+bn_define_layer(journey_shared FOLDERS tools/journey/shared ON app)
+bn_define_layer(journey_runner FOLDERS tools/journey/runner ON journey_shared journey_input)
+bn_define_layer(journeys FOLDERS tools/journey/journeys ON journey_runner)
+bn_define_layer(explorer FOLDERS tools/journey/explorer ON journey_shared journey_input)
 
 # Links `source` as `link`, leaving out the folders of other layers that it holds (runtime/ holds
 # forms/): such a folder becomes a folder of links to its entries. A new entry there configures again.

@@ -22,8 +22,8 @@ import sys
 ALLOWED = {
 }
 
-# The program's folders (tools/ is none of them).
-FOLDERS = ['services', 'runtime', 'naming', 'data', 'gdiplus', 'skin', 'app']
+# The program's folders and its tools' (the journeys, the explorer, the test command's own programs).
+FOLDERS = ['services', 'runtime', 'naming', 'data', 'gdiplus', 'skin', 'app', 'tools']
 # The include roots, as folders of the sources: the repository's root and services/.
 INCLUDE_ROOTS = ['', 'services']
 

@@ -292,7 +292,7 @@ build "$logs" "$windows_niceness" win64-journeys win64 --target BabyName --targe
   --target bn_keep_desktop &
 early=$!
 # Under Wine the journeys and the explorer give their input through the display by a program of the host
-# (tools/journey/x_input/), built natively beside the win64 build: the Windows tests need it from the
+# (tools/journey/input/x_input/), built natively beside the win64 build: the Windows tests need it from the
 # start. The plain native build's other targets are built later (native_benchmarks), never beside it.
 (
   build "$logs" "$windows_niceness" native-x-input native --target bn_x_input
