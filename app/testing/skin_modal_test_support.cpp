@@ -9,7 +9,9 @@
 namespace app_test {
 namespace {
 
-constexpr DWORD kMenuWaitMs = 3000;
+// A hang guard: on a machine that gives the test a quarter of a core a menu takes seconds to open and
+// answer its keys.
+constexpr DWORD kMenuWaitMs = 20000;
 // How long a key posted to an open menu may take to move its lit item.
 constexpr DWORD kKeyAnswerMs = 300;
 // The text of a system message box sits in the static control of this identifier.
