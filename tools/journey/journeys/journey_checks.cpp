@@ -229,6 +229,22 @@ HWND CollectedNamesBox(Session& session)
     return nullptr;
 }
 
+Step BoxHolds(const Target& box, const std::string& expected, const std::string& name)
+{
+    return Verify(name, [=](Session& session, std::string& reason) {
+        POINT point = {};
+        HWND unit = nullptr;
+        if (!session.Resolve(kMain, box, point, unit, reason))
+            return false;
+        const std::string text = WindowText(unit);
+        if (text != expected) {
+            reason = "the box holds \"" + text + "\", not \"" + expected + "\"";
+            return false;
+        }
+        return true;
+    }, {kMain});
+}
+
 HWND ClickIntoCollectedNames(Session& session, std::string& reason)
 {
     HWND box = CollectedNamesBox(session);

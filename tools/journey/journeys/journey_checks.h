@@ -67,6 +67,9 @@ bool WaitForButtonText(Session& session, const std::string& caption, const std::
 // behind each cell's text; with `unfocused` the list must not have the focus then.
 Step SelectedRowShowsBand(const std::string& caption, int list, bool unfocused, const std::string& name);
 
+// The main window's box that the target names holds exactly this text, as any program reads it.
+Step BoxHolds(const Target& box, const std::string& expected, const std::string& name);
+
 // The box of page 0's 自选列表 group on the main window, where picked names are collected; null when
 // there is none.
 HWND CollectedNamesBox(Session& session);

@@ -26,23 +26,6 @@ const Target kPickedCharsBox = UnitBelow("10.金");
 const Target kFixedCharBox = UnitRightOf("个字：");
 const Target kNicknameBox = UnitRightOf("自定义测算");
 
-// The text of a box, as any program reads it.
-Step BoxHolds(const Target& box, const std::string& expected, const std::string& name)
-{
-    return Verify(name, [=](Session& session, std::string& reason) {
-        POINT point = {};
-        HWND unit = nullptr;
-        if (!session.Resolve(kMain, box, point, unit, reason))
-            return false;
-        const std::string text = WindowText(unit);
-        if (text != expected) {
-            reason = "the box holds \"" + text + "\", not \"" + expected + "\"";
-            return false;
-        }
-        return true;
-    }, {kMain});
-}
-
 // The names (column 1) of the first visible list, once the run has listed and given 生成 back: exactly
 // these, in this order.
 Step CombinationNamesAre(const std::vector<std::string>& expected, const std::string& name)

@@ -18,44 +18,13 @@ namespace {
 
 const Target kFixedCharBox = UnitRightOf("个字：");
 
-// The text of a box of the main window, as any program reads it.
-Step BoxHolds(const Target& box, const std::string& expected, const std::string& name)
-{
-    return Verify(name, [=](Session& session, std::string& reason) {
-        POINT point = {};
-        HWND unit = nullptr;
-        if (!session.Resolve(kMain, box, point, unit, reason))
-            return false;
-        const std::string text = WindowText(unit);
-        if (text != expected) {
-            reason = "the box holds \"" + text + "\", not \"" + expected + "\"";
-            return false;
-        }
-        return true;
-    }, {kMain});
-}
-
-// Clicks into the side box of collected names and selects all it holds, as a person does by keys.
-HWND SelectCollectedNames(Session& session, std::string& reason)
-{
-    HWND box = CollectedNamesBox(session);
-    RECT r = {};
-    if (!box || !GetWindowRect(box, &r)) {
-        reason = "no box in 自选列表";
-        return nullptr;
-    }
-    ClickAt(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-    PressKey(VK_END, VK_CONTROL);
-    PressKey(VK_HOME, VK_CONTROL, VK_SHIFT);
-    return box;
-}
-
 // Pastes the text (which GBK may not hold) over all the side box holds, with Ctrl+V.
 Step PasteOverCollectedNames(const std::wstring& text, const std::string& name)
 {
     return Verify(name, [=](Session& session, std::string& reason) {
-        if (!SelectCollectedNames(session, reason))
+        if (!ClickIntoCollectedNames(session, reason))
             return false;
+        SelectAllByKeys();
         if (!SetClipboardText(text)) {
             reason = "the clipboard could not be set";
             return false;
