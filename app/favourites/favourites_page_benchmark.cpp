@@ -61,8 +61,9 @@ int main()
     for (int run = 0; run < kRuns; ++run) {
         forms_test::AnswerWatch watch(window->Window());
         tabs.SetCurrentPage(kFavouritesPage);
+        // A hang guard below ctest's: a quiet machine lists them in seconds, a crowded one took minutes.
         const bool listed = forms_test::PumpUntil(
-            [&] { return list.RowCount() == kFavourites && window->Get(kFavouritesReadTimer).Interval() == 0; }, 120000);
+            [&] { return list.RowCount() == kFavourites && window->Get(kFavouritesReadTimer).Interval() == 0; }, 480000);
         tabs.SetCurrentPage(kFunToolsPage);
         forms_test::PumpUntilPainted(window->Window());
         watch.Stop();
