@@ -383,7 +383,12 @@ std::vector<HWND> PoemCharacterBoxes(Session& session)
 Step TickCharacters(int count, const std::string& name)
 {
     return Verify(name, [=](Session& session, std::string& reason) {
-        const std::vector<HWND> boxes = PoemCharacterBoxes(session);
+        // The poem comes once the title's click is handled, later while a run keeps the window busy.
+        std::vector<HWND> boxes = PoemCharacterBoxes(session);
+        for (const DWORD end = GetTickCount() + 10000;
+             static_cast<int>(boxes.size()) < count && static_cast<int>(end - GetTickCount()) > 0;
+             boxes = PoemCharacterBoxes(session))
+            Sleep(50);
         if (static_cast<int>(boxes.size()) < count) {
             reason = "the poem shows " + std::to_string(boxes.size()) + " character boxes";
             return false;
