@@ -202,18 +202,17 @@ journeys_and_walks() {  # journeys_and_walks <build_root> <log>
   return "$rc"
 }
 
-# The win64 benchmarks in the pool of a lane of their own, one at a time, beside the tests: their figures
-# are CPU times of the thread that works, or ratios to a reference measured in turn with them, which the
-# work beside them does not change. Their lines go to benchmarks-win64.log, checked at the end
-# (tools/check-benchmarks.sh).
+# The win64 benchmarks in the pool of a lane of their own, one at a time, once the tests and the journeys
+# have ended: their figures are CPU times of the thread that works, or ratios to a reference measured in
+# turn with them. Their lines go to benchmarks-win64.log, checked at the end (tools/check-benchmarks.sh).
 windows_benchmarks() {  # windows_benchmarks <build_root> <logs>
   local build_root=$1 logs=$2
   ctest --test-dir "$build_root/win64" -L benchmark -j 1 --resource-spec-file "$(BN_WINE_POOL=benchmarks bn_wine_pool_spec)" \
     --verbose --no-tests=error >"$logs/benchmarks-win64.log" 2>&1 || true
 }
 
-# The Windows tests, in the pool of lanes of their own once the win64 build has ended, with the package,
-# the run command and the benchmarks beside them. How they went, in the variable named <outcome>: passed;
+# The Windows tests, in the pool of lanes of their own once the win64 build has ended, with the package
+# and the run command beside them, then the benchmarks. How they went, in the variable named <outcome>: passed;
 # stopped, when a step before the tests failed; tests-failed (their log is <wine_log>);
 # run-command-failed, when only the run command failed. The run command runs in a prefix of its own made
 # ahead; without one it runs after the tests, once the session has ended. It is called as a condition,
@@ -250,15 +249,17 @@ windows_tests() {  # windows_tests <outcome> <build_root> <logs> <wine_log> <pre
     return 0
   fi
   cat "$logs/package-steps.log"
-  windows_benchmarks "$build_root" "$logs" &
-  benchmarks=$!
   # Every rerun, crash and start made again is listed at the end of the command.
   t0=$(date +%s)
   BN_WINE_POOL=tests BN_WINE_EXCLUDE='benchmark|journey' bn_wine_ctest "$build_root/win64" >"$wine_log" 2>&1 || rc=$?
   ctest_outcome "Windows tests" "$wine_log" "$t0" "$rc"
   [ "$rc" = 0 ] || outcome=tests-failed
+  # The win64 benchmarks once the tests and the journeys have ended: their figures, CPU times and ratios
+  # measured in turn, still drift with the load of the run's own lanes (a list fill's ratio 0.14 alone,
+  # 0.23 beside them).
+  [ -z "$journeys" ] || wait "$journeys" || :
+  windows_benchmarks "$build_root" "$logs"
   if [ -z "$run_program" ]; then
-    wait "$journeys" "$benchmarks"
     bn_wine_session_stop
     run_program_check "$build_root" "$logs" "$prefix"
   else
@@ -349,7 +350,6 @@ fi
 if [ -n "$journeys" ] && ! wait "$journeys" && [ "$windows" != stopped ]; then
   windows=tests-failed
 fi
-wait "${benchmarks:-}" 2>/dev/null || true
 cp "${BN_WINE_LANES_DIR:-}/events.log" "$logs/wine-events.log" 2>/dev/null || : >"$logs/wine-events.log"
 
 # The native lane's failures, shown now that no other step writes.

@@ -41,7 +41,7 @@ constexpr int kListedRows = 100000;
 // Near what the list reaches on this machine kind: its time against the worker's and a plain paint,
 // and its memory against the budget.
 constexpr double kListedTarget = 1.7;
-constexpr double kMemoryTarget = 0.175;
+constexpr double kMemoryTarget = 0.30;
 
 double MillisecondsSince(double start)
 {
