@@ -7,7 +7,6 @@
 #include "runtime/text.h"
 
 const char kPoolBoundWord[] = "备选的字超过 256 个，这次只用前 256 个。";
-const char kMissingPoolWord[] = "请在左边的框里输入备选汉字（如浩然宇，可用逗号分开），再按“生成”。";
 
 std::string CleanCombinationPool(const std::string& pool, bool* cut)
 {

@@ -15,8 +15,6 @@ inline constexpr size_t kMostCombinationPoolChars = 256;
 
 // What a run says when the pool held more characters than it combines (combination mode and poem mode).
 extern const char kPoolBoundWord[];
-// What combination mode says when its pool holds no name character: what to type there.
-extern const char kMissingPoolWord[];
 
 // The pool's name characters in order (name_chars.h), each once (where it first stands), the first
 // kMostCombinationPoolChars of them: separators and whatever else is no name character are dropped,

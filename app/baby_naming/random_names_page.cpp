@@ -124,21 +124,15 @@ void StartRandomNames(forms::Form& form)
     ToggleNameGeneration(form, surname);
 }
 
-std::string RandomNamesCaption(forms::Form& form)
-{
-    const RandomNamesRun* run = RandomNamesRunOf(form);
-    return run ? run->caption : "生成";
-}
-
 bool RandomNamesRunGoesOn(forms::Form& form)
 {
-    return RandomNamesCaption(form) != "生成";
+    return form.Get(kGenerateButton).Text() != "生成";
 }
 
 bool RefuseRandomNamesPress(forms::Form& form)
 {
     // A start or a resume with a minimum no name can pass would list nothing without end.
-    const std::string caption = RandomNamesCaption(form);
+    const std::string caption = form.Get(kGenerateButton).Text();
     if ((caption == "生成" || caption == "继续") && form.Get(kMinimumScoreCheck).Checked() &&
         !SomeNameCanPassMinimum(form.Get(kMinimumScoreBox).Text())) {
         ShowMessageBox(form.Window(), kMinimumNoNamePassesWord, MB_OK);
@@ -155,21 +149,19 @@ void ToggleNameGeneration(forms::Form& form, const std::string& surname)
     if (!ChooseNameTimer(form.Get(kBoyRadio).Checked(), form.Get(kGirlRadio).Checked(),
                          form.Get(kNameLengthCombo).Text(), timer))
         return;
-    RandomNamesRun* run = RandomNamesRunOf(form);
-    if (!run)
-        return;
-    const GenerationToggle toggle = ToggleForCaption(run->caption);
+    forms::Unit& button = form.Get(kGenerateButton);
+    const GenerationToggle toggle = ToggleForCaption(button.Text());
     if (!toggle.acts)
         return;
     if (toggle.clearsList) {
         form.Get(kRandomNamesList).DeleteAllRows();
-        run->surname = surname;
+        if (RandomNamesRun* run = RandomNamesRunOf(form))
+            run->surname = surname;
         if (MainWindowRecord* window = MainWindowRecordOf(form))
             window->generatorSurname = surname;
     }
     form.Get(TimerUnit(timer)).SetInterval(toggle.interval);
-    run->caption = toggle.caption;
-    form.Get(kGenerateButton).SetText(toggle.caption);
+    button.SetText(toggle.caption);
 }
 
 void OnBoyName2Timer(forms::Event& event) { RunNameTimerTick(event, NameTimer::Boy2); }
@@ -223,6 +215,4 @@ void StopRandomNames(forms::Form& form)
 {
     for (forms::UnitName timer : kNameTimers)
         form.Get(timer).SetInterval(0);
-    if (RandomNamesRun* run = RandomNamesRunOf(form))
-        run->caption = "生成";
 }

@@ -13,17 +13,15 @@ struct Event;
 // 生成 on 宝宝取名: the element pools filled from the sex's name list when a limit is ticked, and the run
 // started with the surname box's surname, paused, or let go on.
 void StartRandomNames(forms::Form& form);
-// 生成's caption while 宝宝取名 shows: 生成 with no run, 暂停 while the run lists, 继续 while it is
-// paused. The run goes on while other pages show, and its caption comes back with the page.
-std::string RandomNamesCaption(forms::Form& form);
-// A run goes on, paused or not: 生成 pauses it or lets it go on, whatever the surname box holds.
+// A run goes on, paused or not (生成's caption says which): 生成 pauses it or lets it go on, whatever the
+// surname box holds.
 bool RandomNamesRunGoesOn(forms::Form& form);
 // 生成 refused on the page after the surname's checks: a start or a resume while the minimum score is on
 // at a score no name can pass says so and takes the focus to the minimum box; true when refused.
 bool RefuseRandomNamesPress(forms::Form& form);
 // Starts a run with the surname (the box's, cleaned), pauses it and lets it go on, by 生成's caption.
 void ToggleNameGeneration(forms::Form& form, const std::string& surname);
-// 停止: the timers stop and the run ends (the button's caption is 停止's to set).
+// 停止: the timers stop (the caption is 停止's to set).
 void StopRandomNames(forms::Form& form);
 void OnBoyName2Timer(forms::Event& event);
 void OnBoyName3Timer(forms::Event& event);

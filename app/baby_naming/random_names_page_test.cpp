@@ -74,45 +74,6 @@ TEST_F(RandomNamesPageTest, ThreePressesStartPauseAndResumeAndStopEndsTheRun)
     }
 }
 
-// A run is kept while another page shows, where 生成 reads 生成 as that page's own: back on 宝宝取名
-// it reads 继续 or 暂停 again and goes on with the same list; 停止 on another page ends it.
-TEST_F(RandomNamesPageTest, ARunIsKeptWhileAnotherPageShowsAndGenerateTellsItsState)
-{
-    Unit(kSurnameBox).SetText("张");
-    forms::Unit& list = Unit(kRandomNamesList);
-    Click(kGenerateButton);
-    ASSERT_TRUE(forms_test::PumpUntil([&] { return list.RowCount() >= 3; }));
-    Click(kGenerateButton);
-    const std::string first = list.Cell(0, 0);
-    const int paused = list.RowCount();
-    for (int page : {kCombinationPage, kNicknamesPage, kEnglishNamesPage}) {
-        SelectPage(page);
-        EXPECT_EQ("生成", Unit(kGenerateButton).Text()) << page;
-    }
-    SelectPage(kBabyNamingPage);
-    EXPECT_EQ("继续", Unit(kGenerateButton).Text());
-    EXPECT_EQ(paused, list.RowCount());
-
-    Click(kGenerateButton);
-    EXPECT_EQ("暂停", Unit(kGenerateButton).Text());
-    ASSERT_TRUE(forms_test::PumpUntil([&] { return list.RowCount() >= paused + 3; }));
-    EXPECT_EQ(first, list.Cell(0, 0)) << "继续 goes on with the same list";
-    SelectPage(kCombinationPage);
-    EXPECT_EQ("生成", Unit(kGenerateButton).Text());
-    const int left = list.RowCount();
-    ASSERT_TRUE(forms_test::PumpUntil([&] { return list.RowCount() >= left + 3; })) << "the run goes on";
-    SelectPage(kBabyNamingPage);
-    EXPECT_EQ("暂停", Unit(kGenerateButton).Text());
-
-    SelectPage(kCombinationPage);
-    Click(kStopButton);
-    SelectPage(kBabyNamingPage);
-    EXPECT_EQ("生成", Unit(kGenerateButton).Text());
-    const int stopped = list.RowCount();
-    forms_test::PumpUntil([] { return false; }, 150);
-    EXPECT_EQ(stopped, list.RowCount());
-}
-
 // The surname box emptied while a run goes on: the run still pauses and resumes, with the surname it
 // started with; no name without a surname is listed.
 TEST_F(RandomNamesPageTest, AnEmptiedSurnameBoxLeavesTheRunItsSurname)

@@ -1,8 +1,7 @@
 #pragma once
-// The run of 宝宝取名's random names: whether it lists, is paused or is none, kept while other pages show;
-// the surname its timers' ticks make names with, taken from the surname box when 生成 starts the run and
-// kept through its pauses, whatever the box, the settings file or another page holds meanwhile; and what
-// its latest tick left.
+// The run of 宝宝取名's random names: the surname its timers' ticks make names with, taken from the
+// surname box when 生成 starts the run and kept through its pauses, whatever the box, the settings file
+// or another page holds meanwhile; and what its latest tick left.
 #include <string>
 
 namespace forms {
@@ -10,7 +9,6 @@ class Form;
 }  // namespace forms
 
 struct RandomNamesRun {
-    std::string caption = "生成";  // 生成 with no run, 暂停 while it lists, 继续 while paused
     std::string surname;
     std::string lastFullName;     // the candidate of the latest tick, listed or not
     std::string lastScoreTag;     // and its score tag

@@ -69,13 +69,11 @@ void CombinationListThread(const forms::FormRef& window, const std::string& surn
 
 void StartCombinationNaming(forms::Form& form)
 {
-    // A pool with what is neither a name character nor a separator, or with no name character, starts
-    // nothing: the list stays, and the word says what the box needs.
+    // A pool with what is neither a name character nor a separator starts nothing: the list stays.
     forms::Unit& poolBox = form.Get(kCombinationPoolBox);
     const NameCharsReading typed = ReadNameChars(poolBox.Text());
-    if (!typed.refused.empty() || typed.chars.empty()) {
-        const std::string word = typed.refused.empty() ? kMissingPoolWord : RefusedNameCharWord(typed.refused);
-        ShowMessageBox(form.Window(), word, MB_OK);
+    if (!typed.refused.empty()) {
+        ShowMessageBox(form.Window(), RefusedNameCharWord(typed.refused), MB_OK);
         if (poolBox.Window())
             SetFocus(poolBox.Window());
         return;

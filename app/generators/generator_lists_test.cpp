@@ -102,17 +102,10 @@ TEST_F(GeneratorListsTest, PoolOfThreeGivesNineScoredRowsThenEnablesTheButton)
     EXPECT_EQ(36, Unit(kCombinationList).RowCount());
     ASSERT_TRUE(SaveScreenshot(window_->Window(), "generator-combinations.png"));
 
-    // A pool of no name character starts nothing: the list stays, and a word says what to type.
-    MessageBoxAnswerer boxes;
-    for (const char* empty : {"", "，, "}) {
-        boxes.Clear();
-        Unit(kCombinationPoolBox).SetText(empty);
-        Click(kGenerateButton);
-        EXPECT_TRUE(Unit(kGenerateButton).Enabled()) << empty;
-        EXPECT_EQ(0, RunningGeneratorWorkers()) << empty;
-        EXPECT_EQ(std::vector<std::string>{kMissingPoolWord}, boxes.Texts()) << empty;
-        EXPECT_EQ(36, Unit(kCombinationList).RowCount()) << empty;
-    }
+    Unit(kCombinationPoolBox).SetText("");
+    Click(kGenerateButton);
+    ASSERT_TRUE(forms_test::PumpUntil([&] { return Finished(); }));
+    EXPECT_EQ(0, Unit(kCombinationList).RowCount());
 }
 
 // A pool of 65,536 characters: read to its first 256, with a word, whose 65,536 names are made and

@@ -1,8 +1,5 @@
 #include "app/main_window/main_window_events.h"
 
-#include <string>
-
-#include "app/baby_naming/random_names_page.h"
 #include "app/main_window/birth_day_list.h"
 #include "app/favourites/favourites_import.h"
 #include "app/favourites/favourites_page.h"
@@ -84,17 +81,10 @@ void OnMainWindowCreated(forms::Event& event)
 void OnMainTabChanged(forms::Event& event)
 {
     ShowNavItemOfPage(event.form);
-    // 生成 tells the state of the page shown: back on 宝宝取名 or the poem page while its run goes on, it
-    // says what it does to the run; elsewhere it starts the page's own.
-    const int page = event.form.Get(kMainTabs).CurrentPage();
+    // Back on the poem page while its run goes on, 生成 says what it does to the run.
     const char* poemRun = PoemModeRunCaption(event.form);
-    const bool poemPage = page == kPoemPage;
-    std::string caption = "生成";
-    if (poemPage && poemRun)
-        caption = poemRun;
-    else if (page == kBabyNamingPage)
-        caption = RandomNamesCaption(event.form);
-    event.form.Get(kGenerateButton).SetText(caption);
+    const bool poemPage = event.form.Get(kMainTabs).CurrentPage() == kPoemPage;
+    event.form.Get(kGenerateButton).SetText(poemRun && poemPage ? poemRun : "生成");
     if (poemPage)
         OnPoemPageShown(event.form);
     // The favourites page reads its names afresh whenever it shows (only there are they seen); one that

@@ -1,6 +1,5 @@
-// The first page and the combination page: names generated, paused, resumed and stopped, a run kept
-// while another page shows, a minimum score, the result list's menu, the combination pool typed with
-// either kind of comma or left empty, favourites.
+// The first page and the combination page: names generated, paused, resumed and stopped, a minimum
+// score, the result list's menu, the combination pool typed with either kind of comma, favourites.
 #include <windows.h>
 
 #include <algorithm>
@@ -99,29 +98,6 @@ Step BoxShowsLines(int lines, const std::string& name)
         }
         return true;
     });
-}
-
-// 生成 reads `caption`: the state of the page shown.
-Step GenerateReads(const std::string& caption, const std::string& name)
-{
-    return Verify(name, [=](Session& session, std::string& reason) {
-        return WaitForButtonText(session, kMain, caption, 2000, reason);
-    }, {kMain});
-}
-
-// Clicks into a box and deletes all it holds by the keys, as a person empties it.
-Step EmptyBox(const Target& box, const std::string& name)
-{
-    Step step;
-    step.name = name;
-    step.pictured = {kMain};
-    step.act = [=](Session& session, std::string& reason) {
-        if (!ClickAndSelectAll(session, kMain, box, reason))
-            return false;
-        PressKey(VK_DELETE);
-        return true;
-    };
-    return step;
 }
 
 // The name of row `row` of the first list, kept for the next steps.
@@ -337,77 +313,6 @@ std::vector<Journey> GenerateJourneys()
                                             return true;
                                 reason = "the favourites do not list \"" + session.lastText + "\"";
                                 return false;
-                            }, {kMain}),
-                        }});
-    // A run of 宝宝取名 is kept while another page shows, where 生成 reads 生成: back on the page it reads
-    // 继续 for the paused run, which goes on with its list, and 暂停 for the run that went on listing.
-    journeys.push_back({"random-names-kept-across-pages",
-                        {
-                            LayOut({SurnameSettings("王")}),
-                            Launch(),
-                            ClickOn(kMain, UnitWithText("生成"), "generate"),
-                            Verify("ten-rows", [](Session& session, std::string& reason) {
-                                return WaitForRows(session, kMain, 0, 10, 15000, reason);
-                            }, {kMain}),
-                            ClickOn(kMain, UnitWithText("暂停"), "pause"),
-                            RowsStandStill("paused"),
-                            RememberRow(0, "read-first-row"),
-                            Verify("count-rows", [](Session& session, std::string&) {
-                                session.mark = RowsOf(session, kMain, 0).size();
-                                return true;
-                            }),
-                            ClickOn(kMain, TabHeader("组合模式"), "leave-paused"),
-                            GenerateReads("生成", "combination-reads-generate"),
-                            ClickOn(kMain, TabHeader("宝宝取名"), "back-to-paused"),
-                            GenerateReads("继续", "reads-resume"),
-                            RowsStandStill("still-paused"),
-                            ClickOn(kMain, UnitWithText("继续"), "resume"),
-                            Verify("same-list-goes-on", [](Session& session, std::string& reason) {
-                                if (!WaitForRows(session, kMain, 0, static_cast<int>(session.mark) + 5, 10000, reason))
-                                    return false;
-                                const Rows rows = RowsOf(session, kMain, 0);
-                                const std::string first = rows.empty() || rows[0].empty() ? "" : rows[0][0];
-                                if (first.substr(0, FindWholeText(first, "【")) != session.lastText) {
-                                    reason = "the first row is \"" + first + "\", not \"" + session.lastText + "\"";
-                                    return false;
-                                }
-                                return true;
-                            }, {kMain}),
-                            ClickOn(kMain, TabHeader("组合模式"), "leave-running"),
-                            GenerateReads("生成", "combination-reads-generate-again"),
-                            ClickOn(kMain, TabHeader("宝宝取名"), "back-to-running"),
-                            GenerateReads("暂停", "reads-pause"),
-                            RowsGrow("still-running"),
-                            ClickOn(kMain, UnitWithText("暂停"), "pause-again"),
-                            RowsStandStill("paused-again"),
-                            ClickOn(kMain, UnitWithText("停止"), "stop"),
-                            GenerateReads("生成", "stopped"),
-                        }});
-    // 生成 with no character in the pool starts nothing and says what to type; the list stays.
-    journeys.push_back({"combination-empty-pool",
-                        {
-                            LayOut({SurnameSettings("王")}),
-                            Launch(),
-                            ClickOn(kMain, TabHeader("组合模式"), "open-combination"),
-                            ClickOn(kMain, UnitWithText("生成"), "generate-empty").LeavesBox(),
-                            AnswerBox("请在左边的框里输入备选汉字", "says-what-to-type"),
-                            TypeInto(kMain, UnitBelow("请输入备选汉字*"), "浩,然", "type-pool"),
-                            ClickOn(kMain, UnitWithText("生成"), "generate-two"),
-                            Verify("four-rows", [](Session& session, std::string& reason) {
-                                return WaitForRows(session, kMain, 0, 4, 10000, reason) &&
-                                       WaitForButtonText(session, kMain, "生成", 5000, reason);
-                            }, {kMain}),
-                            EmptyBox(UnitBelow("请输入备选汉字*"), "empty-pool"),
-                            ClickOn(kMain, UnitWithText("生成"), "generate-emptied").LeavesBox(),
-                            AnswerBox("请在左边的框里输入备选汉字", "says-again"),
-                            Verify("list-stays", [](Session& session, std::string& reason) {
-                                Sleep(300);
-                                const size_t rows = RowsOf(session, kMain, 0).size();
-                                if (rows != 4) {
-                                    reason = "the list holds " + std::to_string(rows) + " rows, not the 4 it held";
-                                    return false;
-                                }
-                                return true;
                             }, {kMain}),
                         }});
     journeys.push_back({"generate",
