@@ -264,15 +264,6 @@ std::optional<Action> SurnameProbe(const ProgramView& view, HWND main, ProbeMemo
         if (!length || !box || !list || !GeneratorIdle(view, main) || !memory.cycling.empty() ||
             memory.steps < kScriptsFrom)
             return std::nullopt;
-        // A run of the page kept from an earlier visit (生成 reads 暂停 or 继续) ends first: the probe's
-        // rows come from a run of its own.
-        for (const ControlView& control : window->controls)
-            if (control.kind == WC_BUTTONA && (control.text == kPauseText || control.text == kContinueText)) {
-                if (memory.surnameStops >= 3)
-                    return std::nullopt;
-                ++memory.surnameStops;
-                return Press(kStopText);
-            }
         step = 1;
         return PointerStep(Verb::Click, window->caption, ControlTarget(*window, *length));
     case 2:

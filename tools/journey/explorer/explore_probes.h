@@ -86,8 +86,6 @@ struct ProbeMemory {
     // and the scripts taken to their last step (not left halfway), by their reach lines (explore_reach.h).
     int listedNamesStep = -1;
     int surnameStep = -1;
-    // The presses of 停止 that ended a run kept from an earlier visit, before the compound surname's run.
-    int surnameStops = 0;
     std::set<std::string> scriptsDone;
     std::string compoundSurname;  // the surname the second script typed
     // The window minimised on purpose: begun (its caption), the clicks on strips since, ended.
