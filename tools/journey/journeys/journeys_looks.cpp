@@ -398,16 +398,18 @@ Step ApplyRepaintsTheFunTools(const std::string& name)
                 return false;
             }
         ClickAt(POINT{(button.left + button.right) / 2, (button.top + button.bottom) / 2});
+        // A hang guard: a new skin repaints the whole window, seconds of work on a machine that gives the
+        // program a quarter of a core; a page never repainted stays black.
         const DWORD start = GetTickCount();
         for (const POINT& p : probes) {
             COLORREF c = ScreenPixel(p);
-            while (Luminance(c) < 0.5 && GetTickCount() - start < 1500) {
+            while (Luminance(c) < 0.5 && GetTickCount() - start < 10000) {
                 Sleep(20);
                 c = ScreenPixel(p);
             }
             if (Luminance(c) < 0.5) {
                 reason = "the fun tools still show " + HexColour(c) + " at " + std::to_string(p.x) + "," +
-                         std::to_string(p.y) + " 1.5 s after 确定";
+                         std::to_string(p.y) + " 10 s after 确定";
                 return false;
             }
         }
