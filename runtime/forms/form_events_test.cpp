@@ -10,6 +10,7 @@
 
 #include "runtime/forms/test_window.h"
 #include "runtime/forms/test_window_units.h"
+#include "runtime/testing/modal_window_watch.h"
 
 namespace forms_test {
 namespace {
@@ -294,7 +295,9 @@ TEST_F(EventsTest, OwnControlsAndMenusReportClicks)
 
 TEST_F(EventsTest, PopupMenuChoiceReachesTheItemsHandler)
 {
-    // The menu's own loop reads the queued keys: down to the first item, then Enter.
+    // The menu's own loop reads the queued keys: down to the first item, then Enter. The menu is
+    // ours and answered, though under a crowded machine it can stay up past the watch's look.
+    modal_watch::Expected menuExpected;
     PostMessageA(form_->Window(), WM_KEYDOWN, VK_DOWN, 0);
     PostMessageA(form_->Window(), WM_KEYDOWN, VK_RETURN, 0);
     ASSERT_TRUE(form_->PopupMenu(U(kRowMenu), 100, 100));
