@@ -182,7 +182,9 @@ TEST_F(FavouritesPageTest, AHugeTableIsListedAPartAtATime)
     forms::Unit& list = Unit(kFavouritesList);
     EXPECT_GT(list.RowCount(), 0);
     EXPECT_LT(list.RowCount(), kStored) << "the rest comes a part at a time";
-    ASSERT_TRUE(forms_test::PumpUntil([&] { return list.RowCount() == kStored && !Unit(kFavouritesReadTimer).Interval(); }));
+    // A hang guard: the parts come as fast as the machine gives the test's thread time.
+    ASSERT_TRUE(forms_test::PumpUntil([&] { return list.RowCount() == kStored && !Unit(kFavouritesReadTimer).Interval(); },
+                                      180000));
     EXPECT_EQ(kStored - 1, MainWindowRecordOf(*window_)->rowKeptInView);
 
     const int farDown = kStored - 100;

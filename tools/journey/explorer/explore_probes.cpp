@@ -7,6 +7,7 @@
 
 #include "skin/core/caption_tips.h"
 #include "skin/core/item_place_question.h"
+#include "tools/journey/explorer/explore_items.h"
 #include "tools/journey/explorer/explore_objects.h"
 #include "tools/journey/explorer/explore_program.h"
 #include "tools/journey/explorer/explore_reach.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr int kMostTabs = 60;        // more stops than any window has
 constexpr int kMostListPresses = 16; // End, then Down a row at a time past all fifteen rows
 constexpr int kScriptsFrom = 30;     // the step from which the scripts may begin: the walk's start is its own
+constexpr int kSteerFrom = 80;       // a script not begun by then: the walk goes to its page itself
 
 bool IsNavigationClick(const Action& action)
 {
@@ -295,6 +297,34 @@ std::optional<Action> SurnameProbe(const ProgramView& view, HWND main, ProbeMemo
     }
 }
 
+// A script the walk has not come to by chance: its page's tab, clicked while the main window is in
+// front and idle (explore_probes.h). Which pages a walk visits depends on how the program answered each
+// step, so a walk by chance alone begins a script in one run and misses it in the next.
+std::optional<Action> SteerToScripts(const ProgramView& view, HWND main, const ProbeMemory& memory)
+{
+    if (memory.steps < kSteerFrom || !memory.cycling.empty())
+        return std::nullopt;
+    const WindowView* window = view.Of(main);
+    HWND tabs = MainTabs(view, main);
+    if (!window || view.Front() != window || !window->enabled || !tabs)
+        return std::nullopt;
+    // Pages without 生成 are left at once; one whose 生成 is held by another run is not.
+    for (const ControlView& control : window->controls)
+        if (control.kind == WC_BUTTONA && IsGenerateButtonText(control.text) && !control.enabled)
+            return std::nullopt;
+    const char* page = memory.listedNamesStep < 0 ? kCombinationHeader
+                       : memory.surnameStep < 0    ? kNamingHeader
+                                                   : nullptr;
+    if (!page || PageShown(tabs) == page)
+        return std::nullopt;
+    const std::vector<std::string>& headers = KnownTabHeaders(tabs);
+    const std::vector<RECT> places = TabHeaderRects(tabs);
+    for (size_t i = 0; i < headers.size() && i < places.size(); ++i)
+        if (headers[i] == page && !IsRectEmpty(&places[i]) && ClickReaches(view, tabs, CentreOf(places[i])))
+            return PointerStep(Verb::Click, window->caption, StepTarget::Tab(page));
+    return std::nullopt;
+}
+
 // A window that keeps the main window disabled, minimised by its caption button and restored by double
 // clicks on the strips (explore_probes.h).
 std::optional<Action> MinimiseProbe(const ProgramView& view, HWND main, ProbeMemory& memory)
@@ -372,6 +402,8 @@ std::optional<Action> ProbeFor(const ProgramView& view, HWND main, WalkMode mode
         for (auto script : {MinimiseProbe, ListedNamesProbe, SurnameProbe})
             if (std::optional<Action> probe = script(view, main, memory))
                 return probe;
+        if (std::optional<Action> steer = SteerToScripts(view, main, memory))
+            return steer;
     }
     if (std::optional<Action> probe = CycleProbe(view, memory))
         return probe;

@@ -25,6 +25,7 @@
 //   on 宝宝取名, 二字 chosen, a compound surname typed, 生成 pressed, 王 typed while the run goes on, 停止
 //   pressed and the report of a row of the compound surname and one character opened (a rule then
 //   compares the report's grids with the row's surname);
+//   a script not begun by the 80th step has its page's tab clicked, so that every mouse walk takes both;
 //   and a window that keeps the main window disabled minimised by its caption button, then restored by
 //   a double click on its strip (and on the main window's, when the program put itself away as a whole).
 // Probes are steps like any other: the step list holds them, so a replay takes them too. A mouse walk

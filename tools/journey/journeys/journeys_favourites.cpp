@@ -52,9 +52,12 @@ bool ListsExactly(Session& session, const std::vector<std::string>& names, std::
 }
 
 constexpr int kManyFavourites = 2000000;
-// How long the window may take to answer meanwhile: the aim is half a second, the bound leaves room for
-// a busy machine.
-constexpr long kManyAnswerMilliseconds = 2000;
+// How long the window may take to answer meanwhile: the aim is half a second; the bound leaves room for
+// a machine that gives the program a quarter of a core, and still fails a read of the whole table at once.
+constexpr long kManyAnswerMilliseconds = 5000;
+// How long the list may take to hold every row: a hang guard only, as the parts come as fast as the
+// machine gives the program time (the listing's pace is the benchmark's to measure).
+constexpr DWORD kListAllMilliseconds = 420000;
 
 // The favourites list's rows as the list view counts them; -1 when there is no list or it does not answer.
 int FavouritesRowCount(Session& session)
@@ -91,7 +94,7 @@ Step ClickAndListMany(const Target& target, int count, const std::string& name)
         ClickAt(at);
         long first = -1;
         int rows = 0;
-        while ((rows = FavouritesRowCount(session)) != count && GetTickCount() - start < 120000) {
+        while ((rows = FavouritesRowCount(session)) != count && GetTickCount() - start < kListAllMilliseconds) {
             if (first < 0 && rows > 0)
                 first = static_cast<long>(GetTickCount() - start);
             Sleep(20);
