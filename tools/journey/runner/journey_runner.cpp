@@ -154,6 +154,43 @@ struct PictureHook {
     ~PictureHook() { session.takePicture = nullptr; }
 };
 
+std::string Described(const std::vector<StrayProgram>& strays)
+{
+    std::string text;
+    for (const StrayProgram& stray : strays)
+        text += (text.empty() ? "" : ", ") + std::string("process ") + std::to_string(stray.processId) + " \"" +
+                stray.caption + "\"";
+    return text;
+}
+
+DWORD KeptProgram(const Session& session)
+{
+    return session.program && session.program->Running() ? session.program->Id() : 0;
+}
+
+void EndStraysLeftBefore(const Session& session, const std::string& journey)
+{
+    const std::vector<StrayProgram> strays = StrayPrograms(KeptProgram(session));
+    if (strays.empty())
+        return;
+    std::printf("[%s] a program an earlier test left running is ended first: %s%s\n", journey.c_str(),
+                Described(strays).c_str(), EndStrayPrograms(strays) ? "" : " (not all could be ended)");
+    std::fflush(stdout);
+}
+
+// A journey that leaves programs running besides its own fails, and they are ended.
+bool LeftStrays(const Session& session, const std::string& journey)
+{
+    const std::vector<StrayProgram> strays = StrayPrograms(KeptProgram(session));
+    if (strays.empty())
+        return false;
+    std::printf("[%s] FAILED: it left a program running besides its own: %s\n", journey.c_str(),
+                Described(strays).c_str());
+    std::fflush(stdout);
+    EndStrayPrograms(strays);
+    return true;
+}
+
 }  // namespace
 
 // The pictures an earlier run of the journey left ("<journey>-NN-<step>.png"), whose steps may since
@@ -206,6 +243,9 @@ int RunJourneys(Session& session, const std::vector<Journey>& journeys, const st
             steps.insert(steps.begin(), Launch());
             steps.insert(steps.begin(), LayOut({}));
         }
+        // A program an earlier test left running would put its windows in front of this journey's.
+        if (starts)
+            EndStraysLeftBefore(session, journey.name);
         RemoveOldPictures(session.shotFolder, journey.name);
         const DWORD started = GetTickCount();
         int number = 0;
@@ -246,6 +286,8 @@ int RunJourneys(Session& session, const std::vector<Journey>& journeys, const st
         for (const std::function<void()>& giveBack : session.atJourneyEnd)
             giveBack();
         session.atJourneyEnd.clear();
+        if (ok && LeftStrays(session, journey.name))
+            ok = false;
         // A journey is done once its pictures are written: one that could not be fails it, though the
         // program is not broken by that.
         unwritten += ReportUnwritten(writer.Finish());

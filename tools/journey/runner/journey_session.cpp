@@ -33,9 +33,15 @@ std::string WhyNoInput(const Session& session, HWND window, POINT at, bool disab
     if (!disabledToo && !IsWindowEnabled(window))
         return "it is disabled";
     HWND front = GetAncestor(WindowFromPoint(at), GA_ROOT);
-    if (front != window && WindowClass(front) != "tooltips_class32")
-        return (front ? "\"" + WindowText(front) + "\" (" + WindowClass(front) + ")" : std::string("nothing")) +
+    if (front != window && WindowClass(front) != "tooltips_class32") {
+        DWORD owner = 0;
+        if (front)
+            GetWindowThreadProcessId(front, &owner);
+        const std::string whose =
+            front && session.program && owner != session.program->Id() ? ", of process " + std::to_string(owner) : "";
+        return (front ? "\"" + WindowText(front) + "\" (" + WindowClass(front) + whose + ")" : std::string("nothing")) +
                " lies in front of it at (" + std::to_string(at.x) + "," + std::to_string(at.y) + ")";
+    }
     std::string reason;
     if (session.program && !ProgramAnswers(*session.program, reason))
         return reason;

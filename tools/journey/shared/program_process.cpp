@@ -21,7 +21,48 @@ BOOL CALLBACK CollectProcessWindow(HWND window, LPARAM data)
     return TRUE;
 }
 
+// The program's forms are of one window class (runtime/forms).
+constexpr char kProgramFormClass[] = "BnForm";
+
+BOOL CALLBACK CollectStray(HWND window, LPARAM data)
+{
+    auto* strays = reinterpret_cast<std::pair<DWORD, std::vector<StrayProgram>>*>(data);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner == GetCurrentProcessId() || owner == strays->first)
+        return TRUE;
+    char name[32] = {};
+    GetClassNameA(window, name, sizeof name);
+    if (std::string(name) != kProgramFormClass)
+        return TRUE;
+    for (const StrayProgram& known : strays->second)
+        if (known.processId == owner)
+            return TRUE;
+    strays->second.push_back({owner, WindowText(window)});
+    return TRUE;
+}
+
 }  // namespace
+
+std::vector<StrayProgram> StrayPrograms(DWORD keep)
+{
+    std::pair<DWORD, std::vector<StrayProgram>> strays{keep, {}};
+    EnumWindows(CollectStray, reinterpret_cast<LPARAM>(&strays));
+    return strays.second;
+}
+
+bool EndStrayPrograms(const std::vector<StrayProgram>& strays)
+{
+    bool ended = true;
+    for (const StrayProgram& stray : strays) {
+        HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, stray.processId);
+        if (!process || !TerminateProcess(process, 1) || WaitForSingleObject(process, 5000) != WAIT_OBJECT_0)
+            ended = false;
+        if (process)
+            CloseHandle(process);
+    }
+    return ended;
+}
 
 std::vector<HWND> ProcessTopLevelWindows(DWORD processId, bool visibleOnly)
 {

@@ -22,6 +22,16 @@ public:
 // Top-level windows of any process by its id, visible ones only unless asked.
 std::vector<HWND> ProcessTopLevelWindows(DWORD processId, bool visibleOnly = true);
 
+// Programs of this session other than the runner and `keep` that show the program's windows (a form of
+// the program's own class, shown or not): each process id with the caption of its first form.
+struct StrayProgram {
+    DWORD processId = 0;
+    std::string caption;
+};
+std::vector<StrayProgram> StrayPrograms(DWORD keep);
+// Ends them; false when one could not be ended.
+bool EndStrayPrograms(const std::vector<StrayProgram>& strays);
+
 // How long a window of the program may take to answer (or to give its text) before it counts as not
 // answering: the system's own measure of a window that stopped answering. On a loaded machine a window
 // can take seconds (a popup menu over the maximised main window, the main window laying itself out
