@@ -20,11 +20,12 @@ std::string PictureName(const std::string& journeyName, int number, const std::s
 }
 
 // The input a step sends reaches the program asynchronously: on a loaded machine the program can be
-// idle once before it has read it, so a window the step opens, hides or closes is given up to 3 s to do
-// so (a window seen before, then closed, is looked for again by its caption).
+// idle once before it has read it, so a window the step opens, hides or closes is given time to do so,
+// as long as a window may take to answer (a window seen before, then closed, is looked for again by its
+// caption).
 void AwaitExpectedWindow(Session& session, const std::string& caption, Session::Expect expect)
 {
-    constexpr int kWindowMilliseconds = 3000;
+    constexpr int kWindowMilliseconds = kAnswerMilliseconds;
     if (expect == Session::Expect::Shown) {
         session.WaitForWindow(caption, kWindowMilliseconds);
         return;

@@ -14,8 +14,11 @@
 
 namespace journey {
 
-// How long each window of the program may take to answer, before and after a step.
-inline constexpr int kAnswerMilliseconds = kHungWindowMilliseconds;
+// How long each window of the program may take to answer, before and after a step: a hang guard. The
+// system's own measure of a hung window is 5 s of the window's time; a step's work (a maximised window
+// laid out and painted again, the names written at a close) takes a second or more of CPU, which a
+// machine that gives the program a quarter of a core stretches past it.
+inline constexpr int kAnswerMilliseconds = 3 * kHungWindowMilliseconds;
 
 class Session {
 public:
