@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "runtime/db/database.h"
+#include "tools/journey/journeys/collected_names_steps.h"
 #include "tools/journey/journeys/journey_checks.h"
 #include "tools/journey/journeys/journeys.h"
 #include "tools/journey/journeys/whole_text.h"
@@ -288,36 +289,6 @@ std::vector<Step> CollectAName(const std::string& tag)
     };
 }
 
-// In the open save dialog: the whole path pasted into its file name field, and Return.
-Step SaveAs(std::function<std::wstring(Session&)> path, const std::string& name)
-{
-    return Verify(name, [=](Session& session, std::string& reason) {
-        const DWORD end = GetTickCount() + 10000;
-        HWND dialog = nullptr;
-        while (!(dialog = session.MessageBox()) && static_cast<int>(end - GetTickCount()) > 0)
-            Sleep(50);
-        HWND field = dialog ? FindByClass(dialog, "Edit", 0) : nullptr;
-        if (!field) {
-            reason = "no save dialog with a file name field";
-            return false;
-        }
-        RECT r;
-        GetWindowRect(field, &r);
-        ClickAt(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-        PressKey(VK_END);
-        PressKey(VK_HOME, VK_SHIFT);
-        const std::wstring file = path(session);
-        DeleteFileW(Long(file).c_str());  // an earlier run's export would bring the replace question
-        if (!SetClipboardText(file)) {
-            reason = "the clipboard could not be set";
-            return false;
-        }
-        PressKey('V', VK_CONTROL);
-        PressKey(VK_RETURN);
-        return true;
-    }).LeavesBox().AnswersWithin(10000);
-}
-
 // A program folder as a parent may make one: started there, its database opens (no word), the surname,
 // a favourite and an export are kept there, and the next start finds them.
 std::vector<Step> FolderSteps(const std::wstring& folderName, size_t length, const std::string& tag)
@@ -360,7 +331,8 @@ std::vector<Step> FolderSteps(const std::wstring& folderName, size_t length, con
     for (Step& step : CollectAName("export"))
         steps.push_back(std::move(step));
     steps.push_back(ClickOn(kMain, UnitWithText("导出自选"), "export").LeavesBox().AnswersWithin(10000));
-    steps.push_back(SaveAs([=](Session&) { return place->folder + L"\\" + exportName; }, "save-in-program-folder"));
+    steps.push_back(SaveInDialog([=](Session&) { return place->folder + L"\\" + exportName; }, "save-in-program-folder",
+                                 EarlierFile::Deleted));
     steps.push_back(MessageShowsWhole([=](Session&) { return WideOfGbk("已导出到：") + place->folder + L"\\" + exportName; },
                                       "export-path-shown-whole"));
     steps.push_back(AnswerBox("已导出到", "exported"));
@@ -482,8 +454,8 @@ std::vector<Journey> KeptJourneys()
              ClickOn(kMain, FreeCaption(), "caption-for-keys"),
              Press(VK_F4, VK_MENU, "alt-f4-asks").LeavesBox(),
              AnswerBoxWith(kUnexported, "是", "yes-exports").LeavesBox(),
-             SaveAs([](Session& session) { return Wide(FolderOf(session.folder)) + L"\\关闭前导出.txt"; },
-                    "save-before-closing"),
+             SaveInDialog([](Session& session) { return Wide(FolderOf(session.folder)) + L"\\关闭前导出.txt"; },
+                          "save-before-closing", EarlierFile::Deleted),
              AnswerBox("已导出到", "exported-then-closes").Closes(kMain),
              ExpectExit(0, 10000, "process-ends"),
              Verify("export-holds-names", [](Session& session, std::string& reason) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/journey/journeys/collected_names_steps.h"
 #include "tools/journey/journeys/journey_checks.h"
 #include "tools/journey/journeys/journeys.h"
 #include "tools/journey/input/real_input.h"
@@ -45,33 +46,6 @@ Step CollectedNamesHold(const std::string& expected, const std::string& name)
         }
         return true;
     }, {kMain});
-}
-
-// In the open save dialog: the whole path pasted into its file name field, and Return.
-Step SaveTo(std::function<std::wstring(Session&)> path, const std::string& name)
-{
-    return Verify(name, [=](Session& session, std::string& reason) {
-        const DWORD end = GetTickCount() + 10000;
-        HWND dialog = nullptr;
-        while (!(dialog = session.MessageBox()) && static_cast<int>(end - GetTickCount()) > 0)
-            Sleep(50);
-        HWND field = dialog ? FindByClass(dialog, "Edit", 0) : nullptr;
-        RECT r = {};
-        if (!field || !GetWindowRect(field, &r)) {
-            reason = "no save dialog with a file name field";
-            return false;
-        }
-        ClickAt(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-        PressKey(VK_END);
-        PressKey(VK_HOME, VK_SHIFT);
-        if (!SetClipboardText(path(session))) {
-            reason = "the clipboard could not be set";
-            return false;
-        }
-        PressKey('V', VK_CONTROL);
-        PressKey(VK_RETURN);
-        return true;
-    }).LeavesBox().AnswersWithin(10000);
 }
 
 // Names on 宝宝取名 for a moment, and the top one collected into the side box.
@@ -205,7 +179,7 @@ std::vector<Journey> WordJourneys()
                             return true;
                         }),
                         ClickOn(kMain, UnitWithText("导出自选"), "export").LeavesBox().AnswersWithin(10000),
-                        SaveTo([](Session& session) { return WideOfGbk(session.folder + "\\名单.txt"); }, "save"),
+                        SaveInDialog([](Session& session) { return WideOfGbk(session.folder + "\\名单.txt"); }, "save"),
                         MessageShowsWhole([](Session& session) {
                             return WideOfGbk("导出失败，名字没有写进这个文件：" + session.folder + "\\名单.txt");
                         }, "export-failed-names-the-file"),
