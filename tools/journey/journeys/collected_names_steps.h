@@ -1,11 +1,20 @@
 #pragma once
-// Steps around the side box of collected names: the file an export of them is saved to.
+// Steps around the side box of collected names: a name collected there from 宝宝取名, and the file an
+// export of them is saved to.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "tools/journey/runner/journey_runner.h"
 
 namespace journey {
+
+// Names on 宝宝取名 for a moment, and the top one collected into the side box. The steps' names end in
+// "-<tag>" when a journey collects more than once, and the tag is given.
+std::vector<Step> CollectTopName(const std::string& tag = "");
+
+// The side box holds a collected name; `missing` says what it means when it holds none.
+Step CollectedNamesHoldAName(const std::string& name, const std::string& missing);
 
 // What the save dialog meets at the chosen path: a file an earlier run exported there is deleted
 // first, as it would bring the replace question.

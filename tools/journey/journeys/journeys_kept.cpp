@@ -266,27 +266,9 @@ Step SurnameBoxHolds(const std::string& surname, const std::string& name)
 // Names on page 0 for a moment, and the top one collected into the side box.
 std::vector<Step> CollectAName(const std::string& tag)
 {
-    return {
-        ClickOn(kMain, NavItem("宝宝取名"), "page-0-" + tag),
-        ClickOn(kMain, UnitWithText("生成"), "generate-" + tag),
-        Verify("rows-" + tag, [](Session& session, std::string& reason) {
-            return WaitForRows(session, kMain, 0, 3, 15000, reason);
-        }, {kMain}),
-        ClickOn(kMain, UnitWithText("停止"), "stop-" + tag),
-        Verify("stopped-" + tag, [](Session& session, std::string& reason) {
-            return WaitForButtonText(session, kMain, "生成", 2000, reason);
-        }, {kMain}),
-        RightClickOn(kMain, ListRow(0, -1), "right-click-" + tag),
-        ChooseMenuItem(3, "menu-collect-" + tag),
-        Verify("collected-" + tag, [](Session& session, std::string& reason) {
-            HWND box = CollectedNamesBox(session);
-            if (!box || FindWholeText(WindowText(box), "【") == std::string::npos) {
-                reason = "the side box holds no name";
-                return false;
-            }
-            return true;
-        }, {kMain}),
-    };
+    std::vector<Step> steps = {ClickOn(kMain, NavItem("宝宝取名"), "page-0-" + tag)};
+    Append(steps, CollectTopName(tag));
+    return steps;
 }
 
 // A program folder as a parent may make one: started there, its database opens (no word), the surname,
@@ -328,8 +310,7 @@ std::vector<Step> FolderSteps(const std::wstring& folderName, size_t length, con
         ChooseMenuItem(3, "menu-favourite").LeavesBox(),
         AnswerBox("增加成功", "favourite-added"),
     };
-    for (Step& step : CollectAName("export"))
-        steps.push_back(std::move(step));
+    Append(steps, CollectAName("export"));
     steps.push_back(ClickOn(kMain, UnitWithText("导出自选"), "export").LeavesBox().AnswersWithin(10000));
     steps.push_back(SaveInDialog([=](Session&) { return place->folder + L"\\" + exportName; }, "save-in-program-folder",
                                  EarlierFile::Deleted));
@@ -438,19 +419,11 @@ std::vector<Journey> KeptJourneys()
     // Collected names are not lost at the close without a word: 取消 keeps the window, 是 exports them
     // and then closes, 否 closes without them.
     std::vector<Step> close = {LayOut({SurnameSettings("王")}), Launch()};
-    for (Step& step : CollectAName("first"))
-        close.push_back(std::move(step));
+    Append(close, CollectAName("first"));
     for (Step& step : std::vector<Step>{
              ClickOn(kMain, CaptionButton("关闭"), "close-asks").LeavesBox(),
              AnswerBoxWith(kUnexported, "取消", "cancel-keeps-window"),
-             Verify("still-open", [](Session& session, std::string& reason) {
-                 HWND box = CollectedNamesBox(session);
-                 if (!box || FindWholeText(WindowText(box), "【") == std::string::npos) {
-                     reason = "the collected names are gone";
-                     return false;
-                 }
-                 return true;
-             }, {kMain}),
+             CollectedNamesHoldAName("still-open", "the collected names are gone"),
              ClickOn(kMain, FreeCaption(), "caption-for-keys"),
              Press(VK_F4, VK_MENU, "alt-f4-asks").LeavesBox(),
              AnswerBoxWith(kUnexported, "是", "yes-exports").LeavesBox(),
@@ -470,8 +443,7 @@ std::vector<Journey> KeptJourneys()
              Launch(),
          })
         close.push_back(std::move(step));
-    for (Step& step : CollectAName("second"))
-        close.push_back(std::move(step));
+    Append(close, CollectAName("second"));
     close.push_back(ClickOn(kMain, CaptionButton("关闭"), "close-asks-again").LeavesBox());
     close.push_back(AnswerBoxWith(kUnexported, "否", "no-closes").Closes(kMain));
     close.push_back(ExpectExit(0, 10000, "process-ends-without-names"));
