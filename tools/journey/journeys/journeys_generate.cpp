@@ -58,6 +58,33 @@ Step AllScoresAbove(int minimum, const std::string& name)
     }, {kMain});
 }
 
+// 生成 clicked, until the first list holds `rows` rows (waited for up to `milliseconds`).
+std::vector<Step> RunUntilRows(const std::string& generateStep, const std::string& rowsStep, int rows, int milliseconds)
+{
+    return {
+        ClickOn(kMain, UnitWithText("生成"), generateStep),
+        Verify(rowsStep, [=](Session& session, std::string& reason) {
+            return WaitForRows(session, kMain, 0, rows, milliseconds, reason);
+        }, {kMain}),
+    };
+}
+
+// A run until the rows, and 停止: the steps "generate-<tag>", `rowsStep` and "stop-<tag>".
+std::vector<Step> StoppedRun(const std::string& tag, const std::string& rowsStep, int rows, int milliseconds)
+{
+    std::vector<Step> steps = RunUntilRows("generate-" + tag, rowsStep, rows, milliseconds);
+    steps.push_back(ClickOn(kMain, UnitWithText("停止"), "stop-" + tag));
+    return steps;
+}
+
+// A stopped run with the minimum score 85 set: every name listed scores above it.
+std::vector<Step> RunAbove85()
+{
+    std::vector<Step> steps = StoppedRun("85", "rows-85", 5, 20000);
+    steps.push_back(AllScoresAbove(85, "all-above-85"));
+    return steps;
+}
+
 // The message box in front shows its word in as many lines of ink as the word has lines: none is wrapped,
 // which would cut a line where the box likes ("满分是 100" above "分，…").
 Step BoxShowsLines(int lines, const std::string& name)
@@ -189,82 +216,73 @@ std::vector<Journey> GenerateJourneys()
 {
     std::vector<Journey> journeys;
     // The minimum score box reads full-width digits, and refuses a minimum no name can pass with a word.
-    journeys.push_back({"minimum-score-box",
-                        {
-                            LayOut({SurnameSettings("王")}),
-                            Launch(),
-                            ClickOn(kMain, UnitWithText(kMinimumCheck), "tick-minimum"),
-                            TypeInto(kMain, UnitRightOf("自动挑选评分为："), "８５", "type-full-width-85"),
-                            ClickOn(kMain, UnitWithText("生成"), "generate-85"),
-                            Verify("rows-85", [](Session& session, std::string& reason) {
-                                return WaitForRows(session, kMain, 0, 5, 20000, reason);
-                            }, {kMain}),
-                            ClickOn(kMain, UnitWithText("停止"), "stop-85"),
-                            AllScoresAbove(85, "all-above-85"),
-                            Verify("count-rows", [](Session& session, std::string&) {
-                                session.mark = RowsOf(session, kMain, 0).size();
-                                return true;
-                            }),
-                            TypeInto(kMain, UnitRightOf("自动挑选评分为："), "100", "type-100"),
-                            ClickOn(kMain, UnitWithText("生成"), "generate-100").LeavesBox(),
-                            BoxShowsLines(2, "refusal-lines-whole").LeavesBox(),
-                            AnswerBox("请填一个小于100的分数", "refused-100"),
-                            Verify("nothing-started", [](Session& session, std::string& reason) {
-                                if (!WaitForButtonText(session, kMain, "生成", 1000, reason))
-                                    return false;
-                                Sleep(300);
-                                const size_t rows = RowsOf(session, kMain, 0).size();
-                                if (rows != session.mark) {
-                                    reason = std::to_string(session.mark) + " rows became " + std::to_string(rows);
-                                    return false;
-                                }
-                                return true;
-                            }, {kMain}),
-                        }});
+    std::vector<Step> minimum = {
+        LayOut({SurnameSettings("王")}),
+        Launch(),
+        ClickOn(kMain, UnitWithText(kMinimumCheck), "tick-minimum"),
+        TypeInto(kMain, UnitRightOf("自动挑选评分为："), "８５", "type-full-width-85"),
+    };
+    Append(minimum, RunAbove85());
+    Append(minimum, {
+        Verify("count-rows", [](Session& session, std::string&) {
+            session.mark = RowsOf(session, kMain, 0).size();
+            return true;
+        }),
+        TypeInto(kMain, UnitRightOf("自动挑选评分为："), "100", "type-100"),
+        ClickOn(kMain, UnitWithText("生成"), "generate-100").LeavesBox(),
+        BoxShowsLines(2, "refusal-lines-whole").LeavesBox(),
+        AnswerBox("请填一个小于100的分数", "refused-100"),
+        Verify("nothing-started", [](Session& session, std::string& reason) {
+            if (!WaitForButtonText(session, kMain, "生成", 1000, reason))
+                return false;
+            Sleep(300);
+            const size_t rows = RowsOf(session, kMain, 0).size();
+            if (rows != session.mark) {
+                reason = std::to_string(session.mark) + " rows became " + std::to_string(rows);
+                return false;
+            }
+            return true;
+        }, {kMain}),
+    });
+    journeys.push_back({"minimum-score-box", minimum});
     // 二字 draws one character: its few names come again and again; 三字 lists a name once in a run.
-    journeys.push_back({"one-drawn-character-repeats",
-                        {
-                            LayOut({SurnameSettings("欧阳")}),
-                            Launch(),
-                            ClickOn(kMain, UnitWithText("女"), "choose-girl"),
-                            ChooseComboItem(kMain, UnitRightOf("名字字数："), 0, "choose-two"),
-                            ClickOn(kMain, UnitWithText("第二个字限定五行："), "limit-second-to-metal"),
-                            ClickOn(kMain, UnitWithText(kMinimumCheck), "tick-minimum"),
-                            TypeInto(kMain, UnitRightOf("自动挑选评分为："), "85", "type-85"),
-                            ClickOn(kMain, UnitWithText("生成"), "generate-two"),
-                            Verify("two-character-rows", [](Session& session, std::string& reason) {
-                                return WaitForRows(session, kMain, 0, 25, 60000, reason);
-                            }, {kMain}),
-                            ClickOn(kMain, UnitWithText("停止"), "stop-two"),
-                            AllScoresAbove(85, "two-above-85"),
-                            Verify("names-come-again", [](Session& session, std::string& reason) {
-                                std::set<std::string> names;
-                                const Rows rows = RowsOf(session, kMain, 0);
-                                for (const auto& row : rows)
-                                    names.insert(row[0]);
-                                if (names.size() == rows.size()) {
-                                    reason = std::to_string(rows.size()) + " different names: none came again";
-                                    return false;
-                                }
-                                return true;
-                            }, {kMain}),
-                            ChooseComboItem(kMain, UnitRightOf("名字字数："), 1, "choose-three"),
-                            ClickOn(kMain, UnitWithText("生成"), "generate-three"),
-                            Verify("three-character-rows", [](Session& session, std::string& reason) {
-                                return WaitForRows(session, kMain, 0, 10, 60000, reason);
-                            }, {kMain}),
-                            ClickOn(kMain, UnitWithText("停止"), "stop-three"),
-                            Verify("each-name-once", [](Session& session, std::string& reason) {
-                                std::set<std::string> names;
-                                for (const auto& row : RowsOf(session, kMain, 0)) {
-                                    if (!names.insert(row[0]).second) {
-                                        reason = "\"" + row[0] + "\" is listed twice";
-                                        return false;
-                                    }
-                                }
-                                return true;
-                            }, {kMain}),
-                        }});
+    std::vector<Step> drawn = {
+        LayOut({SurnameSettings("欧阳")}),
+        Launch(),
+        ClickOn(kMain, UnitWithText("女"), "choose-girl"),
+        ChooseComboItem(kMain, UnitRightOf("名字字数："), 0, "choose-two"),
+        ClickOn(kMain, UnitWithText("第二个字限定五行："), "limit-second-to-metal"),
+        ClickOn(kMain, UnitWithText(kMinimumCheck), "tick-minimum"),
+        TypeInto(kMain, UnitRightOf("自动挑选评分为："), "85", "type-85"),
+    };
+    Append(drawn, StoppedRun("two", "two-character-rows", 25, 60000));
+    Append(drawn, {
+        AllScoresAbove(85, "two-above-85"),
+        Verify("names-come-again", [](Session& session, std::string& reason) {
+            std::set<std::string> names;
+            const Rows rows = RowsOf(session, kMain, 0);
+            for (const auto& row : rows)
+                names.insert(row[0]);
+            if (names.size() == rows.size()) {
+                reason = std::to_string(rows.size()) + " different names: none came again";
+                return false;
+            }
+            return true;
+        }, {kMain}),
+        ChooseComboItem(kMain, UnitRightOf("名字字数："), 1, "choose-three"),
+    });
+    Append(drawn, StoppedRun("three", "three-character-rows", 10, 60000));
+    drawn.push_back(Verify("each-name-once", [](Session& session, std::string& reason) {
+        std::set<std::string> names;
+        for (const auto& row : RowsOf(session, kMain, 0)) {
+            if (!names.insert(row[0]).second) {
+                reason = "\"" + row[0] + "\" is listed twice";
+                return false;
+            }
+        }
+        return true;
+    }, {kMain}));
+    journeys.push_back({"one-drawn-character-repeats", drawn});
     // A run of its own (it lays out its program folder): the journeys after "generate" go on with what
     // that run left.
     journeys.push_back({"combination-long-list",
@@ -315,34 +333,28 @@ std::vector<Journey> GenerateJourneys()
                                 return false;
                             }, {kMain}),
                         }});
-    journeys.push_back({"generate",
-                        {
-                            LayOut({}),
-                            Launch(),
-                            TypeInto(kMain, UnitRightOf("姓氏："), "王", "type-surname"),
-                            ClickOn(kMain, UnitWithText("女"), "choose-girl"),
-                            ChooseComboItem(kMain, UnitRightOf("名字字数："), 1, "choose-three"),
-                            ClickOn(kMain, UnitWithText("生成"), "generate"),
-                            Verify("twenty-rows", [](Session& session, std::string& reason) {
-                                return WaitForRows(session, kMain, 0, 20, 15000, reason);
-                            }, {kMain}),
-                            ClickOn(kMain, UnitWithText("暂停"), "pause"),
-                            RowsStandStill("paused"),
-                            ClickOn(kMain, UnitWithText("继续"), "resume"),
-                            RowsGrow("resumed"),
-                            ClickOn(kMain, UnitWithText("停止"), "stop"),
-                            Verify("stopped", [](Session& session, std::string& reason) {
-                                return WaitForButtonText(session, kMain, "生成", 2000, reason);
-                            }, {kMain}),
-                            ClickOn(kMain, UnitWithText(kMinimumCheck), "tick-minimum"),
-                            TypeInto(kMain, UnitWithText("80"), "85", "type-85"),
-                            ClickOn(kMain, UnitWithText("生成"), "generate-85"),
-                            Verify("rows-85", [](Session& session, std::string& reason) {
-                                return WaitForRows(session, kMain, 0, 5, 20000, reason);
-                            }, {kMain}),
-                            ClickOn(kMain, UnitWithText("停止"), "stop-85"),
-                            AllScoresAbove(85, "all-above-85"),
-                        }});
+    std::vector<Step> generate = {
+        LayOut({}),
+        Launch(),
+        TypeInto(kMain, UnitRightOf("姓氏："), "王", "type-surname"),
+        ClickOn(kMain, UnitWithText("女"), "choose-girl"),
+        ChooseComboItem(kMain, UnitRightOf("名字字数："), 1, "choose-three"),
+    };
+    Append(generate, RunUntilRows("generate", "twenty-rows", 20, 15000));
+    Append(generate, {
+        ClickOn(kMain, UnitWithText("暂停"), "pause"),
+        RowsStandStill("paused"),
+        ClickOn(kMain, UnitWithText("继续"), "resume"),
+        RowsGrow("resumed"),
+        ClickOn(kMain, UnitWithText("停止"), "stop"),
+        Verify("stopped", [](Session& session, std::string& reason) {
+            return WaitForButtonText(session, kMain, "生成", 2000, reason);
+        }, {kMain}),
+        ClickOn(kMain, UnitWithText(kMinimumCheck), "tick-minimum"),
+        TypeInto(kMain, UnitWithText("80"), "85", "type-85"),
+    });
+    Append(generate, RunAbove85());
+    journeys.push_back({"generate", generate});
     journeys.push_back({"result-menu",
                         {
                             RememberRow(-1, "read-row"),

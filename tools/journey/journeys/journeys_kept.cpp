@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "runtime/db/database.h"
+#include "tools/journey/journeys/collected_names_steps.h"
 #include "tools/journey/journeys/journey_checks.h"
 #include "tools/journey/journeys/journeys.h"
 #include "tools/journey/journeys/whole_text.h"
@@ -265,57 +266,9 @@ Step SurnameBoxHolds(const std::string& surname, const std::string& name)
 // Names on page 0 for a moment, and the top one collected into the side box.
 std::vector<Step> CollectAName(const std::string& tag)
 {
-    return {
-        ClickOn(kMain, NavItem("宝宝取名"), "page-0-" + tag),
-        ClickOn(kMain, UnitWithText("生成"), "generate-" + tag),
-        Verify("rows-" + tag, [](Session& session, std::string& reason) {
-            return WaitForRows(session, kMain, 0, 3, 15000, reason);
-        }, {kMain}),
-        ClickOn(kMain, UnitWithText("停止"), "stop-" + tag),
-        Verify("stopped-" + tag, [](Session& session, std::string& reason) {
-            return WaitForButtonText(session, kMain, "生成", 2000, reason);
-        }, {kMain}),
-        RightClickOn(kMain, ListRow(0, -1), "right-click-" + tag),
-        ChooseMenuItem(3, "menu-collect-" + tag),
-        Verify("collected-" + tag, [](Session& session, std::string& reason) {
-            HWND box = CollectedNamesBox(session);
-            if (!box || FindWholeText(WindowText(box), "【") == std::string::npos) {
-                reason = "the side box holds no name";
-                return false;
-            }
-            return true;
-        }, {kMain}),
-    };
-}
-
-// In the open save dialog: the whole path pasted into its file name field, and Return.
-Step SaveAs(std::function<std::wstring(Session&)> path, const std::string& name)
-{
-    return Verify(name, [=](Session& session, std::string& reason) {
-        const DWORD end = GetTickCount() + 10000;
-        HWND dialog = nullptr;
-        while (!(dialog = session.MessageBox()) && static_cast<int>(end - GetTickCount()) > 0)
-            Sleep(50);
-        HWND field = dialog ? FindByClass(dialog, "Edit", 0) : nullptr;
-        if (!field) {
-            reason = "no save dialog with a file name field";
-            return false;
-        }
-        RECT r;
-        GetWindowRect(field, &r);
-        ClickAt(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-        PressKey(VK_END);
-        PressKey(VK_HOME, VK_SHIFT);
-        const std::wstring file = path(session);
-        DeleteFileW(Long(file).c_str());  // an earlier run's export would bring the replace question
-        if (!SetClipboardText(file)) {
-            reason = "the clipboard could not be set";
-            return false;
-        }
-        PressKey('V', VK_CONTROL);
-        PressKey(VK_RETURN);
-        return true;
-    }).LeavesBox().AnswersWithin(10000);
+    std::vector<Step> steps = {ClickOn(kMain, NavItem("宝宝取名"), "page-0-" + tag)};
+    Append(steps, CollectTopName(tag));
+    return steps;
 }
 
 // A program folder as a parent may make one: started there, its database opens (no word), the surname,
@@ -357,10 +310,10 @@ std::vector<Step> FolderSteps(const std::wstring& folderName, size_t length, con
         ChooseMenuItem(3, "menu-favourite").LeavesBox(),
         AnswerBox("增加成功", "favourite-added"),
     };
-    for (Step& step : CollectAName("export"))
-        steps.push_back(std::move(step));
+    Append(steps, CollectAName("export"));
     steps.push_back(ClickOn(kMain, UnitWithText("导出自选"), "export").LeavesBox().AnswersWithin(10000));
-    steps.push_back(SaveAs([=](Session&) { return place->folder + L"\\" + exportName; }, "save-in-program-folder"));
+    steps.push_back(SaveInDialog([=](Session&) { return place->folder + L"\\" + exportName; }, "save-in-program-folder",
+                                 EarlierFile::Deleted));
     steps.push_back(MessageShowsWhole([=](Session&) { return WideOfGbk("已导出到：") + place->folder + L"\\" + exportName; },
                                       "export-path-shown-whole"));
     steps.push_back(AnswerBox("已导出到", "exported"));
@@ -466,24 +419,16 @@ std::vector<Journey> KeptJourneys()
     // Collected names are not lost at the close without a word: 取消 keeps the window, 是 exports them
     // and then closes, 否 closes without them.
     std::vector<Step> close = {LayOut({SurnameSettings("王")}), Launch()};
-    for (Step& step : CollectAName("first"))
-        close.push_back(std::move(step));
+    Append(close, CollectAName("first"));
     for (Step& step : std::vector<Step>{
              ClickOn(kMain, CaptionButton("关闭"), "close-asks").LeavesBox(),
              AnswerBoxWith(kUnexported, "取消", "cancel-keeps-window"),
-             Verify("still-open", [](Session& session, std::string& reason) {
-                 HWND box = CollectedNamesBox(session);
-                 if (!box || FindWholeText(WindowText(box), "【") == std::string::npos) {
-                     reason = "the collected names are gone";
-                     return false;
-                 }
-                 return true;
-             }, {kMain}),
+             CollectedNamesHoldAName("still-open", "the collected names are gone"),
              ClickOn(kMain, FreeCaption(), "caption-for-keys"),
              Press(VK_F4, VK_MENU, "alt-f4-asks").LeavesBox(),
              AnswerBoxWith(kUnexported, "是", "yes-exports").LeavesBox(),
-             SaveAs([](Session& session) { return Wide(FolderOf(session.folder)) + L"\\关闭前导出.txt"; },
-                    "save-before-closing"),
+             SaveInDialog([](Session& session) { return Wide(FolderOf(session.folder)) + L"\\关闭前导出.txt"; },
+                          "save-before-closing", EarlierFile::Deleted),
              AnswerBox("已导出到", "exported-then-closes").Closes(kMain),
              ExpectExit(0, 10000, "process-ends"),
              Verify("export-holds-names", [](Session& session, std::string& reason) {
@@ -498,8 +443,7 @@ std::vector<Journey> KeptJourneys()
              Launch(),
          })
         close.push_back(std::move(step));
-    for (Step& step : CollectAName("second"))
-        close.push_back(std::move(step));
+    Append(close, CollectAName("second"));
     close.push_back(ClickOn(kMain, CaptionButton("关闭"), "close-asks-again").LeavesBox());
     close.push_back(AnswerBoxWith(kUnexported, "否", "no-closes").Closes(kMain));
     close.push_back(ExpectExit(0, 10000, "process-ends-without-names"));

@@ -105,6 +105,21 @@ Step ItemLooksPlain(const std::string& item, const std::string& name)
     }, {kMain});
 }
 
+// The window of a navigation item (captioned as the item) opened by a click on the item and closed
+// with its close button, twice: the item looks plain after each close.
+std::vector<Step> OpenAndCloseTwice(const std::string& item, const std::string& tag)
+{
+    std::vector<Step> steps;
+    for (const std::string again : {"", "-again"})
+        Append(steps, {
+            ClickOn(kMain, NavItem(item), "open-" + tag + again),
+            WaitFor(item),
+            CloseWindow(item, CloseWay::CloseButton, "close-" + tag + again),
+            ItemLooksPlain(item, tag + "-item-plain" + again),
+        });
+    return steps;
+}
+
 // The pointer rests on an item until its hover look has faded in.
 Step HoverItem(const std::string& item, const std::string& name)
 {
@@ -223,33 +238,21 @@ Step PageIs(int page, const std::string& name)
 std::vector<Journey> NavJourneys()
 {
     std::vector<Journey> journeys;
-    journeys.push_back({"nav-window-items",
-                        {
-                            LayOut({SurnameSettings("王")}),
-                            Launch(),
-                            NotePlainLooks({"姓名评测", "自选列表", "生辰八字"}),
-                            ClickOn(kMain, NavItem("姓名评测"), "open-scoring"),
-                            WaitFor(kScoring),
-                            CloseWindow(kScoring, CloseWay::CloseButton, "close-scoring"),
-                            ItemLooksPlain("姓名评测", "scoring-item-plain"),
-                            ClickOn(kMain, NavItem("姓名评测"), "open-scoring-again"),
-                            WaitFor(kScoring),
-                            CloseWindow(kScoring, CloseWay::CloseButton, "close-scoring-again"),
-                            ItemLooksPlain("姓名评测", "scoring-item-plain-again"),
-                            ClickOn(kMain, NavItem("生辰八字"), "open-chart"),
-                            WaitFor(kChart),
-                            CloseWindow(kChart, CloseWay::CloseButton, "close-chart"),
-                            ItemLooksPlain("生辰八字", "chart-item-plain"),
-                            ClickOn(kMain, NavItem("生辰八字"), "open-chart-again"),
-                            WaitFor(kChart),
-                            CloseWindow(kChart, CloseWay::CloseButton, "close-chart-again"),
-                            ItemLooksPlain("生辰八字", "chart-item-plain-again"),
-                            HoverItem("自选列表", "hover-favourites"),
-                            ClickOn(kMain, CaptionButton("换皮肤"), "open-skins").Shows(kSkins),
-                            CloseWindow(kSkins, CloseWay::CloseButton, "close-skins"),
-                            ItemLooksPlain("自选列表", "favourites-item-plain"),
-                            ItemLooksPlain("生辰八字", "chart-item-still-plain"),
-                        }});
+    std::vector<Step> windowItems = {
+        LayOut({SurnameSettings("王")}),
+        Launch(),
+        NotePlainLooks({"姓名评测", "自选列表", "生辰八字"}),
+    };
+    Append(windowItems, OpenAndCloseTwice(kScoring, "scoring"));
+    Append(windowItems, OpenAndCloseTwice(kChart, "chart"));
+    Append(windowItems, {
+        HoverItem("自选列表", "hover-favourites"),
+        ClickOn(kMain, CaptionButton("换皮肤"), "open-skins").Shows(kSkins),
+        CloseWindow(kSkins, CloseWay::CloseButton, "close-skins"),
+        ItemLooksPlain("自选列表", "favourites-item-plain"),
+        ItemLooksPlain("生辰八字", "chart-item-still-plain"),
+    });
+    journeys.push_back({"nav-window-items", windowItems});
     // The highlight follows the page whatever shows it (page tabs, keys, a list's menu), and a click
     // on any item shows its page, the highlighted one included.
     journeys.push_back({"nav-follows-page",

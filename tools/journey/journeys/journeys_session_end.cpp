@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/journey/journeys/collected_names_steps.h"
 #include "tools/journey/journeys/journey_checks.h"
 #include "tools/journey/journeys/journeys.h"
 #include "tools/journey/input/real_input.h"
@@ -136,23 +137,14 @@ std::vector<Journey> SessionEndJourneys()
     std::vector<Step> steps = {
         LayOut({SurnameSettings("王")}),
         Launch(),
-        ClickOn(kMain, UnitWithText("生成"), "generate"),
-        Verify("rows", [](Session& session, std::string& reason) {
-            return WaitForRows(session, kMain, 0, 3, 15000, reason);
-        }, {kMain}),
-        ClickOn(kMain, UnitWithText("停止"), "stop"),
-        Verify("stopped", [](Session& session, std::string& reason) {
-            return WaitForButtonText(session, kMain, "生成", 2000, reason);
-        }, {kMain}),
-        RightClickOn(kMain, ListRow(0, -1), "right-click-row"),
-        ChooseMenuItem(3, "menu-collect"),
-        Verify("collected", NamesHeld, {kMain}),
+    };
+    Append(steps, CollectTopName());
+    Append(steps, {
         ClickOn(kMain, TabHeader("趣味工具"), "open-fun-tools"),
         ClickOn(kMain, SideListRow("万年历"), "open-calendar").Shows(kCalendar).Hides(kMain),
         ClickOn(kCalendar, TabHeader("事务"), "tab-tasks"),
-    };
-    for (Step& step : StartShutdown("first"))
-        steps.push_back(std::move(step));
+    });
+    Append(steps, StartShutdown("first"));
     steps.push_back(AnswerBoxWith(kUnexported, "取消", "cancel-keeps-computer-on"));
     steps.push_back(Verify("program-and-names-stay", [](Session& session, std::string& reason) {
         if (!session.program->Running()) {
@@ -167,8 +159,7 @@ std::vector<Journey> SessionEndJourneys()
         }
         return NamesHeld(session, reason);
     }, {kCalendar}));
-    for (Step& step : StartShutdown("second"))
-        steps.push_back(std::move(step));
+    Append(steps, StartShutdown("second"));
     // 否: the names go, and the shutdown with them: every program of the session ends, this runner too,
     // so the step says so first and then waits for its own end.
     Step no;

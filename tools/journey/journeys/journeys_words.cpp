@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/journey/journeys/collected_names_steps.h"
 #include "tools/journey/journeys/journey_checks.h"
 #include "tools/journey/journeys/journeys.h"
 #include "tools/journey/input/real_input.h"
@@ -45,58 +46,6 @@ Step CollectedNamesHold(const std::string& expected, const std::string& name)
         }
         return true;
     }, {kMain});
-}
-
-// In the open save dialog: the whole path pasted into its file name field, and Return.
-Step SaveTo(std::function<std::wstring(Session&)> path, const std::string& name)
-{
-    return Verify(name, [=](Session& session, std::string& reason) {
-        const DWORD end = GetTickCount() + 10000;
-        HWND dialog = nullptr;
-        while (!(dialog = session.MessageBox()) && static_cast<int>(end - GetTickCount()) > 0)
-            Sleep(50);
-        HWND field = dialog ? FindByClass(dialog, "Edit", 0) : nullptr;
-        RECT r = {};
-        if (!field || !GetWindowRect(field, &r)) {
-            reason = "no save dialog with a file name field";
-            return false;
-        }
-        ClickAt(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-        PressKey(VK_END);
-        PressKey(VK_HOME, VK_SHIFT);
-        if (!SetClipboardText(path(session))) {
-            reason = "the clipboard could not be set";
-            return false;
-        }
-        PressKey('V', VK_CONTROL);
-        PressKey(VK_RETURN);
-        return true;
-    }).LeavesBox().AnswersWithin(10000);
-}
-
-// Names on 宝宝取名 for a moment, and the top one collected into the side box.
-std::vector<Step> CollectAName()
-{
-    return {
-        ClickOn(kMain, UnitWithText("生成"), "generate"),
-        Verify("rows", [](Session& session, std::string& reason) {
-            return WaitForRows(session, kMain, 0, 3, 15000, reason);
-        }, {kMain}),
-        ClickOn(kMain, UnitWithText("停止"), "stop"),
-        Verify("stopped", [](Session& session, std::string& reason) {
-            return WaitForButtonText(session, kMain, "生成", 2000, reason);
-        }, {kMain}),
-        RightClickOn(kMain, ListRow(0, -1), "right-click-row"),
-        ChooseMenuItem(3, "menu-collect"),
-        Verify("collected", [](Session& session, std::string& reason) {
-            HWND box = CollectedNamesBox(session);
-            if (!box || FindWholeText(WindowText(box), "【") == std::string::npos) {
-                reason = "the side box holds no name";
-                return false;
-            }
-            return true;
-        }, {kMain}),
-    };
 }
 
 // Two lines of 600 bytes in the side box, the line break between them selected by keys: the caret put
@@ -194,7 +143,7 @@ std::vector<Journey> WordJourneys()
     // An export the system refuses says why (here a folder of the file's name stands where the export
     // is first written, which the system refuses as it refuses a read-only folder) and keeps the names.
     std::vector<Step> export_ = {LayOut({SurnameSettings("王")}), Launch()};
-    Append(export_, CollectAName());
+    Append(export_, CollectTopName());
     Append(export_, {
                         Verify("block-the-export", [](Session& session, std::string& reason) {
                             const std::wstring blocker = WideOfGbk(session.folder + "\\名单.txt.saving");
@@ -205,19 +154,12 @@ std::vector<Journey> WordJourneys()
                             return true;
                         }),
                         ClickOn(kMain, UnitWithText("导出自选"), "export").LeavesBox().AnswersWithin(10000),
-                        SaveTo([](Session& session) { return WideOfGbk(session.folder + "\\名单.txt"); }, "save"),
+                        SaveInDialog([](Session& session) { return WideOfGbk(session.folder + "\\名单.txt"); }, "save"),
                         MessageShowsWhole([](Session& session) {
                             return WideOfGbk("导出失败，名字没有写进这个文件：" + session.folder + "\\名单.txt");
                         }, "export-failed-names-the-file"),
                         AnswerBox("错误代码 5", "export-failed-says-why"),
-                        Verify("names-kept", [](Session& session, std::string& reason) {
-                            HWND box = CollectedNamesBox(session);
-                            if (!box || FindWholeText(WindowText(box), "【") == std::string::npos) {
-                                reason = "the side box lost its names";
-                                return false;
-                            }
-                            return true;
-                        }, {kMain}),
+                        CollectedNamesHoldAName("names-kept", "the side box lost its names"),
                     });
     journeys.push_back({"export-failure-says-why", export_});
     return journeys;
