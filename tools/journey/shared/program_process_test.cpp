@@ -15,6 +15,28 @@ namespace {
 constexpr char kChildVariable[] = "BN_STRAY_PROGRAM_CHILD";
 constexpr char kChildCaption[] = "宝宝取名";
 
+// Started with kChildVariable set, the test program is the other program of the test below: a window
+// of the program's form class, shown until the process is ended. It is so before any test runs.
+[[noreturn]] void ShowAFormUntilEnded()
+{
+    WNDCLASSA form = {};
+    form.lpfnWndProc = DefWindowProcA;
+    form.hInstance = GetModuleHandleA(nullptr);
+    form.lpszClassName = "BnForm";
+    RegisterClassA(&form);
+    CreateWindowA("BnForm", kChildCaption, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 200, 100, nullptr, nullptr,
+                  form.hInstance, nullptr);
+    for (MSG message; GetMessageA(&message, nullptr, 0, 0) > 0;)
+        DispatchMessageA(&message);
+    ExitProcess(0);
+}
+
+[[maybe_unused]] const bool kIsChild = [] {
+    if (GetEnvironmentVariableA(kChildVariable, nullptr, 0) > 0)
+        ShowAFormUntilEnded();
+    return false;
+}();
+
 bool OneStrayOf(DWORD processId, DWORD keep)
 {
     for (const StrayProgram& stray : StrayPrograms(keep))
@@ -29,7 +51,7 @@ TEST(StrayPrograms, AnotherProcesssFormIsFoundUnlessKeptAndEnded)
     GetModuleFileNameA(nullptr, exe, MAX_PATH);
     ASSERT_TRUE(SetEnvironmentVariableA(kChildVariable, "1"));
     ProgramProcess child;
-    const bool started = child.Start(exe, ".", "--gtest_filter=StrayProgramChild.ShowsAFormUntilEnded");
+    const bool started = child.Start(exe, ".");
     SetEnvironmentVariableA(kChildVariable, nullptr);
     ASSERT_TRUE(started);
     const DWORD end = GetTickCount() + 60000;  // a hang guard
@@ -45,23 +67,6 @@ TEST(StrayPrograms, AnotherProcesssFormIsFoundUnlessKeptAndEnded)
     EXPECT_TRUE(EndStrayPrograms(strays));
     EXPECT_FALSE(child.Running());
     EXPECT_FALSE(OneStrayOf(child.Id(), 0));
-}
-
-// Run only as the child above: a window of the program's form class, shown until the process is ended.
-TEST(StrayProgramChild, ShowsAFormUntilEnded)
-{
-    if (GetEnvironmentVariableA(kChildVariable, nullptr, 0) == 0)
-        GTEST_SKIP() << "the child of the test above";
-    WNDCLASSA form = {};
-    form.lpfnWndProc = DefWindowProcA;
-    form.hInstance = GetModuleHandleA(nullptr);
-    form.lpszClassName = "BnForm";
-    ASSERT_TRUE(RegisterClassA(&form));
-    HWND window = CreateWindowA("BnForm", kChildCaption, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 200, 100, nullptr,
-                                nullptr, form.hInstance, nullptr);
-    ASSERT_NE(window, nullptr);
-    for (MSG message; GetMessageA(&message, nullptr, 0, 0) > 0;)
-        DispatchMessageA(&message);
 }
 
 }  // namespace
