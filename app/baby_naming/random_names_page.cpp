@@ -4,6 +4,7 @@
 
 #include <iterator>
 
+#include "app/baby_naming/baby_naming_page_units.h"
 #include "app/baby_naming/random_names_run.h"
 #include "app/main_window/main_window_pages.h"
 #include "app/main_window/main_window_record.h"

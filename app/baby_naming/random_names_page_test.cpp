@@ -5,13 +5,16 @@
 #include <functional>
 #include <set>
 
+#include "app/baby_naming/baby_naming_page_units.h"
 #include "app/baby_naming/random_names_page.h"
 #include "app/baby_naming/random_names_run.h"
+#include "app/combination/combination_page_units.h"
 #include "app/main_window/main_window_pages.h"
 #include "app/main_window/main_window_record.h"
 #include "app/main_window/main_window_run.h"
 #include "app/main_window/main_window_scoring.h"
 #include "app/main_window/testing/main_window_test_support.h"
+#include "app/nicknames/nickname_page_units.h"
 #include "app/testing/skin_modal_test_support.h"
 #include "naming/char_data.h"
 #include "naming/name_score.h"

@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/combination/combination_page_units.h"
 #include "app/main_window/main_window_definition.h"
 #include "app/main_window/main_window_pages.h"
 #include "app/main_window/main_window_scoring.h"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/combination/combination_page_units.h"
 #include "app/favourites/favourites_page.h"
 #include "app/generators/generator_workers.h"
 #include "app/main_window/main_window_record.h"

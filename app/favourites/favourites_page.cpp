@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/favourites/favourites_listing.h"
+#include "app/favourites/favourites_page_units.h"
 #include "app/favourites/favourites_store.h"
 #include "app/main_window/main_window_pages.h"
 #include "app/main_window/main_window_record.h"
@@ -14,9 +15,9 @@
 #include "app/main_window/main_window_units.h"
 #include "app/main_window/scored_rows.h"
 #include "app/main_window/start_database.h"
-#include "runtime/db/database.h"
 #include "naming/name_score.h"
 #include "naming/surname_text.h"
+#include "runtime/db/database.h"
 #include "runtime/forms/form.h"
 #include "runtime/forms/row_source.h"
 #include "runtime/text.h"

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/favourites/favourites_page_units.h"
 #include "app/favourites/testing/many_favourites.h"
 #include "app/main_window/main_window_definition.h"
 #include "app/main_window/main_window_pages.h"

@@ -7,13 +7,18 @@
 
 #include "app/about/about_window.h"
 #include "app/baby_naming/baby_naming_page_definition.h"
+#include "app/baby_naming/baby_naming_page_units.h"
 #include "app/baby_naming/collected_names.h"
 #include "app/baby_naming/random_names_page.h"
 #include "app/combination/combination_page_definition.h"
+#include "app/combination/combination_page_units.h"
 #include "app/common/text_cut_word.h"
 #include "app/english_names/english_names_page_definition.h"
+#include "app/english_names/english_names_page_units.h"
 #include "app/favourites/favourites_page_definition.h"
+#include "app/favourites/favourites_page_units.h"
 #include "app/fun_tools/fun_tools_page_definition.h"
+#include "app/fun_tools/fun_tools_page_units.h"
 #include "app/generators/generate_buttons.h"
 #include "app/main_window/main_window_events.h"
 #include "app/main_window/main_window_layout.h"
@@ -24,9 +29,12 @@
 #include "app/main_window/main_window_units.h"
 #include "app/main_window/persisted_inputs.h"
 #include "app/nicknames/nickname_page_definition.h"
+#include "app/nicknames/nickname_page_units.h"
 #include "app/poems/poem_page_definition.h"
+#include "app/poems/poem_page_units.h"
 #include "app/remote/main_window_remote.h"
 #include "app/scoring/scoring_page_definition.h"
+#include "app/scoring/scoring_page_units.h"
 #include "naming/surname_text.h"
 #include "runtime/forms/form_runtime.h"
 
@@ -34,6 +42,29 @@ namespace {
 
 using forms::Define;
 using forms::UnitKind;
+
+// The ids the window and its pages give their units below kFirstFreeId, each given to one unit.
+constexpr int kNumberedIds[] = {
+    kInputGroupId, kMainTabsId, kNavBarPictureId, kHelpLabelId, kGenerateButtonId, kStopButtonId,
+    kSecondCharCheckId, kThirdCharCheckId, kFixedCharCheckId, kUseHelpMenuId, kContactUsItemId,
+    kSoftwareUpgradeItemId, kTrayMenuId, kSoftwareUpdateItemId, kSurnameBoxId, kYearComboId, kMonthComboId,
+    kDayComboId, kHourComboId, kMinuteComboId, kExportButtonId, kNameLengthComboId, kFixedCharBoxId,
+    kCollectedGroupId, kBoyTwoCharTimerId, kBoyThreeCharTimerId, kGirlTwoCharTimerId, kGirlThreeCharTimerId,
+    kRandomNamesListId, kCombinationListId, kEnglishGroupId, kFavouritesListId, kSideListPanelId,
+    kFeatureTabsId, kCustomTestButtonId, kNicknameListId, kCustomTestBoxId, kNicknameAARadioId,
+    kNicknameXiaoARadioId, kNicknameAErRadioId, kScoringPageGroupId};
+constexpr bool NumberedIdsAreDistinctAndBelowFree()
+{
+    for (size_t i = 0; i < std::size(kNumberedIds); ++i) {
+        if (kNumberedIds[i] <= 0 || kNumberedIds[i] >= kFirstFreeId)
+            return false;
+        for (size_t j = i + 1; j < std::size(kNumberedIds); ++j)
+            if (kNumberedIds[i] == kNumberedIds[j])
+                return false;
+    }
+    return true;
+}
+static_assert(NumberedIdsAreDistinctAndBelowFree(), "two units share an id, or one is not below kFirstFreeId");
 
 // Designed size: the window's rectangle is its client area (the skin paints caption and border), and
 // the units below are placed as the resize table places them at this size.

@@ -1,18 +1,19 @@
 #include "app/main_window/main_window_navigation.h"
 
 #include "app/about/about_window.h"
-#include "app/main_window/main_window_pages.h"
-#include "app/main_window/main_window_units.h"
-#include "app/scoring/birth_chart_window.h"
 #include "app/calendar/calendar_window.h"
 #include "app/favourites/favourites_page.h"
 #include "app/fun_tools/fun_tools_page_definition.h"
+#include "app/fun_tools/fun_tools_page_units.h"
+#include "app/main_window/main_window_pages.h"
+#include "app/main_window/main_window_units.h"
+#include "app/remote/update_check.h"
+#include "app/scoring/birth_chart_window.h"
 #include "app/scoring/report_window_main_units.h"
 #include "app/scoring/scoring_window.h"
-#include "app/remote/update_check.h"
 #include "runtime/forms/form.h"
-#include "skin/forms/skin_menus.h"
 #include "skin/custom/nav_bar.h"
+#include "skin/forms/skin_menus.h"
 
 int g_helpMenu = 0;
 

@@ -10,23 +10,30 @@
 #include <map>
 
 #include "app/about/about_window_units.h"
+#include "app/baby_naming/baby_naming_page_units.h"
+#include "app/combination/combination_page_units.h"
+#include "app/english_names/english_names_page_units.h"
+#include "app/favourites/favourites_page_units.h"
 #include "app/fun_tools/fun_tools_page_definition.h"
+#include "app/fun_tools/fun_tools_page_units.h"
 #include "app/main_window/main_window_layout.h"
 #include "app/main_window/main_window_navigation.h"
 #include "app/main_window/main_window_pages.h"
+#include "app/nicknames/nickname_page_units.h"
+#include "app/poems/poem_page_units.h"
 #include "app/remote/update_check.h"
 #include "app/testing/modal_test_support.h"
 #include "app/testing/shell_test_support.h"
 #include "runtime/forms/form_runtime.h"
+#include "runtime/testing/modal_window_watch.h"
 #include "skin/controls/control_framework.h"
 #include "skin/controls/list_control_record.h"
-#include "skin/forms/skin_appearance.h"
-#include "skin/forms/skin_menus.h"
 #include "skin/core/skin_registry.h"
 #include "skin/core/text_colours.h"
 #include "skin/custom/group_list.h"
 #include "skin/custom/nav_bar.h"
-#include "runtime/testing/modal_window_watch.h"
+#include "skin/forms/skin_appearance.h"
+#include "skin/forms/skin_menus.h"
 
 namespace app_test {
 namespace {

@@ -1,10 +1,13 @@
 #include "app/main_window/result_list_menus.h"
 
+#include "app/baby_naming/baby_naming_page_units.h"
 #include "app/baby_naming/random_name_rows.h"
+#include "app/combination/combination_page_units.h"
 #include "app/favourites/favourites_page.h"
 #include "app/main_window/main_window_pages.h"
 #include "app/main_window/main_window_units.h"
 #include "app/main_window/scored_rows.h"
+#include "app/poems/poem_page_units.h"
 #include "app/scoring/report_window_main_units.h"
 #include "runtime/forms/form.h"
 #include "skin/forms/skin_menus.h"

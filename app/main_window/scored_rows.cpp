@@ -4,7 +4,6 @@
 
 #include "app/main_window/birth_combos.h"
 #include "app/main_window/main_window_scoring.h"
-#include "app/main_window/main_window_units.h"
 #include "app/scoring/report_window_main_units.h"
 #include "naming/name_score.h"
 #include "naming/surname_text.h"

@@ -14,6 +14,7 @@
 #include "app/main_window/scored_rows.h"
 #include "app/poems/poem_mode.h"
 #include "app/poems/poem_page.h"
+#include "app/poems/poem_page_units.h"
 #include "naming/char_data.h"
 #include "naming/combinations.h"
 #include "naming/name_chars.h"

@@ -1,11 +1,12 @@
 #include "app/testing/page_test_support.h"
 
-#include "app/testing/list_view_cells.h"
+#include "app/baby_naming/baby_naming_page_units.h"
 #include "app/main_window/main_window_scoring.h"
 #include "app/main_window/result_list_menus.h"
 #include "app/main_window/scored_name_columns.h"
 #include "app/main_window/scored_rows.h"
 #include "app/scoring/report_window.h"
+#include "app/testing/list_view_cells.h"
 #include "app/testing/skin_modal_test_support.h"
 #include "naming/name_score.h"
 #include "naming/surname_text.h"
