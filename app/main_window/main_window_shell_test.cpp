@@ -16,6 +16,7 @@
 #include "app/favourites/favourites_page_units.h"
 #include "app/fun_tools/fun_tools_page_definition.h"
 #include "app/fun_tools/fun_tools_page_units.h"
+#include "app/fun_tools/fun_tools_side_list.h"
 #include "app/main_window/main_window_layout.h"
 #include "app/main_window/main_window_navigation.h"
 #include "app/main_window/main_window_pages.h"
