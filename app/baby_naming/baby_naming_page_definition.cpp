@@ -4,7 +4,7 @@
 #include "app/baby_naming/collected_names.h"
 #include "app/baby_naming/random_name_rows.h"
 #include "app/baby_naming/random_names_page.h"
-#include "app/main_window/result_list_menus.h"
+#include "app/result_lists/result_list_menus.h"
 
 namespace {
 

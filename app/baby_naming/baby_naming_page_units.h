@@ -18,7 +18,7 @@ inline constexpr forms::UnitName kNameTimers[] = {kBoyTwoCharTimer, kBoyThreeCha
                                                   kGirlThreeCharTimer};
 
 // The ids of the page's units that handlers are bound to or that contain others, among the main
-// window's ids (app/main_window/main_window_unit_ids.h says how they are given out).
+// window's ids (app/main_window_kit/main_window_unit_ids.h says how they are given out).
 enum BabyNamingPageUnitId : int {
     kCollectedGroupId = 7,
     kBoyTwoCharTimerId = 15,

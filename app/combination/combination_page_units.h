@@ -9,7 +9,7 @@ inline constexpr forms::UnitName kCombinationList{"组合模式_超级列表框"
 inline constexpr forms::UnitName kCombinationWorkBox{"编辑框临时用"};
 
 // The ids of the page's units that handlers are bound to or that contain others, among the main
-// window's ids (app/main_window/main_window_unit_ids.h says how they are given out).
+// window's ids (app/main_window_kit/main_window_unit_ids.h says how they are given out).
 enum CombinationPageUnitId : int {
     kCombinationListId = 35,
 };

@@ -8,7 +8,7 @@ inline constexpr forms::UnitName kFavouritesList{"超级列表框3"};
 inline constexpr forms::UnitName kFavouritesReadTimer{"时钟读取自选列表"};
 
 // The ids of the page's units that handlers are bound to or that contain others, among the main
-// window's ids (app/main_window/main_window_unit_ids.h says how they are given out).
+// window's ids (app/main_window_kit/main_window_unit_ids.h says how they are given out).
 enum FavouritesPageUnitId : int {
     kFavouritesListId = 36,
 };

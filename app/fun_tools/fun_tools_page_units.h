@@ -26,7 +26,7 @@ inline constexpr forms::UnitName kSurnameOriginsGroup{"分组框23"};
 inline constexpr forms::UnitName kCalendarGroup{"分组框24"};
 
 // The ids of the page's units that handlers are bound to or that contain others, among the main
-// window's ids (app/main_window/main_window_unit_ids.h says how they are given out).
+// window's ids (app/main_window_kit/main_window_unit_ids.h says how they are given out).
 enum FunToolsPageUnitId : int {
     kSideListPanelId = 5,
     kFeatureTabsId = 6,

@@ -19,15 +19,16 @@
 #include "app/favourites/favourites_page_units.h"
 #include "app/fun_tools/fun_tools_page_definition.h"
 #include "app/fun_tools/fun_tools_page_units.h"
-#include "app/generators/generate_buttons.h"
+#include "app/main_window/generate_buttons.h"
 #include "app/main_window/main_window_events.h"
 #include "app/main_window/main_window_layout.h"
 #include "app/main_window/main_window_navigation.h"
-#include "app/main_window/main_window_pages.h"
-#include "app/main_window/main_window_record.h"
-#include "app/main_window/main_window_unit_ids.h"
-#include "app/main_window/main_window_units.h"
 #include "app/main_window/persisted_inputs.h"
+#include "app/main_window/result_list_actions.h"
+#include "app/main_window_kit/main_window_pages.h"
+#include "app/main_window_kit/main_window_record.h"
+#include "app/main_window_kit/main_window_unit_ids.h"
+#include "app/main_window_kit/main_window_units.h"
 #include "app/nicknames/nickname_page_definition.h"
 #include "app/nicknames/nickname_page_units.h"
 #include "app/poems/poem_page_definition.h"
@@ -282,5 +283,7 @@ const forms::FormDef& MainWindowDefinition()
 
 forms::Form* OpenMainWindow()
 {
-    return forms::OpenModeless(MainWindowDefinition(), nullptr, std::make_shared<MainWindowRecord>());
+    auto record = std::make_shared<MainWindowRecord>();
+    record->resultListMenuItem = OnResultListMenuItem;
+    return forms::OpenModeless(MainWindowDefinition(), nullptr, record);
 }

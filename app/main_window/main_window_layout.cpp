@@ -10,7 +10,7 @@
 #include "app/favourites/favourites_page_units.h"
 #include "app/fun_tools/fun_tools_page_definition.h"
 #include "app/fun_tools/fun_tools_page_units.h"
-#include "app/main_window/main_window_units.h"
+#include "app/main_window_kit/main_window_units.h"
 #include "app/nicknames/nickname_page_units.h"
 #include "app/poems/poem_page_units.h"
 #include "runtime/forms/form.h"

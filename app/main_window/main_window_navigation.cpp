@@ -2,8 +2,8 @@
 
 #include "app/about/about_window.h"
 #include "app/favourites/favourites_page.h"
-#include "app/main_window/main_window_pages.h"
-#include "app/main_window/main_window_units.h"
+#include "app/main_window_kit/main_window_pages.h"
+#include "app/main_window_kit/main_window_units.h"
 #include "app/remote/update_check.h"
 #include "app/scoring/birth_chart_window.h"
 #include "app/scoring/report_window_main_units.h"

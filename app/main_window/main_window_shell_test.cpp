@@ -19,7 +19,7 @@
 #include "app/fun_tools/fun_tools_side_list.h"
 #include "app/main_window/main_window_layout.h"
 #include "app/main_window/main_window_navigation.h"
-#include "app/main_window/main_window_pages.h"
+#include "app/main_window_kit/main_window_pages.h"
 #include "app/nicknames/nickname_page_units.h"
 #include "app/poems/poem_page_units.h"
 #include "app/remote/update_check.h"

@@ -7,7 +7,7 @@
 #include "app/fun_tools/fun_tools_side_list.h"
 #include "app/main_window/main_window_navigation.h"
 #include "app/main_window/main_window_pictures.h"
-#include "app/main_window/main_window_units.h"
+#include "app/main_window_kit/main_window_units.h"
 #include "app/pictures/pictures.h"
 #include "app/poems/poem_page_units.h"
 #include "app/scoring/report_window_main_units.h"

@@ -3,8 +3,8 @@
 #include "app/nicknames/nickname_page.h"
 
 #include "app/generators/generator_workers.h"
-#include "app/main_window/main_window_record.h"
-#include "app/main_window/main_window_units.h"
+#include "app/main_window_kit/main_window_record.h"
+#include "app/main_window_kit/main_window_units.h"
 #include "app/nicknames/nickname_page_units.h"
 #include "naming/name_chars.h"
 #include "naming/nicknames.h"

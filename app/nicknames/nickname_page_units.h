@@ -11,7 +11,7 @@ inline constexpr forms::UnitName kCustomTestBox{"编辑框自定义测算"};
 inline constexpr forms::UnitName kNicknameList{"超级列表框取小名"};
 
 // The ids of the page's units that handlers are bound to or that contain others, among the main
-// window's ids (app/main_window/main_window_unit_ids.h says how they are given out).
+// window's ids (app/main_window_kit/main_window_unit_ids.h says how they are given out).
 enum NicknamePageUnitId : int {
     kCustomTestButtonId = 19,
     kNicknameListId = 20,

@@ -11,8 +11,8 @@
 
 #include "app/combination/combination_page_units.h"
 #include "app/main_window/main_window_navigation.h"
-#include "app/main_window/main_window_pages.h"
-#include "app/main_window/main_window_scoring.h"
+#include "app/main_window_kit/main_window_pages.h"
+#include "app/main_window_kit/main_window_scoring.h"
 #include "app/poems/poem_mode_page.h"
 #include "app/poems/poem_page.h"
 #include "app/poems/poem_page_units.h"

@@ -6,7 +6,7 @@
 inline constexpr forms::UnitName kScoringPageGroup{"分组框3"};
 
 // The ids of the page's units that handlers are bound to or that contain others, among the main
-// window's ids (app/main_window/main_window_unit_ids.h says how they are given out).
+// window's ids (app/main_window_kit/main_window_unit_ids.h says how they are given out).
 enum ScoringPageUnitId : int {
     kScoringPageGroupId = 26,
 };

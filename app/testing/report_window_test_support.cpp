@@ -1,17 +1,17 @@
-#include "app/scoring/testing/report_window_test_support.h"
+#include "app/testing/report_window_test_support.h"
 
 #include <memory>
 
+#include "app/main_window_kit/birth_combos.h"
+#include "app/main_window_kit/main_window_record.h"
+#include "app/main_window_kit/main_window_scoring.h"
+#include "app/main_window_kit/start_database.h"
 #include "app/scoring/birth_chart_window.h"
-#include "app/main_window/birth_combos.h"
-#include "app/main_window/main_window_record.h"
-#include "app/main_window/main_window_scoring.h"
 #include "app/scoring/report_window.h"
 #include "app/scoring/report_window_units.h"
-#include "app/main_window/start_database.h"
-#include "runtime/db/database.h"
 #include "gdiplus/gdip_bitmap.h"
 #include "gdiplus/gdip_types.h"
+#include "runtime/db/database.h"
 #include "runtime/forms/form_runtime.h"
 #include "skin/core/memory_dc.h"
 #include "skin/core/skin_registry.h"

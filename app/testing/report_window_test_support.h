@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "app/main_window/main_window_units.h"
+#include "app/main_window_kit/main_window_units.h"
 #include "app/scoring/report_window.h"
 #include "app/testing/modal_test_support.h"
 #include "naming/birth_texts.h"

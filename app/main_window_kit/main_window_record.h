@@ -27,6 +27,9 @@ struct MainWindowRecord {
     int rowKeptInView = 0;
     // The pages' own records, one of each type, made at their first use.
     std::vector<std::any> pages;
+    // What an item chosen on the result lists' menu does (result_list_menus.h): the main window's table
+    // of its pages' lists, given by OpenMainWindow; null on a window opened otherwise.
+    void (*resultListMenuItem)(forms::Form& window, int item) = nullptr;
 };
 
 // The record of the window opened by OpenMainWindow; null for any other window.

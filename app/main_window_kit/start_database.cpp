@@ -1,6 +1,6 @@
-#include "app/main_window/start_database.h"
+#include "app/main_window_kit/start_database.h"
 
-#include "app/main_window/main_window_units.h"
+#include "app/main_window_kit/main_window_units.h"
 #include "runtime/forms/form.h"
 
 FilePath ProgramDatabasePath()

@@ -24,9 +24,9 @@
 
 #include "app/combination/combination_page_units.h"
 #include "app/main_window/main_window_definition.h"
-#include "app/main_window/main_window_pages.h"
-#include "app/main_window/main_window_scoring.h"
-#include "app/main_window/main_window_units.h"
+#include "app/main_window_kit/main_window_pages.h"
+#include "app/main_window_kit/main_window_scoring.h"
+#include "app/main_window_kit/main_window_units.h"
 #include "measuring/cpu_time.h"
 #include "naming/combinations.h"
 #include "naming/name_lists.h"

@@ -1,4 +1,4 @@
-#include "app/main_window/main_window_run.h"
+#include "app/main_window_kit/main_window_run.h"
 
 TextSet g_seenTexts;
 

@@ -1,4 +1,4 @@
-#include "app/main_window/settings_file.h"
+#include "app/main_window_kit/settings_file.h"
 
 #include "naming/surname_text.h"
 #include "runtime/ini.h"

@@ -1,9 +1,9 @@
-#include "app/main_window/scored_rows.h"
+#include "app/result_lists/scored_rows.h"
 
 #include <optional>
 
-#include "app/main_window/birth_combos.h"
-#include "app/main_window/main_window_scoring.h"
+#include "app/main_window_kit/birth_combos.h"
+#include "app/main_window_kit/main_window_scoring.h"
 #include "app/scoring/report_window_main_units.h"
 #include "naming/name_score.h"
 #include "naming/surname_text.h"

@@ -1,16 +1,16 @@
 // 生成 and 停止 of the main window: 生成 starts what the page shown makes names with, from a table keyed
 // by page, after the checks of the surname it needs; 停止 stops every page's run.
-#include "app/generators/generate_buttons.h"
+#include "app/main_window/generate_buttons.h"
 
 #include <string>
 
 #include "app/baby_naming/random_names_page.h"
 #include "app/combination/combination_page.h"
 #include "app/english_names/english_names_page.h"
-#include "app/main_window/main_window_pages.h"
-#include "app/main_window/main_window_units.h"
-#include "app/main_window/settings_file.h"
-#include "app/main_window/start_database.h"
+#include "app/main_window_kit/main_window_pages.h"
+#include "app/main_window_kit/main_window_units.h"
+#include "app/main_window_kit/settings_file.h"
+#include "app/main_window_kit/start_database.h"
 #include "app/nicknames/nickname_page.h"
 #include "app/poems/poem_mode_page.h"
 #include "naming/report_input.h"

@@ -1,4 +1,4 @@
-#include "app/main_window/main_window_record.h"
+#include "app/main_window_kit/main_window_record.h"
 
 #include "runtime/forms/form.h"
 

@@ -1,4 +1,4 @@
-#include "app/main_window/scored_name_columns.h"
+#include "app/result_lists/scored_name_columns.h"
 
 std::vector<forms::ColumnDef> ScoredNameColumns()
 {

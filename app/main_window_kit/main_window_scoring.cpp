@@ -1,9 +1,9 @@
-#include "app/main_window/main_window_scoring.h"
+#include "app/main_window_kit/main_window_scoring.h"
 
 #include <memory>
 
-#include "app/main_window/main_window_record.h"
-#include "app/main_window/main_window_units.h"
+#include "app/main_window_kit/main_window_record.h"
+#include "app/main_window_kit/main_window_units.h"
 #include "naming/three_talents.h"
 #include "runtime/forms/form.h"
 

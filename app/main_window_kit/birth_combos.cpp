@@ -1,6 +1,6 @@
-#include "app/main_window/birth_combos.h"
+#include "app/main_window_kit/birth_combos.h"
 
-#include "app/main_window/main_window_units.h"
+#include "app/main_window_kit/main_window_units.h"
 #include "runtime/forms/form.h"
 
 BirthTexts ReadBirthCombos(const forms::Form& main)

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/main_window/main_window_units.h"
+#include "app/main_window_kit/main_window_units.h"
 #include "naming/testing/sc_fixture.h"
 #include "runtime/forms/testing/forms_test_support.h"
 

@@ -1,11 +1,11 @@
-#include "app/main_window/testing/main_window_test_support.h"
+#include "app/testing/main_window_test_support.h"
 
 #include "app/testing/list_view_cells.h"
 
 #include "app/generators/generator_workers.h"
 #include "app/main_window/main_window_definition.h"
-#include "app/main_window/main_window_run.h"
-#include "app/main_window/main_window_scoring.h"
+#include "app/main_window_kit/main_window_run.h"
+#include "app/main_window_kit/main_window_scoring.h"
 #include "app/testing/skin_modal_test_support.h"
 #include "gdiplus/gdip_bitmap.h"
 #include "gdiplus/gdip_types.h"
