@@ -127,14 +127,16 @@ void StartRandomNames(forms::Form& form)
 
 bool RandomNamesRunGoesOn(forms::Form& form)
 {
-    return form.Get(kGenerateButton).Text() != "生成";
+    const RandomNamesRun* run = RandomNamesRunOf(form);
+    return run && run->state != RandomRunState::Idle;
 }
 
 bool RefuseRandomNamesPress(forms::Form& form)
 {
     // A start or a resume with a minimum no name can pass would list nothing without end.
-    const std::string caption = form.Get(kGenerateButton).Text();
-    if ((caption == "生成" || caption == "继续") && form.Get(kMinimumScoreCheck).Checked() &&
+    const RandomNamesRun* run = RandomNamesRunOf(form);
+    const bool listing = run && run->state == RandomRunState::Listing;
+    if (!listing && form.Get(kMinimumScoreCheck).Checked() &&
         !SomeNameCanPassMinimum(form.Get(kMinimumScoreBox).Text())) {
         ShowMessageBox(form.Window(), kMinimumNoNamePassesWord, MB_OK);
         if (HWND box = form.Get(kMinimumScoreBox).Window())
@@ -150,19 +152,19 @@ void ToggleNameGeneration(forms::Form& form, const std::string& surname)
     if (!ChooseNameTimer(form.Get(kBoyRadio).Checked(), form.Get(kGirlRadio).Checked(),
                          form.Get(kNameLengthCombo).Text(), timer))
         return;
-    forms::Unit& button = form.Get(kGenerateButton);
-    const GenerationToggle toggle = ToggleForCaption(button.Text());
-    if (!toggle.acts)
+    RandomNamesRun* run = RandomNamesRunOf(form);
+    if (!run)
         return;
+    const GenerationToggle toggle = ToggleOfState(run->state);
     if (toggle.clearsList) {
         form.Get(kRandomNamesList).DeleteAllRows();
-        if (RandomNamesRun* run = RandomNamesRunOf(form))
-            run->surname = surname;
+        run->surname = surname;
         if (MainWindowRecord* window = MainWindowRecordOf(form))
             window->generatorSurname = surname;
     }
+    run->state = toggle.state;
     form.Get(TimerUnit(timer)).SetInterval(toggle.interval);
-    button.SetText(toggle.caption);
+    form.Get(kGenerateButton).SetText(toggle.caption);
 }
 
 void OnBoyName2Timer(forms::Event& event) { RunNameTimerTick(event, NameTimer::Boy2); }
@@ -216,4 +218,11 @@ void StopRandomNames(forms::Form& form)
 {
     for (forms::UnitName timer : kNameTimers)
         form.Get(timer).SetInterval(0);
+    LeaveRandomNamesRun(form);
+}
+
+void LeaveRandomNamesRun(forms::Form& form)
+{
+    if (RandomNamesRun* run = RandomNamesRunOf(form))
+        run->state = RandomRunState::Idle;
 }

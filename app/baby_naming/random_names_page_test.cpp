@@ -43,12 +43,14 @@ TEST_F(RandomNamesPageTest, ThreePressesStartPauseAndResumeAndStopEndsTheRun)
 
     Click(kGenerateButton);
     EXPECT_EQ("暂停", Unit(kGenerateButton).Text());
+    EXPECT_EQ(RandomRunState::Listing, RandomNamesRunOf(*window_)->state);
     EXPECT_EQ(0, Unit(kRandomNamesList).RowCount());  // the start clears the list
     EXPECT_EQ("张", RandomNamesRunOf(*window_)->surname);
     ASSERT_TRUE(forms_test::PumpUntil([&] { return Unit(kRandomNamesList).RowCount() >= 6; }));
 
     Click(kGenerateButton);
     EXPECT_EQ("继续", Unit(kGenerateButton).Text());
+    EXPECT_EQ(RandomRunState::Paused, RandomNamesRunOf(*window_)->state);
     const int paused = Unit(kRandomNamesList).RowCount();
     forms_test::PumpUntil([] { return false; }, 200);
     EXPECT_EQ(paused, Unit(kRandomNamesList).RowCount());  // no ticks while paused
@@ -61,6 +63,7 @@ TEST_F(RandomNamesPageTest, ThreePressesStartPauseAndResumeAndStopEndsTheRun)
 
     Click(kStopButton);
     EXPECT_EQ("生成", Unit(kGenerateButton).Text());
+    EXPECT_EQ(RandomRunState::Idle, RandomNamesRunOf(*window_)->state);
     const std::vector<std::string> rows = Column(kRandomNamesList, 0);
     forms_test::PumpUntil([] { return false; }, 150);
     EXPECT_EQ(rows.size(), static_cast<size_t>(Unit(kRandomNamesList).RowCount()));
@@ -75,6 +78,30 @@ TEST_F(RandomNamesPageTest, ThreePressesStartPauseAndResumeAndStopEndsTheRun)
         EXPECT_EQ(ScoreTag(ScoreName(MainWindowTalents(*window_), name)), row.substr(6));
         EXPECT_TRUE(names.insert(name).second) << name;
     }
+}
+
+// A page change leaves a paused run: back on the page, 生成 starts a new run (the list cleared, the new
+// surname taken) rather than let the old one go on.
+TEST_F(RandomNamesPageTest, APageChangeLeavesTheRunAndThePressStartsAnew)
+{
+    Unit(kSurnameBox).SetText("张");
+    Click(kGenerateButton);
+    ASSERT_TRUE(forms_test::PumpUntil([&] { return Unit(kRandomNamesList).RowCount() >= 3; }));
+    Click(kGenerateButton);
+    ASSERT_EQ(RandomRunState::Paused, RandomNamesRunOf(*window_)->state);
+
+    SelectPage(kCombinationPage);
+    SelectPage(kBabyNamingPage);
+    EXPECT_EQ("生成", Unit(kGenerateButton).Text());
+    EXPECT_EQ(RandomRunState::Idle, RandomNamesRunOf(*window_)->state);
+
+    Unit(kSurnameBox).SetText("李");
+    Click(kGenerateButton);
+    EXPECT_EQ("暂停", Unit(kGenerateButton).Text());
+    EXPECT_EQ(RandomRunState::Listing, RandomNamesRunOf(*window_)->state);
+    EXPECT_EQ(0, Unit(kRandomNamesList).RowCount());
+    EXPECT_EQ("李", RandomNamesRunOf(*window_)->surname);
+    Click(kStopButton);
 }
 
 // The surname box emptied while a run goes on: the run still pauses and resumes, with the surname it

@@ -1,5 +1,6 @@
 #include "app/main_window/main_window_events.h"
 
+#include "app/baby_naming/random_names_page.h"
 #include "app/favourites/favourites_import.h"
 #include "app/favourites/favourites_page.h"
 #include "app/favourites/favourites_page_units.h"
@@ -82,10 +83,12 @@ void OnMainWindowCreated(forms::Event& event)
 void OnMainTabChanged(forms::Event& event)
 {
     ShowNavItemOfPage(event.form);
-    // Back on the poem page while its run goes on, 生成 says what it does to the run.
+    // Back on the poem page while its run goes on, 生成 says what it does to the run; a run of 宝宝取名
+    // is left, and 生成 starts a new one there.
     const char* poemRun = PoemModeRunCaption(event.form);
     const bool poemPage = event.form.Get(kMainTabs).CurrentPage() == kPoemPage;
     event.form.Get(kGenerateButton).SetText(poemRun && poemPage ? poemRun : "生成");
+    LeaveRandomNamesRun(event.form);
     if (poemPage)
         OnPoemPageShown(event.form);
     // The favourites page reads its names afresh whenever it shows (only there are they seen); one that
