@@ -5,13 +5,11 @@
 #include <string>
 
 #include "app/baby_naming/random_names_page.h"
-#include "app/combination/combination_page.h"
-#include "app/english_names/english_names_page.h"
+#include "app/main_window/main_window_page_table.h"
 #include "app/main_window_kit/main_window_pages.h"
 #include "app/main_window_kit/main_window_units.h"
 #include "app/main_window_kit/settings_file.h"
 #include "app/main_window_kit/start_database.h"
-#include "app/nicknames/nickname_page.h"
 #include "app/poems/poem_mode_page.h"
 #include "naming/report_input.h"
 #include "naming/surname_text.h"
@@ -37,35 +35,12 @@ std::string NoNamesHereWord(int page)
     return pages;
 }
 
-// How a page's 生成 takes the surname box: not at all, only as a surname there must be, or as the
-// surname of names it scores, which the scorer must read.
-enum class SurnameUse { None, Needed, Scored };
-
-// What 生成 does on each page that makes names; the other pages make none. A page's own rules: whether
-// a run of its own goes on, which a press pauses or lets go on whatever the surname box holds (so the
-// box is not checked); and a press it refuses after the surname's checks, saying why itself. None: the
-// page has no such rule.
-struct PageStart {
-    int page;
-    SurnameUse surname;
-    void (*start)(forms::Form& form);
-    bool (*runGoesOn)(forms::Form& form);
-    bool (*refuses)(forms::Form& form);
-};
-const PageStart kPageStarts[] = {
-    {kBabyNamingPage, SurnameUse::Scored, StartRandomNames, RandomNamesRunGoesOn, RefuseRandomNamesPress},
-    {kCombinationPage, SurnameUse::Scored, StartCombinationNaming, nullptr, nullptr},
-    {kEnglishNamesPage, SurnameUse::Needed, ShowEnglishNames, nullptr, nullptr},
-    {kPoemPage, SurnameUse::Scored, StartPoemModeNaming, nullptr, nullptr},
-    {kNicknamesPage, SurnameUse::None, StartNicknameGeneration, nullptr, nullptr},
-};
-
-const PageStart* PageStartOf(int page)
+// What 生成 does on the page: its entry in the main window's page table, on a page that makes names;
+// null on the others.
+const MainPageEntry* PageStartOf(int page)
 {
-    for (const PageStart& start : kPageStarts)
-        if (start.page == page)
-            return &start;
-    return nullptr;
+    const MainPageEntry* entry = MainPageEntryOf(page);
+    return entry && entry->start ? entry : nullptr;
 }
 
 }  // namespace
@@ -85,7 +60,7 @@ void OnGenerateButtonClick(forms::Event& event)
             ShowMessageBox(form.Window(), kPoemRunGoesOnWord, MB_OK);
         return;
     }
-    const PageStart* pageStart = PageStartOf(page);
+    const MainPageEntry* pageStart = PageStartOf(page);
     if (!pageStart) {
         ShowMessageBox(form.Window(), NoNamesHereWord(page), MB_OK);
         SaveSurnameSetting(surname);

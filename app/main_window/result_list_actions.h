@@ -1,6 +1,7 @@
 #pragma once
-// What the result lists' menu (app/result_lists/result_list_menus.h) does on the page shown, from a table
-// keyed by page: the main window gives it to the menu through its record.
+// What the result lists' menu (app/result_lists/result_list_menus.h) does on the page shown, from the main
+// window's table of its pages (main_window_page_table.h): the main window gives it to the menu through
+// its record.
 namespace forms {
 class Form;
 }  // namespace forms
