@@ -293,3 +293,10 @@ void OnSavedListDoubleClicked(forms::Event& event)
 {
     ShowFavouriteDetails(event.form);
 }
+
+void OnFavouritesPageShown(forms::Form& window)
+{
+    if (RefreshFavouritesList(window) == FavouritesListed::Busy)
+        ShowMessageBox(window.Window(), "名字数据库正被另一个程序使用，自选列表现在读不出来。\n请过一会儿再打开这一页。",
+                       MB_OK, "提示");
+}

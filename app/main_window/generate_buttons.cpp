@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "app/baby_naming/random_names_page.h"
 #include "app/main_window/main_window_page_table.h"
 #include "app/main_window_kit/main_window_pages.h"
 #include "app/main_window_kit/main_window_units.h"
@@ -98,7 +97,8 @@ void OnGenerateButtonClick(forms::Event& event)
 
 void OnStopButton(forms::Event& event)
 {
-    StopRandomNames(event.form);
+    for (const MainPageEntry& entry : kMainPages)
+        if (entry.stop)
+            entry.stop(event.form);
     event.form.Get(kGenerateButton).SetText("生成");
-    StopPoemModeNaming(event.form);
 }

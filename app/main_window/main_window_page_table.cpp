@@ -16,6 +16,7 @@
 #include "app/nicknames/nickname_page.h"
 #include "app/nicknames/nickname_page_definition.h"
 #include "app/poems/poem_mode_page.h"
+#include "app/poems/poem_page.h"
 #include "app/poems/poem_page_definition.h"
 #include "app/poems/poem_page_units.h"
 #include "app/scoring/scoring_page_definition.h"
@@ -63,18 +64,22 @@ constexpr forms::UnitName kNoList{""};
 
 const MainPageEntry kMainPages[8] = {
     {kBabyNamingPage, AddBabyNamingPage, SurnameUse::Scored, StartRandomNames, RandomNamesRunGoesOn,
-     RefuseRandomNamesPress, kRandomNamesList, "复制", CollectRandomName},
+     RefuseRandomNamesPress, kRandomNamesList, "复制", CollectRandomName, StopRandomNames, LeaveRandomNamesRun,
+     nullptr, nullptr},
     {kCombinationPage, AddCombinationPage, SurnameUse::Scored, StartCombinationNaming, nullptr, nullptr,
-     kCombinationList, nullptr, AddSelectedNameToFavourites},
-    {kNameScoringPage, DefineScoringPage, SurnameUse::None, nullptr, nullptr, nullptr, kNoList, nullptr, nullptr},
-    {kFavouritesPage, DefineFavouritesPage, SurnameUse::None, nullptr, nullptr, nullptr, kNoList, nullptr, nullptr},
-    {kFunToolsPage, DefineFunToolsPage, SurnameUse::None, nullptr, nullptr, nullptr, kNoList, nullptr, nullptr},
+     kCombinationList, nullptr, AddSelectedNameToFavourites, nullptr, nullptr, nullptr, nullptr},
+    {kNameScoringPage, DefineScoringPage, SurnameUse::None, nullptr, nullptr, nullptr, kNoList, nullptr, nullptr,
+     nullptr, nullptr, nullptr, nullptr},
+    {kFavouritesPage, DefineFavouritesPage, SurnameUse::None, nullptr, nullptr, nullptr, kNoList, nullptr, nullptr,
+     nullptr, nullptr, nullptr, OnFavouritesPageShown},
+    {kFunToolsPage, DefineFunToolsPage, SurnameUse::None, nullptr, nullptr, nullptr, kNoList, nullptr, nullptr,
+     nullptr, nullptr, nullptr, nullptr},
     {kEnglishNamesPage, DefineEnglishNamesPage, SurnameUse::Needed, ShowEnglishNames, nullptr, nullptr, kNoList,
-     nullptr, nullptr},
+     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {kPoemPage, DefinePoemPage, SurnameUse::Scored, StartPoemModeNaming, nullptr, nullptr, kPoemNamesList, nullptr,
-     AddSelectedNameToFavourites},
+     AddSelectedNameToFavourites, StopPoemModeNaming, nullptr, PoemModeRunCaption, OnPoemPageShown},
     {kNicknamesPage, DefineNicknamePage, SurnameUse::None, StartNicknameGeneration, nullptr, nullptr, kNoList,
-     nullptr, nullptr},
+     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
 };
 
 const MainPageEntry* MainPageEntryOf(int page)

@@ -36,6 +36,13 @@ struct MainPageEntry {
     forms::UnitName list;
     const char* copiedCaption;
     void (*addRow)(forms::Form& window, forms::UnitName list);
+    // 停止 stops the page's run; null: the page has none to stop.
+    void (*stop)(forms::Form& form);
+    // At every page change, whichever page shows; then, when the page shows, the caption 生成 takes while
+    // the page's run goes on (null caption: 生成) and what the page does once it shows. Null: nothing.
+    void (*pageChanged)(forms::Form& form);
+    const char* (*runCaption)(forms::Form& form);
+    void (*shown)(forms::Form& form);
 };
 
 extern const MainPageEntry kMainPages[8];
