@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "app/about/about_window.h"
+#include "app/baby_naming/baby_naming_page.h"
 #include "app/baby_naming/baby_naming_page_definition.h"
 #include "app/baby_naming/baby_naming_page_units.h"
 #include "app/baby_naming/collected_names.h"
-#include "app/baby_naming/random_names_page.h"
 #include "app/combination/combination_page_units.h"
 #include "app/common/text_cut_word.h"
 #include "app/english_names/english_names_page_units.h"

@@ -1,7 +1,7 @@
 #pragma once
 // How the user moves about MainWindow: the navigation bar's items and the help menu. The bar calls its
 // handler with item numbers; so does the help menu (趣味工具's side list is the page's own,
-// app/fun_tools/fun_tools_side_list.h).
+// app/fun_tools/fun_tools_page.h).
 namespace forms {
 struct Event;
 class Form;

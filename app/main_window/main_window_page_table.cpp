@@ -1,9 +1,9 @@
 #include "app/main_window/main_window_page_table.h"
 
+#include "app/baby_naming/baby_naming_page.h"
 #include "app/baby_naming/baby_naming_page_definition.h"
 #include "app/baby_naming/baby_naming_page_units.h"
 #include "app/baby_naming/random_name_rows.h"
-#include "app/baby_naming/random_names_page.h"
 #include "app/combination/combination_page.h"
 #include "app/combination/combination_page_definition.h"
 #include "app/combination/combination_page_units.h"

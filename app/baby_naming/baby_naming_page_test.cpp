@@ -5,8 +5,8 @@
 #include <functional>
 #include <set>
 
+#include "app/baby_naming/baby_naming_page.h"
 #include "app/baby_naming/baby_naming_page_units.h"
-#include "app/baby_naming/random_names_page.h"
 #include "app/baby_naming/random_names_run.h"
 #include "app/combination/combination_page_units.h"
 #include "app/main_window_kit/main_window_pages.h"

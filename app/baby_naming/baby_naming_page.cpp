@@ -1,6 +1,6 @@
 // 宝宝取名's random names: the run of the four timers, started, paused and let go on by 生成 and
 // stopped by 停止, their ticks, and the option check boxes of the input group that limit the names.
-#include "app/baby_naming/random_names_page.h"
+#include "app/baby_naming/baby_naming_page.h"
 
 #include <iterator>
 

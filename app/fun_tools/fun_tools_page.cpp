@@ -1,4 +1,4 @@
-#include "app/fun_tools/fun_tools_side_list.h"
+#include "app/fun_tools/fun_tools_page.h"
 
 #include "app/calendar/calendar_window.h"
 #include "app/fun_tools/fun_tools_page_definition.h"
