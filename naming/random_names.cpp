@@ -140,13 +140,15 @@ NameTickResult RunNameTick(NameTimer timer, const NameTickInputs& inputs, std::s
     return result;
 }
 
-GenerationToggle ToggleForCaption(const std::string& caption)
+GenerationToggle ToggleOfState(RandomRunState state)
 {
-    if (caption == "生成")
-        return {true, true, kGenerationInterval, "暂停"};
-    if (caption == "暂停")
-        return {true, false, 0, "继续"};
-    if (caption == "继续")
-        return {true, false, kGenerationInterval, "暂停"};
+    switch (state) {
+    case RandomRunState::Idle:
+        return {true, kGenerationInterval, RandomRunState::Listing, "暂停"};
+    case RandomRunState::Listing:
+        return {false, 0, RandomRunState::Paused, "继续"};
+    case RandomRunState::Paused:
+        return {false, kGenerationInterval, RandomRunState::Listing, "暂停"};
+    }
     return {};
 }

@@ -100,12 +100,16 @@ struct NameTickResult {
 NameTickResult RunNameTick(NameTimer timer, const NameTickInputs& inputs, std::string& previousPool,
                            ThreeTalentsTable& talents, TextSet& seen);
 
-// The 生成 button's caption decides what a press does to the chosen timer.
+// A run of the random names as 生成 finds it: none (a press starts one), listing (a press pauses it) or
+// paused (a press lets it go on).
+enum class RandomRunState { Idle, Listing, Paused };
+
+// What a press of 生成 does to the chosen timer in a state, and the state and caption it leaves.
 struct GenerationToggle {
-    bool acts = false;        // false: the caption is none of 生成, 暂停, 继续
     bool clearsList = false;
     int interval = 0;         // milliseconds; 0 stops the timer
-    std::string caption;      // the new caption
+    RandomRunState state = RandomRunState::Idle;
+    std::string caption;      // 暂停 while listing, 继续 while paused
 };
-GenerationToggle ToggleForCaption(const std::string& caption);
+GenerationToggle ToggleOfState(RandomRunState state);
 constexpr int kGenerationInterval = 30;

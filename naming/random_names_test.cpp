@@ -142,21 +142,27 @@ TEST(NameTimers, SexAndLengthChooseTheTimer)
     EXPECT_EQ(NameTimer::Girl2, timer);
 }
 
-TEST(GenerationToggle, CaptionsStartPauseAndResume)
+TEST(GenerationToggle, StatesStartPauseAndResume)
 {
-    GenerationToggle start = ToggleForCaption("生成");
-    EXPECT_TRUE(start.acts && start.clearsList);
-    EXPECT_EQ(30, start.interval);
-    EXPECT_EQ("暂停", start.caption);
-    GenerationToggle pause = ToggleForCaption("暂停");
-    EXPECT_TRUE(pause.acts && !pause.clearsList);
-    EXPECT_EQ(0, pause.interval);
-    EXPECT_EQ("继续", pause.caption);
-    GenerationToggle resume = ToggleForCaption("继续");
-    EXPECT_TRUE(resume.acts && !resume.clearsList);
-    EXPECT_EQ(30, resume.interval);
-    EXPECT_EQ("暂停", resume.caption);
-    EXPECT_FALSE(ToggleForCaption("停止").acts);
+    const struct {
+        RandomRunState from;
+        bool clearsList;
+        int interval;
+        RandomRunState to;
+        const char* caption;
+    } cases[] = {
+        {RandomRunState::Idle, true, 30, RandomRunState::Listing, "暂停"},
+        {RandomRunState::Listing, false, 0, RandomRunState::Paused, "继续"},
+        {RandomRunState::Paused, false, 30, RandomRunState::Listing, "暂停"},
+    };
+    for (const auto& c : cases) {
+        const GenerationToggle toggle = ToggleOfState(c.from);
+        const int from = static_cast<int>(c.from);
+        EXPECT_EQ(c.clearsList, toggle.clearsList) << from;
+        EXPECT_EQ(c.interval, toggle.interval) << from;
+        EXPECT_EQ(c.to, toggle.state) << from;
+        EXPECT_EQ(c.caption, toggle.caption) << from;
+    }
 }
 
 class NameTickTest : public ::testing::Test {

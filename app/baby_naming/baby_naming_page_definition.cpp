@@ -1,11 +1,10 @@
 #include "app/baby_naming/baby_naming_page_definition.h"
 
+#include "app/baby_naming/baby_naming_page.h"
+#include "app/baby_naming/baby_naming_page_units.h"
 #include "app/baby_naming/collected_names.h"
 #include "app/baby_naming/random_name_rows.h"
-#include "app/baby_naming/random_names_page.h"
-#include "app/main_window/main_window_unit_ids.h"
-#include "app/main_window/main_window_units.h"
-#include "app/main_window/result_list_menus.h"
+#include "app/result_lists/result_list_menus.h"
 
 namespace {
 

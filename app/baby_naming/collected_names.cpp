@@ -2,14 +2,15 @@
 
 #include <string>
 
+#include "app/baby_naming/baby_naming_page_units.h"
 #include "app/common/gbk_input_guard.h"
 #include "app/common/path_in_lines.h"
-#include "app/main_window/main_window_record.h"
-#include "app/main_window/main_window_units.h"
+#include "app/main_window_kit/main_window_record.h"
+#include "app/main_window_kit/main_window_units.h"
 #include "codepage/codepage.h"
 #include "runtime/files.h"
-#include "runtime/wide_path.h"
 #include "runtime/forms/form.h"
+#include "runtime/wide_path.h"
 #include "skin/forms/message_box.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/main_window/main_window_run.h"
-#include "app/main_window/main_window_units.h"
-#include "app/main_window/scored_rows.h"
+#include "app/baby_naming/baby_naming_page_units.h"
+#include "app/main_window_kit/main_window_run.h"
+#include "app/result_lists/scored_rows.h"
 #include "runtime/forms/form.h"
 #include "skin/forms/message_box.h"
 

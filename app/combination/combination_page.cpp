@@ -4,13 +4,14 @@
 
 #include <algorithm>
 
+#include "app/combination/combination_page_units.h"
 #include "app/favourites/favourites_page.h"
 #include "app/generators/generator_workers.h"
-#include "app/main_window/main_window_record.h"
-#include "app/main_window/main_window_scoring.h"
-#include "app/main_window/main_window_units.h"
-#include "app/main_window/scored_name_columns.h"
-#include "app/main_window/scored_rows.h"
+#include "app/main_window_kit/main_window_record.h"
+#include "app/main_window_kit/main_window_scoring.h"
+#include "app/main_window_kit/main_window_units.h"
+#include "app/result_lists/scored_name_columns.h"
+#include "app/result_lists/scored_rows.h"
 #include "naming/combinations.h"
 #include "naming/name_chars.h"
 #include "naming/surname_text.h"

@@ -1,10 +1,9 @@
 #include "app/combination/combination_page_definition.h"
 
 #include "app/combination/combination_page.h"
-#include "app/main_window/main_window_unit_ids.h"
-#include "app/main_window/main_window_units.h"
-#include "app/main_window/result_list_menus.h"
-#include "app/main_window/scored_name_columns.h"
+#include "app/combination/combination_page_units.h"
+#include "app/result_lists/result_list_menus.h"
+#include "app/result_lists/scored_name_columns.h"
 #include "naming/combinations.h"
 
 void AddCombinationPage(std::vector<forms::UnitDef>& units, std::vector<forms::Binding>& bindings,

@@ -1,7 +1,8 @@
 // 取英文名: the English names whose initial is the surname's.
 #include "app/english_names/english_names_page.h"
 
-#include "app/main_window/main_window_units.h"
+#include "app/english_names/english_names_page_units.h"
+#include "app/main_window_kit/main_window_units.h"
 #include "naming/english_names.h"
 #include "naming/name_lists.h"
 #include "naming/surname_text.h"

@@ -1,7 +1,6 @@
 #include "app/english_names/english_names_page_definition.h"
 
-#include "app/main_window/main_window_unit_ids.h"
-#include "app/main_window/main_window_units.h"
+#include "app/english_names/english_names_page_units.h"
 
 void AddEnglishNamesPage(std::vector<forms::UnitDef>& units, const MainPagePlace& place, int& id)
 {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/favourites/favourites_page.h"
+#include "app/favourites/favourites_page_units.h"
 #include "app/main_window/main_window_navigation.h"
 #include "app/testing/shell_test_support.h"
 #include "runtime/db/database.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/favourites/favourites_store.h"
-#include "app/main_window/main_window_units.h"
-#include "app/main_window/start_database.h"
+#include "app/main_window_kit/main_window_units.h"
+#include "app/main_window_kit/start_database.h"
 #include "runtime/db/database.h"
 #include "runtime/files.h"
 #include "runtime/forms/form.h"

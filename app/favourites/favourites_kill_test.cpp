@@ -9,6 +9,7 @@
 #include <random>
 #include <set>
 
+#include "app/favourites/favourites_page_units.h"
 #include "app/main_window/main_window_navigation.h"
 #include "app/testing/shell_test_support.h"
 #include "runtime/db/database.h"

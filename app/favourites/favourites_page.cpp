@@ -7,16 +7,17 @@
 #include <vector>
 
 #include "app/favourites/favourites_listing.h"
+#include "app/favourites/favourites_page_units.h"
 #include "app/favourites/favourites_store.h"
-#include "app/main_window/main_window_pages.h"
-#include "app/main_window/main_window_record.h"
-#include "app/main_window/main_window_scoring.h"
-#include "app/main_window/main_window_units.h"
-#include "app/main_window/scored_rows.h"
-#include "app/main_window/start_database.h"
-#include "runtime/db/database.h"
+#include "app/main_window_kit/main_window_pages.h"
+#include "app/main_window_kit/main_window_record.h"
+#include "app/main_window_kit/main_window_scoring.h"
+#include "app/main_window_kit/main_window_units.h"
+#include "app/main_window_kit/start_database.h"
+#include "app/result_lists/scored_rows.h"
 #include "naming/name_score.h"
 #include "naming/surname_text.h"
+#include "runtime/db/database.h"
 #include "runtime/forms/form.h"
 #include "runtime/forms/row_source.h"
 #include "runtime/text.h"
@@ -291,4 +292,11 @@ void ShowFavouriteDetails(forms::Form& window)
 void OnSavedListDoubleClicked(forms::Event& event)
 {
     ShowFavouriteDetails(event.form);
+}
+
+void OnFavouritesPageShown(forms::Form& window)
+{
+    if (RefreshFavouritesList(window) == FavouritesListed::Busy)
+        ShowMessageBox(window.Window(), "名字数据库正被另一个程序使用，自选列表现在读不出来。\n请过一会儿再打开这一页。",
+                       MB_OK, "提示");
 }

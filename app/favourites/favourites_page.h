@@ -32,6 +32,9 @@ void AddSelectedNameToFavourites(forms::Form& window, forms::UnitName list);
 // the database (a later refresh tries again; a later part is tried again a while later).
 enum class FavouritesListed { Listed, Busy, Failed };
 FavouritesListed RefreshFavouritesList(forms::Form& window);
+// The page shown: it reads its names afresh whenever it shows (only there are they seen); one that cannot
+// read them says why, rather than look empty.
+void OnFavouritesPageShown(forms::Form& window);
 void OnFavouritesReadTick(forms::Event& event);
 // The 自选列表 page, and the refresh.
 void ShowFavourites(forms::Form& window);

@@ -1,10 +1,9 @@
 #include "app/favourites/favourites_page_definition.h"
 
+#include "app/favourites/favourites_list_menu.h"
 #include "app/favourites/favourites_page.h"
-#include "app/main_window/main_window_unit_ids.h"
-#include "app/main_window/main_window_units.h"
-#include "app/main_window/result_list_menus.h"
-#include "app/main_window/scored_name_columns.h"
+#include "app/favourites/favourites_page_units.h"
+#include "app/result_lists/scored_name_columns.h"
 
 void AddFavouritesPage(std::vector<forms::UnitDef>& units, std::vector<forms::Binding>& bindings,
                        const MainPagePlace& place)

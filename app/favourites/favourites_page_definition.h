@@ -4,7 +4,7 @@
 // part at a time; and the bindings of their handlers.
 #include <vector>
 
-#include "app/main_window/main_window_pages.h"
+#include "app/main_window_kit/main_window_pages.h"
 #include "runtime/forms/form_definition.h"
 
 // Appends the page's units and their bindings.

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "app/fun_tools/fun_tools_page_units.h"
 #include "app/fun_tools/local_pages.h"
-#include "app/main_window/main_window_units.h"
 #include "runtime/forms/form_runtime.h"
 
 const char* const kFeaturePageTitles[kFeaturePageCount] = {

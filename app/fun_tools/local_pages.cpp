@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/common/path_in_lines.h"
-#include "app/main_window/main_window_units.h"
+#include "app/fun_tools/fun_tools_page_units.h"
 #include "codepage/codepage.h"
 #include "runtime/files.h"
 #include "runtime/forms/form.h"

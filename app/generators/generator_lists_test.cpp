@@ -12,17 +12,20 @@
 #include <set>
 #include <thread>
 
-#include "app/main_window/main_window_pages.h"
-#include "app/main_window/main_window_record.h"
-#include "app/main_window/main_window_run.h"
-#include "runtime/forms/clipboard_text.h"
+#include "app/baby_naming/baby_naming_page_units.h"
 #include "app/combination/combination_page.h"
-#include "app/english_names/english_names_page.h"
-#include "app/generators/generator_workers.h"
-#include "app/main_window/main_window_scoring.h"
-#include "app/main_window/testing/main_window_test_support.h"
-#include "app/testing/skin_modal_test_support.h"
+#include "app/combination/combination_page_units.h"
 #include "app/common/text_cut_word.h"
+#include "app/english_names/english_names_page.h"
+#include "app/english_names/english_names_page_units.h"
+#include "app/generators/generator_workers.h"
+#include "app/main_window_kit/main_window_pages.h"
+#include "app/main_window_kit/main_window_record.h"
+#include "app/main_window_kit/main_window_run.h"
+#include "app/main_window_kit/main_window_scoring.h"
+#include "app/nicknames/nickname_page_units.h"
+#include "app/testing/main_window_test_support.h"
+#include "app/testing/skin_modal_test_support.h"
 #include "naming/char_data.h"
 #include "naming/combinations.h"
 #include "naming/english_names.h"
@@ -30,6 +33,7 @@
 #include "naming/name_lists.h"
 #include "naming/name_score.h"
 #include "naming/nicknames.h"
+#include "runtime/forms/clipboard_text.h"
 #include "runtime/text.h"
 
 namespace app_test {

@@ -7,7 +7,7 @@
 #include <mutex>
 #include <thread>
 
-#include "app/main_window/main_window_units.h"
+#include "app/main_window_kit/main_window_units.h"
 #include "runtime/forms/form_runtime.h"
 
 namespace {

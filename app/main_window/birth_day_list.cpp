@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/main_window/main_window_units.h"
+#include "app/main_window_kit/main_window_units.h"
 #include "runtime/datetime.h"
 #include "runtime/forms/form.h"
 #include "runtime/text.h"

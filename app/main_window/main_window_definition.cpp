@@ -6,27 +6,32 @@
 #include <memory>
 
 #include "app/about/about_window.h"
+#include "app/baby_naming/baby_naming_page.h"
 #include "app/baby_naming/baby_naming_page_definition.h"
+#include "app/baby_naming/baby_naming_page_units.h"
 #include "app/baby_naming/collected_names.h"
-#include "app/baby_naming/random_names_page.h"
-#include "app/combination/combination_page_definition.h"
+#include "app/combination/combination_page_units.h"
 #include "app/common/text_cut_word.h"
-#include "app/english_names/english_names_page_definition.h"
+#include "app/english_names/english_names_page_units.h"
 #include "app/favourites/favourites_page_definition.h"
+#include "app/favourites/favourites_page_units.h"
 #include "app/fun_tools/fun_tools_page_definition.h"
-#include "app/generators/generate_buttons.h"
+#include "app/fun_tools/fun_tools_page_units.h"
+#include "app/main_window/generate_buttons.h"
 #include "app/main_window/main_window_events.h"
 #include "app/main_window/main_window_layout.h"
 #include "app/main_window/main_window_navigation.h"
-#include "app/main_window/main_window_pages.h"
-#include "app/main_window/main_window_record.h"
-#include "app/main_window/main_window_unit_ids.h"
-#include "app/main_window/main_window_units.h"
+#include "app/main_window/main_window_page_table.h"
 #include "app/main_window/persisted_inputs.h"
-#include "app/nicknames/nickname_page_definition.h"
-#include "app/poems/poem_page_definition.h"
+#include "app/main_window/result_list_actions.h"
+#include "app/main_window_kit/main_window_pages.h"
+#include "app/main_window_kit/main_window_record.h"
+#include "app/main_window_kit/main_window_unit_ids.h"
+#include "app/main_window_kit/main_window_units.h"
+#include "app/nicknames/nickname_page_units.h"
+#include "app/poems/poem_page_units.h"
 #include "app/remote/main_window_remote.h"
-#include "app/scoring/scoring_page_definition.h"
+#include "app/scoring/scoring_page_units.h"
 #include "naming/surname_text.h"
 #include "runtime/forms/form_runtime.h"
 
@@ -34,6 +39,29 @@ namespace {
 
 using forms::Define;
 using forms::UnitKind;
+
+// The ids the window and its pages give their units below kFirstFreeId, each given to one unit.
+constexpr int kNumberedIds[] = {
+    kInputGroupId, kMainTabsId, kNavBarPictureId, kHelpLabelId, kGenerateButtonId, kStopButtonId,
+    kSecondCharCheckId, kThirdCharCheckId, kFixedCharCheckId, kUseHelpMenuId, kContactUsItemId,
+    kSoftwareUpgradeItemId, kTrayMenuId, kSoftwareUpdateItemId, kSurnameBoxId, kYearComboId, kMonthComboId,
+    kDayComboId, kHourComboId, kMinuteComboId, kExportButtonId, kNameLengthComboId, kFixedCharBoxId,
+    kCollectedGroupId, kBoyTwoCharTimerId, kBoyThreeCharTimerId, kGirlTwoCharTimerId, kGirlThreeCharTimerId,
+    kRandomNamesListId, kCombinationListId, kEnglishGroupId, kFavouritesListId, kSideListPanelId,
+    kFeatureTabsId, kCustomTestButtonId, kNicknameListId, kCustomTestBoxId, kNicknameAARadioId,
+    kNicknameXiaoARadioId, kNicknameAErRadioId, kScoringPageGroupId};
+constexpr bool NumberedIdsAreDistinctAndBelowFree()
+{
+    for (size_t i = 0; i < std::size(kNumberedIds); ++i) {
+        if (kNumberedIds[i] <= 0 || kNumberedIds[i] >= kFirstFreeId)
+            return false;
+        for (size_t j = i + 1; j < std::size(kNumberedIds); ++j)
+            if (kNumberedIds[i] == kNumberedIds[j])
+                return false;
+    }
+    return true;
+}
+static_assert(NumberedIdsAreDistinctAndBelowFree(), "two units share an id, or one is not below kFirstFreeId");
 
 // Designed size: the window's rectangle is its client area (the skin paints caption and border), and
 // the units below are placed as the resize table places them at this size.
@@ -150,16 +178,9 @@ void AddPages(std::vector<forms::UnitDef>& units, std::vector<forms::Binding>& b
     constexpr int H = kMainTabsHeight;
     units.push_back(Define(UnitKind::TabControl, kMainTabsId, kMainTabs, {0, kMainTabsTop, W, H})
                         .Items({"宝宝取名", "组合模式", "名字评分", "自选列表", "趣味工具", "取英文名", "诗词模式", "取小名"}));
-    auto place = [](int page) { return MainPagePlace{kMainTabsId, page, W, H}; };
-    AddBabyNamingPage(units, bindings, place(kBabyNamingPage), id);
-    AddCombinationPage(units, bindings, place(kCombinationPage), id);
-    AddScoringPage(units, place(kNameScoringPage), id);
-    AddFavouritesPage(units, bindings, place(kFavouritesPage));
     static_assert(SideListFits(H - 36), "the side list's rows fit its panel on the designed window");
-    AddFunToolsPage(units, bindings, {kMainTabsId, kFunToolsPage, W, H, kSideListPanelId, kFeatureTabsId}, id);
-    AddEnglishNamesPage(units, place(kEnglishNamesPage), id);
-    AddPoemPage(units, bindings, {kMainTabsId, kPoemPage, W, H}, id);
-    AddNicknamePage(units, bindings, place(kNicknamesPage));
+    for (const MainPageEntry& entry : kMainPages)
+        entry.define(units, bindings, MainPagePlace{kMainTabsId, entry.page, W, H}, id);
 }
 
 // The caption band: the navigation bar's picture box (eight items of 85 pixels and their gaps) and the
@@ -251,5 +272,7 @@ const forms::FormDef& MainWindowDefinition()
 
 forms::Form* OpenMainWindow()
 {
-    return forms::OpenModeless(MainWindowDefinition(), nullptr, std::make_shared<MainWindowRecord>());
+    auto record = std::make_shared<MainWindowRecord>();
+    record->resultListMenuItem = OnResultListMenuItem;
+    return forms::OpenModeless(MainWindowDefinition(), nullptr, record);
 }

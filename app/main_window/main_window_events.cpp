@@ -1,22 +1,22 @@
 #include "app/main_window/main_window_events.h"
 
-#include "app/main_window/birth_day_list.h"
 #include "app/favourites/favourites_import.h"
-#include "app/favourites/favourites_page.h"
+#include "app/favourites/favourites_page_units.h"
 #include "app/generators/generator_workers.h"
-#include "app/main_window/main_window_pages.h"
-#include "app/main_window/main_window_record.h"
-#include "app/main_window/main_window_units.h"
-#include "app/remote/main_window_remote.h"
+#include "app/main_window/birth_day_list.h"
 #include "app/main_window/main_window_navigation.h"
+#include "app/main_window/main_window_page_table.h"
 #include "app/main_window/main_window_place.h"
-#include "app/main_window/main_window_scoring.h"
 #include "app/main_window/main_window_ui.h"
-#include "app/poems/poem_mode_page.h"
+#include "app/main_window_kit/main_window_pages.h"
+#include "app/main_window_kit/main_window_record.h"
+#include "app/main_window_kit/main_window_scoring.h"
+#include "app/main_window_kit/main_window_units.h"
+#include "app/main_window_kit/settings_file.h"
+#include "app/main_window_kit/start_database.h"
 #include "app/poems/poem_page.h"
+#include "app/remote/main_window_remote.h"
 #include "app/scoring/report_window_main_units.h"
-#include "app/main_window/settings_file.h"
-#include "app/main_window/start_database.h"
 #include "runtime/db/database.h"
 #include "runtime/forms/form_runtime.h"
 #include "runtime/ini.h"
@@ -81,18 +81,16 @@ void OnMainWindowCreated(forms::Event& event)
 void OnMainTabChanged(forms::Event& event)
 {
     ShowNavItemOfPage(event.form);
-    // Back on the poem page while its run goes on, 生成 says what it does to the run.
-    const char* poemRun = PoemModeRunCaption(event.form);
-    const bool poemPage = event.form.Get(kMainTabs).CurrentPage() == kPoemPage;
-    event.form.Get(kGenerateButton).SetText(poemRun && poemPage ? poemRun : "生成");
-    if (poemPage)
-        OnPoemPageShown(event.form);
-    // The favourites page reads its names afresh whenever it shows (only there are they seen); one that
-    // cannot read them says why, rather than look empty.
-    if (event.form.Get(kMainTabs).CurrentPage() == kFavouritesPage &&
-        RefreshFavouritesList(event.form) == FavouritesListed::Busy)
-        ShowMessageBox(event.form.Window(), "名字数据库正被另一个程序使用，自选列表现在读不出来。\n请过一会儿再打开这一页。",
-                       MB_OK, "提示");
+    // Back on a page whose run goes on (诗词模式's), 生成 says what it does to the run; a run of 宝宝取名
+    // is left, and 生成 starts a new one there.
+    const MainPageEntry* shown = MainPageEntryOf(event.form.Get(kMainTabs).CurrentPage());
+    const char* run = shown && shown->runCaption ? shown->runCaption(event.form) : nullptr;
+    event.form.Get(kGenerateButton).SetText(run ? run : "生成");
+    for (const MainPageEntry& entry : kMainPages)
+        if (entry.pageChanged)
+            entry.pageChanged(event.form);
+    if (shown && shown->shown)
+        shown->shown(event.form);
 }
 
 void OnMainWindowQueryClose(forms::Event& event)

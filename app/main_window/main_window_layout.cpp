@@ -4,8 +4,15 @@
 
 #include <algorithm>
 
+#include "app/baby_naming/baby_naming_page_units.h"
+#include "app/combination/combination_page_units.h"
+#include "app/english_names/english_names_page_units.h"
+#include "app/favourites/favourites_page_units.h"
 #include "app/fun_tools/fun_tools_page_definition.h"
-#include "app/main_window/main_window_units.h"
+#include "app/fun_tools/fun_tools_page_units.h"
+#include "app/main_window_kit/main_window_units.h"
+#include "app/nicknames/nickname_page_units.h"
+#include "app/poems/poem_page_units.h"
 #include "runtime/forms/form.h"
 
 namespace {

@@ -1,18 +1,16 @@
 #include "app/main_window/main_window_navigation.h"
 
 #include "app/about/about_window.h"
-#include "app/main_window/main_window_pages.h"
-#include "app/main_window/main_window_units.h"
-#include "app/scoring/birth_chart_window.h"
-#include "app/calendar/calendar_window.h"
 #include "app/favourites/favourites_page.h"
-#include "app/fun_tools/fun_tools_page_definition.h"
+#include "app/main_window_kit/main_window_pages.h"
+#include "app/main_window_kit/main_window_units.h"
+#include "app/remote/update_check.h"
+#include "app/scoring/birth_chart_window.h"
 #include "app/scoring/report_window_main_units.h"
 #include "app/scoring/scoring_window.h"
-#include "app/remote/update_check.h"
 #include "runtime/forms/form.h"
-#include "skin/forms/skin_menus.h"
 #include "skin/custom/nav_bar.h"
+#include "skin/forms/skin_menus.h"
 
 int g_helpMenu = 0;
 
@@ -105,17 +103,6 @@ void OnNavBarClicked(int item)
     // The bar checked the item clicked; a held-back item left the page as it was.
     if ((main = FindMainWindow()) != nullptr)
         ShowNavItemOfPage(*main);
-}
-
-void OnSideListClicked(int row, int)
-{
-    forms::Form* main = FindMainWindow();
-    if (!main || row < 1 || row > kFeaturePageCount)
-        return;
-    const int page = FeaturePageOfSideRow(row);
-    main->Get(kFeatureTabs).SetCurrentPage(page);
-    if (page == kPerpetualCalendarPage)
-        OpenPerpetualCalendar(main);
 }
 
 bool IsHelpMenuItemChecked(int item)

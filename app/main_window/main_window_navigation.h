@@ -1,6 +1,7 @@
 #pragma once
-// How the user moves about MainWindow: the navigation bar's items, the side list's rows and the help
-// menu. The bar and the list call their handlers with item numbers; so does the help menu.
+// How the user moves about MainWindow: the navigation bar's items and the help menu. The bar calls its
+// handler with item numbers; so does the help menu (趣味工具's side list is the page's own,
+// app/fun_tools/fun_tools_page.h).
 namespace forms {
 struct Event;
 class Form;
@@ -19,9 +20,6 @@ int NavItemOfPage(int page);
 // The bar highlights the item of the page shown, however the page came (the bar, the page tabs, the
 // keys, a list's menu): called at every page change.
 void ShowNavItemOfPage(forms::Form& main);
-// Side-list row (1 to 15) shows feature page row - 1 of 高级选择夹2; row 15 also opens the perpetual
-// calendar. The child number is not used.
-void OnSideListClicked(int row, int child);
 
 // The help menu: the number of its skin popup menu (联系我们, 软件升级, 软件主页), which BuildMainWindowUi
 // makes; 0 before.

@@ -6,8 +6,10 @@
 
 #include <cstdio>
 
+#include "app/baby_naming/baby_naming_page_units.h"
+#include "app/combination/combination_page_units.h"
 #include "app/generators/generator_workers.h"
-#include "app/main_window/main_window_pages.h"
+#include "app/main_window_kit/main_window_pages.h"
 #include "app/testing/shell_test_support.h"
 #include "naming/name_lists.h"
 #include "runtime/files.h"

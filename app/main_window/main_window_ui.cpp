@@ -1,23 +1,27 @@
 #include "app/main_window/main_window_ui.h"
 
+#include "app/baby_naming/baby_naming_page_units.h"
 #include "app/baby_naming/collected_names.h"
-#include "app/fun_tools/fun_tools_page_definition.h"
+#include "app/english_names/english_names_page_units.h"
+#include "app/fun_tools/fun_tools_page.h"
+#include "app/fun_tools/fun_tools_page_units.h"
 #include "app/main_window/main_window_navigation.h"
 #include "app/main_window/main_window_pictures.h"
-#include "app/main_window/main_window_units.h"
+#include "app/main_window_kit/main_window_units.h"
 #include "app/pictures/pictures.h"
+#include "app/poems/poem_page_units.h"
 #include "app/scoring/report_window_main_units.h"
+#include "app/scoring/scoring_page_units.h"
 #include "app/skin_settings/skin_settings_window.h"
 #include "runtime/forms/form.h"
 #include "runtime/forms/form_runtime.h"
+#include "skin/custom/nav_bar.h"
 #include "skin/forms/caption_buttons.h"
 #include "skin/forms/form_skinning.h"
 #include "skin/forms/form_window_proc.h"
 #include "skin/forms/on_request_skinning.h"
 #include "skin/forms/skin_appearance.h"
 #include "skin/forms/skin_menus.h"
-#include "skin/custom/group_list.h"
-#include "skin/custom/nav_bar.h"
 
 namespace {
 
@@ -90,31 +94,6 @@ void BuildNavBar(forms::Form& window)
         g_navBar.AddItem(item);
     }
     g_navBar.SetClickCallback(CallWithItem<OnNavBarClicked>);
-}
-
-// The side list reports (row, entry).
-int SideListClicked(const int* arguments, int count)
-{
-    if (count >= 2)
-        OnSideListClicked(arguments[0], arguments[1]);
-    return 0;
-}
-
-// The side list on 画板5: one open row per feature page, entries 25 high (it has none), white entry
-// captions over a background of opacity 200. Its rows are low enough that all fifteen fit the panel
-// at the window's designed size: the last one, 万年历, is the way to the calendar window, and the
-// list's scroll bar would move it into view a pixel per click.
-void BuildSideList(forms::Unit& panel)
-{
-    GroupListOptions options;
-    options.rowHeight = kSideListRowHeight;
-    options.childHeight = 25;
-    options.backAlpha = 200;
-    options.childTextColour = 0xFFFFFF;
-    g_groupList.Create(panel.Window(), options);
-    for (const char* title : kFeaturePageTitles)
-        g_groupList.AddRow(title, true);
-    g_groupList.SetClickCallback(SideListClicked);
 }
 
 // Units made when their page is first shown, dressed as those made at the start were and in the same

@@ -1,9 +1,9 @@
 #include "app/main_window/persisted_inputs.h"
 
-#include "app/main_window/birth_day_list.h"
 #include "app/common/gbk_input_guard.h"
-#include "app/main_window/main_window_units.h"
-#include "app/main_window/settings_file.h"
+#include "app/main_window/birth_day_list.h"
+#include "app/main_window_kit/main_window_units.h"
+#include "app/main_window_kit/settings_file.h"
 #include "runtime/forms/form.h"
 #include "runtime/ini.h"
 

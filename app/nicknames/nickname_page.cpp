@@ -2,13 +2,14 @@
 // nickname, and copying a row.
 #include "app/nicknames/nickname_page.h"
 
-#include "runtime/forms/clipboard_text.h"
 #include "app/generators/generator_workers.h"
-#include "app/main_window/main_window_record.h"
-#include "app/main_window/main_window_units.h"
+#include "app/main_window_kit/main_window_record.h"
+#include "app/main_window_kit/main_window_units.h"
+#include "app/nicknames/nickname_page_units.h"
 #include "naming/name_chars.h"
 #include "naming/nicknames.h"
 #include "naming/surname_text.h"
+#include "runtime/forms/clipboard_text.h"
 #include "runtime/forms/form_runtime.h"
 #include "runtime/text.h"
 #include "skin/forms/message_box.h"

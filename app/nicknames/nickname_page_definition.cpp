@@ -1,8 +1,7 @@
 #include "app/nicknames/nickname_page_definition.h"
 
-#include "app/main_window/main_window_unit_ids.h"
-#include "app/main_window/main_window_units.h"
 #include "app/nicknames/nickname_page.h"
+#include "app/nicknames/nickname_page_units.h"
 
 void AddNicknamePage(std::vector<forms::UnitDef>& units, std::vector<forms::Binding>& bindings,
                      const MainPagePlace& place)

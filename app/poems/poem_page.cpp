@@ -4,9 +4,10 @@
 #include <iterator>
 #include <string>
 
-#include "app/main_window/main_window_record.h"
-#include "app/main_window/main_window_units.h"
-#include "app/main_window/start_database.h"
+#include "app/main_window_kit/main_window_record.h"
+#include "app/main_window_kit/main_window_units.h"
+#include "app/main_window_kit/start_database.h"
+#include "app/poems/poem_page_units.h"
 #include "app/poems/poem_picker_layout.h"
 #include "app/poems/poem_queries.h"
 #include "runtime/db/database.h"

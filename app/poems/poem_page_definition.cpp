@@ -2,12 +2,12 @@
 
 #include <iterator>
 
-#include "app/main_window/scored_name_columns.h"
-#include "app/main_window/main_window_units.h"
 #include "app/poems/poem_mode_page.h"
 #include "app/poems/poem_page.h"
+#include "app/poems/poem_page_units.h"
 #include "app/poems/poem_queries.h"
-#include "app/main_window/result_list_menus.h"
+#include "app/result_lists/result_list_menus.h"
+#include "app/result_lists/scored_name_columns.h"
 
 namespace {
 

@@ -9,12 +9,14 @@
 
 #include <algorithm>
 
+#include "app/combination/combination_page_units.h"
 #include "app/main_window/main_window_navigation.h"
-#include "app/main_window/main_window_pages.h"
-#include "app/main_window/main_window_scoring.h"
-#include "app/testing/page_test_support.h"
+#include "app/main_window_kit/main_window_pages.h"
+#include "app/main_window_kit/main_window_scoring.h"
 #include "app/poems/poem_mode_page.h"
 #include "app/poems/poem_page.h"
+#include "app/poems/poem_page_units.h"
+#include "app/testing/page_test_support.h"
 #include "naming/char_data.h"
 #include "naming/combinations.h"
 #include "naming/name_chars.h"

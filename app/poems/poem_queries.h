@@ -7,7 +7,7 @@
 class DbRecordSet;
 
 // The dynasty labels of the poem page in their order (their units are kDynastyLabelUnits of
-// app/main_window/main_window_units.h), and the dynasty text each one queries.
+// app/poems/poem_page_units.h), and the dynasty text each one queries.
 struct DynastyLabel {
     const char* caption;  // 1.先秦
     const char* dynasty;  // 秦

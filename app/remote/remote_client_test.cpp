@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "app/main_window/main_window_units.h"
-#include "app/remote/testing/http_test_server.h"
+#include "app/main_window_kit/main_window_units.h"
 #include "app/remote/main_window_remote.h"
 #include "app/remote/remote_client.h"
 #include "app/remote/remote_request_text.h"
-#include "app/testing/skin_modal_test_support.h"
+#include "app/remote/testing/http_test_server.h"
 #include "app/remote/update_check.h"
+#include "app/testing/skin_modal_test_support.h"
 #include "runtime/datetime.h"
 #include "runtime/forms/testing/forms_test_support.h"
 #include "runtime/text.h"

@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/scoring/birth_chart_window_units.h"
-#include "app/main_window/birth_combos.h"
 #include "app/common/tinted_window_skin.h"
+#include "app/main_window_kit/birth_combos.h"
+#include "app/scoring/birth_chart_window_units.h"
 #include "naming/birth_chart_analysis.h"
 #include "naming/pillars.h"
 #include "naming/zodiac_advice.h"

@@ -1,11 +1,11 @@
 // The birth chart window on the stand-in main window: the analysis its worker writes, the missing
 // elements selected in the list, the radical advice, and windows closed before their worker ends.
-#include "app/main_window/main_window_pages.h"
+#include "app/main_window_kit/main_window_pages.h"
 #include "app/scoring/birth_chart_window.h"
 
+#include "app/main_window_kit/birth_combos.h"
 #include "app/scoring/birth_chart_window_units.h"
-#include "app/main_window/birth_combos.h"
-#include "app/scoring/testing/report_window_test_support.h"
+#include "app/testing/report_window_test_support.h"
 #include "naming/birth_texts.h"
 #include "runtime/forms/form_runtime.h"
 

@@ -1,8 +1,8 @@
 #include "app/scoring/report_window_main_units.h"
 
-#include "app/main_window/main_window_scoring.h"
-#include "app/main_window/main_window_units.h"
-#include "app/main_window/start_database.h"
+#include "app/main_window_kit/main_window_scoring.h"
+#include "app/main_window_kit/main_window_units.h"
+#include "app/main_window_kit/start_database.h"
 #include "app/scoring/report_window.h"
 #include "runtime/forms/form_runtime.h"
 

@@ -1,6 +1,6 @@
 // The name report when the program folder has no database: the window opens with an empty box and
 // still hides the main window. This test program runs from a folder without "data".
-#include "app/scoring/testing/report_window_test_support.h"
+#include "app/testing/report_window_test_support.h"
 #include "runtime/db/database.h"
 
 namespace report_test {

@@ -1,7 +1,6 @@
 #include "app/scoring/scoring_page_definition.h"
 
-#include "app/main_window/main_window_unit_ids.h"
-#include "app/main_window/main_window_units.h"
+#include "app/scoring/scoring_page_units.h"
 
 void AddScoringPage(std::vector<forms::UnitDef>& units, const MainPagePlace& place, int& id)
 {

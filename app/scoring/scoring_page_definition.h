@@ -3,7 +3,7 @@
 // open: its group 分组框3 with the note on what the window does.
 #include <vector>
 
-#include "app/main_window/main_window_pages.h"
+#include "app/main_window_kit/main_window_pages.h"
 #include "runtime/forms/form_definition.h"
 
 // Appends the page's units (further ids from `id` on).

@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
-#include "app/main_window/birth_combos.h"
-#include "app/main_window/main_window_pages.h"
-#include "app/main_window/main_window_scoring.h"
-#include "app/main_window/main_window_units.h"
 #include "app/common/gbk_input_guard.h"
-#include "app/scoring/report_window_main_units.h"
 #include "app/common/text_cut_word.h"
 #include "app/common/tinted_window_skin.h"
+#include "app/main_window_kit/birth_combos.h"
+#include "app/main_window_kit/main_window_pages.h"
+#include "app/main_window_kit/main_window_scoring.h"
+#include "app/main_window_kit/main_window_units.h"
+#include "app/scoring/report_window_main_units.h"
+#include "app/scoring/scoring_page_units.h"
 #include "app/scoring/scoring_window_units.h"
 #include "naming/report_input.h"
 #include "naming/surname_text.h"

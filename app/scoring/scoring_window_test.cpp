@@ -1,16 +1,16 @@
 // The name scoring window on the stand-in main window: opened modal by the navigation, it stays
 // visible; a typed name opens a usable report on the name, its surname and the main window's birth.
-#include "app/main_window/main_window_pages.h"
+#include "app/main_window_kit/main_window_pages.h"
 #include "app/scoring/scoring_window.h"
 
 #include "app/scoring/report_window.h"
 #include "app/scoring/scoring_window_units.h"
-#include "app/scoring/testing/report_window_test_support.h"
+#include "app/testing/report_window_test_support.h"
 #include "app/testing/skin_modal_test_support.h"
-#include "runtime/db/database.h"
 #include "naming/name_score.h"
 #include "naming/report_input.h"
 #include "naming/three_talents.h"
+#include "runtime/db/database.h"
 #include "runtime/forms/form_runtime.h"
 #include "runtime/text.h"
 

@@ -8,8 +8,8 @@
 #include <windows.h>
 
 #include "app/calendar/calendar_window.h"
-#include "app/main_window/main_window_record.h"
-#include "app/main_window/main_window_run.h"
+#include "app/main_window_kit/main_window_record.h"
+#include "app/main_window_kit/main_window_run.h"
 #include "app/startup/program_startup.h"
 #include "runtime/forms/form_runtime.h"
 #include "skin/core/skin_options.h"

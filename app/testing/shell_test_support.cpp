@@ -2,11 +2,11 @@
 
 #include <functional>
 
-#include "app/scoring/birth_chart_window.h"
 #include "app/generators/generator_workers.h"
 #include "app/main_window/main_window_definition.h"
-#include "app/main_window/main_window_scoring.h"
-#include "app/main_window/main_window_run.h"
+#include "app/main_window_kit/main_window_run.h"
+#include "app/main_window_kit/main_window_scoring.h"
+#include "app/scoring/birth_chart_window.h"
 #include "runtime/forms/form_runtime.h"
 #include "runtime/ini.h"
 

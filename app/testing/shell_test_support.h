@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window/main_window_units.h"
+#include "app/main_window_kit/main_window_units.h"
 #include "app/testing/skin_modal_test_support.h"
 
 #include "naming/testing/sc_fixture.h"

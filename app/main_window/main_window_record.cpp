@@ -1,9 +1,0 @@
-#include "app/main_window/main_window_record.h"
-
-#include "runtime/forms/form.h"
-
-MainWindowRecord* MainWindowRecordOf(forms::Form& window)
-{
-    auto* held = window.Subject<std::shared_ptr<MainWindowRecord>>();
-    return held ? held->get() : nullptr;
-}

@@ -1,8 +1,0 @@
-#include "app/main_window/main_window_run.h"
-
-TextSet g_seenTexts;
-
-void ResetMainWindowRun()
-{
-    g_seenTexts.Clear();
-}
