@@ -8,5 +8,5 @@ set -euo pipefail
 source "$(dirname "$0")/native_generator.sh"
 build_native_generator bn_feature_pages_gen
 mkdir -p app/pages
-"$native_build/app/main_window/bn_feature_pages_gen" app
+"$native_build/app/fun_tools/bn_feature_pages_gen" app
 echo "wrote app/fun_tools/feature_page_texts.inc and app/pages/"
