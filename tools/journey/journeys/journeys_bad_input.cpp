@@ -210,9 +210,9 @@ bool AnswerWordIfAny(Session& session)
     HWND box = session.WaitForMessageBox(1000);
     if (!box)
         return false;
-    WaitUntilForeground(box, 2000);
+    WaitUntilForeground(box, kAnswerMilliseconds);
     PressKey(VK_RETURN);
-    WaitUntilGone(box, 3000);
+    WaitUntilGone(box, kAnswerMilliseconds);
     return true;
 }
 

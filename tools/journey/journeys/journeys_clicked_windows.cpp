@@ -93,7 +93,7 @@ Step KeyMovesFocus(const std::string& caption, WORD key, WORD modifier, const st
 {
     return Verify(name, [=](Session& session, std::string& reason) {
         HWND window = session.WaitForWindow(caption);
-        if (!window || !WaitUntilForeground(window, 2000)) {
+        if (!window || !WaitUntilForeground(window, kAnswerMilliseconds)) {
             reason = "\"" + caption + "\" is not the window in front";
             return false;
         }
@@ -119,7 +119,7 @@ Step ChordTurnsCalendarTo(WORD key, WORD modifier, int page, const std::string& 
     return Verify(name, [=](Session& session, std::string& reason) {
         HWND calendar = session.WaitForWindow(kCalendar);
         HWND tabs = calendar ? FindByClass(calendar, "SysTabControl32", 0) : nullptr;
-        if (!tabs || !WaitUntilForeground(calendar, 2000)) {
+        if (!tabs || !WaitUntilForeground(calendar, kAnswerMilliseconds)) {
             reason = "the calendar with its pages is not the window in front";
             return false;
         }

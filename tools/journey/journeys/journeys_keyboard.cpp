@@ -230,12 +230,12 @@ std::vector<Journey> KeyboardJourneys()
                             Verify("n-closes-without-names", [](Session& session, std::string& reason) {
                                 HWND box = session.WaitForMessageBox();
                                 if (!box || FindWholeText(session.MessageBoxText(box), "还没有导出") == std::string::npos ||
-                                    !WaitUntilForeground(box, 2000)) {
+                                    !WaitUntilForeground(box, kAnswerMilliseconds)) {
                                     reason = "no question about the collected names in front";
                                     return false;
                                 }
                                 PressKey('N');
-                                return WaitUntilGone(box, 3000);
+                                return WaitUntilGone(box, kAnswerMilliseconds);
                             }).Closes(kMain),
                             ExpectExit(0, 10000, "process-ends"),
                         }});

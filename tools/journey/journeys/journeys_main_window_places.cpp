@@ -131,7 +131,7 @@ Step SecondCopyOpensBesideTheFirst()
                      ", the first lies at " + std::to_string(before.left) + "," + std::to_string(before.top);
             return false;
         }
-        if (!WaitUntilForeground(other, 5000)) {
+        if (!WaitUntilForeground(other, kAnswerMilliseconds)) {
             reason = "the second copy's main window is not in front";
             return false;
         }

@@ -83,12 +83,12 @@ Step ReturnOnBox(const std::string& part, const std::string& name)
             reason = "no message box with \"" + part + "\"";
             return false;
         }
-        if (!WaitUntilForeground(box, 2000)) {
+        if (!WaitUntilForeground(box, kAnswerMilliseconds)) {
             reason = "the message box is not the foreground window";
             return false;
         }
         PressKey(VK_RETURN);
-        if (!WaitUntilGone(box, 3000)) {
+        if (!WaitUntilGone(box, kAnswerMilliseconds)) {
             reason = "Return did not answer the message box";
             return false;
         }

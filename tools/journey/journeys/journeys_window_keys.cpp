@@ -371,7 +371,7 @@ Step OtherProgramBelow()
         if (!session.Resolve(kMain, FreeCaption(), at, window, reason))
             return false;
         ClickAt(at);
-        return WaitUntilForeground(window, 2000) || (reason = "the main window is not in front", false);
+        return WaitUntilForeground(window, kAnswerMilliseconds) || (reason = "the main window is not in front", false);
     }, {kMain});
 }
 
@@ -381,7 +381,7 @@ Step InFrontWithKeys(const std::string& caption, const std::string& name)
 {
     return Verify(name, [=](Session& session, std::string& reason) {
         HWND window = session.WaitForWindow(caption);
-        const bool inFront = window && WaitUntilForeground(window, 2000);
+        const bool inFront = window && WaitUntilForeground(window, kAnswerMilliseconds);
         if (OtherProgramWindow::Get().Activations() > 0) {
             reason = "the activation passed to another program's window on the way to \"" + caption + "\"";
             return false;

@@ -131,7 +131,7 @@ Step CloseByKey(const std::string& caption, WORD key, WORD modifier, const std::
     step.name = name;
     step.act = [=](Session& session, std::string& reason) {
         HWND window = session.WaitForWindow(caption, 3000);
-        if (!window || !WaitUntilForeground(window, 2000)) {
+        if (!window || !WaitUntilForeground(window, kAnswerMilliseconds)) {
             reason = "\"" + caption + "\" is not the window in front, so the keyboard cannot reach it";
             return false;
         }
@@ -162,12 +162,12 @@ Step AnswerBoxByKey(const std::string& part, const std::string& name)
             reason = "the message box says " + text + ", not \"" + part + "\"";
             return false;
         }
-        if (!WaitUntilForeground(box, 2000)) {
+        if (!WaitUntilForeground(box, kAnswerMilliseconds)) {
             reason = "the message box is not the window in front";
             return false;
         }
         PressKey(VK_RETURN);
-        if (!WaitUntilGone(box, 3000)) {
+        if (!WaitUntilGone(box, kAnswerMilliseconds)) {
             reason = "Enter did not close the message box";
             return false;
         }
@@ -180,7 +180,7 @@ Step FocusShownIn(const std::string& caption, const std::string& name)
 {
     return Verify(name, [=](Session& session, std::string& reason) {
         HWND window = session.WaitForWindow(caption);
-        if (!window || !WaitUntilForeground(window, 2000)) {
+        if (!window || !WaitUntilForeground(window, kAnswerMilliseconds)) {
             reason = "\"" + caption + "\" is not the window in front";
             return false;
         }

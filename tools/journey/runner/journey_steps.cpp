@@ -277,7 +277,7 @@ Step AnswerBoxWith(const std::string& part, const std::string& button, const std
             return false;
         // A person answers the box that came up in front of them: it must be the foreground window,
         // and its button is clicked where it shows.
-        if (!WaitUntilForeground(box, 2000)) {
+        if (!WaitUntilForeground(box, kAnswerMilliseconds)) {
             reason = "the message box is not the foreground window";
             return false;
         }
@@ -292,7 +292,7 @@ Step AnswerBoxWith(const std::string& part, const std::string& button, const std
         if (!AwaitInput(session, box, at, "the message box", reason))
             return false;
         ClickAt(at);
-        if (!WaitUntilGone(box, 3000)) {
+        if (!WaitUntilGone(box, kAnswerMilliseconds)) {
             reason = "the message box did not close when its button was clicked";
             return false;
         }

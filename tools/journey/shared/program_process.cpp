@@ -38,6 +38,13 @@ BOOL CALLBACK CollectStray(HWND window, LPARAM data)
     for (const StrayProgram& known : strays->second)
         if (known.processId == owner)
             return TRUE;
+    // A process that has ended (one a journey just ended) leaves its windows to the system a moment longer.
+    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, owner);
+    const bool ended = !process || WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
+    if (process)
+        CloseHandle(process);
+    if (ended)
+        return TRUE;
     strays->second.push_back({owner, WindowText(window)});
     return TRUE;
 }
