@@ -74,8 +74,11 @@ const char* NameOf(PasteWay way)
     }
 }
 
-void PasteInto(HWND box, PasteWay way)
+// Pastes; the tick of the key that pastes (for the menu, once the menu is up: its opening is the
+// menu's time, not the paste's).
+DWORD PasteInto(HWND box, PasteWay way)
 {
+    DWORD pasted = GetTickCount();
     switch (way) {
     case PasteWay::CtrlV:
         PressKey('V', VK_CONTROL);
@@ -90,10 +93,12 @@ void PasteInto(HWND box, PasteWay way)
         const DWORD end = GetTickCount() + 3000;
         while (!FindWindowA("#32768", nullptr) && static_cast<int>(end - GetTickCount()) > 0)
             Sleep(20);
+        pasted = GetTickCount();
         PressKey('P');  // 粘贴(&P)
         break;
     }
     }
+    return pasted;
 }
 
 // Pastes the text over whatever the box of collected names holds and notes how long the program took
@@ -108,8 +113,7 @@ Step PasteOverCollectedNames(const std::string& text, const std::string& name, P
             reason = "the clipboard could not be set";
             return false;
         }
-        const DWORD start = GetTickCount();
-        PasteInto(box, way);
+        const DWORD start = PasteInto(box, way);
         int length = 0;
         while ((length = TextLengthOf(box)) == 0 && GetTickCount() - start < 60000)
             Sleep(5);

@@ -46,11 +46,19 @@ Step DayListIs(int days, const std::string& shown, const std::string& name)
     return Verify(name, [=](Session& session, std::string& reason) {
         std::vector<std::string> items;
         std::string text;
-        if (!ComboItems(session, "月", items, text, reason))
-            return false;
         std::vector<std::string> expected;
         for (int day = 1; day <= days; ++day)
             expected.push_back(std::to_string(day));
+        // Read again while the program may still be filling the list (a crowded machine showed 31 places
+        // with the last three already emptied); the bound is a hang guard.
+        const DWORD end = GetTickCount() + kAnswerMilliseconds;
+        do {
+            if (!ComboItems(session, "月", items, text, reason))
+                return false;
+            if (items == expected && text == shown)
+                return true;
+            Sleep(50);
+        } while (static_cast<int>(end - GetTickCount()) > 0);
         if (items != expected) {
             reason = "the day list offers";
             for (const std::string& item : items)
