@@ -173,17 +173,8 @@ void AddControlChoices(std::vector<Choice>& choices, const ProgramView& view, co
         // The empty part of the list, below its rows.
         Add(choices, on(Verb::RightClick, StepTarget::Point(kind, list, 4, 7)), kControlWeight);
     } else if (kind == WC_TABCONTROLA) {
-        const std::vector<std::string>& headers = KnownTabHeaders(control.window);
-        const std::vector<RECT> places = TabHeaderRects(control.window);
-        for (size_t i = 0; i < headers.size() && i < places.size(); ++i) {
-            // A header scrolled out of the strip is answered at the strip's left end (Wine): the
-            // click must land where this header's own rectangle is and be the one found there.
-            if (!headers[i].empty() && !IsRectEmpty(&places[i]) && ClickReaches(view, control.window, CentreOf(places[i])) &&
-                std::count(headers.begin(), headers.end(), headers[i]) == 1 &&
-                std::none_of(places.begin(), places.begin() + static_cast<long>(i),
-                             [&](const RECT& r) { return EqualRect(&r, &places[i]); }))
-                Add(choices, on(Verb::Click, StepTarget::Tab(headers[i])), kTabWeight);
-        }
+        for (const std::string& header : ClickableTabHeaders(view, control.window))
+            Add(choices, on(Verb::Click, StepTarget::Tab(header)), kTabWeight);
     } else if (kind == WC_STATICA) {
         if (control.style & SS_NOTIFY)
             Add(choices, on(Verb::Click, target), kLabelWeight);

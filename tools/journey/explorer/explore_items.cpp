@@ -1,5 +1,6 @@
 #include "tools/journey/explorer/explore_items.h"
 
+#include <algorithm>
 #include <map>
 
 #include "tools/journey/explorer/explore_program.h"
@@ -79,6 +80,20 @@ const std::vector<std::string>& KnownTabHeaders(HWND tabs)
     if (found == known.end())
         found = known.emplace(tabs, TabHeaderTexts(tabs)).first;
     return found->second;
+}
+
+std::vector<std::string> ClickableTabHeaders(const ProgramView& view, HWND tabs)
+{
+    const std::vector<std::string>& headers = KnownTabHeaders(tabs);
+    const std::vector<RECT> places = TabHeaderRects(tabs);
+    std::vector<std::string> clickable;
+    for (size_t i = 0; i < headers.size() && i < places.size(); ++i)
+        if (!headers[i].empty() && !IsRectEmpty(&places[i]) && ClickReaches(view, tabs, CentreOf(places[i])) &&
+            std::count(headers.begin(), headers.end(), headers[i]) == 1 &&
+            std::none_of(places.begin(), places.begin() + static_cast<long>(i),
+                         [&](const RECT& r) { return EqualRect(&r, &places[i]); }))
+            clickable.push_back(headers[i]);
+    return clickable;
 }
 
 }  // namespace journey

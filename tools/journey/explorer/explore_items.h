@@ -22,5 +22,8 @@ const std::vector<std::string>& DrawnItemNames(DrawnKind kind);
 
 // The texts of a tab control's headers, read once a control (the headers do not change).
 const std::vector<std::string>& KnownTabHeaders(HWND tabs);
+// The headers a click reaches now, in order: shown, named once, and the one found at their own place (a
+// header scrolled out of the strip is answered at the strip's left end under Wine).
+std::vector<std::string> ClickableTabHeaders(const ProgramView& view, HWND tabs);
 
 }  // namespace journey

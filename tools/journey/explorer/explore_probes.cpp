@@ -317,11 +317,9 @@ std::optional<Action> SteerToScripts(const ProgramView& view, HWND main, const P
                                                    : nullptr;
     if (!page || PageShown(tabs) == page)
         return std::nullopt;
-    const std::vector<std::string>& headers = KnownTabHeaders(tabs);
-    const std::vector<RECT> places = TabHeaderRects(tabs);
-    for (size_t i = 0; i < headers.size() && i < places.size(); ++i)
-        if (headers[i] == page && !IsRectEmpty(&places[i]) && ClickReaches(view, tabs, CentreOf(places[i])))
-            return PointerStep(Verb::Click, window->caption, StepTarget::Tab(page));
+    const std::vector<std::string> clickable = ClickableTabHeaders(view, tabs);
+    if (std::find(clickable.begin(), clickable.end(), page) != clickable.end())
+        return PointerStep(Verb::Click, window->caption, StepTarget::Tab(page));
     return std::nullopt;
 }
 
