@@ -9,6 +9,9 @@
 
 namespace journey {
 
+// What the program asks on closing while the collected names have not been exported.
+inline constexpr char kUnexported[] = "还没有导出";
+
 // Names on 宝宝取名 for a moment, and the top one collected into the side box. The steps' names end in
 // "-<tag>" when a journey collects more than once, and the tag is given.
 std::vector<Step> CollectTopName(const std::string& tag = "");

@@ -51,6 +51,13 @@ long Pinger::Stop()
     return longest_;
 }
 
+RECT ScreenRect(HWND window)
+{
+    RECT r = {};
+    GetWindowRect(window, &r);
+    return r;
+}
+
 HWND VisibleList(Session& session, const std::string& caption, int n)
 {
     HWND window = session.WaitForWindow(caption, 3000);

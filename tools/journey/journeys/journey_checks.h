@@ -35,6 +35,8 @@ private:
     std::thread thread_;
 };
 
+// The window's rectangle on the screen (empty when there is no such window).
+RECT ScreenRect(HWND window);
 // The n-th visible list view of a window (null when there is none).
 HWND VisibleList(Session& session, const std::string& caption, int n);
 Rows RowsOf(Session& session, const std::string& caption, int list);

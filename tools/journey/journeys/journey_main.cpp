@@ -18,6 +18,12 @@ FixtureFile SurnameSettings(const char* surname)
     return {"data\\setsoft.ini", std::string("[编辑框]\r\n编辑框_姓1=") + surname + "\r\n"};
 }
 
+const std::string& ZeroedDatabase()
+{
+    static const std::string bytes(16384, '\0');
+    return bytes;
+}
+
 namespace {
 
 std::string JourneySecondsPath()

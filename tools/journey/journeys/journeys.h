@@ -1,6 +1,7 @@
 #pragma once
-// The journeys of the program, each a table of steps, and the items of the main window that have no
-// window of their own (the navigation bar's items, the side list's rows).
+// The journeys of the program, each a table of steps, the captions of the windows they visit and the
+// items of the main window that have no window of their own (the navigation bar's items, the side
+// list's rows).
 #include <string>
 #include <vector>
 
@@ -13,14 +14,22 @@ namespace journey {
 inline constexpr char kMain[] = "宝宝取名";
 inline constexpr char kScoring[] = "姓名评测";
 inline constexpr char kReport[] = "名字评分";
+inline constexpr char kChart[] = "生辰八字";
+inline constexpr char kCalendar[] = "农历时钟工具";
+inline constexpr char kAbout[] = "联系我们";
+inline constexpr char kSkins[] = "更换皮肤";
 
 // An item of the main window's navigation bar by its caption (宝宝取名, 姓名评测, 自选列表, ...).
 inline Target NavItem(const std::string& caption) { return DrawnItem(caption); }
 // A row of the side list of 趣味工具 by its caption.
 inline Target SideListRow(const std::string& caption) { return DrawnItem(caption); }
+// The box of 限定名字中的字 (right of 个字：): the character every name is to hold.
+inline const Target kFixedCharBox = UnitRightOf("个字：");
 
 // A setsoft.ini that holds a surname.
 FixtureFile SurnameSettings(const char* surname);
+// The bytes of a zeroed database file of the size of a small one, which the program cannot open.
+const std::string& ZeroedDatabase();
 
 // Appends more steps to a journey's.
 inline void Append(std::vector<Step>& steps, std::vector<Step> more)

@@ -103,7 +103,7 @@ DWORD PasteInto(HWND box, PasteWay way)
 
 // Pastes the text over whatever the box of collected names holds and notes how long the program took
 // until the box answered with its new text.
-Step PasteOverCollectedNames(const std::string& text, const std::string& name, PasteWay way = PasteWay::CtrlV)
+Step TimedPasteOverCollectedNames(const std::string& text, const std::string& name, PasteWay way = PasteWay::CtrlV)
 {
     return Verify(name, [=](Session& session, std::string& reason) {
         HWND box = EmptyCollectedNames(session, reason);
@@ -314,13 +314,6 @@ std::vector<Step> JoinedLinesSteps()
     };
 }
 
-// A zeroed database file of the size of a small one.
-const std::string& ZeroedDatabase()
-{
-    static const std::string bytes(16384, '\0');
-    return bytes;
-}
-
 }  // namespace
 
 std::vector<Journey> BadInputJourneys()
@@ -373,7 +366,7 @@ std::vector<Journey> BadInputJourneys()
     std::vector<Step> pasting = {LayOut({}), Launch()};
     for (const auto& paste : bigPastes) {
         const std::string tag = paste.tag;
-        pasting.push_back(PasteOverCollectedNames(paste.text, "paste-" + tag));
+        pasting.push_back(TimedPasteOverCollectedNames(paste.text, "paste-" + tag));
         // The bar shows while the word about the cut is open, and after it closed.
         pasting.push_back(CollectedNamesBarFollowsLines("bar-under-word-" + tag, true));
         pasting.push_back(AnswerBox("输入的文字太长", "cut-word-" + tag));
@@ -407,7 +400,7 @@ std::vector<Journey> BadInputJourneys()
     } ways[] = {{PasteWay::CtrlV, "ctrl-v"}, {PasteWay::ShiftInsert, "shift-insert"}, {PasteWay::BoxMenu, "box-menu"}};
     for (const auto& way : ways) {
         const std::string tag = way.tag;
-        everyWay.push_back(PasteOverCollectedNames(line, "paste-" + tag, way.way));
+        everyWay.push_back(TimedPasteOverCollectedNames(line, "paste-" + tag, way.way));
         everyWay.push_back(AnswerBox("输入的文字太长", "cut-word-" + tag));
         everyWay.push_back(Verify("kept-1024-" + tag, [](Session& session, std::string& reason) {
             HWND box = CollectedNamesBox(session);

@@ -22,7 +22,6 @@
 namespace journey {
 namespace {
 
-constexpr char kCalendar[] = "农历时钟工具";
 constexpr COLORREF kBoardColour = RGB(255, 251, 247);
 
 // The screen's pixels of a rectangle, row by row.
@@ -94,13 +93,6 @@ HWND BoardClock(HWND window)
             return unit;
     }
     return nullptr;
-}
-
-RECT ScreenRect(HWND window)
-{
-    RECT r = {};
-    GetWindowRect(window, &r);
-    return r;
 }
 
 // Every tab header lies inside the tab control, none behind its scroll arrows.

@@ -19,9 +19,6 @@
 namespace journey {
 namespace {
 
-constexpr char kAbout[] = "联系我们";
-constexpr char kCalendar[] = "农历时钟工具";
-constexpr char kSkins[] = "更换皮肤";
 constexpr int kOpenings = 3;
 // The entries of 使用帮助's menu: 联系我们, 软件升级, 软件主页.
 constexpr int kHelpMenuEntries = 3;

@@ -21,9 +21,6 @@
 namespace journey {
 namespace {
 
-constexpr char kChart[] = "生辰八字";
-constexpr char kCalendar[] = "农历时钟工具";
-constexpr char kAbout[] = "联系我们";
 // The caption strip of every visible group box with a caption in the window.
 Step GroupTitlesReadable(const std::string& caption, const std::string& name)
 {

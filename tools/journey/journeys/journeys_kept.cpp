@@ -25,18 +25,7 @@
 namespace journey {
 namespace {
 
-constexpr char kCalendar[] = "农历时钟工具";
-constexpr char kUnexported[] = "还没有导出";
 constexpr char kBusy[] = "名字数据库正被另一个程序使用";
-
-std::wstring Wide(const std::string& ansi)
-{
-    const int length = MultiByteToWideChar(CP_ACP, 0, ansi.c_str(), -1, nullptr, 0);
-    std::wstring wide(static_cast<size_t>(length > 0 ? length : 1), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, ansi.c_str(), -1, &wide[0], length);
-    wide.resize(wcslen(wide.c_str()));
-    return wide;
-}
 
 // The "\\?\" form, which takes paths beyond the old limit.
 std::wstring Long(const std::wstring& path)
@@ -101,7 +90,7 @@ struct ProgramPlace {
 // names making the program folder's path exactly `length` characters long.
 std::wstring FolderBelow(const Session& session, const std::wstring& name, size_t length)
 {
-    std::wstring folder = Wide(session.folder);
+    std::wstring folder = WideOfGbk(session.folder);
     if (!name.empty())
         return folder + L"\\" + name;
     int part = 0;
@@ -126,13 +115,13 @@ Step LayOutAt(std::shared_ptr<ProgramPlace> place, const std::wstring& name, siz
         place->folder = FolderBelow(session, name, length);
         RemoveWideFolderTree(Long(place->folder));
         // Every folder on the way.
-        for (size_t slash = Wide(session.folder).size(); slash != std::wstring::npos;
+        for (size_t slash = WideOfGbk(session.folder).size(); slash != std::wstring::npos;
              slash = place->folder.find(L'\\', slash + 1))
             CreateDirectoryW(Long(place->folder.substr(0, slash)).c_str(), nullptr);
-        if (!CopyWideTree(Wide(session.programSource), place->folder, reason))
+        if (!CopyWideTree(WideOfGbk(session.programSource), place->folder, reason))
             return false;
         for (const FixtureFile& fixture : fixtures) {
-            HANDLE file = CreateFileW(Long(place->folder + L"\\" + Wide(fixture.relativePath)).c_str(), GENERIC_WRITE,
+            HANDLE file = CreateFileW(Long(place->folder + L"\\" + WideOfGbk(fixture.relativePath)).c_str(), GENERIC_WRITE,
                                       0, nullptr, CREATE_ALWAYS, 0, nullptr);
             DWORD written = 0;
             const bool ok = file != INVALID_HANDLE_VALUE &&
@@ -191,7 +180,7 @@ bool StartByUnixPath(Session& session, const std::wstring& folder, std::string& 
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION starter = {};
-    const std::wstring here = Wide(session.folder);
+    const std::wstring here = WideOfGbk(session.folder);
     if (!CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, here.c_str(), &startup, &starter)) {
         reason = "start.exe could not be started";
         return false;
@@ -238,7 +227,7 @@ Step FileHolds(std::shared_ptr<ProgramPlace> place, const std::string& relative,
 {
     return Verify(name, [=](Session&, std::string& reason) {
         std::string bytes;
-        if (!ReadWideFile(place->folder + L"\\" + Wide(relative), bytes)) {
+        if (!ReadWideFile(place->folder + L"\\" + WideOfGbk(relative), bytes)) {
             reason = relative + " is not there";
             return false;
         }
@@ -427,13 +416,13 @@ std::vector<Journey> KeptJourneys()
              ClickOn(kMain, FreeCaption(), "caption-for-keys"),
              Press(VK_F4, VK_MENU, "alt-f4-asks").LeavesBox(),
              AnswerBoxWith(kUnexported, "是", "yes-exports").LeavesBox(),
-             SaveInDialog([](Session& session) { return Wide(FolderOf(session.folder)) + L"\\关闭前导出.txt"; },
+             SaveInDialog([](Session& session) { return WideOfGbk(FolderOf(session.folder)) + L"\\关闭前导出.txt"; },
                           "save-before-closing", EarlierFile::Deleted),
              AnswerBox("已导出到", "exported-then-closes").Closes(kMain),
              ExpectExit(0, 10000, "process-ends"),
              Verify("export-holds-names", [](Session& session, std::string& reason) {
                  std::string bytes;
-                 if (!ReadWideFile(Wide(FolderOf(session.folder)) + L"\\关闭前导出.txt", bytes) ||
+                 if (!ReadWideFile(WideOfGbk(FolderOf(session.folder)) + L"\\关闭前导出.txt", bytes) ||
                      FindWholeText(bytes, "【") == std::string::npos) {
                      reason = "the export holds \"" + bytes + "\"";
                      return false;

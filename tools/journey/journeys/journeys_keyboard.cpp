@@ -26,19 +26,6 @@ bool IsMultiLineEdit(HWND focus, HWND)
     return WindowClass(focus) == "Edit" && (StyleOf(focus) & ES_MULTILINE);
 }
 
-// The navigation bar: the control that draws the item 姓名评测.
-bool IsNavBar(HWND focus, HWND)
-{
-    RECT ignored;
-    return DrawnItemRect(focus, "姓名评测", ignored);
-}
-
-// The first visible list of the window.
-bool IsFirstList(HWND focus, HWND window)
-{
-    return focus == FindByClass(window, "SysListView32", 0);
-}
-
 bool IsTabControl(HWND focus, HWND)
 {
     return WindowClass(focus) == "SysTabControl32";

@@ -14,10 +14,6 @@
 namespace journey {
 namespace {
 
-constexpr char kCalendar[] = "农历时钟工具";
-constexpr char kAbout[] = "联系我们";
-constexpr char kSkins[] = "更换皮肤";
-constexpr char kChart[] = "生辰八字";
 constexpr char kLastSideRow[] = "万年历";
 constexpr char kFirstSideRow[] = "黄道吉日";
 constexpr int kWinterSolstice = 21;  // 冬至, the 22nd term from 立春
@@ -32,13 +28,6 @@ HWND SideList(HWND window)
 bool IsSideList(HWND focus, HWND window)
 {
     return focus == SideList(window);
-}
-
-RECT ScreenRect(HWND window)
-{
-    RECT r = {};
-    GetWindowRect(window, &r);
-    return r;
 }
 
 // The part of a window a person can see: its rectangle cut by the client area of every window it lies
@@ -236,12 +225,6 @@ Step CaptionHasKeyboard(const std::string& caption, const std::string& name)
     }, {caption});
 }
 
-bool IsNavBar(HWND focus, HWND)
-{
-    RECT ignored;
-    return WindowClass(focus) == "Static" && DrawnItemRect(focus, "姓名评测", ignored);
-}
-
 // The about window from 使用帮助 by keys: its focus shown, its links and 关闭 reached by Tab.
 std::vector<Step> AboutByKeys(const std::string& tag)
 {
@@ -424,11 +407,6 @@ std::vector<Step> SkinSettingsByKeys()
         Keys({{VK_RETURN, 0}}, "enter-applies-colour"),
         SettingsHold({"SkinLx=1", "SkinColor=*"}, "colour-skin-saved"),
     };
-}
-
-bool IsFirstList(HWND focus, HWND window)
-{
-    return focus == FindByClass(window, "SysListView32", 0);
 }
 
 // The first list view has a selected row.

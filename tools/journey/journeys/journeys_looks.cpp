@@ -11,6 +11,7 @@
 
 #include "tools/journey/journeys/journey_checks.h"
 #include "tools/journey/journeys/journeys.h"
+#include "tools/journey/journeys/keyboard_steps.h"
 #include "tools/journey/input/real_input.h"
 #include "tools/journey/shared/remote_controls.h"
 #include "tools/journey/shared/screen_ink.h"
@@ -18,9 +19,6 @@
 
 namespace journey {
 namespace {
-
-constexpr char kCalendar[] = "农历时钟工具";
-constexpr char kAbout[] = "联系我们";
 
 // The feature pages' tab control: the one whose headers end with 万年历.
 HWND FeatureTabs(HWND window)
@@ -309,13 +307,6 @@ Step PickerBoxesInsideTheGroup(const std::string& name)
     }, {kMain});
 }
 
-HWND FocusIn(HWND window)
-{
-    GUITHREADINFO info = {};
-    info.cbSize = sizeof info;
-    return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndFocus : nullptr;
-}
-
 // The poem's last character shows in the picker, and a click ticks it.
 Step LastCharacterTicks(const std::string& name)
 {
@@ -363,12 +354,12 @@ Step TabBringsTheNextLineIntoView(const std::string& name)
         PressKey(VK_TAB);
         const DWORD end = GetTickCount() + 1000;
         RECT next = {};
-        while ((FocusIn(window) != boxes[lowest + 1] || !GetWindowRect(boxes[lowest + 1], &next) || IsRectEmpty(&next)) &&
+        while ((FocusOf(window) != boxes[lowest + 1] || !GetWindowRect(boxes[lowest + 1], &next) || IsRectEmpty(&next)) &&
                static_cast<int>(end - GetTickCount()) > 0)
             Sleep(50);
-        if (FocusIn(window) != boxes[lowest + 1] || IsRectEmpty(&next)) {
+        if (FocusOf(window) != boxes[lowest + 1] || IsRectEmpty(&next)) {
             reason = "Tab from \"" + WindowText(boxes[lowest]) + "\" leaves \"" + WindowText(boxes[lowest + 1]) +
-                     "\" out of view" + (FocusIn(window) == boxes[lowest + 1] ? " with the focus" : "");
+                     "\" out of view" + (FocusOf(window) == boxes[lowest + 1] ? " with the focus" : "");
             return false;
         }
         return true;

@@ -13,8 +13,6 @@
 namespace journey {
 namespace {
 
-constexpr char kAbout[] = "联系我们";
-
 // A popup menu of the program is open.
 Step MenuShows(const std::string& name)
 {
@@ -30,11 +28,6 @@ Step MenuShows(const std::string& name)
         }
         return true;
     });
-}
-
-bool IsFirstList(HWND focus, HWND window)
-{
-    return focus == FindByClass(window, "SysListView32", 0);
 }
 
 // The help menu opened by the key and 联系我们 chosen by Enter alone.

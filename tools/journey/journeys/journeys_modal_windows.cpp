@@ -13,15 +13,6 @@
 namespace journey {
 namespace {
 
-constexpr char kChart[] = "生辰八字";
-constexpr char kAbout[] = "联系我们";
-
-bool IsNavBar(HWND focus, HWND)
-{
-    RECT ignored;
-    return WindowClass(focus) == "Static" && DrawnItemRect(focus, "姓名评测", ignored);
-}
-
 // The window shows, not minimised, in front.
 Step StaysUp(const std::string& caption, const std::string& name)
 {

@@ -23,7 +23,6 @@ namespace {
 
 const Target kPoolBox = UnitBelow("请输入备选汉字*");
 const Target kPickedCharsBox = UnitBelow("10.金");
-const Target kFixedCharBox = UnitRightOf("个字：");
 const Target kNicknameBox = UnitRightOf("自定义测算");
 
 // The names (column 1) of the first visible list, once the run has listed and given 生成 back: exactly

@@ -239,22 +239,6 @@ Step TypeRememberedPrefixAsSurname(const std::string& name)
                     name);
 }
 
-Step SurnameBoxHolds(const std::string& expected, const std::string& name)
-{
-    return Verify(name, [=](Session& session, std::string& reason) {
-        POINT point = {};
-        HWND box = nullptr;
-        if (!session.Resolve(kMain, UnitRightOf("姓氏："), point, box, reason))
-            return false;
-        const std::string text = WindowText(box);
-        if (expected != text) {
-            reason = "the surname box holds \"" + text + "\"";
-            return false;
-        }
-        return true;
-    }, {kMain});
-}
-
 }  // namespace
 
 std::vector<Journey> NameAndDateJourneys()
@@ -407,7 +391,7 @@ std::vector<Journey> NameAndDateJourneys()
                             Launch(),
                             PasteWide(kMain, UnitRightOf("姓氏："), L"\u738b\U0001F600", "paste-an-emoji").LeavesBox(),
                             AnswerBox("GBK以外的字", "outside-gbk-word"),
-                            SurnameBoxHolds("王", "emoji-taken-out"),
+                            BoxHolds(UnitRightOf("姓氏："), "王", "emoji-taken-out"),
                             ClickOn(kMain, NavItem("姓名评测"), "open-scoring"),
                             WaitFor(kScoring),
                             TypeInto(kScoring, NthOfClass("Edit", 0), "Wang", "type-latin"),

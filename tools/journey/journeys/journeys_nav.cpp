@@ -13,9 +13,6 @@
 namespace journey {
 namespace {
 
-constexpr char kChart[] = "生辰八字";
-constexpr char kSkins[] = "更换皮肤";
-
 // Points of an item that only its hover, pressed or checked look changes: the band along its top
 // edge and down its left edge, clear of the picture and the caption. None when the bar has no such item.
 std::vector<POINT> LookPoints(HWND main, const std::string& item)
@@ -58,7 +55,7 @@ HWND MainWindowOrReason(Session& session, std::string& reason)
     return main;
 }
 
-std::vector<COLORREF> LookOf(HWND main, const std::string& item)
+std::vector<COLORREF> NavItemLook(HWND main, const std::string& item)
 {
     std::vector<COLORREF> colours;
     for (POINT p : LookPoints(main, item))
@@ -74,7 +71,7 @@ Step NotePlainLooks(std::vector<std::string> items)
             return false;
         MovePointerOffTheBar(main);
         for (const std::string& item : items)
-            PlainLooks()[item] = LookOf(main, item);
+            PlainLooks()[item] = NavItemLook(main, item);
         return true;
     }, {kMain});
 }
@@ -87,7 +84,7 @@ Step ItemLooksPlain(const std::string& item, const std::string& name)
         if (!main)
             return false;
         MovePointerOffTheBar(main);
-        const std::vector<COLORREF> now = LookOf(main, item), before = PlainLooks()[item];
+        const std::vector<COLORREF> now = NavItemLook(main, item), before = PlainLooks()[item];
         int changed = 0;
         for (size_t i = 0; i < now.size() && i < before.size(); ++i) {
             const int difference = std::abs(GetRValue(now[i]) - GetRValue(before[i])) +
@@ -177,7 +174,7 @@ const std::vector<std::string> kAllItems = {"宝宝取名", "姓名评测", "自
 // The number of look points where the item differs from its plain look.
 int ChangedPoints(HWND main, const std::string& item, size_t& points)
 {
-    const std::vector<COLORREF> now = LookOf(main, item), before = PlainLooks()[item];
+    const std::vector<COLORREF> now = NavItemLook(main, item), before = PlainLooks()[item];
     points = std::min(now.size(), before.size());
     int changed = 0;
     for (size_t i = 0; i < points; ++i) {

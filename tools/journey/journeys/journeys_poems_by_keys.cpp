@@ -51,12 +51,6 @@ bool IsCharacterBox(HWND focus, HWND)
            WindowText(focus).size() == 2;
 }
 
-bool IsNavBar(HWND focus, HWND)
-{
-    RECT ignored;
-    return DrawnItemRect(focus, "诗词模式", ignored);
-}
-
 // The word of a dynasty without poems, when one shows on the window.
 std::string NoPoemsWord(Session& session)
 {

@@ -13,28 +13,18 @@
 #include "tools/journey/journeys/collected_names_steps.h"
 #include "tools/journey/journeys/journey_checks.h"
 #include "tools/journey/journeys/journeys.h"
+#include "tools/journey/journeys/whole_text.h"
 #include "tools/journey/input/real_input.h"
 #include "tools/journey/shared/remote_controls.h"
 
 namespace journey {
 namespace {
 
-constexpr char kCalendar[] = "农历时钟工具";
-constexpr char kUnexported[] = "还没有导出";
 constexpr char kShutdownTask[] = "定时关机";
 // The line the test of these journeys passes on (tools/journey/CMakeLists.txt).
 constexpr char kSessionEndsLine[] = "the session ends now: every program of it ends, this runner too";
 // How far ahead the shutdown is set: time for the steps that start it.
 constexpr int kShutdownAheadSeconds = 8;
-
-std::wstring Wide(const std::string& ansi)
-{
-    const int length = MultiByteToWideChar(CP_ACP, 0, ansi.c_str(), -1, nullptr, 0);
-    std::wstring wide(static_cast<size_t>(length > 0 ? length : 1), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, ansi.c_str(), -1, &wide[0], length);
-    wide.resize(wcslen(wide.c_str()));
-    return wide;
-}
 
 // The local time `seconds` from now, written as the task boxes write it.
 std::string TimeFromNow(int seconds)
@@ -105,7 +95,7 @@ std::vector<Step> StartShutdown(const std::string& tag)
             PressKey(VK_END);
             PressKey(VK_HOME, VK_SHIFT);
             const std::string time = TimeFromNow(kShutdownAheadSeconds);
-            if (!SetClipboardText(Wide(time))) {
+            if (!SetClipboardText(WideOfGbk(time))) {
                 reason = "the clipboard could not be set";
                 return false;
             }

@@ -22,9 +22,6 @@
 namespace journey {
 namespace {
 
-constexpr char kCalendar[] = "农历时钟工具";
-constexpr char kAbout[] = "联系我们";
-
 // A box shows its frame: the pixels of its left and top edges stand apart from those just outside them
 // (a contrast of 1.3, what a soft line has on a dark grey).
 Step FrameShows(const std::string& caption, const Target& box, const std::string& what, const std::string& name)

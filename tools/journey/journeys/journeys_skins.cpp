@@ -24,8 +24,6 @@
 namespace journey {
 namespace {
 
-constexpr char kSkins[] = "更换皮肤";
-
 // What the checks read (offsets from the window's top-left corner): the page control lies at (8, 63),
 // the thumbnail area at (6, 6) in it with 95 x 60 thumbnails 99 across and 84 down, their names 2
 // below; the colour grid's 16 x 16 cells 17 apart from (30, 4) of the page, the 16 x 15 scheme

@@ -8,6 +8,7 @@
 #include "skin/core/window_prop_keys.h"
 #include "tools/journey/journeys/journey_checks.h"
 #include "tools/journey/journeys/journeys.h"
+#include "tools/journey/journeys/keyboard_steps.h"
 #include "tools/journey/input/real_input.h"
 #include "tools/journey/shared/remote_controls.h"
 
@@ -183,15 +184,6 @@ Step ExpectMaximiseGlyph(const std::string& name)
         }
         return true;
     }, {kMain});
-}
-
-HWND FocusOf(HWND window)
-{
-    GUITHREADINFO info = {};
-    info.cbSize = sizeof info;
-    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info))
-        return nullptr;
-    return info.hwndFocus;
 }
 
 Step ExpectFocusOn(const std::string& text, const std::string& name)
@@ -524,8 +516,6 @@ std::vector<Journey> WindowKeyJourneys()
     // The windows that stand in for the main window (联系我们, the calendar, a name's report) open and
     // close without handing the activation to another program's window: each has the keyboard, and
     // Escape, pressed at once, closes it.
-    constexpr char kAbout[] = "联系我们";
-    constexpr char kCalendar[] = "农历时钟工具";
     journeys.push_back({"keys-stay-in-program",
                         {
                             LayOut({SurnameSettings("王")}),

@@ -3,15 +3,13 @@
 // collected names.
 #include "tools/journey/journeys/journey_checks.h"
 #include "tools/journey/journeys/journeys.h"
+#include "tools/journey/journeys/keyboard_steps.h"
 #include "tools/journey/input/real_input.h"
 #include "tools/journey/shared/remote_controls.h"
 
 namespace journey {
 namespace {
 
-constexpr char kChart[] = "生辰八字";
-constexpr char kCalendar[] = "农历时钟工具";
-constexpr char kAbout[] = "联系我们";
 // What 软件升级 says while the update server cannot be reached (it never can: see the README).
 constexpr char kUpdateServerUnreachable[] = "无法连接升级服务器";
 
@@ -33,16 +31,6 @@ bool StripPoint(HWND window, POINT& at, std::string& reason)
     return true;
 }
 
-// The control of the program's window that has the keyboard focus.
-HWND FocusIn(HWND window)
-{
-    GUITHREADINFO info = {};
-    info.cbSize = sizeof info;
-    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info))
-        return nullptr;
-    return info.hwndFocus;
-}
-
 // The selection of a text box, as "start-end" (empty for another control).
 std::string SelectionOf(HWND control)
 {
@@ -61,9 +49,9 @@ Step MinimiseBy(const std::string& caption, const std::string& name)
         HWND window = nullptr;
         if (!session.Resolve(caption, CaptionButton("最小化"), at, window, reason))
             return false;
-        session.mark = reinterpret_cast<size_t>(FocusIn(window));
-        session.lastText = SelectionOf(FocusIn(window));
-        if (!IsChild(window, FocusIn(window))) {
+        session.mark = reinterpret_cast<size_t>(FocusOf(window));
+        session.lastText = SelectionOf(FocusOf(window));
+        if (!IsChild(window, FocusOf(window))) {
             reason = "no control of \"" + caption + "\" has the keyboard";
             return false;
         }
@@ -85,9 +73,9 @@ bool KeyboardBack(const Session& session, HWND window, std::string& reason)
 {
     HWND before = reinterpret_cast<HWND>(session.mark);
     const DWORD end = GetTickCount() + 2000;
-    while (FocusIn(window) != before && static_cast<int>(end - GetTickCount()) > 0)
+    while (FocusOf(window) != before && static_cast<int>(end - GetTickCount()) > 0)
         Sleep(50);
-    HWND focus = FocusIn(window);
+    HWND focus = FocusOf(window);
     if (focus != before) {
         reason = "the keyboard is on " + (focus ? WindowClass(focus) + " \"" + WindowText(focus) + "\"" : "nothing") +
                  ", not on the " + WindowClass(before) + " \"" + WindowText(before) + "\" that had it";
@@ -272,7 +260,7 @@ std::vector<Journey> WindowJourneys()
                                 const DWORD end = GetTickCount() + 3000;
                                 while (GetForegroundWindow() != chart && static_cast<int>(end - GetTickCount()) > 0)
                                     Sleep(50);
-                                if (GetForegroundWindow() != chart || !IsChild(chart, FocusIn(chart))) {
+                                if (GetForegroundWindow() != chart || !IsChild(chart, FocusOf(chart))) {
                                     reason = "a click on the main window left 生辰八字 behind or without the keyboard";
                                     return false;
                                 }

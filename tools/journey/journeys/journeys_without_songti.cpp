@@ -49,14 +49,6 @@ bool TextShows(const RECT& area, const std::string& what, std::string& reason)
     return false;
 }
 
-// A zeroed database file, which the program says it cannot open: its message box is the first thing
-// shown.
-const std::string& ZeroedDatabase()
-{
-    static const std::string bytes(16384, '\0');
-    return bytes;
-}
-
 Step MessageBoxCaptionShows(const std::string& name)
 {
     return Verify(name, [](Session& session, std::string& reason) {

@@ -17,10 +17,8 @@
 namespace journey {
 namespace {
 
-const Target kFixedCharBox = UnitRightOf("个字：");
-
 // Pastes the text (which GBK may not hold) over all the side box holds, with Ctrl+V.
-Step PasteOverCollectedNames(const std::wstring& text, const std::string& name)
+Step PasteWideOverCollectedNames(const std::wstring& text, const std::string& name)
 {
     return Verify(name, [=](Session& session, std::string& reason) {
         if (!ClickIntoCollectedNames(session, reason))
@@ -53,7 +51,7 @@ Step CollectedNamesHold(const std::string& expected, const std::string& name)
 std::vector<Step> LineBreakSelectedSteps(const std::string& lines)
 {
     return {
-        PasteOverCollectedNames(WideOfGbk(lines), "paste-two-long-lines"),
+        PasteWideOverCollectedNames(WideOfGbk(lines), "paste-two-long-lines"),
         CollectedNamesHold(lines, "two-lines-held"),
         Verify("select-the-line-break", [](Session& session, std::string& reason) {
             HWND box = CollectedNamesBox(session);
@@ -103,7 +101,7 @@ std::vector<Journey> WordJourneys()
     std::vector<Step> sideBox = {
         LayOut({SurnameSettings("王")}),
         Launch(),
-        PasteOverCollectedNames(L"王明\U0001F600\r\n\U00020000李四", "paste-outside-gbk").LeavesBox(),
+        PasteWideOverCollectedNames(L"王明\U0001F600\r\n\U00020000李四", "paste-outside-gbk").LeavesBox(),
         AnswerBox("GBK以外的字", "outside-gbk-refused"),
         CollectedNamesHold("王明\r\n李四", "outside-gbk-taken-out"),
     };

@@ -30,7 +30,7 @@ HWND SettledFocus(HWND window)
     return focus && focus != window && IsChild(window, focus) ? focus : nullptr;
 }
 
-std::vector<COLORREF> LookOf(HWND window, HWND control)
+std::vector<COLORREF> ControlLook(HWND window, HWND control)
 {
     WaitForPaints({window}, 1000);
     Sleep(100);
@@ -71,6 +71,17 @@ FocusTest HasText(const std::string& className, const std::string& text)
 FocusTest OfClass(const std::string& className)
 {
     return [=](HWND focus, HWND) { return WindowClass(focus) == className; };
+}
+
+bool IsNavBar(HWND focus, HWND)
+{
+    RECT ignored;
+    return WindowClass(focus) == "Static" && DrawnItemRect(focus, "姓名评测", ignored);
+}
+
+bool IsFirstList(HWND focus, HWND window)
+{
+    return focus == FindByClass(window, "SysListView32", 0);
 }
 
 Step TabUntil(const std::string& caption, const std::string& what, FocusTest reached, const std::string& name,
@@ -199,11 +210,11 @@ Step FocusShownIn(const std::string& caption, const std::string& name)
             }
             return true;
         }
-        const std::vector<COLORREF> focused = LookOf(window, focus);
+        const std::vector<COLORREF> focused = ControlLook(window, focus);
         PressKey(VK_TAB);
         Idle(session);
         HWND away = FocusOf(window);
-        const std::vector<COLORREF> unfocused = LookOf(window, focus);
+        const std::vector<COLORREF> unfocused = ControlLook(window, focus);
         PressKey(VK_TAB, VK_SHIFT);
         Idle(session);
         if (away == focus) {

@@ -23,6 +23,10 @@ using FocusTest = std::function<bool(HWND focus, HWND window)>;
 FocusTest HasText(const std::string& className, const std::string& text);
 // A focus on a unit of this class.
 FocusTest OfClass(const std::string& className);
+// A focus on the main window's navigation bar: the control that draws the item 姓名评测.
+bool IsNavBar(HWND focus, HWND window);
+// A focus on the first visible list view of the window.
+bool IsFirstList(HWND focus, HWND window);
 
 // Presses Tab (with the modifier) until the focus passes the test; fails naming where the focus went.
 Step TabUntil(const std::string& caption, const std::string& what, FocusTest reached, const std::string& name,
