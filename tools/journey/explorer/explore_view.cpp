@@ -28,11 +28,14 @@ RECT ScreenRect(HWND window)
     return r;
 }
 
-// The shown descendants in the order parents come before their children.
+// The shown descendants of a shown window in the order parents come before their children. Each child's
+// style says whether it shows, its parents being shown: one question where IsWindowVisible asks of every
+// parent in turn, for each of the hidden pages' controls too.
 void CollectControls(HWND parent, std::vector<ControlView>& controls)
 {
     for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        if (!IsWindowVisible(child))
+        const LONG_PTR style = GetWindowLongPtrA(child, GWL_STYLE);
+        if (!(style & WS_VISIBLE))
             continue;
         ControlView control;
         control.window = child;
@@ -40,8 +43,8 @@ void CollectControls(HWND parent, std::vector<ControlView>& controls)
         control.kind = WindowClass(child);
         control.text = KeptText(child);
         control.place = ScreenRect(child);
-        control.enabled = IsWindowEnabled(child) != FALSE;
-        control.style = GetWindowLongPtrA(child, GWL_STYLE);
+        control.enabled = !(style & WS_DISABLED);
+        control.style = style;
         controls.push_back(control);
         CollectControls(child, controls);
     }
@@ -131,11 +134,30 @@ bool ClickReaches(const ProgramView& view, HWND control, POINT at)
         if (window.window == root)
             break;
     }
+    // The control the click lands on, found as the system finds it (ChildWindowFromPointEx level by level,
+    // skipping hidden and transparent children) but from the shown controls of the look: asking the system
+    // walks every child of each level, the hidden pages' too, which costs a walk most of its time.
+    const WindowView* window = view.Of(root);
     HWND hit = root;
     for (;;) {
-        POINT client = at;
-        ScreenToClient(hit, &client);
-        HWND child = ChildWindowFromPointEx(hit, client, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
+        RECT client = {};
+        GetClientRect(hit, &client);
+        MapWindowPoints(hit, nullptr, reinterpret_cast<POINT*>(&client), 2);
+        if (!PtInRect(&client, at))
+            break;
+        HWND child = nullptr;
+        if (window) {
+            for (const ControlView& shown : window->controls)
+                if (shown.parent == hit && PtInRect(&shown.place, at) &&
+                    !(GetWindowLongPtrA(shown.window, GWL_EXSTYLE) & WS_EX_TRANSPARENT)) {
+                    child = shown.window;
+                    break;
+                }
+        } else {
+            POINT inside = at;
+            ScreenToClient(hit, &inside);
+            child = ChildWindowFromPointEx(hit, inside, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
+        }
         if (!child || child == hit)
             break;
         hit = child;
