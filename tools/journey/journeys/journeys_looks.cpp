@@ -217,7 +217,14 @@ Step ChooseRowByText(int list, const std::string& text, const std::string& name)
             }
             ClickAt(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
             const int row = static_cast<int>(i);
+            // The list is read once the program has taken every key and click given so far: on a busy
+            // machine it takes them late, and a row chosen (or a page turned) after a look misleads the next.
+            const auto taken = [&] {
+                std::string ignored;
+                WaitUntilIdle(*session.program, kAnswerMilliseconds, ignored);
+            };
             const auto waitChosen = [&] {
+                taken();
                 const DWORD end = GetTickCount() + 2000;
                 while (SelectedListRow(rows) != row && static_cast<int>(end - GetTickCount()) > 0)
                     Sleep(50);
@@ -238,6 +245,7 @@ Step ChooseRowByText(int list, const std::string& text, const std::string& name)
                     }
                     // A page at a time, once the list has taken the last key.
                     PressKey(top > row ? VK_PRIOR : VK_NEXT);
+                    taken();
                     const DWORD end = GetTickCount() + 2000;
                     while (TopVisibleRow(rows) == top && static_cast<int>(end - GetTickCount()) > 0)
                         Sleep(20);
