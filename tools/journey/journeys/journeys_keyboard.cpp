@@ -132,10 +132,18 @@ std::vector<Journey> KeyboardJourneys()
                             Keys({{VK_F10, VK_SHIFT}}, "shift-f10"),
                             ChooseMenuItem(3, "menu-add"),
                             Verify("side-box-holds-name", [](Session& session, std::string& reason) {
+                                // Read once the program has taken the menu's choice, which a busy machine
+                                // can hold back past the first look.
                                 HWND window = session.WaitForWindow(kMain);
-                                for (HWND w : VisibleDescendants(window))
-                                    if (IsMultiLineEdit(w, window) && FindWholeText(WindowText(w), session.lastText) == 0)
-                                        return true;
+                                const DWORD end = GetTickCount() + kAnswerMilliseconds;
+                                do {
+                                    std::string ignored;
+                                    WaitUntilIdle(*session.program, kAnswerMilliseconds, ignored);
+                                    for (HWND w : VisibleDescendants(window))
+                                        if (IsMultiLineEdit(w, window) && FindWholeText(WindowText(w), session.lastText) == 0)
+                                            return true;
+                                    Sleep(100);
+                                } while (static_cast<int>(end - GetTickCount()) > 0);
                                 reason = "the side box does not hold \"" + session.lastText + "\"";
                                 return false;
                             }, {kMain}),
